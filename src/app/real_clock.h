@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "app/clock.h"
+
+class RealClock final : public Clock {
+public:
+    RealClock();
+    double now() const override;
+    void sleepMs(int milliseconds) override;
+    void yieldOnce() override;
+    void waitUntil(double deadline) override;
+
+private:
+    QElapsedTimer timer_;
+};

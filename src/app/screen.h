@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Everything the core shows or reads on screen, in the program's own vocabulary.
+//
+// Windows are named as the program names them ("frmMain", "frmMsg", "frmProgram", ...). A control
+// is named "window.control" ("frmMsg.txtMsg", "frmMain.Combo_device"). The core addresses
+// controls by these names only; the window classes give their widgets the same object names.
+//
+// A window that is not loaded has no controls: setting one of its controls does nothing and
+// reading one gives an empty value. The core creates (loads) a window explicitly and runs the
+// window's load handling itself.
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogSetup {
+    bool save = false;             // a save dialog (else open)
+    QString title;
+    QString filter;                // Qt filter text: "HEX files (*.hex *.rom);;All files (*)"
+    QString folder;                // initial folder
+    QString fileName;              // initial file name
+    bool confirmOverwrite = false; // save dialog asks before replacing a file
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // Windows.
+    virtual bool isLoaded(const QString& window) const = 0;
+    virtual void load(const QString& window) = 0;  // creates the instance, hidden
+    virtual void show(const QString& window) = 0;  // modeless; loads first when needed
+    // Modal; returns when the window has been closed.
+    virtual void showModal(const QString& window) = 0;
+    virtual void hide(const QString& window) = 0;
+    virtual void unload(const QString& window) = 0;  // destroys the instance
+    virtual bool isVisible(const QString& window) const = 0;
+    virtual TwipsRect geometry(const QString& window) const = 0;
+    virtual void setGeometry(const QString& window, const TwipsRect& rect) = 0;
+    virtual WindowState windowState(const QString& window) const = 0;
+    virtual void setWindowState(const QString& window, WindowState state) = 0;
+    virtual void activate(const QString& window) = 0;
+
+    // Controls. text() of a window name is its caption; of a list its current item.
+    virtual void setText(const QString& control, const QString& text) = 0;
+    virtual QString text(const QString& control) const = 0;
+    virtual void setControlVisible(const QString& control, bool visible) = 0;
+    virtual bool isControlVisible(const QString& control) const = 0;
+    virtual void setEnabled(const QString& control, bool enabled) = 0;
+    virtual bool isEnabled(const QString& control) const = 0;
+    virtual void setFocus(const QString& control) = 0;
+    virtual QString focusedControl() const = 0;
+
+    // Lists (drop-downs). Selecting by program does not run the list's change handler: the core
+    // calls the handler itself where a programmatic selection must behave like a user pick.
+    virtual void setItems(const QString& list, const QStringList& items) = 0;
+    virtual QStringList items(const QString& list) const = 0;
+    virtual void setCurrentIndex(const QString& list, int index) = 0;
+    virtual int currentIndex(const QString& list) const = 0;
+
+    // Progress bars.
+    virtual void setRange(const QString& bar, int minimum, int maximum) = 0;
+    virtual void setValue(const QString& bar, int value) = 0;
+    virtual int value(const QString& bar) const = 0;
+    virtual int maximum(const QString& bar) const = 0;
+
+    // Colours of drawn shapes and of label text.
+    virtual void setColor(const QString& control, Rgb color) = 0;
+    virtual Rgb color(const QString& control) const = 0;
+
+    // Status bar panels 1..5 of the main window.
+    virtual void setPanelText(int panel, const QString& text) = 0;
+    virtual QString panelText(int panel) const = 0;
+
+    // Modal interactions.
+    virtual MessageAnswer messageBox(MessageIcon icon, MessageButtons buttons,
+                                     const QString& caption, const QString& text) = 0;
+    // The chosen path, or empty when the user cancelled.
+    virtual QString fileDialog(const FileDialogSetup& setup) = 0;
+    // Opens a document or a web address with the desktop's default handler.
+    virtual bool openExternal(const QString& urlOrPath) = 0;
+};

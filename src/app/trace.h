@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+inline const QString kTraceFileName = QStringLiteral("_debug_avr.txt");
+inline const QString kCommFailurePrefix = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");
+
+// Shows `text` in status panel `panel` (1..5) and appends it to the trace log.
+void TraceLine(int panel, const QString& text);
+// Appends `text`, a TAB, the date and time and CR LF to the trace log. A log that cannot be
+// written changes nothing else.
+void AppendTrace(const QString& text);
+// An empty line, then ">>>>> START <<<<<" with the date and time.
+void TraceStartMarker();
+// Deletes the trace log of an earlier run; failures are ignored.
+void DeleteTraceLog();
+QString TraceFilePath();
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include <QApplication>
+
+#include "app/main.h"
+#include "app/real_clock.h"
+#include "app/single_instance.h"
+#include "app/state.h"
+#include "ui/qt_screen.h"
+#include "ui/windows.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("MirethV6"));
+    QApplication::setApplicationName(QStringLiteral("MirethV6"));
+
+    const auto lock = app::TakeInstanceLock();
+    if (!lock) return 0;
+
+    RealClock clock;
+    QtScreen screen;
+    RegisterWindows(screen);
+    SharedState& state = app::state();
+    state.clock = &clock;
+    state.screen = &screen;
+
+    app::Main();
+    const int result = QApplication::exec();
+    state.Com.reset();
+    state.MSComm100.reset();
+    return result;
+}

@@ -1,0 +1,82 @@
+#include "ui/frm_main.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "ui/twips.h"
+
+namespace {
+struct PanelSpec {
+    const char* text;
+    const char* tooltip;
+    int stretch;
+};
+constexpr PanelSpec kPanels[] = {
+    {"メッセージ", "", 1},
+    {"--:--:--", "Device Signeture Vender : Famiry : Part Number", 0},
+    {"Firmware Version", "Firmware Version", 0},
+    {"COM?", "通信ポート", 0},
+    {"処理時間", "", 0},
+};
+}  // namespace
+
+frmMain::frmMain() {
+    setObjectName(QStringLiteral("frmMain"));
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mdi_ = new QMdiArea(central);
+    mdi_->setObjectName(QStringLiteral("MDIForm"));
+    layout->addWidget(mdi_, 1);
+    setCentralWidget(central);
+    buildPanel();
+    layout->addWidget(panel_, 0);
+    buildStatusBar();
+}
+
+void frmMain::buildPanel() {
+    panel_ = new QWidget(centralWidget());
+    panel_->setObjectName(QStringLiteral("Picture1"));
+    panel_->setFixedWidth(twips::toPixelsX(5070));
+    buildDeviceFrame();
+}
+
+void frmMain::buildDeviceFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("デバイス選択"), panel_);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips::toPixels(90, 1530, 4875, 780));
+    auto* list = new QComboBox(frame);
+    list->setObjectName(QStringLiteral("Combo_device"));
+    list->setAccessibleName(QStringLiteral("デバイス選択"));
+    list->setGeometry(twips::toPixels(120, 300, 4635, 360));
+}
+
+void frmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    int number = 1;
+    for (const PanelSpec& spec : kPanels) {
+        auto* panel = new QLabel(QString::fromUtf8(spec.text), bar);
+        panel->setObjectName(QStringLiteral("sbStatusBarPanel%1").arg(number));
+        panel->setToolTip(QString::fromUtf8(spec.tooltip));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMinimumWidth(twips::toPixelsX(spec.stretch ? 2000 : 1300));
+        panel->installEventFilter(this);
+        bar->addPermanentWidget(panel, spec.stretch);
+        ++number;
+    }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) { event->accept(); }

@@ -1,0 +1,50 @@
+#include "ui/frm_msg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/messages.h"
+#include "ui/twips.h"
+
+frmMsg::frmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Mireth"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(twips::toPixels(0, 0, 5625, 1320).size());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Picture1"));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setGeometry(twips::toPixels(120, 135, 480, 480));
+    icon->setAccessibleName(QStringLiteral("情報"));
+
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("txtMsg"));
+    text->setGeometry(twips::toPixels(675, 135, 4830, 735));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setTextFormat(Qt::PlainText);
+
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("ProgBar"));
+    bar->setGeometry(twips::toPixels(180, 990, 5280, 210));
+    bar->setTextVisible(false);
+    bar->setAccessibleName(QStringLiteral("進行状況"));
+
+    const struct {
+        const char* name;
+        const char* caption;
+        double left;
+    } buttons[] = {{"Cmd_oks", "OK", 540}, {"Cmd_okm", "OK", 2160}, {"Cmd_cancels", "CANCEL", 3825}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(twips::toPixels(b.left, 900, 1275, 330));
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [] { app::frmMsg_Button_Click(); });
+    }
+    setTabOrder(findChild<QWidget*>(QStringLiteral("Cmd_okm")), findChild<QWidget*>(QStringLiteral("Cmd_oks")));
+}

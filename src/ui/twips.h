@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+#include "app/screen.h"
+
+// Twips (1/1440 inch) to pixels and back, through the primary screen's logical DPI. Every window
+// places its controls and itself through these.
+namespace twips {
+
+int toPixelsX(double twips);
+int toPixelsY(double twips);
+double fromPixelsX(int pixels);
+double fromPixelsY(int pixels);
+QRect toPixels(double left, double top, double width, double height);
+QRect toPixels(const TwipsRect& rect);
+TwipsRect fromPixels(const QRect& rect);
+
+}  // namespace twips

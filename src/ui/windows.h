@@ -1,0 +1,6 @@
+#pragma once
+
+class QtScreen;
+
+// Makes every window of the program known to the screen by its name.
+void RegisterWindows(QtScreen& screen);

@@ -1,0 +1,61 @@
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QRegularExpression>
+
+#include "app/trace.h"
+#include "support/core_fixture.h"
+
+namespace {
+const QString kStamp = QStringLiteral("\t\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}:\\d{2}\r\n");
+
+class TraceTest : public CoreFixture {};
+
+TEST_F(TraceTest, EntriesCarryTheTextATabAndTheDateAndTime) {
+    const struct {
+        QString text;
+        QString pattern;
+    } cases[] = {
+        {QString(), QStringLiteral("^") + kStamp + u'$'},
+        {QStringLiteral("一行目\r\n二行目"), QStringLiteral("^一行目\r\n二行目") + kStamp + u'$'},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(app::TraceFilePath());
+        app::TraceLine(1, c.text);
+        EXPECT_TRUE(QRegularExpression(c.pattern).match(traceText()).hasMatch()) << traceText().toStdString();
+        EXPECT_EQ(screen.panelText(1), c.text);
+    }
+}
+
+TEST_F(TraceTest, LogIsCompleteAfterEveryCallAndPanelsAreSeparate) {
+    app::TraceLine(1, QStringLiteral("a"));
+    EXPECT_TRUE(traceText().startsWith(QStringLiteral("a\t")));
+    app::TraceLine(3, QStringLiteral("ZT-KOR415  V6.38"));
+    EXPECT_EQ(traceText().count(QStringLiteral("\r\n")), 2);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("a"));
+    EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
+}
+
+TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
+    app::TraceLine(1, QStringLiteral("x"));
+    app::TraceStartMarker();
+    const QRegularExpression marker(QStringLiteral("^x") + kStamp + QStringLiteral("\r\n>>>>> START <<<<<") + kStamp + u'$');
+    EXPECT_TRUE(marker.match(traceText()).hasMatch()) << traceText().toStdString();
+}
+
+TEST_F(TraceTest, UnwritableLogChangesNothingElse) {
+    st().ProgramFolder = folder() + QStringLiteral("missing/");
+    app::TraceLine(1, QStringLiteral("still shown"));
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("still shown"));
+    EXPECT_FALSE(QFile::exists(app::TraceFilePath()));
+}
+
+TEST_F(TraceTest, DeleteRemovesAnOldLogAndIgnoresAMissingOne) {
+    app::TraceLine(1, QStringLiteral("old run"));
+    app::DeleteTraceLog();
+    EXPECT_FALSE(QFile::exists(app::TraceFilePath()));
+    app::DeleteTraceLog();
+    app::TraceLine(1, QStringLiteral("new"));
+    EXPECT_TRUE(traceText().startsWith(QStringLiteral("new\t")));
+}
+}  // namespace

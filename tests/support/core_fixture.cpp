@@ -1,0 +1,24 @@
+#include "support/core_fixture.h"
+
+#include <QFile>
+
+#include "app/trace.h"
+
+void CoreFixture::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    app::resetState();
+    SharedState& s = app::state();
+    s.screen = &screen;
+    s.clock = &clock;
+    s.ProgramFolder = folder();
+    s.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    screen.load(QStringLiteral("frmMain"));
+}
+
+void CoreFixture::TearDown() { app::resetState(); }
+
+QString CoreFixture::traceText() const {
+    QFile file(app::TraceFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}

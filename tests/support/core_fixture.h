@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "app/state.h"
+#include "support/fake_screen.h"
+#include "support/test_clock.h"
+
+// A fresh shared state per test: the fake screen with a loaded main window, the test clock, a
+// temporary program folder and settings file.
+class CoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    SharedState& st() { return app::state(); }
+    // The trace log as text.
+    QString traceText() const;
+    QString folder() const { return dir_.path() + u'/'; }
+
+    FakeScreen screen;
+    TestClock clock;
+
+private:
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "app/screen.h"
+
+// The Screen seam as plain data. Windows and controls come into being when first touched (a
+// window by load()/show()); message boxes and file dialogs answer from queues the test fills.
+class FakeScreen final : public Screen {
+public:
+    struct Control {
+        QString text;
+        bool visible = true;
+        bool enabled = true;
+        QStringList items;
+        int index = -1;
+        int minimum = 0;
+        int maximum = 100;
+        int value = 0;
+        Rgb color;
+    };
+    struct Window {
+        bool visible = false;
+        bool modal = false;
+        TwipsRect geometry;
+        WindowState state = WindowState::Normal;
+        std::map<QString, Control> controls;
+        QString caption;
+    };
+    struct ShownBox {
+        MessageIcon icon;
+        MessageButtons buttons;
+        QString caption;
+        QString text;
+    };
+
+    // State of a loaded window; created on demand for tests that arrange one.
+    Window& win(const QString& name) { return windows_[name]; }
+    Control& ctl(const QString& control);
+    bool hasWindow(const QString& name) const { return windows_.count(name) != 0; }
+
+    // What happens when a window is loaded or shown modally (a test's stand-in for its dialog).
+    std::map<QString, std::function<void()>> onLoad;
+    std::map<QString, std::function<void()>> onShowModal;
+
+    std::deque<MessageAnswer> boxAnswers;  // default Ok
+    std::vector<ShownBox> boxes;
+    std::deque<QString> fileAnswers;       // default: cancelled
+    std::vector<FileDialogSetup> fileDialogs;
+    std::vector<QString> opened;           // openExternal calls
+    bool openResult = true;
+    std::vector<QString> shownModal;       // showModal calls, in order
+
+    bool isLoaded(const QString& window) const override { return hasWindow(window); }
+    void load(const QString& window) override;
+    void show(const QString& window) override;
+    void showModal(const QString& window) override;
+    void hide(const QString& window) override;
+    void unload(const QString& window) override;
+    bool isVisible(const QString& window) const override;
+    TwipsRect geometry(const QString& window) const override;
+    void setGeometry(const QString& window, const TwipsRect& rect) override;
+    WindowState windowState(const QString& window) const override;
+    void setWindowState(const QString& window, WindowState state) override;
+    void activate(const QString& window) override { activated = window; }
+    QString activated;
+
+    void setText(const QString& control, const QString& text) override;
+    QString text(const QString& control) const override;
+    void setControlVisible(const QString& control, bool visible) override;
+    bool isControlVisible(const QString& control) const override;
+    void setEnabled(const QString& control, bool enabled) override;
+    bool isEnabled(const QString& control) const override;
+    void setFocus(const QString& control) override { focus_ = control; }
+    QString focusedControl() const override { return focus_; }
+
+    void setItems(const QString& list, const QStringList& items) override;
+    QStringList items(const QString& list) const override;
+    void setCurrentIndex(const QString& list, int index) override;
+    int currentIndex(const QString& list) const override;
+
+    void setRange(const QString& bar, int minimum, int maximum) override;
+    void setValue(const QString& bar, int value) override;
+    int value(const QString& bar) const override;
+    int maximum(const QString& bar) const override;
+
+    void setColor(const QString& control, Rgb color) override;
+    Rgb color(const QString& control) const override;
+
+    void setPanelText(int panel, const QString& text) override { panels_[panel] = text; }
+    QString panelText(int panel) const override;
+
+    MessageAnswer messageBox(MessageIcon icon, MessageButtons buttons, const QString& caption,
+                             const QString& text) override;
+    QString fileDialog(const FileDialogSetup& setup) override;
+    bool openExternal(const QString& urlOrPath) override;
+
+private:
+    const Control* find(const QString& control) const;
+    Control* findMutable(const QString& control);
+
+    std::map<QString, Window> windows_;
+    std::map<int, QString> panels_;
+    QString focus_;
+};
