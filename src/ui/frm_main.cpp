@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
 
@@ -39,6 +41,26 @@ frmMain::frmMain() {
     buildPanel();
     layout->addWidget(panel_, 0);
     buildStatusBar();
+    buildMenuBar();
+}
+
+void frmMain::buildMenuBar() {
+    const struct {
+        const char* name;
+        const char* caption;
+    } menus[] = {{"mnuFile", "ファイル(&F)"},
+                 {"mnuOption", "オプション(&T)"},
+                 {"mnuWindow", "ウインドウ(&W)"},
+                 {"mnuHelp", "ヘルプ(&H)"}};
+    for (const auto& m : menus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(m.name) + QStringLiteral("Action"));
+    }
+}
+
+QMenu* frmMain::menu(const char* name) const {
+    return menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
 }
 
 void frmMain::buildPanel() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QMdiArea;
+class QMenu;
 
 // The main window: a multiple-document frame with the right-hand panel Picture1 (command bar,
 // device selection, lock and fuse panel, buffer editing) and the status bar sbStatusBar.
@@ -13,6 +14,9 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* panel() const { return panel_; }
+    // The menus of the menu bar, in their order: mnuFile, mnuOption, mnuWindow, mnuHelp; the
+    // top-level item mnuReLoad follows them.
+    QMenu* menu(const char* name) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -22,6 +26,7 @@ private:
     void buildPanel();
     void buildDeviceFrame();
     void buildStatusBar();
+    void buildMenuBar();
 
     QMdiArea* mdi_ = nullptr;
     QWidget* panel_ = nullptr;
