@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("MirethV6"));
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
     const auto lock = app::TakeInstanceLock();
     if (!lock) return 0;

@@ -30,6 +30,7 @@ std::pair<QString, QString> splitName(const QString& control) {
 }
 
 constexpr const char* kColorProperty = "mirethColor";
+constexpr const char* kTextProperty = "mirethText";
 }  // namespace
 
 void QtScreen::registerWindow(const QString& name, Factory factory) {
@@ -155,8 +156,13 @@ void QtScreen::setText(const QString& control, const QString& text) {
             return;
         }
     }
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        // The label keeps the text as given; it shows CR LF as a line break, or as a blank on the
+        // single-line status panels.
+        label->setProperty(kTextProperty, text);
+        const bool singleLine = label->objectName().startsWith(QStringLiteral("sbStatusBarPanel"));
+        label->setText(QString(text).replace(QStringLiteral("\r\n"), singleLine ? QStringLiteral(" ") : QStringLiteral("\n")));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(text);
     else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->setPlainText(text);
@@ -172,7 +178,10 @@ QString QtScreen::text(const QString& control) const {
     QWidget* w = widget(control);
     if (!w) return {};
     if (splitName(control).second.isEmpty()) return w->windowTitle();
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QVariant given = label->property(kTextProperty);
+        return given.isValid() ? given.toString() : label->text();
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
     if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
     if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();

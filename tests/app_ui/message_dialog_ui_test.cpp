@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "app/messages.h"
+#include "app/real_clock.h"
+#include "app/state.h"
+#include "ui/frm_main.h"
+#include "ui/qt_screen.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+
+namespace {
+class MessageDialogUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        screen.show(QStringLiteral("frmMain"));
+    }
+    void TearDown() override {
+        screen.unload(QStringLiteral("frmMsg"));
+        screen.unload(QStringLiteral("frmMain"));
+        QApplication::processEvents();
+        app::resetState();
+    }
+    template <typename T>
+    T* msgChild(const char* name) {
+        QWidget* dialog = screen.window(QStringLiteral("frmMsg"));
+        return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    RealClock clock;
+};
+
+TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
+    app::ShowMessage(1, QStringLiteral("一行目\r\n二行目"));
+    auto* dialog = qobject_cast<QDialog*>(screen.window(QStringLiteral("frmMsg")));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
+    EXPECT_EQ(dialog->size(), twips::toPixels(0, 0, 5625, 1320).size());
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->parentWidget(), screen.window(QStringLiteral("frmMain")));
+    EXPECT_FALSE(dialog->isModal());
+
+    EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("一行目\n二行目"));
+    EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
+    EXPECT_FALSE(msgChild<QPushButton>("Cmd_oks")->isVisible());
+    EXPECT_FALSE(msgChild<QPushButton>("Cmd_cancels")->isVisible());
+    EXPECT_FALSE(msgChild<QProgressBar>("ProgBar")->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), msgChild<QPushButton>("Cmd_okm"));
+    EXPECT_EQ(msgChild<QPushButton>("Cmd_okm")->geometry(), twips::toPixels(2160, 900, 1275, 330));
+}
+
+TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
+    app::ShowMessage(1, QStringLiteral("完了"));
+    msgChild<QPushButton>("Cmd_okm")->click();
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    QApplication::processEvents();
+    app::ShowMessage(0, QStringLiteral("処理中....."));
+    ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
+}
+
+TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
+    auto* main = qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain")));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->panel()->width(), twips::toPixelsX(5070));
+    ASSERT_NE(main->findChild<QComboBox*>(QStringLiteral("Combo_device")), nullptr);
+    const char* initial[] = {"メッセージ", "--:--:--", "Firmware Version", "COM?", "処理時間"};
+    for (int panel = 1; panel <= 5; ++panel)
+        EXPECT_EQ(screen.panelText(panel), QString::fromUtf8(initial[panel - 1])) << panel;
+    screen.setPanelText(1, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text(), QStringLiteral("a b"));
+}
+}  // namespace

@@ -1,0 +1,1 @@
+mireth_test(app_ui WIDGETS)
