@@ -4,6 +4,7 @@
 #include "app/real_clock.h"
 #include "app/single_instance.h"
 #include "app/state.h"
+#include "link/qt_serial_port.h"
 #include "ui/qt_screen.h"
 #include "ui/windows.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     SharedState& state = app::state();
     state.clock = &clock;
     state.screen = &screen;
+    state.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    state.Com = state.makePort();
 
     app::Main();
     const int result = QApplication::exec();

@@ -1,0 +1,122 @@
+#include "link/commands.h"
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "link/reply_wait.h"
+
+namespace mireth::link {
+
+namespace {
+
+// Mode, device, address, erase and memory commands: letter, pacing, reply length, time limit,
+// acknowledgement, failure label, reply trace.
+constexpr Command kAvrExtend{.letter = 'A', .timeLimit = 1, .checkCr = true,
+                             .label = "A_AvrExtend command A",
+                             .replyTrace = "A_AvrExtend command A : "};
+constexpr Command kSelectDevice{.letter = 'T', .dataInOneWrite = true, .timeLimit = 2,
+                                .checkCr = true, .label = "Select device command T"};
+constexpr Command kEnterProgrammingMode{.letter = 'P', .timeLimit = 1, .checkCr = true,
+                                        .label = "Enter programming Mode P",
+                                        .wrongReply = "返答ﾃﾞｰﾀﾐｽ : Enter programming Mode P",
+                                        .replyTrace = "Enter programming Mode P : "};
+constexpr Command kLeaveProgrammingMode{.letter = 'L', .timeLimit = 1, .checkCr = true,
+                                        .label = "Leave programming Mode L",
+                                        .replyTrace = "Leave programming Mode L : "};
+constexpr Command kSelectAddress{.letter = 'a', .timeLimit = 5, .checkCr = true,
+                                 .label = "Address Select A"};
+constexpr Command kChipErase{.letter = 'e', .timeLimit = 1, .checkCr = true,
+                             .label = "Chip Erase e"};
+constexpr Command kReadProgramWord{.letter = 'R', .replyLength = 2, .timeLimit = 5,
+                                   .label = "Read Program Memory R"};
+constexpr Command kWriteLowByte{.letter = 'c', .timeLimit = 5, .checkCr = true,
+                                .label = "Low byte Write Program Memory c"};
+constexpr Command kWriteHighByte{.letter = 'C', .timeLimit = 5, .checkCr = true,
+                                 .label = "Hi byte Write Program Memory C"};
+constexpr Command kWriteProgramWordTiny26{.letter = 'W', .firstGap = Gap::Sleep1ms,
+                                          .timeLimit = 5, .checkCr = true,
+                                          .label = "Write Program Memory Tiny26 W"};
+constexpr Command kReadDataByte{.letter = 'd', .timeLimit = 5, .label = "Read Data Memory d"};
+constexpr Command kWriteDataByte{.letter = 'D', .timeLimit = 5, .checkCr = true,
+                                 .label = "Write Data Memory D"};
+
+std::uint8_t ReplyByte(int index) {
+    return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(index));
+}
+
+// The device refused or did not answer: the message dialog shows why, with its OK button.
+void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
+    SharedState& s = app::state();
+    s.StatusMessage = TimeOutText(kSelectDevice);
+    if (outcome == ReplyOutcome::WrongReply)
+        s.StatusMessage += QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
+    app::TraceLine(1, s.StatusMessage);
+    s.screen->setText(app::MsgControl(QStringLiteral("txtMsg")), s.StatusMessage);
+    s.screen->setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true);
+    status = 1;
+}
+
+}  // namespace
+
+void AvrExtend(std::int16_t& status) { RunCommand(kAvrExtend, {}, status); }
+
+void SelectDevice(std::uint8_t code, std::int16_t& status) {
+    app::TraceLine(1, QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
+                          QString::number(code, 16).toUpper());
+    const ReplyOutcome outcome = ReplyWait(kSelectDevice, {code, 0x00});
+    if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(outcome, status);
+}
+
+void EnterProgrammingMode(std::int16_t& status) { RunCommand(kEnterProgrammingMode, {}, status); }
+
+void LeaveProgrammingMode(std::int16_t& status) {
+    const ReplyOutcome outcome = ReplyWait(kLeaveProgrammingMode, {});
+    if (outcome == ReplyOutcome::TimedOut) {
+        CommandFailed(TimeOutText(kLeaveProgrammingMode), status);
+        return;
+    }
+    if (outcome == ReplyOutcome::WrongReply)
+        CommandFailed(WrongReplyText(kLeaveProgrammingMode), status);
+    // The board needs a moment after leaving programming mode, whatever it answered.
+    app::Pause(0.1);
+}
+
+void SelectAddress(std::int32_t address, std::int16_t& status) {
+    const auto high = static_cast<std::uint8_t>(address / 256);
+    const auto low = static_cast<std::uint8_t>(address % 256);
+    RunCommand(kSelectAddress, {high, low}, status);
+}
+
+void ChipErase(std::int16_t& status) { RunCommand(kChipErase, {}, status); }
+
+void ReadProgramWord(std::uint8_t& high, std::uint8_t& low, std::int16_t& status) {
+    if (!RunCommand(kReadProgramWord, {}, status)) return;
+    high = ReplyByte(0);
+    low = ReplyByte(1);
+}
+
+void WriteProgramWord(std::uint8_t high, std::uint8_t low, std::int16_t& status) {
+    const ReplyOutcome lowOutcome = ReplyWait(kWriteLowByte, {low});
+    if (lowOutcome == ReplyOutcome::TimedOut) {
+        // A silent board gets no high byte.
+        CommandFailed(TimeOutText(kWriteLowByte), status);
+        return;
+    }
+    if (lowOutcome == ReplyOutcome::WrongReply) CommandFailed(WrongReplyText(kWriteLowByte), status);
+    RunCommand(kWriteHighByte, {high}, status);
+}
+
+void WriteProgramWordTiny26(std::uint8_t high, std::uint8_t low, std::int16_t& status) {
+    RunCommand(kWriteProgramWordTiny26, {low, high}, status);
+}
+
+void ReadDataByte(std::uint8_t& value, std::int16_t& status) {
+    if (RunCommand(kReadDataByte, {}, status)) value = ReplyByte(0);
+}
+
+void WriteDataByte(std::uint8_t value, std::int16_t& status) {
+    RunCommand(kWriteDataByte, {value}, status);
+}
+
+}  // namespace mireth::link

@@ -1,0 +1,242 @@
+#include "link/connect.h"
+
+#include <QString>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/clock.h"
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "app/version.h"
+#include "link/commands.h"
+#include "link/reply_wait.h"
+#include "link/support_url.h"
+
+namespace mireth::link {
+
+namespace {
+
+const QString kComNoxKey = QStringLiteral("ComNox");
+const QString kLineSettings = QStringLiteral("57600,n,8,1");
+const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend command A");
+const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
+constexpr int kModelPrefixLength = 12;
+constexpr int kIdentificationSleepMs = 100;
+
+Screen& screen() { return *app::state().screen; }
+
+void ShowInMessageLabel(const QString& text) {
+    screen().setText(app::MsgControl(QStringLiteral("txtMsg")), text);
+}
+
+void ShowOkButton() { screen().setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true); }
+
+// The failure block of a connection start: the port stays as it is.
+bool ConnectionFailed() {
+    SharedState& s = app::state();
+    s.FailureMessage = QStringLiteral(
+        "ライタと通信ができませんでした。\r\n"
+        "PCとライタの接続を確認後、メニューバーの\r\n"
+        "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
+    app::ShowMessage(1, s.FailureMessage);
+    app::TraceLine(1, QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
+    return false;
+}
+
+// "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
+std::optional<std::int16_t> StoredPortNumber(double fallback) {
+    const double value = std::nearbyint(app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, fallback));
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+bool HasModelPrefix(const QString& id) {
+    const QString prefix = id.left(kModelPrefixLength);
+    for (const QString& known : kModelPrefixes)
+        if (prefix == known) return true;
+    return false;
+}
+
+void ForgetIdentification(double& version) {
+    SharedState& s = app::state();
+    s.FirmwareIdText.clear();
+    app::TraceLine(3, QString());
+    version = 0;
+}
+
+void ReportNotFound(double& version, std::int16_t& status) {
+    SharedState& s = app::state();
+    s.FailureMessage =
+        QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
+    app::TraceLine(1, s.FailureMessage);
+    ShowInMessageLabel(s.FailureMessage);
+    app::ShowMessage(1, s.FailureMessage);
+    ForgetIdentification(version);
+    ShowOkButton();
+    status = 1;
+}
+
+void ReportUnreadable(double& version, std::int16_t& status) {
+    SharedState& s = app::state();
+    s.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
+    app::TraceLine(1, s.StatusMessage);
+    ShowInMessageLabel(s.StatusMessage);
+    ShowOkButton();
+    ForgetIdentification(version);
+    status = 1;
+}
+
+void RefuseFirmware(std::int16_t& status) {
+    SharedState& s = app::state();
+    s.FailureMessage = QStringLiteral(
+        "このソフトは使用できません。\r\n"
+        "ファームウエアバージョン6.38以降にアップデートしてください。");
+    app::TraceLine(1, s.FailureMessage);
+    ShowInMessageLabel(s.FailureMessage);
+    app::ShowMessage(1, s.FailureMessage);
+    ShowOkButton();
+    status = 2;
+}
+
+// The board identified itself: show it and judge its firmware. False when the version field is
+// not a number.
+bool AcceptIdentification(const QString& id, double& version, std::int16_t& status) {
+    SharedState& s = app::state();
+    s.StatusMessage = QStringLiteral("ライターを COM") + QString::number(s.Com->portNumber()) +
+                      QStringLiteral("に検出しました。");
+    app::TraceLine(1, s.StatusMessage);
+    ShowInMessageLabel(s.StatusMessage);
+    s.FirmwareIdText = id;
+    app::TraceLine(3, s.FirmwareIdText);
+
+    // QString::toDouble reads "." as the decimal point whatever the system locale.
+    bool ok = false;
+    const double read = id.right(4).toDouble(&ok);
+    if (!ok || !std::isfinite(read)) return false;
+    version = read;
+    if (version >= kMinimumFirmware) {
+        SendCommand('A');  // into AVR mode; its reply is not awaited here
+        status = 0;
+    } else {
+        RefuseFirmware(status);
+    }
+    return true;
+}
+
+QString RecommendationText(double version) {
+    const QString url = SupportUrl();
+    const QString lines[] = {
+        QStringLiteral("ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
+        QStringLiteral("　"),
+        QStringLiteral("新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、　　　　"),
+        QStringLiteral("または、") + url + QStringLiteral("より入手できます。　　　"),
+        QStringLiteral("　"),
+        QStringLiteral("アップデート方法は、") + url + QStringLiteral("をご覧ください。　　"),
+        QStringLiteral("　"),
+        QStringLiteral("現在のファームウエアバージョン　 ： ZT-KOR415 V") +
+            QString::number(version, 'g', 15) + QStringLiteral(" "),
+        QStringLiteral("推奨するファームウエアバージョン ： ZT-KOR415 V") + QStringLiteral("6.38") +
+            QStringLiteral(" 、または、それ以降。　"),
+        QStringLiteral("　"),
+        QStringLiteral("（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
+    };
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+}  // namespace
+
+bool ConnectProgrammer() {
+    SharedState& s = app::state();
+    s.StatusMessage = QStringLiteral("ライタと通信中！");
+    app::TraceLine(1, s.StatusMessage);
+    app::YieldOnce();
+
+    if (!s.Com && s.makePort) s.Com = s.makePort();
+    SerialPort* port = s.Com.get();
+    if (!port) return ConnectionFailed();
+    if (port->isOpen()) port->close();
+    const std::optional<std::int16_t> number = StoredPortNumber(1);
+    if (!number) return ConnectionFailed();
+    port->setPortNumber(*number);
+    s.screen->setPanelText(4, QStringLiteral("COM") + QString::number(port->portNumber()));
+    port->setSettings(kLineSettings);
+    port->discardInput();
+    s.ErrorStatus = 0;
+
+    // No port chosen yet: nothing is written to any port.
+    if (app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, 0) == 0) {
+        port->close();
+        return ConnectionFailed();
+    }
+    if (!port->isOpen() && !port->open()) {
+        app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(port->portNumber()) +
+                         port->errorText());
+        return ConnectionFailed();
+    }
+
+    if (!IdentifyProgrammer(s.FirmwareVersion, s.ErrorStatus)) return ConnectionFailed();
+    if (s.ErrorStatus != 0) {
+        port->close();
+        ResetProgrammer();
+        return false;
+    }
+
+    CheckRecommendedFirmware();
+    SelectDevice(s.DeviceCode, s.ErrorStatus);
+    bool result = false;
+    if (s.ErrorStatus == 0) {
+        app::CloseMessage();
+        result = true;
+        s.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
+        app::TraceLine(1, s.StatusMessage);
+        app::YieldOnce();
+    }
+    ResetProgrammer();
+    return result;
+}
+
+bool IdentifyProgrammer(double& version, std::int16_t& status) {
+    SharedState& s = app::state();
+    Clock& clock = *s.clock;
+    app::TraceLine(1, kEscapeTrace);
+    SendCommand(kEscape);
+    clock.sleepMs(kIdentificationSleepMs);
+    app::YieldOnce();
+    // The answer to this first "?" is discarded before the second is sent.
+    SendCommand('?');
+    clock.sleepMs(kIdentificationSleepMs);
+    app::YieldOnce();
+    SendCommand('?');
+    if (!WaitForReply(kIdentificationWaitLength, 1)) {
+        ReportNotFound(version, status);
+        return true;
+    }
+    // The identification is ASCII: one character per byte.
+    const QString id = QString::fromLatin1(s.ReplyBuffer.left(kIdentificationLength));
+    if (!HasModelPrefix(id)) {
+        ReportUnreadable(version, status);
+        return true;
+    }
+    return AcceptIdentification(id, version, status);
+}
+
+void ResetProgrammer() {
+    app::TraceLine(1, kEscapeTrace);
+    SendCommand(kEscape);
+}
+
+void CheckRecommendedFirmware() {
+    const double version = app::state().FirmwareVersion;
+    if (static_cast<float>(version) >= kRecommendedFirmware) return;
+    screen().messageBox(MessageIcon::Critical, MessageButtons::Ok, app::kProgramTitle,
+                        RecommendationText(version));
+}
+
+}  // namespace mireth::link

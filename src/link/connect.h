@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "link/link_namespace.h"
+
+// Starting a connection to the programmer board: open the configured port, identify the board,
+// check its firmware, select the chosen device.
+namespace mireth::link {
+
+inline constexpr char kEscape = 27;
+inline constexpr int kIdentificationWaitLength = 18;  // characters that end the wait
+inline constexpr int kIdentificationLength = 16;      // characters used
+inline constexpr double kMinimumFirmware = 6.3;
+inline constexpr float kRecommendedFirmware = 6.38f;
+
+// True when the board answered, its firmware is at least 6.3 and it accepted DeviceCode; the
+// port is then open. On false the user has been told why.
+bool ConnectProgrammer();
+// Asks the board for its identification text. `version` receives the firmware version (0 when
+// not identified), `status` 0 identified and good, 1 not found or unreadable, 2 firmware too old.
+// Returns false when the identification was cut short because its version field is not a
+// number; `version` and `status` are then left as they were.
+[[nodiscard]] bool IdentifyProgrammer(double& version, std::int16_t& status);
+// Sends the escape byte; a closed port is ignored.
+void ResetProgrammer();
+// Shows the recommendation box when FirmwareVersion is older than 6.38.
+void CheckRecommendedFirmware();
+
+}  // namespace mireth::link

@@ -1,0 +1,140 @@
+#include "link/qt_serial_port.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "app/clock.h"
+#include "app/state.h"
+#include "link/port_names.h"
+
+namespace {
+
+std::optional<QSerialPort::Parity> ParityOf(const QString& letter) {
+    static constexpr struct {
+        char16_t letter;
+        QSerialPort::Parity parity;
+    } kParities[] = {{u'n', QSerialPort::NoParity},   {u'e', QSerialPort::EvenParity},
+                     {u'o', QSerialPort::OddParity},  {u'm', QSerialPort::MarkParity},
+                     {u's', QSerialPort::SpaceParity}};
+    if (letter.size() != 1) return std::nullopt;
+    for (const auto& p : kParities)
+        if (letter.at(0).toLower() == QChar(p.letter)) return p.parity;
+    return std::nullopt;
+}
+
+std::optional<QSerialPort::StopBits> StopBitsOf(const QString& text) {
+    if (text == u"1") return QSerialPort::OneStop;
+    if (text == u"1.5") return QSerialPort::OneAndHalfStop;
+    if (text == u"2") return QSerialPort::TwoStop;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LineSettings> ParseLineSettings(const QString& text) {
+    const QStringList fields = text.split(u',');
+    if (fields.size() != 4) return std::nullopt;
+    bool baudOk = false;
+    bool bitsOk = false;
+    const int baud = fields[0].trimmed().toInt(&baudOk);
+    const int bits = fields[2].trimmed().toInt(&bitsOk);
+    const auto parity = ParityOf(fields[1].trimmed());
+    const auto stop = StopBitsOf(fields[3].trimmed());
+    if (!baudOk || baud <= 0 || !bitsOk || bits < 5 || bits > 8 || !parity || !stop)
+        return std::nullopt;
+    return LineSettings{baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
+}
+
+QtSerialPort::QtSerialPort() {
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                     [this](QSerialPort::SerialPortError error) { onError(error); });
+}
+
+QtSerialPort::~QtSerialPort() { close(); }
+
+void QtSerialPort::setSettings(const QString& settings) {
+    settingsText_ = settings;
+    settings_ = ParseLineSettings(settings);
+}
+
+bool QtSerialPort::open() {
+    error_.clear();
+    broken_ = false;
+    if (port_.isOpen()) return true;
+    if (!link::IsPortNumber(number_)) {
+        error_ = QStringLiteral("COM%1 : port numbers run from COM%2 to COM%3")
+                     .arg(number_)
+                     .arg(link::kFirstPortNumber)
+                     .arg(link::kLastPortNumber);
+        return false;
+    }
+    if (!settings_) {
+        error_ = QStringLiteral("line settings \"%1\" not understood").arg(settingsText_);
+        return false;
+    }
+    const QString device = link::PortDeviceName(number_);
+    port_.setPortName(device);
+    port_.setBaudRate(settings_->baudRate);
+    port_.setParity(settings_->parity);
+    port_.setDataBits(settings_->dataBits);
+    port_.setStopBits(settings_->stopBits);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        error_ = device + QStringLiteral(" : ") + port_.errorString();
+        port_.clearError();
+        return false;
+    }
+    // A pseudo-terminal has no RTS line; its refusal leaves the port perfectly usable.
+    port_.setRequestToSend(true);
+    port_.clearError();
+    broken_ = false;
+    return true;
+}
+
+void QtSerialPort::close() {
+    if (port_.isOpen()) port_.close();
+    port_.clearError();
+    broken_ = false;
+}
+
+int QtSerialPort::bytesWaiting() { return usable() ? static_cast<int>(port_.bytesAvailable()) : 0; }
+
+void QtSerialPort::discardInput() {
+    if (usable()) port_.clear(QSerialPort::Input);
+}
+
+void QtSerialPort::discardOutput() {
+    if (usable()) port_.clear(QSerialPort::Output);
+}
+
+void QtSerialPort::write(const QByteArray& bytes) {
+    if (!usable()) return;
+    port_.write(bytes);
+    // Out now, not at the next event-loop pass: the board protocol paces bytes by sleeping.
+    port_.flush();
+}
+
+QByteArray QtSerialPort::readAll() { return usable() ? port_.readAll() : QByteArray(); }
+
+void QtSerialPort::waitForData(double deadline) {
+    if (!usable()) return;
+    // Capped so that a far deadline cannot overflow the timer; the caller waits again.
+    const double remaining = std::min(deadline - app::state().clock->now(), 3600.0);
+    if (remaining <= 0) return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&port_, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &loop, &QEventLoop::quit);
+    timer.start(static_cast<int>(std::ceil(remaining * 1000.0)));
+    loop.exec();
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error) {
+    // The device went away under us (adapter pulled, peer of a pseudo-terminal closed).
+    if (error == QSerialPort::ResourceError && port_.isOpen()) broken_ = true;
+}

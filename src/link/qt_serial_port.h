@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSerialPort>
+#include <optional>
+
+#include "link/serial_port.h"
+
+// Line settings as the serial control writes them: "57600,n,8,1" (baud, parity n/e/o/m/s, data
+// bits 5 to 8, stop bits 1, 1.5 or 2).
+struct LineSettings {
+    qint32 baudRate = 57600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
+std::optional<LineSettings> ParseLineSettings(const QString& text);
+
+// The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals.
+class QtSerialPort final : public SerialPort {
+public:
+    QtSerialPort();
+    ~QtSerialPort() override;
+
+    void setPortNumber(int number) override { number_ = number; }
+    int portNumber() const override { return number_; }
+    void setSettings(const QString& settings) override;
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return port_.isOpen(); }
+    QString errorText() const override { return error_; }
+    bool isBroken() const override { return broken_; }
+
+    int bytesWaiting() override;
+    void discardInput() override;
+    void discardOutput() override;
+    void write(const QByteArray& bytes) override;
+    QByteArray readAll() override;
+    void waitForData(double deadline) override;
+
+private:
+    bool usable() const { return port_.isOpen() && !broken_; }
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+    int number_ = 1;
+    QString settingsText_ = QStringLiteral("57600,n,8,1");
+    std::optional<LineSettings> settings_ = LineSettings{};
+    QString error_;
+    bool broken_ = false;
+};

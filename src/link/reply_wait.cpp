@@ -1,0 +1,141 @@
+#include "link/reply_wait.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/clock.h"
+#include "app/messages.h"
+#include "app/state.h"
+#include "app/trace.h"
+
+namespace mireth::link {
+
+namespace {
+
+// The longest stretch one wait sleeps in the event loop before looking at the shutdown request
+// again, so that closing the main window ends a silent wait promptly.
+constexpr double kShutdownCheckSeconds = 0.25;
+
+SerialPort* UsablePort() {
+    SharedState& s = app::state();
+    SerialPort* port = s.Com.get();
+    if (!port || !port->isOpen() || port->isBroken() || s.ShutdownRequested) return nullptr;
+    return port;
+}
+
+void Write(const QByteArray& bytes) {
+    if (SerialPort* port = app::state().Com.get()) port->write(bytes);
+}
+
+void Rest(Gap gap) {
+    Clock& clock = *app::state().clock;
+    switch (gap) {
+        case Gap::None:
+            break;
+        case Gap::Sleep1ms:
+            clock.sleepMs(1);
+            break;
+        case Gap::Sleep5ms:
+            clock.sleepMs(5);
+            break;
+        case Gap::Pause100ms:
+            app::Pause(0.1);
+            break;
+    }
+}
+
+// The first clock value at which "more than `limit` seconds since `start`" holds.
+double FirstMomentPast(double start, double limit) {
+    double moment = start + limit;
+    while (!(moment - start > limit)) moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
+    return moment;
+}
+
+}  // namespace
+
+void SendCommand(char letter) {
+    if (SerialPort* port = app::state().Com.get()) port->discardInput();
+    Write(QByteArray(1, letter));
+}
+
+void SendByte(std::uint8_t value) { SendByteSequence({value}); }
+
+void SendByteSequence(std::initializer_list<std::uint8_t> bytes) {
+    QByteArray& buffer = app::state().SendBytes;
+    buffer.resize(static_cast<qsizetype>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+    Write(buffer);
+}
+
+bool WaitForReply(int minimumBytes, int timeLimitSeconds) {
+    SharedState& s = app::state();
+    Clock& clock = *s.clock;
+    s.ReplyWaitStart = clock.now();
+    const double start = s.ReplyWaitStart;
+    const double limit = timeLimitSeconds;
+    const double timeOut = FirstMomentPast(start, limit);
+    while (SerialPort* port = UsablePort()) {
+        // Bytes first: a reply that is complete when we look is taken, however late.
+        if (port->bytesWaiting() >= minimumBytes) {
+            s.ReplyBuffer = port->readAll();
+            return true;
+        }
+        if (clock.now() - start > limit) return false;
+        port->waitForData(std::min(timeOut, clock.now() + kShutdownCheckSeconds));
+    }
+    return false;
+}
+
+ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_t> data) {
+    SendCommand(command.letter);
+    if (command.dataInOneWrite) {
+        SendByteSequence(data);
+    } else {
+        Gap gap = command.firstGap;
+        for (const std::uint8_t byte : data) {
+            Rest(gap);
+            SendByte(byte);
+            gap = command.laterGap;
+        }
+    }
+    if (!WaitForReply(command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
+    const auto first = static_cast<std::uint8_t>(app::state().ReplyBuffer.at(0));
+    if (command.replyTrace) app::TraceLine(1, QString::fromUtf8(command.replyTrace) + HexByte(first));
+    if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
+    return ReplyOutcome::Received;
+}
+
+QString TimeOutText(const Command& command) {
+    return app::kCommFailurePrefix + QString::fromUtf8(command.label);
+}
+
+QString WrongReplyText(const Command& command) {
+    return command.wrongReply ? QString::fromUtf8(command.wrongReply) : TimeOutText(command);
+}
+
+void CommandFailed(const QString& text, std::int16_t& status) {
+    status = 1;
+    app::TraceLine(1, text);
+}
+
+bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
+                std::int16_t& status) {
+    switch (ReplyWait(command, data)) {
+        case ReplyOutcome::Received:
+            return true;
+        case ReplyOutcome::TimedOut:
+            CommandFailed(TimeOutText(command), status);
+            return false;
+        case ReplyOutcome::WrongReply:
+            CommandFailed(WrongReplyText(command), status);
+            return false;
+    }
+    return false;
+}
+
+QString HexByte(std::uint8_t value) {
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace mireth::link

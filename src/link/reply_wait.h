@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "link/link_namespace.h"
+
+// The one exchange every board command follows: discard what was received, write the letter and
+// its data bytes, wait for a reply of a known minimum length under a time limit, check the CR
+// acknowledgement. Everything goes through app::state().Com.
+namespace mireth::link {
+
+inline constexpr std::uint8_t kAcknowledge = 13;  // CR
+
+// What a command does before a data byte.
+enum class Gap : std::uint8_t {
+    None,
+    Sleep1ms,    // blocking sleep of the thread
+    Sleep5ms,    // blocking sleep of the thread
+    Pause100ms,  // yielding pause: the window stays live
+};
+
+// The fixed part of one command's exchange.
+struct Command {
+    char letter = 0;
+    Gap firstGap = Gap::None;  // before the first data byte
+    Gap laterGap = Gap::None;  // before each further data byte
+    bool dataInOneWrite = false;
+    int replyLength = 1;  // bytes that end the wait
+    int timeLimit = 1;    // whole seconds; the wait fails once more than this has passed
+    bool checkCr = false;
+    const char* label = "";              // traced after the failure prefix on a time-out
+    const char* wrongReply = nullptr;    // whole trace text of a wrong reply; nullptr: as a time-out
+    const char* replyTrace = nullptr;    // traced followed by reply byte 0 whenever a reply arrives
+};
+
+enum class ReplyOutcome { Received, TimedOut, WrongReply };
+
+// Discards every received byte waiting, then writes the letter as a one-character text.
+void SendCommand(char letter);
+// Writes one data byte through SendBytes.
+void SendByte(std::uint8_t value);
+// Writes data bytes together, in one write, through SendBytes.
+void SendByteSequence(std::initializer_list<std::uint8_t> bytes);
+
+// Notes ReplyWaitStart, then waits until at least `minimumBytes` are waiting or more than
+// `timeLimitSeconds` have passed. On success reads everything waiting into ReplyBuffer and
+// returns true. Returns false at once when there is no usable port (closed, gone away) or the
+// main window is closing.
+bool WaitForReply(int minimumBytes, int timeLimitSeconds);
+
+// The exchange, without failure handling: sends the command with `data`, waits, traces the reply
+// byte for the commands that do, checks the acknowledgement.
+ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_t> data);
+
+// "ｺﾐﾆｭｹｰｼｮﾝ失敗 : " + label, and the wrong-reply text (the same unless the command words it
+// differently).
+QString TimeOutText(const Command& command);
+QString WrongReplyText(const Command& command);
+// Sets the status to 1 (never back to 0) and traces `text` in status panel 1.
+void CommandFailed(const QString& text, std::int16_t& status);
+
+// ReplyWait with the usual failure handling. True when the reply was accepted; the caller then
+// takes its outputs from ReplyBuffer.
+bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
+                std::int16_t& status);
+
+// A byte as two upper-case hexadecimal digits ("0D").
+QString HexByte(std::uint8_t value);
+
+}  // namespace mireth::link
