@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Everything the program knows about each supported microcontroller, in the order of the device
+// list Combo_device.
+namespace devices {
+
+enum class ResetPin : std::uint8_t { None, PB5, PB7 };
+// The two BODLEVEL choices: index 0 is the level of a programmed bit.
+enum class BodLevels : std::uint8_t { None, V27_V18, V40_V27 };
+// Which bytes and board commands the lock/fuse read and write use.
+enum class LockFuseFamily : std::uint8_t { Tiny12, Tiny15, Tiny26, Fstrt, Rcen, S4433, LockOnly };
+
+// The fuse fields a device offers; for CKSEL its width in bits (0: none) and default pattern.
+struct FuseFieldSet {
+    bool fstrt = false;
+    bool rcen = false;
+    ResetPin rstdisbl = ResetPin::None;
+    bool boden = false;
+    BodLevels bodlevel = BodLevels::None;
+    std::uint8_t ckselBits = 0;
+    std::uint8_t ckselDefault = 0;
+    bool eesave = false;
+    bool pllck = false;
+    bool ckopt = false;
+    bool sut = false;
+};
+
+struct PanelAvailability {
+    bool lockList = false;  // Combo_LockBit visible
+    bool read = false;      // cmdFuseRead enabled
+    bool write = false;     // cmdFuseWrite enabled
+};
+
+struct DeviceEntry {
+    const char* listText;  // UTF-8, exactly as Combo_device shows it
+    std::uint8_t code;     // sent with the select-device command
+    std::int32_t flashWords;
+    std::int32_t eepromBytes;
+    std::uint8_t sizeByte;  // signature
+    std::uint8_t partByte;
+    FuseFieldSet fuses;
+    PanelAvailability panel;
+    bool calibration;  // a calibration value can be read: label "?" instead of "-"
+    LockFuseFamily family;
+    int socketMarker;  // 1..5 on the device index picture
+};
+
+inline constexpr FuseFieldSet kTiny12Fuses{.rstdisbl = ResetPin::PB5,
+                                           .boden = true,
+                                           .bodlevel = BodLevels::V27_V18,
+                                           .ckselBits = 4,
+                                           .ckselDefault = 2};
+inline constexpr FuseFieldSet kTiny15Fuses{.rstdisbl = ResetPin::PB5,
+                                           .boden = true,
+                                           .bodlevel = BodLevels::V40_V27,
+                                           .ckselBits = 2,
+                                           .ckselDefault = 0};
+inline constexpr FuseFieldSet kTiny26Fuses{.rstdisbl = ResetPin::PB7,
+                                           .boden = true,
+                                           .bodlevel = BodLevels::V40_V27,
+                                           .ckselBits = 4,
+                                           .ckselDefault = 1,
+                                           .eesave = true,
+                                           .pllck = true,
+                                           .ckopt = true,
+                                           .sut = true};
+inline constexpr FuseFieldSet kFstrtFuses{.fstrt = true};
+inline constexpr FuseFieldSet kRcenFuses{.rcen = true};
+inline constexpr FuseFieldSet k4433Fuses{
+    .boden = true, .bodlevel = BodLevels::V40_V27, .ckselBits = 3, .ckselDefault = 2};
+inline constexpr FuseFieldSet kNoFuses{};
+
+inline constexpr PanelAvailability kReadWrite{true, true, true};
+inline constexpr PanelAvailability kWriteOnly{true, false, true};
+inline constexpr PanelAvailability kNothing{false, false, false};
+
+using Family = LockFuseFamily;
+inline constexpr std::array<DeviceEntry, 13> DeviceCatalogue{{
+    {"ATtiny12L", 0x55, 512, 64, 0x90, 0x05, kTiny12Fuses, kReadWrite, true, Family::Tiny12, 1},
+    {"ATtiny15L", 0x56, 512, 64, 0x90, 0x06, kTiny15Fuses, kReadWrite, true, Family::Tiny15, 1},
+    {"ATtiny26L", 0x59, 1024, 128, 0x91, 0x09, kTiny26Fuses, kReadWrite, true, Family::Tiny26, 2},
+    {"AT90S2323", 0x48, 1024, 128, 0x91, 0x02, kFstrtFuses, kReadWrite, false, Family::Fstrt, 1},
+    {"AT90S2343", 0x4C, 1024, 128, 0x91, 0x03, kRcenFuses, kReadWrite, false, Family::Rcen, 1},
+    {"AT90S1200 (外部ｸﾛｯｸ)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
+    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
+    {"AT90S2313", 0x20, 1024, 128, 0x91, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
+    {"AT90S4433", 0x30, 2048, 256, 0x92, 0x03, k4433Fuses, kReadWrite, false, Family::S4433, 4},
+    {"AT90S4414", 0x28, 2048, 256, 0x92, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 5},
+    {"AT90S4434", 0x6C, 2048, 256, 0x92, 0x02, kFstrtFuses, kReadWrite, false, Family::Fstrt, 5},
+    {"AT90S8515", 0x38, 4096, 512, 0x93, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 5},
+    {"AT90S8535", 0x68, 4096, 512, 0x93, 0x03, kFstrtFuses, kReadWrite, false, Family::Fstrt, 5},
+}};
+
+// Names the signature identifies, keyed by (size byte, part byte). ATtiny11L is identified but
+// is no list entry, so such a chip never matches a selection.
+struct SignatureName {
+    std::uint8_t sizeByte;
+    std::uint8_t partByte;
+    const char* name;
+};
+inline constexpr std::array<SignatureName, 13> SignatureNames{{
+    {0x90, 0x01, "AT90S1200"},
+    {0x90, 0x04, "ATtiny11L"},
+    {0x90, 0x05, "ATtiny12L"},
+    {0x90, 0x06, "ATtiny15L"},
+    {0x91, 0x01, "AT90S2313"},
+    {0x91, 0x02, "AT90S2323"},
+    {0x91, 0x03, "AT90S2343"},
+    {0x91, 0x09, "ATtiny26L"},
+    {0x92, 0x01, "AT90S4414"},
+    {0x92, 0x02, "AT90S4434"},
+    {0x92, 0x03, "AT90S4433"},
+    {0x93, 0x01, "AT90S8515"},
+    {0x93, 0x03, "AT90S8535"},
+}};
+
+// Program-memory words implied by the signature's size byte.
+struct SizeByteWords {
+    std::uint8_t sizeByte;
+    std::int16_t words;
+};
+inline constexpr std::array<SizeByteWords, 5> SizeByteTable{{
+    {0x90, 512},
+    {0x91, 1024},
+    {0x92, 2048},
+    {0x93, 4096},
+    {0x97, 1024},
+}};
+
+QString ListText(const DeviceEntry& entry);
+// The row whose list text is exactly `listText`, or nullptr.
+const DeviceEntry* FindDeviceEntry(const QString& listText);
+// The identified name; empty when the pair identifies no device.
+QString IdentifiedName(std::uint8_t sizeByte, std::uint8_t partByte);
+// Nothing when the size byte is not one the program accepts.
+std::optional<std::int16_t> ImpliedFlashWords(std::uint8_t sizeByte);
+
+}  // namespace devices

@@ -1,0 +1,132 @@
+#include "devices/fuse_lists.h"
+
+#include <QStringList>
+
+#include "app/screen.h"
+#include "app/state.h"
+#include "devices/catalogue.h"
+#include "devices/panel_controls.h"
+#include "devices/reset_pin_warning.h"
+
+namespace devices {
+
+namespace {
+Screen& screen() { return *app::state().screen; }
+
+// Items of an applicable list and the index it selects after a device selection. The index of
+// an item is the value of the field's bits as the chip stores them.
+struct FieldChoice {
+    QStringList items;
+    int defaultIndex = 0;
+};
+
+const FieldChoice kEnableFirst{{QStringLiteral("Enable"), QStringLiteral("Disable")}, 0};
+const FieldChoice kDisableFirst{{QStringLiteral("Enable"), QStringLiteral("Disable")}, 1};
+const FieldChoice kBitOne{{QStringLiteral("0"), QStringLiteral("1")}, 1};
+const FieldChoice kSut{{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
+
+void FillList(const QString& list, std::int16_t applicable, const FieldChoice& choice) {
+    if (applicable != 0 && !choice.items.isEmpty()) {
+        screen().setItems(list, choice.items);
+        SelectPanelListIndex(list, choice.defaultIndex);
+        screen().setEnabled(list, true);
+    } else {
+        screen().setItems(list, {QStringLiteral("-")});
+        SelectPanelListIndex(list, 0);
+        screen().setEnabled(list, false);
+    }
+}
+
+// The fields of the row the device list shows; none when it matches no row.
+FuseFieldSet SelectedFields() {
+    const DeviceEntry* entry = FindDeviceEntry(screen().text(kComboDevice));
+    return entry ? entry->fuses : kNoFuses;
+}
+
+FieldChoice ResetPinChoice(ResetPin pin) {
+    switch (pin) {
+        case ResetPin::PB5: return {{QStringLiteral("PB5:I/O"), QStringLiteral("PB5:Reset")}, 1};
+        case ResetPin::PB7: return {{QStringLiteral("PB7:I/O"), QStringLiteral("PB7:Reset")}, 1};
+        case ResetPin::None: break;
+    }
+    return {};
+}
+
+FieldChoice BodLevelChoice(BodLevels levels) {
+    switch (levels) {
+        case BodLevels::V27_V18: return {{QStringLiteral("2.7V"), QStringLiteral("1.8V")}, 1};
+        case BodLevels::V40_V27: return {{QStringLiteral("4.0V"), QStringLiteral("2.7V")}, 1};
+        case BodLevels::None: break;
+    }
+    return {};
+}
+
+// Every bit pattern of the field, most significant bit first, in ascending order.
+FieldChoice CkselChoice(const FuseFieldSet& fields) {
+    FieldChoice choice;
+    for (int value = 0; value < (1 << fields.ckselBits) && fields.ckselBits > 0; ++value)
+        choice.items << QString::number(value, 2).rightJustified(fields.ckselBits, u'0');
+    choice.defaultIndex = fields.ckselDefault;
+    return choice;
+}
+
+std::int16_t Flag(bool value) { return value ? -1 : 0; }
+}  // namespace
+
+void FillFstrtList(std::int16_t applicable) { FillList(kComboFstrt, applicable, kEnableFirst); }
+
+void FillRcenList(std::int16_t applicable) { FillList(kComboRcen, applicable, kEnableFirst); }
+
+void FillRstdisblList(std::int16_t applicable) {
+    FillList(kComboRstdisabl, applicable, ResetPinChoice(SelectedFields().rstdisbl));
+}
+
+void FillBodenList(std::int16_t applicable) { FillList(kComboBoden, applicable, kDisableFirst); }
+
+void FillBodlevelList(std::int16_t applicable) {
+    FillList(kComboBodlevel, applicable, BodLevelChoice(SelectedFields().bodlevel));
+}
+
+void FillCkselList(std::int16_t applicable) {
+    FillList(kComboCksel, applicable, CkselChoice(SelectedFields()));
+}
+
+void SetCalibrationLabel(std::int16_t applicable) {
+    screen().setText(kLblReadCalib, applicable != 0 ? QStringLiteral("?") : QStringLiteral("-"));
+}
+
+void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled, std::int16_t writeEnabled) {
+    screen().setItems(kComboLockBit, {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
+                                      QStringLiteral("プロテクトなし")});
+    SelectPanelListIndex(kComboLockBit, kNoProtectionIndex);
+    screen().setControlVisible(kComboLockBit, lockListVisible != 0);
+    screen().setEnabled(kCmdFuseRead, readEnabled != 0);
+    screen().setEnabled(kCmdFuseWrite, writeEnabled != 0);
+}
+
+void FillEesaveList(std::int16_t applicable) { FillList(kComboEesave, applicable, kDisableFirst); }
+
+void FillPllckList(std::int16_t applicable) { FillList(kComboPllck, applicable, kBitOne); }
+
+void FillCkoptList(std::int16_t applicable) { FillList(kComboCkopt, applicable, kBitOne); }
+
+void FillSutList(std::int16_t applicable) { FillList(kComboSut, applicable, kSut); }
+
+void RefreshFuseLists(const DeviceEntry* entry) {
+    const FuseFieldSet f = entry ? entry->fuses : kNoFuses;
+    const PanelAvailability panel = entry ? entry->panel : kNothing;
+    FillFstrtList(Flag(f.fstrt));
+    FillRcenList(Flag(f.rcen));
+    FillRstdisblList(Flag(f.rstdisbl != ResetPin::None));
+    FillBodenList(Flag(f.boden));
+    FillBodlevelList(Flag(f.bodlevel != BodLevels::None));
+    FillCkselList(Flag(f.ckselBits > 0));
+    SetCalibrationLabel(Flag(entry && entry->calibration));
+    FillLockList(Flag(panel.lockList), Flag(panel.read), Flag(panel.write));
+    FillEesaveList(Flag(f.eesave));
+    FillPllckList(Flag(f.pllck));
+    FillCkoptList(Flag(f.ckopt));
+    FillSutList(Flag(f.sut));
+}
+
+}  // namespace devices
