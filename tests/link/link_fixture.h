@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+#include "scripted_port.h"
+#include "support/core_fixture.h"
+
+// A core fixture whose main-window port is an open ScriptedPort.
+class LinkFixture : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        installPort();
+    }
+
+    // A fresh, open port as Com; the old one is dropped.
+    ScriptedPort& installPort() {
+        auto made = std::make_unique<ScriptedPort>(clock);
+        made->open();
+        port_ = made.get();
+        st().Com = std::move(made);
+        return *port_;
+    }
+    ScriptedPort& port() { return *port_; }
+
+    // The traced texts, without their date and time, in order.
+    QStringList traced() const {
+        QStringList texts;
+        for (const QString& line : traceText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            texts << line.section(u'\t', 0, 0);
+        return texts;
+    }
+
+    // Answers `reply` `delay` seconds after the `writeCount`-th write of the port.
+    void answerAfterWrite(int writeCount, const QByteArray& reply, double delay = 0) {
+        port().onWrite = [this, writeCount, reply, delay](const QByteArray&) {
+            if (static_cast<int>(port().writes().size()) == writeCount) port().deliver(reply, delay);
+        };
+    }
+
+private:
+    ScriptedPort* port_ = nullptr;
+};
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+inline QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (const int v : values) bytes.append(static_cast<char>(v));
+    return bytes;
+}

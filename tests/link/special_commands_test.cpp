@@ -1,0 +1,161 @@
+// The commands whose exchange differs from the plain pattern, and the wait's early ends.
+#include "app/messages.h"
+#include "app/trace.h"
+#include "link/commands.h"
+#include "link/reply_wait.h"
+#include "link_fixture.h"
+
+namespace {
+
+const QString kFail = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");
+
+using SpecialCommands = LinkFixture;
+
+TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) {
+    answerAfterWrite(2, Bytes({13}));
+    std::int16_t status = 0;
+    link::SelectDevice(0x5E, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(port().writes().size(), 2u);
+    EXPECT_EQ(port().writes()[0].bytes, "T");
+    EXPECT_EQ(port().writes()[1].bytes.toHex(), "5e00");
+    EXPECT_EQ(traced().first(), QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x5E"));
+    EXPECT_FALSE(screen.isLoaded(app::kMessageWindow));
+
+    link::SelectDevice(9, status);
+    EXPECT_TRUE(traced().contains(QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x9")));
+}
+
+TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
+    struct Case {
+        QByteArray reply;
+        QString message;
+    } cases[] = {
+        {{}, kFail + "Select device command T"},
+        {"?", kFail + "Select device command T \r\nプログラマは、選択したマイコンを認識できませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.toStdString());
+        installPort();
+        app::CloseMessage();
+        if (!c.reply.isEmpty()) answerAfterWrite(2, c.reply);
+        std::int16_t status = 0;
+        const double start = clock.now();
+        link::SelectDevice(0x5E, status);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(st().StatusMessage, c.message);
+        EXPECT_EQ(screen.panelText(1), c.message);
+        EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")), c.message);
+        EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+        if (c.reply.isEmpty()) {
+            EXPECT_GT(clock.now() - start, 2.0);
+        }
+    }
+}
+
+TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
+    port().onWrite = [this](const QByteArray&) {
+        if (port().writes().size() % 2 == 0) port().deliver(Bytes({13}));
+    };
+    std::int16_t status = 0;
+    link::WriteProgramWord(0x12, 0x34, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(port().wire().toHex(), "6334" "4312");
+    EXPECT_EQ(port().discards(), 2);
+}
+
+TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAfterSilence) {
+    answerAfterWrite(2, "?");
+    std::int16_t status = 0;
+    link::WriteProgramWord(0x12, 0x34, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(port().wire().toHex(), "6334" "4312");
+    EXPECT_TRUE(traced().contains(kFail + "Low byte Write Program Memory c"));
+    EXPECT_EQ(screen.panelText(1), kFail + "Hi byte Write Program Memory C");
+
+    installPort();
+    app::DeleteTraceLog();
+    link::WriteProgramWord(0x12, 0x34, status);
+    EXPECT_EQ(port().wire().toHex(), "6334");
+    EXPECT_EQ(traced(), QStringList{kFail + "Low byte Write Program Memory c"});
+}
+
+TEST_F(SpecialCommands, LeaveProgrammingModePausesAfterAnyReplyButNotAfterSilence) {
+    struct Case {
+        QByteArray reply;
+        std::int16_t status;
+        double returnsAfter;  // seconds after the letter
+    } cases[] = {{Bytes({13}), 0, 0.3 + 0.1}, {"?", 1, 0.3 + 0.1}, {{}, 1, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.toHex().toStdString());
+        installPort();
+        if (!c.reply.isEmpty()) answerAfterWrite(1, c.reply, 0.3);
+        std::int16_t status = 0;
+        link::LeaveProgrammingMode(status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_NEAR(clock.now() - port().writes().back().at, c.returnsAfter, 0.001);
+    }
+}
+
+TEST_F(SpecialCommands, CalibrationReadCopiesAtMostNineBytes) {
+    answerAfterWrite(1, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    std::array<std::uint8_t, 9> bytes{};
+    std::int16_t status = 0;
+    link::ReadCalibrationBytes(bytes, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(SpecialCommands, CalibrationReadWithThreeBytesFailsAfterTwoSeconds) {
+    answerAfterWrite(1, Bytes({1, 2, 3}));
+    std::array<std::uint8_t, 9> bytes{};
+    std::int16_t status = 0;
+    link::ReadCalibrationBytes(bytes, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_GT(clock.now() - port().writes().back().at, 2.0);
+    EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{}));
+}
+
+TEST_F(SpecialCommands, LockFuseReadTimeOutIsTracedOnlyOverAnEmptyPanel) {
+    std::uint8_t value = 0x55;
+    std::int16_t status = 0;
+    screen.setPanelText(1, QStringLiteral("F_ReadLockFuseBits"));
+    link::ReadLockFuseBits(value, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(value, 0x55);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("F_ReadLockFuseBits"));
+    EXPECT_TRUE(traced().isEmpty());
+
+    screen.setPanelText(1, QString());
+    link::ReadLockFuseBits(value, status);
+    EXPECT_EQ(traced(), QStringList{kFail + "Read Lock & Fuse bit F"});
+}
+
+TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
+    const std::function<void()> spoil[] = {
+        [this] { port().breakLine(); },
+        [this] { port().close(); },
+        [this] { st().ShutdownRequested = true; },
+    };
+    for (const auto& how : spoil) {
+        installPort();
+        st().ShutdownRequested = false;
+        how();
+        const double start = clock.now();
+        EXPECT_FALSE(link::WaitForReply(1, 5));
+        EXPECT_EQ(clock.now(), start);
+    }
+}
+
+TEST_F(SpecialCommands, ClosingTheWindowEndsARunningWaitPromptlyAsAFailure) {
+    const double closeAt = clock.now() + 1.0;
+    clock.onYield = [this, closeAt] {
+        if (clock.now() >= closeAt) st().ShutdownRequested = true;
+    };
+    std::int16_t status = 0;
+    link::WriteLockBits(0xFC, status);  // a 5 s limit
+    EXPECT_EQ(status, 1);
+    EXPECT_LT(clock.now() - closeAt, 0.6) << "long before the 5 s limit";
+}
+
+}  // namespace

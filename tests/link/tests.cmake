@@ -1,0 +1,1 @@
+mireth_test(link CORE app image link)
