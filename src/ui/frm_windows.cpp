@@ -2,9 +2,12 @@
 #include "ui/frm_msg.h"
 #include "ui/qt_screen.h"
 #include "ui/windows.h"
+#include "update/dialog_update.h"
 
 void RegisterWindows(QtScreen& screen) {
     screen.registerWindow(QStringLiteral("frmMain"), [](QtScreen&) { return new frmMain; });
     screen.registerWindow(QStringLiteral("frmMsg"),
                           [](QtScreen& s) { return new frmMsg(s.window(QStringLiteral("frmMain"))); });
+    screen.registerWindow(QStringLiteral("Dialog_Update"),
+                          [](QtScreen& s) { return new Dialog_Update(s.window(QStringLiteral("frmMain"))); });
 }

@@ -86,9 +86,9 @@ void FakeScreen::setText(const QString& control, const QString& text) {
         return;
     }
     Control& c = windows_[window].controls[name];
-    if (!c.items.isEmpty()) {
+    if (!c.items.isEmpty() || c.editable) {
         c.index = static_cast<int>(c.items.indexOf(text));
-        return;
+        if (!c.editable) return;
     }
     c.text = text;
 }
@@ -101,6 +101,7 @@ QString FakeScreen::text(const QString& control) const {
     }
     const Control* c = find(control);
     if (!c) return {};
+    if (c->editable) return c->text;
     if (!c->items.isEmpty())
         return c->index >= 0 && c->index < c->items.size() ? c->items[c->index] : QString();
     return c->text;
@@ -128,6 +129,7 @@ void FakeScreen::setItems(const QString& list, const QStringList& items) {
     if (Control* c = findMutable(list)) {
         c->items = items;
         c->index = items.isEmpty() ? -1 : 0;
+        if (c->editable) c->text = items.value(0);
     }
 }
 
@@ -137,7 +139,10 @@ QStringList FakeScreen::items(const QString& list) const {
 }
 
 void FakeScreen::setCurrentIndex(const QString& list, int index) {
-    if (Control* c = findMutable(list)) c->index = index >= 0 && index < c->items.size() ? index : -1;
+    if (Control* c = findMutable(list)) {
+        c->index = index >= 0 && index < c->items.size() ? index : -1;
+        if (c->editable) c->text = c->items.value(c->index);
+    }
 }
 
 int FakeScreen::currentIndex(const QString& list) const {

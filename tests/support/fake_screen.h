@@ -16,6 +16,7 @@ public:
         bool enabled = true;
         QStringList items;
         int index = -1;
+        bool editable = false;  // a drop-down list whose text may be any text, not only an item
         int minimum = 0;
         int maximum = 100;
         int value = 0;

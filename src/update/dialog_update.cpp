@@ -1,0 +1,159 @@
+#include "update/dialog_update.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+
+#include "ui/twips.h"
+#include "update/update_commands.h"
+#include "update/update_texts.h"
+
+namespace {
+
+// The colour the screen gives a control is kept in this property (see QtScreen::setColor).
+constexpr const char* kColorProperty = "mirethColor";
+
+constexpr double kClientWidth = 6765;
+constexpr double kClientHeight = 4800;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QComboBox* MakePortList(QWidget* parent, const char* name, const QString& accessibleName, const QRect& place) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(place);
+    return list;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place,
+                        void (*handler)()) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    QObject::connect(button, &QPushButton::clicked, parent, [handler] { handler(); });
+    return button;
+}
+
+}  // namespace
+
+Dialog_Update::Dialog_Update(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(update::kUpdateTitle);
+    setModal(true);
+    setFixedSize(twips::toPixelsX(kClientWidth), twips::toPixelsY(kClientHeight));
+    buildPortLists();
+    buildButtonsAndFields();
+    buildStatusBar();
+}
+
+void Dialog_Update::buildPortLists() {
+    QLabel* label1 = MakeLabel(this, "Label1", update::kLabel1Caption, twips::toPixels(135, 180, 1650, 270));
+    QComboBox* port = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"), twips::toPixels(1800, 135, 1365, 300));
+    label1->setBuddy(port);
+    connect(port, &QComboBox::activated, this, [] { update::Combo_ComPort_Click(); });
+
+    QLabel* label2 = MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
+    QComboBox* speed = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"), twips::toPixels(1800, 495, 1365, 300));
+    speed->setEnabled(false);
+    label2->setBuddy(speed);
+    connect(speed, &QComboBox::activated, this, [] { update::Combo_speed_Click(); });
+
+    MakeButton(this, "OKButton", update::kOKButtonCaption, twips::toPixels(5130, 90, 1500, 420), update::OKButton_Click);
+
+    // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    const QRect line = twips::toPixels(45, 945, 6660 + 20, 20);
+    rule->setGeometry(line.x(), line.y(), line.width(), std::max(line.height(), 2));
+
+    label3_ = MakeLabel(this, "Label3", QString(), twips::toPixels(135, 1170, 6585, 825));
+    label3_->setWordWrap(true);
+    label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label3_->installEventFilter(this);
+}
+
+void Dialog_Update::buildButtonsAndFields() {
+    MakeButton(this, "CmdVersion", update::kCmdVersionCaption, twips::toPixels(90, 2115, 1185, 465), update::CmdVersion_Click);
+    auto* version = new QLineEdit(this);
+    version->setObjectName(QStringLiteral("Text_FirmwareVersion"));
+    version->setReadOnly(true);
+    version->setAccessibleName(QStringLiteral("ファームウエアバージョン"));
+    version->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
+
+    QPushButton* open = MakeButton(this, "CmdOpen", update::kCmdOpenCaption, twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
+    open->setToolTip(update::kCmdOpenTip);
+    open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    auto* file = new QPlainTextEdit(this);
+    file->setObjectName(QStringLiteral("Text_File"));
+    file->setReadOnly(true);
+    file->setWordWrapMode(QTextOption::WrapAnywhere);
+    file->setTabChangesFocus(true);
+    file->setAccessibleName(QStringLiteral("アップデートファイル"));
+    file->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
+
+    QPushButton* run = MakeButton(this, "CmdUpdate", update::kCmdUpdateCaption, twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
+    run->setToolTip(update::kCmdUpdateTip);
+    run->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    run->setEnabled(false);
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    bar->setTextVisible(false);
+    bar->setAccessibleName(QStringLiteral("進行状況"));
+    bar->setGeometry(twips::toPixels(1350, 3510, 5370, 780));
+}
+
+void Dialog_Update::buildStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    panel->setTextFormat(Qt::PlainText);
+    panel->setAccessibleName(QStringLiteral("状態"));
+    bar->addWidget(panel, 1);
+    const int height = bar->sizeHint().height();
+    bar->setGeometry(0, this->height() - height, this->width(), height);
+}
+
+void Dialog_Update::reject() { update::Dialog_Update_CloseRequest(); }
+
+void Dialog_Update::closeEvent(QCloseEvent* event) {
+    // The handler unloads the dialog itself when it may close.
+    event->ignore();
+    update::Dialog_Update_CloseRequest();
+}
+
+bool Dialog_Update::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == label3_ && event->type() == QEvent::PaletteChange) showColorAsBackground();
+    return QDialog::eventFilter(watched, event);
+}
+
+// The screen colours a label's text; Label3 shows its colour as the background instead, with the
+// text in the dialog's own colour, so the failure report stays readable.
+void Dialog_Update::showColorAsBackground() {
+    const QColor color = label3_->property(kColorProperty).value<QColor>();
+    if (!color.isValid() || label3_->palette().color(QPalette::WindowText) != color) return;
+    QPalette palette = label3_->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+    label3_->setAutoFillBackground(true);
+    label3_->setPalette(palette);
+}

@@ -1,0 +1,143 @@
+#include "update/file_load.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/clock.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "link/serial_port.h"
+#include "update/update_dialog_state.h"
+#include "update/update_file.h"
+#include "update/update_port.h"
+#include "update/update_status.h"
+#include "update/update_texts.h"
+
+namespace update {
+
+namespace {
+
+constexpr char kEntry = 'U';
+constexpr int kEntryPauseMs = 1000;
+constexpr double kEchoLimitSeconds = 2;
+constexpr std::uint8_t kEndByte = 0xFF;
+// The loader takes words below its own code and the words just under the top of its memory.
+constexpr std::uint16_t kLoaderStart = 0x1F00;
+constexpr std::uint16_t kTopFirst = 0x1FE0;
+constexpr std::uint16_t kTopLast = 0x1FFE;
+constexpr int kProgressMax = 7936;
+constexpr Rgb kFailureColor{255, 0, 0};
+
+bool InAddressWindow(std::uint16_t word) {
+    return word < kLoaderStart || (word >= kTopFirst && word <= kTopLast);
+}
+
+// Upper-case hexadecimal digits without leading zeros.
+QString Hex(unsigned value) { return QString::number(value, 16).toUpper(); }
+
+void WritePacket(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+    std::array<std::uint8_t, 4>& packet = dialog().UpdatePacket;
+    packet = {b0, b1, b2, b3};
+    UpdatePort().write(QByteArray(reinterpret_cast<const char*>(packet.data()), packet.size()));
+}
+
+enum class WordOutcome { Accepted, TimedOut, Failed };
+
+// One word packet and its echo: the first reply byte must be the sum of the four packet bytes.
+WordOutcome SendWord(const UpdateWord& word) {
+    SerialPort& port = UpdatePort();
+    const auto addressHigh = static_cast<std::uint8_t>(word.address >> 8);
+    const auto addressLow = static_cast<std::uint8_t>(word.address & 0xFF);
+    port.discardInput();
+    WritePacket(addressHigh, addressLow, word.high, word.low);
+    switch (WaitForBytes(1, app::state().clock->now(), kEchoLimitSeconds)) {
+        case WaitOutcome::Arrived:
+            break;
+        case WaitOutcome::TimedOut:
+            return WordOutcome::TimedOut;
+        case WaitOutcome::PortFault:
+            return WordOutcome::Failed;
+    }
+    QByteArray& reply = dialog().UpdateReply;
+    reply = port.readAll();
+    const auto expected = static_cast<std::uint8_t>(addressHigh + addressLow + word.high + word.low);
+    if (reply.isEmpty() || static_cast<std::uint8_t>(reply.at(0)) != expected) return WordOutcome::Failed;
+    return WordOutcome::Accepted;
+}
+
+void SendEndPacket() {
+    UpdatePort().discardInput();
+    WritePacket(kEndByte, kEndByte, kEndByte, kEndByte);
+}
+
+void ReportComplete(double start) {
+    SharedState& s = app::state();
+    const auto seconds = static_cast<long long>(std::floor(s.clock->now() - start));
+    msgCmt(kUpdateComplete + QString::number(seconds) + kSeconds);
+    s.screen->messageBox(MessageIcon::Information, MessageButtons::Ok, kUpdateTitle,
+                         kUpdateCompleteBox + QStringLiteral("\r\n") + kIdeographicSpace);
+}
+
+void ReportTimeout(const UpdateWord& word) {
+    msgCmt(kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
+    app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok, kUpdateTitle,
+                                    kUpdateFailedBox + QStringLiteral("\r\n") + kIdeographicSpace);
+    msgProgressBar(QStringLiteral("off"), 0, 0, 0);
+}
+
+// The reply byte the report names; "--" while the dialog has read none.
+QString ReplyByteText() {
+    const QByteArray& reply = dialog().UpdateReply;
+    return reply.isEmpty() ? QStringLiteral("--") : Hex(static_cast<std::uint8_t>(reply.at(0)));
+}
+
+void ReportFailure() {
+    Screen& screen = *app::state().screen;
+    const QString label = control("Label3");
+    screen.setColor(label, kFailureColor);
+    screen.setText(label, kFailureLine1 + QStringLiteral("\r\n") + kFailureLine2a + kFailureLine2b +
+                              kFailureLine2c + QStringLiteral("\r\n") + kFailureLine3 + ReplyByteText());
+    msgCmt(kUpdateFailed);
+}
+
+}  // namespace
+
+void File_Load(const QString& path) {
+    SharedState& s = app::state();
+    const double start = s.clock->now();
+    // The board leaves its own firmware on "U": check the whole file before saying it.
+    std::vector<UpdateWord> words;
+    if (!ReadUpdateFile(path, words)) {
+        ReportFailure();
+        return;
+    }
+    SerialPort& port = UpdatePort();
+    port.discardInput();
+    port.write(QByteArray(1, kEntry));
+    s.clock->sleepMs(kEntryPauseMs);
+    for (const UpdateWord& word : words) {
+        s.clock->yieldOnce();
+        if (InAddressWindow(word.address)) {
+            switch (SendWord(word)) {
+                case WordOutcome::Accepted:
+                    break;
+                case WordOutcome::TimedOut:
+                    ReportTimeout(word);
+                    return;
+                case WordOutcome::Failed:
+                    ReportFailure();
+                    return;
+            }
+        }
+        msgProgressBar(QStringLiteral("on"), 0, kProgressMax, word.address);
+    }
+    SendEndPacket();
+    // The board has not taken the end packet from a port that went away.
+    if (port.isBroken()) {
+        ReportFailure();
+        return;
+    }
+    ReportComplete(start);
+}
+
+}  // namespace update

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The update file, read and checked as a whole before anything goes to the board.
+namespace update {
+
+// One 16-bit program word of the update file at its word address.
+struct UpdateWord {
+    std::uint16_t address = 0;  // word address
+    std::uint8_t high = 0;      // the second byte of the word in the file
+    std::uint8_t low = 0;       // the first byte of the word in the file
+};
+
+// Every word of the file's data records, in file order. False when the file cannot be opened or
+// read, holds a damaged record, a record at an odd address, or data from byte address 0x8000 up.
+bool ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words);
+
+}  // namespace update

@@ -1,0 +1,111 @@
+#include "update/update_port.h"
+
+#include <QLatin1String>
+#include <cmath>
+#include <limits>
+
+#include "app/clock.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/version.h"
+#include "link/serial_port.h"
+#include "update/update_dialog_state.h"
+#include "update/update_texts.h"
+
+namespace update {
+
+namespace {
+
+// Line parameters for each text of the speed list; any other text keeps the port's settings.
+struct SpeedSetting {
+    const char* listText;
+    const char* settings;
+};
+constexpr SpeedSetting kSpeeds[] = {
+    {" 9600", "9600,n,8,1"},
+    {"19200", "19200,n,8,1"},
+    {"57600", "57600,n,8,1"},
+};
+
+constexpr int kSettleMs = 200;
+
+void ApplySpeed(SerialPort& port, const QString& listText) {
+    for (const SpeedSetting& speed : kSpeeds) {
+        if (listText == QLatin1String(speed.listText)) {
+            port.setSettings(QLatin1String(speed.settings));
+            return;
+        }
+    }
+}
+
+// The port number of the list text, or 0 when the text names none ("?", empty, anything that is
+// not a port number).
+int PortNumberOf(const QString& listText) {
+    bool ok = false;
+    const int number = listText.trimmed().toInt(&ok);
+    return ok && number >= kFirstPortNumber && number <= kLastPortNumber ? number : 0;
+}
+
+// The first clock value at which "more than `limit` seconds since `start`" holds.
+double FirstMomentPast(double start, double limit) {
+    double moment = start + limit;
+    while (!(moment - start > limit)) moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
+    return moment;
+}
+
+}  // namespace
+
+SerialPort& UpdatePort() {
+    SharedState& s = app::state();
+    if (!s.MSComm100) s.MSComm100 = s.makePort();
+    return *s.MSComm100;
+}
+
+void COM_PortOff() {
+    SharedState& s = app::state();
+    Clock& clock = *s.clock;
+    SerialPort* com = s.Com.get();
+    if (com && com->isOpen()) {
+        com->discardInput();
+        com->discardOutput();
+    }
+    // The board may still be answering the main window; give the line time to fall quiet.
+    for (int i = 0; i < 2; ++i) {
+        clock.yieldOnce();
+        clock.sleepMs(kSettleMs);
+    }
+    clock.yieldOnce();
+    if (com && com->isOpen()) com->close();
+}
+
+bool Com_Initialize() {
+    COM_PortOff();
+    SerialPort& port = UpdatePort();
+    if (port.isOpen()) port.close();
+    Screen& screen = *app::state().screen;
+    ApplySpeed(port, screen.text(control("Combo_speed")));
+    const int number = PortNumberOf(screen.text(control("Combo_ComPort")));
+    if (number == 0) {
+        screen.messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle, kSetPortNumber);
+        return false;
+    }
+    port.setPortNumber(number);
+    return true;
+}
+
+bool OpenUpdatePort() { return UpdatePort().open(); }
+
+WaitOutcome WaitForBytes(int minimumBytes, double start, double limitSeconds) {
+    SharedState& s = app::state();
+    Clock& clock = *s.clock;
+    SerialPort& port = UpdatePort();
+    const double timeOut = FirstMomentPast(start, limitSeconds);
+    for (;;) {
+        if (!port.isOpen() || port.isBroken() || s.ShutdownRequested) return WaitOutcome::PortFault;
+        if (port.bytesWaiting() >= minimumBytes) return WaitOutcome::Arrived;
+        if (clock.now() - start > limitSeconds) return WaitOutcome::TimedOut;
+        port.waitForData(timeOut);
+    }
+}
+
+}  // namespace update

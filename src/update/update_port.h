@@ -1,0 +1,28 @@
+#pragma once
+
+class SerialPort;
+
+// The update dialog's own serial port MSComm100, and how it takes the line over from the main
+// window's port Com.
+namespace update {
+
+// The COM numbers the port list offers.
+inline constexpr int kFirstPortNumber = 1;
+inline constexpr int kLastPortNumber = 20;
+
+// Releases the main window's port: discards what it holds, lets it settle, closes it.
+void COM_PortOff();
+// Prepares MSComm100 from the dialog's port and speed lists without opening it. False when no
+// port number is set (the user has been told).
+bool Com_Initialize();
+// Opens MSComm100; false when it cannot be opened.
+bool OpenUpdatePort();
+// MSComm100, created on first use.
+SerialPort& UpdatePort();
+
+enum class WaitOutcome { Arrived, TimedOut, PortFault };
+// Waits in the event loop until at least `minimumBytes` are waiting on MSComm100 or more than
+// `limitSeconds` have passed since `start`.
+WaitOutcome WaitForBytes(int minimumBytes, double start, double limitSeconds);
+
+}  // namespace update

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The status line and the progress bar of the update dialog.
+namespace update {
+
+// Puts `text` into the first panel of StatusBar1.
+void msgCmt(const QString& text);
+// "on": moves ProgressBar1 to `value` at every hundredth part of `max` (and back to `min` from
+// `max` up); "off": back to `min`. Any other mode does nothing. The mode ignores letter case.
+void msgProgressBar(const QString& mode, int min, int max, int value);
+
+}  // namespace update

@@ -1,0 +1,54 @@
+#include "update/version_query.h"
+
+#include "app/clock.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/version.h"
+#include "link/serial_port.h"
+#include "update/update_dialog_state.h"
+#include "update/update_port.h"
+#include "update/update_status.h"
+#include "update/update_texts.h"
+
+namespace update {
+
+namespace {
+constexpr char kVersionQuery = 0x3F;  // "?"
+constexpr int kReplyLength = 16;
+constexpr int kShownLength = 15;
+constexpr double kTimeLimitSeconds = 1;
+
+// One character per byte, each byte read in the system's code page.
+QString VersionText(const QByteArray& reply) {
+    QString text;
+    for (const char byte : reply.left(kShownLength)) text += QString::fromLocal8Bit(&byte, 1);
+    return text;
+}
+}  // namespace
+
+void QueryFirmwareVersion() {
+    if (!Com_Initialize()) return;
+    if (!OpenUpdatePort()) {
+        msgCmt(kPortNotOpened);
+        return;
+    }
+    SerialPort& port = UpdatePort();
+    port.discardInput();
+    port.write(QByteArray(1, kVersionQuery));
+    switch (WaitForBytes(kReplyLength, app::state().clock->now(), kTimeLimitSeconds)) {
+        case WaitOutcome::Arrived:
+            break;
+        case WaitOutcome::TimedOut:
+            app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
+                                            kVersionFailed + QStringLiteral("\r\n") + kIdeographicSpace);
+            return;
+        case WaitOutcome::PortFault:
+            msgCmt(kPortNotOpened);
+            return;
+    }
+    dialog().UpdateReply = port.readAll();
+    app::state().screen->setText(control("Text_FirmwareVersion"), VersionText(dialog().UpdateReply));
+    msgCmt(kVersionRead);
+}
+
+}  // namespace update

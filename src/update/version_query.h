@@ -1,0 +1,10 @@
+#pragma once
+
+// Asks the board's loader for its identification text and shows it in Text_FirmwareVersion.
+namespace update {
+
+// The CmdVersion command: prepares and opens MSComm100, writes "?" and shows the first 15
+// characters of the reply. The port stays open afterwards.
+void QueryFirmwareVersion();
+
+}  // namespace update

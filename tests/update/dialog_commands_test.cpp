@@ -1,0 +1,174 @@
+#include <QFile>
+
+#include "app/settings.h"
+#include "hex_lines.h"
+#include "update/update_commands.h"
+#include "update/update_dialog_state.h"
+#include "update/update_texts.h"
+#include "update_fixture.h"
+
+namespace {
+
+using update::control;
+
+class DialogCommandsTest : public UpdateFixture {
+protected:
+    QString text(const char* name) const { return screen.text(control(name)); }
+};
+
+TEST_F(DialogCommandsTest, FirstOpeningWithoutSettings) {
+    QFile log(folder() + QStringLiteral("LOG.txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("an earlier update\r\n");
+    log.close();
+
+    openDialog();
+
+    EXPECT_EQ(text("Combo_ComPort"), QStringLiteral("?"));
+    EXPECT_EQ(screen.items(control("Combo_ComPort")).size(), 20);
+    EXPECT_EQ(screen.items(control("Combo_ComPort")).front(), QStringLiteral("1"));
+    EXPECT_EQ(screen.items(control("Combo_speed")),
+              (QStringList{QStringLiteral(" 9600"), QStringLiteral("19200"), QStringLiteral("57600")}));
+    EXPECT_EQ(text("Combo_speed"), QStringLiteral("57600"));
+    EXPECT_FALSE(enabled("Combo_speed"));
+    EXPECT_FALSE(enabled("CmdUpdate"));
+    EXPECT_TRUE(enabled("CmdVersion"));
+    EXPECT_EQ(label3(), QStringList({update::kInstruction1, update::kInstruction2, update::kInstruction3,
+                                     update::kInstruction4})
+                            .join(QStringLiteral("\r\n")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("\r\n"));
+}
+
+TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
+    screen.onShowModal[update::kDialogWindow] = [this] {
+        screen.setCurrentIndex(control("Combo_ComPort"), 2);
+        update::Combo_ComPort_Click();
+        update::OKButton_Click();
+    };
+    update::mnuFirmwareUpdate_Click();
+    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("Com"), QString()), QStringLiteral("3"));
+
+    QString shown;
+    screen.onShowModal[update::kDialogWindow] = [&] { shown = text("Combo_ComPort"); };
+    update::mnuFirmwareUpdate_Click();
+    EXPECT_EQ(shown, QStringLiteral("3"));
+    EXPECT_EQ(screen.shownModal.size(), 2u);
+}
+
+TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
+    openDialog();
+    screen.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
+    update::CmdOpen_Click();
+
+    ASSERT_EQ(screen.fileDialogs.size(), 1u);
+    const FileDialogSetup& setup = screen.fileDialogs[0];
+    EXPECT_FALSE(setup.save);
+    EXPECT_EQ(setup.title, update::kOpenTitle);
+    EXPECT_TRUE(setup.folder.isEmpty());
+    EXPECT_EQ(setup.fileName, QStringLiteral("*.HEX"));
+    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()), QStringLiteral("C:\\fw"));
+    EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
+    EXPECT_EQ(text("Text_File"), QStringLiteral("C:\\fw\\name.hex"));
+    EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
+    EXPECT_TRUE(enabled("CmdUpdate"));
+
+    update::CmdOpen_Click();
+    ASSERT_EQ(screen.fileDialogs.size(), 2u);
+    EXPECT_EQ(screen.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
+    EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex")) << "a cancel keeps the file";
+}
+
+TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
+    openDialog();
+    screen.setText(control("Combo_ComPort"), QString());
+    update::CmdOpen_Click();
+    EXPECT_TRUE(screen.fileDialogs.empty());
+    ASSERT_EQ(screen.boxes.size(), 1u);
+    EXPECT_EQ(screen.boxes[0].text, update::kSetPortNumber);
+
+    screen.setText(control("Combo_ComPort"), QStringLiteral("?"));
+    update::CmdOpen_Click();
+    EXPECT_EQ(screen.fileDialogs.size(), 1u);
+}
+
+TEST_F(DialogCommandsTest, UpdateWithoutAFileSaysSo) {
+    openDialog();
+    screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    update::CmdUpdate_Click();
+    EXPECT_EQ(status(), update::kNoUpdateFile);
+    EXPECT_TRUE(comLine.open) << "nothing was taken from the main window";
+    EXPECT_EQ(line.opens, 0);
+}
+
+TEST_F(DialogCommandsTest, UpdateOnAPortThatCannotBeOpened) {
+    openDialog();
+    line.openFails = true;
+    runUpdate(writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94})}));
+    EXPECT_EQ(status(), update::kPortNotOpened);
+    EXPECT_TRUE(line.writes.empty());
+}
+
+TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
+    openDialog();
+    const QString path = writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94, 0x0D, 0x94})});
+    bool checked = false;
+    line.answer = [&](const QByteArray& written) {
+        if (written.size() != 4 || checked) return written.size() == 4 ? QByteArray(1, '\x00') : QByteArray();
+        checked = true;
+        for (const char* name : {"Combo_ComPort", "Combo_speed", "OKButton", "CmdVersion", "CmdOpen", "CmdUpdate"})
+            EXPECT_FALSE(enabled(name)) << name;
+        update::Dialog_Update_CloseRequest();
+        update::OKButton_Click();
+        update::CmdUpdate_Click();
+        update::CmdOpen_Click();
+        update::mnuFirmwareUpdate_Click();
+        EXPECT_TRUE(screen.isLoaded(update::kDialogWindow));
+        EXPECT_TRUE(line.open);
+        return Bytes({0xA8});
+    };
+    runUpdate(path);
+
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(packets().size(), 2u) << "no second transfer started";
+    EXPECT_EQ(screen.fileDialogs.size(), 1u);
+    EXPECT_TRUE(screen.shownModal.empty());
+    EXPECT_TRUE(enabled("OKButton"));
+    EXPECT_TRUE(enabled("CmdOpen"));
+    EXPECT_TRUE(enabled("CmdUpdate"));
+    EXPECT_TRUE(enabled("Combo_ComPort"));
+    EXPECT_FALSE(enabled("CmdVersion")) << "off until the dialog is opened again";
+    EXPECT_FALSE(st().OperationRunning);
+}
+
+TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
+    screen.onShowModal[update::kDialogWindow] = [this] {
+        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+        line.answer = [](const QByteArray&) { return QByteArray(16, 'Z'); };
+        update::CmdVersion_Click();
+        EXPECT_TRUE(line.open);
+        EXPECT_FALSE(comLine.open);
+        update::OKButton_Click();
+    };
+    update::mnuFirmwareUpdate_Click();
+
+    EXPECT_FALSE(line.open);
+    EXPECT_TRUE(comLine.open);
+    EXPECT_EQ(comLine.portNumber, 3);
+    EXPECT_EQ(st().MSComm100, nullptr);
+}
+
+TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
+    screen.onShowModal[update::kDialogWindow] = [] { update::Dialog_Update_CloseRequest(); };
+    update::mnuFirmwareUpdate_Click();
+    EXPECT_TRUE(comLine.open);
+    EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
+}
+
+TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
+    app::RunExclusive([this] { update::mnuFirmwareUpdate_Click(); });
+    EXPECT_TRUE(screen.shownModal.empty());
+    EXPECT_TRUE(comLine.open);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+mireth_test(update CORE app image update)

@@ -1,0 +1,66 @@
+#include "update_fixture.h"
+
+#include <QFile>
+
+#include "update/update_commands.h"
+#include "update/update_dialog_state.h"
+
+void UpdateFixture::SetUp() {
+    CoreFixture::SetUp();
+    screen.onLoad[update::kDialogWindow] = [this] {
+        screen.ctl(update::control("Combo_ComPort")).editable = true;
+        screen.ctl(update::control("Combo_speed")).editable = true;
+    };
+    st().makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
+    comLine.portNumber = 3;
+    comLine.open = true;
+    st().Com = std::make_unique<ScriptedPort>(comLine, clock);
+}
+
+void UpdateFixture::openDialog() {
+    screen.load(update::kDialogWindow);
+    update::Dialog_Update_Load();
+}
+
+QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) {
+    const QString path = folder() + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    return path;
+}
+
+void UpdateFixture::runUpdate(const QString& path) {
+    screen.setText(update::control("Combo_ComPort"), QStringLiteral("1"));
+    screen.fileAnswers.push_back(path);
+    update::CmdOpen_Click();
+    update::CmdUpdate_Click();
+}
+
+void UpdateFixture::echoEveryPacket() {
+    line.answer = [](const QByteArray& written) {
+        if (written.size() != 4 || written == Bytes({0xFF, 0xFF, 0xFF, 0xFF})) return QByteArray();
+        unsigned sum = 0;
+        for (const char b : written) sum += static_cast<std::uint8_t>(b);
+        return QByteArray(1, static_cast<char>(sum & 0xFF));
+    };
+}
+
+std::vector<QByteArray> UpdateFixture::packets() const {
+    std::vector<QByteArray> result;
+    for (const QByteArray& w : line.writes)
+        if (w.size() == 4 && w != Bytes({0xFF, 0xFF, 0xFF, 0xFF})) result.push_back(w);
+    return result;
+}
+
+QString UpdateFixture::status() const { return screen.text(update::control("StatusBar1Panel1")); }
+
+QString UpdateFixture::label3() const { return screen.text(update::control("Label3")); }
+
+bool UpdateFixture::enabled(const char* name) const { return screen.isEnabled(update::control(name)); }
+
+QByteArray Bytes(std::initializer_list<unsigned> values) {
+    QByteArray bytes;
+    for (const unsigned v : values) bytes.append(static_cast<char>(v));
+    return bytes;
+}

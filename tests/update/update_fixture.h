@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+
+#include "scripted_port.h"
+#include "support/core_fixture.h"
+
+// The update dialog loaded on the fake screen, its port MSComm100 on `line`, and the main
+// window's port Com open on COM3 on `comLine`.
+class UpdateFixture : public CoreFixture {
+protected:
+    void SetUp() override;
+
+    void openDialog();
+    // An update file in the test folder.
+    QString writeFile(const QString& name, const QStringList& lines);
+    // Chooses `path` through CmdOpen and starts the update with port 1 selected.
+    void runUpdate(const QString& path);
+    // The loader answers every word packet with the sum of its bytes.
+    void echoEveryPacket();
+
+    // Word packets written, without the end packet.
+    std::vector<QByteArray> packets() const;
+    QString status() const;
+    QString label3() const;
+    bool enabled(const char* name) const;
+
+    ScriptedLine line;
+    ScriptedLine comLine;
+};
+
+// The byte string of a list of bytes.
+QByteArray Bytes(std::initializer_list<unsigned> values);
