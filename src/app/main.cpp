@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "app/trace.h"
 #include "app/version.h"
+#include "devices/device_selection.h"
 #include "image/images.h"
 
 namespace app {
@@ -26,6 +27,10 @@ void Main() {
     image::ClearEepromImage();
     s.FlashWords = 0;
     s.EepromBytes = 0;
+
+    devices::FillDeviceList();
+    devices::SelectSavedDevice();
+    devices::ApplyDeviceSelection();
 }
 
 }  // namespace app

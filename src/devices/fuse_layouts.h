@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "devices/panel_controls.h"
+
+// Where the panel's lists lie in the fuse and lock bytes of each device family. A list's index is
+// the value of its bits: a single bit is 0 when programmed.
+namespace devices {
+
+struct BitField {
+    const QString* list = nullptr;  // nullptr ends the fields
+    std::uint8_t shift = 0;
+    std::uint8_t width = 0;
+};
+
+struct FuseLayout {
+    std::uint8_t fixedBits = 0;  // written as they stand; every other unlisted bit is written 0
+    std::array<BitField, 4> fields{};
+};
+
+// Fuse byte A (ATtiny12L).
+inline constexpr FuseLayout kFuseA{0x00,
+                               {{{&kComboBodlevel, 7, 1}, {&kComboBoden, 6, 1}, {&kComboRstdisabl, 4, 1},
+                                 {&kComboCksel, 0, 4}}}};
+// Fuse byte B (ATtiny15L): bit 2 is always written 1.
+inline constexpr FuseLayout kFuseB{0x04,
+                               {{{&kComboBodlevel, 7, 1}, {&kComboBoden, 6, 1}, {&kComboRstdisabl, 4, 1},
+                                 {&kComboCksel, 0, 2}}}};
+// Low fuse C (ATtiny26L).
+inline constexpr FuseLayout kFuseC{
+    0x00, {{{&kComboPllck, 7, 1}, {&kComboCkopt, 6, 1}, {&kComboSut, 4, 2}, {&kComboCksel, 0, 4}}}};
+// High fuse D (ATtiny26L): bits 7..5 always written 1.
+inline constexpr FuseLayout kFuseD{0xE0,
+                               {{{&kComboRstdisabl, 4, 1}, {&kComboEesave, 2, 1}, {&kComboBodlevel, 1, 1},
+                                 {&kComboBoden, 0, 1}}}};
+// Fuse byte H (AT90S4433): bits 7..5 always written 1, 0, 1.
+inline constexpr FuseLayout kFuseH{
+    0xA0, {{{&kComboBodlevel, 4, 1}, {&kComboBoden, 3, 1}, {&kComboCksel, 0, 3}}}};
+// Fuse byte G, written with "f": 0xBE or 0xBF.
+inline constexpr FuseLayout kFuseGFstrt{0xBE, {{{&kComboFstrt, 0, 1}}}};
+inline constexpr FuseLayout kFuseGRcen{0xBE, {{{&kComboRcen, 0, 1}}}};
+// The fuse bit of the lock-and-fuse byte E, read with "F".
+inline constexpr FuseLayout kFuseEFstrt{0x00, {{{&kComboFstrt, 0, 1}}}};
+inline constexpr FuseLayout kFuseERcen{0x00, {{{&kComboRcen, 0, 1}}}};
+
+inline constexpr int kKeepLockList = -1;
+
+// The lock byte written for each Combo_LockBit index.
+using LockBytes = std::array<std::uint8_t, 3>;
+// Lock byte L1: written with "l" for every device but the ATtiny26L.
+inline constexpr LockBytes kLockL1Bytes{0xF9, 0xFD, 0xFF};
+// Lock byte L2 (ATtiny26L).
+inline constexpr LockBytes kLockL2Bytes{0xFC, 0xFE, 0xFF};
+
+// Where a read lock byte carries the lock state, and the list index each two-bit pattern gives.
+struct LockReading {
+    std::uint8_t shift;
+    std::array<int, 4> indexOfPattern;  // kKeepLockList: no valid lock state
+};
+// L1 read with "F" on the ATtiny12L, ATtiny15L and AT90S4433: bits 2..1.
+inline constexpr LockReading kLockL1Reading{1, {0, kKeepLockList, 1, 2}};
+// L2 on the ATtiny26L: bits 1..0.
+inline constexpr LockReading kLockL2Reading{0, {0, kKeepLockList, 1, 2}};
+// Bits 7..6 of the lock-and-fuse byte E.
+inline constexpr LockReading kLockEReading{6, {0, 1, kKeepLockList, 2}};
+
+// The byte the lists' current indexes give.
+std::uint8_t ComposeFuseByte(const FuseLayout& layout);
+std::uint8_t ComposeLockByte(const LockBytes& bytes);
+// Selects in each list the index its bits of `value` give, as a pick would; ignored bits are not
+// looked at.
+void DecodeFuseByte(const FuseLayout& layout, std::uint8_t value);
+// Leaves the lock list as it is when the bits are no valid lock state.
+void DecodeLockByte(const LockReading& reading, std::uint8_t value);
+
+}  // namespace devices

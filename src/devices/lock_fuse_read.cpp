@@ -1,0 +1,116 @@
+#include "devices/lock_fuse_read.h"
+
+#include <array>
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "devices/catalogue.h"
+#include "devices/fuse_layouts.h"
+#include "devices/one_command_sequence.h"
+#include "devices/panel_controls.h"
+#include "link/connect.h"
+#include "link/reply_wait.h"
+#include "ops/check_device.h"
+
+namespace devices {
+
+namespace {
+SharedState& st() { return app::state(); }
+
+void ShowCalibration(int count) {
+    QString caption;
+    for (int i = 0; i < count; ++i) {
+        caption += QStringLiteral("0x") + link::HexByte(st().CalibrationBytes[static_cast<std::size_t>(i)]);
+        // The ATtiny26L shows its four values each followed by a space.
+        if (count > 1) caption += u' ';
+    }
+    st().screen->setText(kLblReadCalib, caption);
+}
+
+// One read of a family's column: the command, then the lists set from its byte whether or not
+// the command succeeded. `header` (ATtiny26L only) is traced before the command.
+struct ReadStep {
+    void (*sequence)() = nullptr;
+    void (*show)() = nullptr;
+    const char* header = nullptr;
+};
+
+struct FamilyReads {
+    LockFuseFamily family;
+    std::array<ReadStep, 4> steps;
+};
+
+constexpr FamilyReads kReads[] = {
+    {LockFuseFamily::Tiny12,
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseA, st().FuseByte); }},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }},
+       {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
+    {LockFuseFamily::Tiny15,
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseB, st().FuseByte); }},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }},
+       {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
+    {LockFuseFamily::Tiny26,
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseC, st().FuseByte); }, "<< Read Fuse Bit >>"},
+       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().FuseByte); }, "<< Read Fuse Hi Bit >>"},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().LockByte); }, "<< Read Lock Bit >>"},
+       {ReadCalibrationSequence, [] { ShowCalibration(4); }, "<< Read Calibration Byte >>"}}}},
+    {LockFuseFamily::Fstrt,
+     {{{ReadLockAndFuseSequence, [] {
+            DecodeLockByte(kLockEReading, st().LockFuseByte);
+            DecodeFuseByte(kFuseEFstrt, st().LockFuseByte);
+        }}}}},
+    {LockFuseFamily::Rcen,
+     {{{ReadLockAndFuseSequence, [] {
+            DecodeLockByte(kLockEReading, st().LockFuseByte);
+            DecodeFuseByte(kFuseERcen, st().LockFuseByte);
+        }}}}},
+    {LockFuseFamily::S4433,
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseH, st().FuseByte); }},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }}}}},
+    {LockFuseFamily::LockOnly, {}},
+};
+
+void RunReads(LockFuseFamily family) {
+    for (const FamilyReads& reads : kReads) {
+        if (reads.family != family) continue;
+        for (const ReadStep& step : reads.steps) {
+            if (!step.sequence) break;
+            if (step.header) {
+                app::TraceLine(1, QString());
+                app::TraceLine(1, QString::fromLatin1(step.header));
+            }
+            step.sequence();
+            step.show();
+        }
+    }
+}
+}  // namespace
+
+void cmdFuseRead_Click() {
+    SharedState& s = st();
+    app::TraceStartMarker();
+    if (!link::ConnectProgrammer()) return;
+    app::ShowMessage(0, QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
+    s.ErrorStatus = 0;
+    ops::CheckDevice();
+    if (s.ErrorStatus != 0) {
+        app::ShowMessage(1, QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
+        return;
+    }
+    s.ErrorStatus = 0;
+    const QString device = s.screen->text(kComboDevice);
+    if (device.isEmpty()) return;
+    if (const DeviceEntry* entry = FindDeviceEntry(device)) RunReads(entry->family);
+    if (s.ErrorStatus != 0) {
+        const QString failed = QStringLiteral("Lock/Fuse bit リードに失敗しました。");
+        app::TraceLine(1, failed);
+        app::ShowMessage(1, failed);
+    } else {
+        app::TraceLine(1, QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+        app::CloseMessage();
+    }
+}
+
+}  // namespace devices

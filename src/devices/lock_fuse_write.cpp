@@ -1,0 +1,91 @@
+#include "devices/lock_fuse_write.h"
+
+#include <array>
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "devices/catalogue.h"
+#include "devices/fuse_layouts.h"
+#include "devices/one_command_sequence.h"
+#include "devices/panel_controls.h"
+#include "link/connect.h"
+#include "ops/check_device.h"
+
+namespace devices {
+
+namespace {
+SharedState& st() { return app::state(); }
+
+// One write of a family's column: the byte composed from the lists just before its command.
+struct WriteStep {
+    void (*compose)() = nullptr;
+    void (*sequence)() = nullptr;
+};
+
+struct FamilyWrites {
+    LockFuseFamily family;
+    std::array<WriteStep, 3> steps;
+};
+
+constexpr void (*kComposeLockL1)() = [] { st().LockByte = ComposeLockByte(kLockL1Bytes); };
+
+constexpr FamilyWrites kWrites[] = {
+    {LockFuseFamily::Tiny12,
+     {{{[] { st().FuseByte = ComposeFuseByte(kFuseA); }, WriteFuseUSequence},
+       {kComposeLockL1, WriteLockSequence}}}},
+    {LockFuseFamily::Tiny15,
+     {{{[] { st().FuseByte = ComposeFuseByte(kFuseB); }, WriteFuseUSequence},
+       {kComposeLockL1, WriteLockSequence}}}},
+    {LockFuseFamily::Tiny26,
+     {{{[] { st().FuseByte = ComposeFuseByte(kFuseC); }, WriteFuseUSequence},
+       {[] { st().FuseByte = ComposeFuseByte(kFuseD); }, WriteFuseHighSequence},
+       {[] { st().LockByte = ComposeLockByte(kLockL2Bytes); }, WriteLockTiny26Sequence}}}},
+    {LockFuseFamily::Fstrt,
+     {{{[] { st().FuseByte = ComposeFuseByte(kFuseGFstrt); }, WriteFuseFSequence},
+       {kComposeLockL1, WriteLockSequence}}}},
+    {LockFuseFamily::Rcen,
+     {{{[] { st().FuseByte = ComposeFuseByte(kFuseGRcen); }, WriteFuseFSequence},
+       {kComposeLockL1, WriteLockSequence}}}},
+    {LockFuseFamily::S4433,
+     {{{[] { st().FuseByte = ComposeFuseByte(kFuseH); }, WriteFuseFSequence},
+       {kComposeLockL1, WriteLockSequence}}}},
+    {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
+};
+
+void RunWrites(LockFuseFamily family) {
+    for (const FamilyWrites& writes : kWrites) {
+        if (writes.family != family) continue;
+        for (const WriteStep& step : writes.steps) {
+            if (!step.sequence) break;
+            step.compose();
+            step.sequence();
+        }
+    }
+}
+}  // namespace
+
+void cmdFuseWrite_Click() {
+    SharedState& s = st();
+    app::TraceStartMarker();
+    if (!link::ConnectProgrammer()) return;
+    app::ShowMessage(0, QStringLiteral("Lock/Fuse bit ライト中...."));
+    s.ErrorStatus = 0;
+    ops::CheckDevice();
+    // The device check has shown why.
+    if (s.ErrorStatus != 0) return;
+    const QString device = s.screen->text(kComboDevice);
+    if (device.isEmpty()) return;
+    if (const DeviceEntry* entry = FindDeviceEntry(device)) RunWrites(entry->family);
+    if (s.ErrorStatus == 0) {
+        app::TraceLine(1, QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+        app::CloseMessage();
+    } else {
+        const QString failed = QStringLiteral("Lock/Fuse bit ライトに失敗しました。");
+        app::TraceLine(1, failed);
+        app::ShowMessage(1, failed);
+    }
+}
+
+}  // namespace devices

@@ -1,0 +1,80 @@
+#include "devices/one_command_sequence.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "app/state.h"
+#include "app/trace.h"
+#include "link/commands.h"
+
+namespace devices {
+
+namespace {
+using BoardCommand = std::function<void(std::int16_t& status)>;
+
+// `label` empty: the member traces none of its steps.
+void OneCommandSequence(const QString& label, const BoardCommand& command) {
+    std::int16_t& status = app::state().ErrorStatus;
+    const bool traced = !label.isEmpty();
+    if (traced) app::TraceLine(1, QStringLiteral("A_AvrExtendCommand"));
+    link::AvrExtend(status);
+    if (status != 0) return;
+    if (traced) app::TraceLine(1, QStringLiteral("P_enterProgrammingMode"));
+    link::EnterProgrammingMode(status);
+    // The command runs even after a failed "P"; it then fails on its own.
+    if (traced) app::TraceLine(1, label);
+    command(status);
+    if (traced) app::TraceLine(1, QStringLiteral("L_leaveProgrammingMode"));
+    link::LeaveProgrammingMode(status);
+}
+
+SharedState& st() { return app::state(); }
+}  // namespace
+
+void WriteFuseFSequence() {
+    OneCommandSequence({}, [](std::int16_t& status) { link::WriteFuseBitsF(st().FuseByte, status); });
+}
+
+void WriteFuseUSequence() {
+    OneCommandSequence({}, [](std::int16_t& status) { link::WriteFuseBitsU(st().FuseByte, status); });
+}
+
+void WriteFuseHighSequence() {
+    OneCommandSequence({}, [](std::int16_t& status) { link::WriteFuseHighBits(st().FuseByte, status); });
+}
+
+void WriteLockSequence() {
+    OneCommandSequence({}, [](std::int16_t& status) { link::WriteLockBits(st().LockByte, status); });
+}
+
+void WriteLockTiny26Sequence() {
+    OneCommandSequence({}, [](std::int16_t& status) { link::WriteLockBitsTiny26(st().LockByte, status); });
+}
+
+void ReadFuseSequence() {
+    OneCommandSequence(QStringLiteral("r_readFuseBit"),
+                       [](std::int16_t& status) { link::ReadFuseBits(st().FuseByte, status); });
+}
+
+void ReadFuseHighSequence() {
+    OneCommandSequence(QStringLiteral("U_readFuseHiBit_Tiny26"),
+                       [](std::int16_t& status) { link::ReadFuseHighBits(st().FuseByte, status); });
+}
+
+void ReadCalibrationSequence() {
+    OneCommandSequence(QStringLiteral("o_readCalibtationByte"), [](std::int16_t& status) {
+        link::ReadCalibrationBytes(st().CalibrationBytes, status);
+    });
+}
+
+void ReadLockSequence() {
+    OneCommandSequence(QStringLiteral("F_readLockFuseBit"),
+                       [](std::int16_t& status) { link::ReadLockFuseBits(st().LockByte, status); });
+}
+
+void ReadLockAndFuseSequence() {
+    OneCommandSequence({}, [](std::int16_t& status) { link::ReadLockFuseBits(st().LockFuseByte, status); });
+}
+
+}  // namespace devices

@@ -1,0 +1,90 @@
+#include "devices/signature_check.h"
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "devices/catalogue.h"
+#include "devices/panel_controls.h"
+#include "devices/reset_pin_warning.h"
+#include "link/reply_wait.h"
+
+namespace devices {
+
+namespace {
+constexpr int kAttempts = 5;
+constexpr int kSignatureLength = 3;
+constexpr int kSignatureTimeLimit = 1;
+constexpr std::int16_t kAssumedWords = 512;
+constexpr int kNameLength = 9;
+
+struct Signature {
+    std::uint8_t part = 0;
+    std::uint8_t size = 0;
+    std::uint8_t maker = 0;
+};
+
+// One exchange of "s"; false on a time-out, which has already been reported.
+bool ReadSignature(Signature& signature, std::int16_t& status) {
+    link::SendCommand('s');
+    if (!link::WaitForReply(kSignatureLength, kSignatureTimeLimit)) {
+        status = 1;
+        app::TraceLine(1, app::kCommFailurePrefix + QStringLiteral("Read Signature bytes s"));
+        return false;
+    }
+    const QByteArray& reply = app::state().ReplyBuffer;
+    signature.part = static_cast<std::uint8_t>(reply.at(0));
+    signature.size = static_cast<std::uint8_t>(reply.at(1));
+    signature.maker = static_cast<std::uint8_t>(reply.at(2));
+    app::TraceLine(2, link::HexByte(signature.maker) + u':' + link::HexByte(signature.size) + u':' +
+                          link::HexByte(signature.part));
+    return true;
+}
+
+void Fail(const QString& message, std::int16_t& status) {
+    SharedState& s = app::state();
+    s.FailureMessage = message;
+    app::ShowMessage(1, s.FailureMessage);
+    status = 1;
+}
+
+// The size bytes a locked chip answers with.
+bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
+
+void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int16_t& status) {
+    const SharedState& s = app::state();
+    if (LooksLocked(signature.size)) {
+        SelectPanelListIndex(kComboLockBit, kNoProtectionIndex);
+        Fail(QStringLiteral("デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
+                 QStringLiteral("プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
+             status);
+        return;
+    }
+    if (signature.size == 0xFF) {
+        Fail(QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
+        return;
+    }
+    const QString selectedName = s.screen->text(kComboDevice).left(kNameLength);
+    const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
+    if (chipWords != s.FlashWords || !sameName)
+        Fail(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") + QStringLiteral("\r\n") +
+                 QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>ボタン)を実行してください。"),
+             status);
+}
+}  // namespace
+
+void CheckSignature(std::int16_t& chipWords, std::int16_t& status) {
+    app::TraceLine(2, QStringLiteral("--:--:--"));
+    chipWords = kAssumedWords;
+    Signature signature;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!ReadSignature(signature, status)) return;
+        if (const auto words = ImpliedFlashWords(signature.size)) {
+            chipWords = *words;
+            break;
+        }
+    }
+    JudgeSignature(signature, chipWords, status);
+}
+
+}  // namespace devices

@@ -1,0 +1,240 @@
+#include "desktop_case.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QThread>
+#include <cstdio>
+
+#include "close_request.h"
+
+namespace e2e {
+
+namespace {
+const QString kScreenshots = QStringLiteral(MIRETH_BINARY_DIR "/e2e-screenshots");
+
+QString caseName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name());
+}
+}  // namespace
+
+void DesktopCase::SetUp() {
+    ASSERT_TRUE(dir.isValid());
+    programFolder = dir.filePath(QStringLiteral("program"));
+    chipFolder = dir.filePath(QStringLiteral("chip"));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    for (const QString& folder : {programFolder, chipFolder, config, runtime})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    // Qt refuses a runtime folder that others may read; the single-instance lock lives there.
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString copy = file(QStringLiteral("mireth"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIRETH_BINARY_DIR "/bin/mireth"), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QString why;
+    if (!startDisplay(why)) {
+        // In CI the suite must run: there a missing virtual display is a failure, not a skip.
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "Xvfb cannot start: " << why.toStdString();
+        GTEST_SKIP() << "Xvfb cannot start (" << why.toStdString()
+                     << "): the end-to-end cases need a virtual display";
+    }
+
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    xvfb.setProcessEnvironment(env);
+}
+
+void DesktopCase::TearDown() {
+    if (!display.isEmpty() && program.state() == QProcess::Running) screenshot(QStringLiteral("end"));
+    stop(program);
+    stop(board);
+    stop(xvfb);
+}
+
+bool DesktopCase::startDisplay(QString& why) {
+    // -displayfd picks a free display number and prints it, so parallel cases never collide.
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                        QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted(10000)) {
+        why = xvfb.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(15000);
+    QByteArray out;
+    while (!out.contains('\n') && !deadline.hasExpired() && xvfb.state() == QProcess::Running) {
+        xvfb.waitForReadyRead(100);
+        out += xvfb.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    if (!ok) {
+        why = QString::fromLocal8Bit(xvfb.readAllStandardError()).trimmed();
+        if (why.isEmpty()) why = QStringLiteral("no display number");
+        return false;
+    }
+    display = u':' + QString::number(number);
+    return true;
+}
+
+void DesktopCase::startBoard(const QStringList& arguments) {
+    board.setProcessEnvironment(env);
+    board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
+    ASSERT_TRUE(board.waitForStarted(10000)) << board.errorString().toStdString();
+    const QDeadlineTimer deadline(10000);
+    QByteArray out;
+    while (!out.contains('\n') && !deadline.hasExpired() && board.state() == QProcess::Running) {
+        board.waitForReadyRead(100);
+        out += board.readAllStandardOutput();
+    }
+    boardPort = QString::fromLocal8Bit(out.left(out.indexOf('\n'))).trimmed();
+    ASSERT_TRUE(boardPort.startsWith(u'/'))
+        << "boardsim printed no terminal: " << board.readAllStandardError().toStdString();
+}
+
+void DesktopCase::writeSettings(const QByteArray& iniText) {
+    const QString folder = dir.filePath(QStringLiteral("config/MirethV6"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile ini(folder + QStringLiteral("/MirethV6.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(iniText);
+}
+
+QString DesktopCase::setting(const QString& section, const QString& key) const {
+    QSettings ini(dir.filePath(QStringLiteral("config/MirethV6/MirethV6.ini")), QSettings::IniFormat);
+    return ini.value(section + u'/' + key).toString();
+}
+
+void DesktopCase::startProgram() {
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(programFolder);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(file(QStringLiteral("mireth")), {});
+    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+}
+
+std::unique_ptr<QProcess> DesktopCase::startSecondCopy() {
+    auto second = std::make_unique<QProcess>();
+    second->setProcessEnvironment(env);
+    second->setWorkingDirectory(programFolder);
+    second->start(file(QStringLiteral("mireth")), {});
+    second->waitForStarted(10000);
+    return second;
+}
+
+QByteArray DesktopCase::xdotool(const QStringList& arguments) {
+    QProcess xdo;
+    xdo.setProcessEnvironment(env);
+    xdo.start(QStringLiteral("xdotool"), arguments);
+    if (!xdo.waitForFinished(15000)) {
+        xdo.kill();
+        xdo.waitForFinished();
+        ADD_FAILURE() << "xdotool " << arguments.join(u' ').toStdString() << " did not return";
+        return {};
+    }
+    return xdo.readAllStandardOutput();
+}
+
+QStringList DesktopCase::windows(const QString& titlePattern) {
+    const QByteArray found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), titlePattern});
+    return QString::fromLatin1(found).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString DesktopCase::waitForWindow(const QString& titlePattern, int seconds) {
+    QString window;
+    waitUntil(
+        [&] {
+            const QStringList found = windows(titlePattern);
+            window = found.isEmpty() ? QString() : found.first();
+            return !window.isEmpty();
+        },
+        seconds);
+    EXPECT_FALSE(window.isEmpty()) << "no window titled " << titlePattern.toStdString();
+    return window;
+}
+
+void DesktopCase::focus(const QString& window) {
+    // No window manager runs on the virtual display: the input focus is set directly.
+    xdotool({QStringLiteral("windowraise"), window});
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+void DesktopCase::keys(const QString& keySequence) {
+    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), keySequence});
+    QThread::msleep(150);
+}
+
+void DesktopCase::type(const QString& text) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), text});
+}
+
+void DesktopCase::click(const QString& window, int x, int y) {
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+             QString::number(y)});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(150);
+}
+
+void DesktopCase::closeWindow(const QString& window) {
+    ASSERT_TRUE(SendCloseRequest(display.toLatin1(), window.toULong()));
+}
+
+QString DesktopCase::traceLog() const {
+    QFile f(file(QStringLiteral("_debug_avr.txt")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool DesktopCase::waitForTrace(const QString& text, int seconds, qsizetype from) {
+    return waitUntil([&] { return traceLog().indexOf(text, from) >= 0; }, seconds);
+}
+
+bool DesktopCase::waitUntil(const std::function<bool()>& condition, int seconds) {
+    const QDeadlineTimer deadline(seconds * 1000);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+void DesktopCase::screenshot(const QString& name) {
+    QDir().mkpath(kScreenshots);
+    const QString path = kScreenshots + u'/' + caseName() + u'-' + name + QStringLiteral(".png");
+    QProcess import;
+    import.setProcessEnvironment(env);
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    if (import.waitForFinished(15000) && import.exitCode() == 0)
+        std::printf("screenshot: %s\n", qPrintable(path));
+    else
+        ADD_FAILURE() << "no screenshot " << path.toStdString();
+}
+
+QString DesktopCase::file(const QString& name) const { return programFolder + u'/' + name; }
+
+QString DesktopCase::exampleFile(const QString& name) const {
+    return QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
+}
+
+void DesktopCase::stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+}  // namespace e2e
