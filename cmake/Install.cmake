@@ -1,0 +1,33 @@
+# Installation in the usual places (`cmake --install`) and the Debian package (scripts/package).
+# An installed copy cannot write beside its executable, so it keeps its trace log, dumps and
+# reports in the per-user data folder instead.
+include(GNUInstallDirs)
+
+install(TARGETS mireth RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/mireth.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/mireth.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mireth)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Mireth")
+set(CPACK_PACKAGE_CONTACT "Mireth developers <mireth@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZT-KOR415 programmer control for AT90S and ATtiny chips")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Mireth drives the ZT-KOR415 programmer board over a serial port: it loads Intel HEX code "
+    "and EEPROM files, programs, verifies, reads and erases AT90S and ATtiny chips, edits lock "
+    "and fuse bits and updates the board's firmware. Its user interface is Japanese.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
+# The manual and the support page open through the desktop's default programs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
