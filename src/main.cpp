@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "app/state.h"
 #include "link/qt_serial_port.h"
+#include "ui/frm_about.h"
 #include "ui/qt_screen.h"
 #include "ui/windows.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("MirethV6"));
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     const auto lock = app::TakeInstanceLock();
     if (!lock) return 0;

@@ -2,11 +2,15 @@
 
 #include "app/program_folder.h"
 #include "app/screen.h"
+#include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
-#include "app/version.h"
 #include "devices/device_selection.h"
 #include "image/images.h"
+#include "ui/com_port.h"
+#include "ui/device_index.h"
+#include "ui/help.h"
+#include "ui/window_layout.h"
 
 namespace app {
 
@@ -19,8 +23,13 @@ void Main() {
     if (s.ProgramFolder.isEmpty()) s.ProgramFolder = GetProgramFolder();
     DeleteTraceLog();
 
+    ui::SetAboutInfo();
+    ui::ShowSupportLine();
+
     screen.load(mainWindow);
-    screen.setText(mainWindow, QStringLiteral("Mireth ") + VersionText());
+    ui::frmMain_Load();
+    screen.setText(mainWindow,
+                   QStringLiteral("Mireth ") + screen.text(QStringLiteral("frmAbout.lblVersion")));
     screen.show(mainWindow);
 
     image::ClearFlashImage();
@@ -31,6 +40,14 @@ void Main() {
     devices::FillDeviceList();
     devices::SelectSavedDevice();
     devices::ApplyDeviceSelection();
+
+    // The first run asks for the board's port; after that only the menus do, even if cancelled.
+    const QString firstRunKey = QStringLiteral("Index_Com_Flag");
+    if (ReadNumberSetting(kSettingsSection, firstRunKey, 0) == 0) {
+        ui::ShowComDialog();
+        WriteSetting(kSettingsSection, firstRunKey, QStringLiteral("1"));
+    }
+    ui::ShowDeviceIndex();
 }
 
 }  // namespace app

@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 
+#include "ui/frm_main_parts.h"
 #include "ui/twips.h"
+#include "ui/window_layout.h"
 
 namespace {
 struct PanelSpec {
@@ -42,6 +44,7 @@ frmMain::frmMain() {
     layout->addWidget(panel_, 0);
     buildStatusBar();
     buildMenuBar();
+    AddWindowsMenus(*this);
 }
 
 void frmMain::buildMenuBar() {
@@ -101,4 +104,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::closeEvent(QCloseEvent* event) { event->accept(); }
+void frmMain::closeEvent(QCloseEvent* event) {
+    ui::frmMain_QueryUnload();
+    ui::frmMain_Unload();
+    event->accept();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The device index window frmIndex: a picture of the board whose five socket markers show where
+// the selected device goes.
+namespace ui {
+
+inline const QString kIndexWindow = QStringLiteral("frmIndex");
+
+// Colours the five markers for the device selected in frmMain.Combo_device: the one the device
+// belongs in dark red, the others grey. Does nothing while the window is not open.
+void DUT_COLOR_CHANGE();
+// Load handling of frmIndex.
+void frmIndex_Load();
+// Shows the window (modeless, not owned) and puts it at "IndLeft", "IndTop".
+void ShowDeviceIndex();
+// Help menu "デバイスの挿入位置について(&8)".
+void mmuIndex_Click();
+
+}  // namespace ui

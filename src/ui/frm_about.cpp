@@ -1,0 +1,82 @@
+#include "ui/frm_about.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/help.h"
+
+// Outside any namespace: the resource initialiser is declared where the macro stands.
+static void InitIconResource() { Q_INIT_RESOURCE(mireth); }
+
+QIcon ProgramIcon() {
+    static const bool initialised = (InitIconResource(), true);
+    (void)initialised;
+    return QIcon(QStringLiteral(":/mireth/mireth.png"));
+}
+
+namespace {
+QLabel* AddLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+}  // namespace
+
+frmAbout::frmAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setPixmap(ProgramIcon().pixmap(64, 64));
+    icon->setAccessibleName(QStringLiteral("Mireth のアイコン"));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    QLabel* title = AddLabel(this, "lblTitle");
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    title->setFont(big);
+    QLabel* version = AddLabel(this, "lblVersion");
+    QLabel* description = AddLabel(this, "lblDescription");
+    QLabel* disclaimer = AddLabel(this, "lblDisclaimer");
+    disclaimer->setWordWrap(true);
+    disclaimer->setMinimumWidth(340);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(title);
+    text->addWidget(version);
+    text->addWidget(description);
+    text->addSpacing(12);
+    text->addWidget(disclaimer);
+    text->addStretch(1);
+
+    auto* support = new QPushButton(QStringLiteral("サポートホームページへジャンプ"), this);
+    support->setObjectName(QStringLiteral("Command1"));
+    connect(support, &QPushButton::clicked, this, [] { ui::Command1_Click(); });
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdOK"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, [] { ui::cmdOK_Click(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(support);
+    buttons->addWidget(close);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(16);
+    grid->addWidget(icon, 0, 0);
+    grid->addLayout(text, 0, 1);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    close->setFocus();
+}
+
+void frmAbout::reject() { ui::cmdOK_Click(); }

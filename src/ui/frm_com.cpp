@@ -1,0 +1,66 @@
+#include "ui/frm_com.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/com_port.h"
+#include "ui/twips.h"
+
+namespace {
+constexpr double kClientWidth = 5625;
+constexpr double kClientHeight = 1455;
+// The row naming the device of the chosen COM number, below the buttons.
+constexpr double kPathRowTop = 1500;
+constexpr double kPathRowHeight = 495;
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double left) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twips::toPixels(left, 945, 1300, 330));
+    return button;
+}
+}  // namespace
+
+frmCom::frmCom(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("通信ポート選択"));
+    const double height = kClientHeight + (ui::kPortPathShown ? kPathRowHeight : 0);
+    setFixedSize(twips::toPixels(0, 0, kClientWidth, height).size());
+
+    auto* port = new QComboBox(this);
+    port->setObjectName(QStringLiteral("Combo_com"));
+    port->setAccessibleName(QStringLiteral("通信ポート"));
+    port->setGeometry(twips::toPixels(1035, 270, 1095, 300));
+    connect(port, &QComboBox::activated, this, [] { ui::Combo_com_Click(); });
+
+    auto* prompt = new QLabel(QStringLiteral("通信ポートを選んでください。"), this);
+    prompt->setObjectName(QStringLiteral("Label1"));
+    prompt->setGeometry(twips::toPixels(2250, 315, 2310, 240));
+
+    QPushButton* ok = AddButton(this, "Command_ok", "OK", 1215);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [] { ui::Command_ok_Click(); });
+    QPushButton* cancel = AddButton(this, "Command_cancel", "CANCEL", 3015);
+    connect(cancel, &QPushButton::clicked, this, [] { ui::Command_cancel_Click(); });
+
+    if (ui::kPortPathShown) {
+        auto* path = new QComboBox(this);
+        path->setObjectName(QStringLiteral("Combo_path"));
+        path->setEditable(true);
+        path->setInsertPolicy(QComboBox::NoInsert);
+        path->setAccessibleName(QStringLiteral("ポートのデバイス"));
+        path->setGeometry(twips::toPixels(1035, kPathRowTop, 4455, 300));
+        auto* label = new QLabel(QStringLiteral("デバイス(&D):"), this);
+        label->setObjectName(QStringLiteral("Label2"));
+        label->setBuddy(path);
+        label->setGeometry(twips::toPixels(135, kPathRowTop + 45, 900, 240));
+        setTabOrder(port, path);
+        setTabOrder(path, ok);
+    } else {
+        setTabOrder(port, ok);
+    }
+    setTabOrder(ok, cancel);
+}
+
+void frmCom::reject() { ui::Command_cancel_Click(); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// The COM port selection dialog. Its logic lives in ui/com_port.
+class frmCom final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCom(QWidget* owner);
+
+public slots:
+    // Escape and the close box cancel, as the CANCEL button does.
+    void reject() override;
+};

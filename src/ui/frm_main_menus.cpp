@@ -1,0 +1,88 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "ui/com_port.h"
+#include "ui/device_index.h"
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+#include "ui/help.h"
+#include "ui/window_layout.h"
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (*handler)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, menu, [handler] { handler(); });
+    return action;
+}
+
+void AddSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+const QString kWindowList = QStringLiteral("mnuWindowList");
+
+// The frame's list of open child windows after the Window menu's own items, made anew each time
+// the menu opens; choosing an entry activates that child window.
+void FillWindowList(QMenu* menu, QMdiArea* area) {
+    if (auto* old = menu->findChild<QActionGroup*>(kWindowList)) {
+        qDeleteAll(old->actions());
+        delete old;
+    }
+    auto* list = new QActionGroup(menu);
+    list->setObjectName(kWindowList);
+    QList<QMdiSubWindow*> open = area->subWindowList();
+    open.removeIf([](const QMdiSubWindow* sub) { return !sub->isVisible(); });
+    if (!open.isEmpty()) list->addAction(menu->addSeparator());
+    int number = 1;
+    for (QMdiSubWindow* sub : open) {
+        QAction* entry =
+            menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(sub == area->activeSubWindow());
+        list->addAction(entry);
+        QObject::connect(entry, &QAction::triggered, sub, [area, sub] {
+            if (sub->isMinimized()) sub->showNormal();
+            area->setActiveSubWindow(sub);
+        });
+    }
+}
+
+void AddWindowMenu(frmMain& main) {
+    QMenu* menu = main.menu("mnuWindow");
+    AddItem(menu, "mmudeviceIndex", "デバイスインデックスウインドウを開く", ui::mmudeviceIndex_Click);
+    AddItem(menu, "mmuOpenProgramWindow", "プログラムメモリウインドウを開く",
+            ui::mmuOpenProgramWindow_Click);
+    AddItem(menu, "mmuOpenEEpromWindow", "EEPROMデータメモリウインドウを開く",
+            ui::mmuOpenEEpromWindow_Click);
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, area = main.mdiArea()] { FillWindowList(menu, area); });
+}
+
+void AddHelpMenu(frmMain& main) {
+    QMenu* menu = main.menu("mnuHelp");
+    AddItem(menu, "mmuIndex", "デバイスの挿入位置について(&8)", ui::mmuIndex_Click);
+    AddSeparator(menu, "mnuHelpBar1");
+    // The update dialog enables this item and connects it.
+    QAction* update = menu->addAction(QStringLiteral("ファームウエアのアップデート"));
+    update->setObjectName(QStringLiteral("mnuFirmwareUpdate"));
+    update->setEnabled(false);
+    AddSeparator(menu, "mnuHelpBar2");
+    AddItem(menu, "mnuHelpSub", "ヘルプ(&H)", ui::mnuHelpSub_Click);
+    AddItem(menu, "mnuHelpAbout", "バージョン情報(&A)", ui::mnuHelpAbout_Click);
+}
+
+}  // namespace
+
+void AddWindowsMenus(frmMain& main) {
+    QMenu* file = main.menu("mnuFile");
+    if (!file->isEmpty()) file->addSeparator();
+    AddItem(file, "mnuFileExit", "終了(&X)", ui::mnuFileExit_Click);
+    AddItem(main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)", ui::mmuCominucation_Click);
+    AddWindowMenu(main);
+    AddHelpMenu(main);
+}

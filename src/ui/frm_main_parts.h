@@ -1,0 +1,6 @@
+#pragma once
+
+class frmMain;
+
+// The parts of the main window each area adds, one call each in frmMain's constructor.
+void AddWindowsMenus(frmMain& main);  // Window and Help menus, 終了, COMポート選択 (must run last)

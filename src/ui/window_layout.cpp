@@ -1,0 +1,155 @@
+#include "ui/window_layout.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <array>
+
+#include "app/main.h"
+#include "app/screen.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "ui/device_index.h"
+
+namespace ui {
+
+namespace {
+
+// A window whose left, top, width and height persist under four keys, in twips.
+struct StoredPlace {
+    const char* window;
+    std::array<const char*, 4> keys;
+    TwipsRect fallback;
+};
+
+constexpr StoredPlace kMainPlace{
+    "frmMain", {"MainLeft", "MainTop", "MainWidth", "MainHeight"}, {100, 100, 11300, 7900}};
+constexpr StoredPlace kProgramPlace{
+    "frmProgram", {"PgmLeft", "PgmTop", "PgmWidth", "PgmHeight"}, {50, 50, 5400, 4000}};
+constexpr StoredPlace kEepromPlace{
+    "frmEEprom", {"EEpLeft", "EEpTop", "EEpWidth", "EEpHeight"}, {50, 4100, 5400, 2000}};
+
+// The Window menu puts the dump windows here; the stored places stay as they are.
+constexpr TwipsRect kProgramFixedPlace{50, 50, 6900, 4000};
+constexpr TwipsRect kEepromFixedPlace{50, 4100, 6900, 2000};
+
+constexpr const char* kTemporaryFiles[] = {"avrhex.txt", "avreep.txt", "avrvfy.txt"};
+
+// Every window the program may have open; all of them go when the program ends.
+constexpr const char* kAllWindows[] = {"frmIndex", "frmAbout",  "frmCom",        "frmMsg",
+                                       "frmVerify", "frmProgram", "frmEEprom", "Dialog_Update",
+                                       "frmMain"};
+
+Screen& screen() { return *app::state().screen; }
+QString name(const char* text) { return QString::fromLatin1(text); }
+
+// Stored values are single-precision numbers; one that is absent or not a number gives the default.
+float ReadPlaceValue(const char* key, double fallback) {
+    return static_cast<float>(app::ReadNumberSetting(app::kSettingsSection, name(key), fallback));
+}
+
+void WritePlaceValue(const char* key, double value) {
+    app::WriteSetting(app::kSettingsSection, name(key),
+                      QString::number(static_cast<float>(value), 'g', 7));
+}
+
+TwipsRect ReadPlace(const StoredPlace& place) {
+    return {ReadPlaceValue(place.keys[0], place.fallback.left),
+            ReadPlaceValue(place.keys[1], place.fallback.top),
+            ReadPlaceValue(place.keys[2], place.fallback.width),
+            ReadPlaceValue(place.keys[3], place.fallback.height)};
+}
+
+void RestorePlace(const StoredPlace& place) {
+    screen().setGeometry(name(place.window), ReadPlace(place));
+}
+
+void ShowAndRestorePlace(const StoredPlace& place) {
+    screen().show(name(place.window));
+    RestorePlace(place);
+}
+
+// A window that is not open keeps the place stored last.
+void StorePlace(const StoredPlace& place) {
+    const QString window = name(place.window);
+    if (!screen().isLoaded(window)) return;
+    const TwipsRect r = screen().geometry(window);
+    WritePlaceValue(place.keys[0], r.left);
+    WritePlaceValue(place.keys[1], r.top);
+    WritePlaceValue(place.keys[2], r.width);
+    WritePlaceValue(place.keys[3], r.height);
+}
+
+void StoreIndexPlace() {
+    if (!screen().isLoaded(kIndexWindow)) return;
+    const TwipsRect r = screen().geometry(kIndexWindow);
+    WritePlaceValue("IndLeft", r.left);
+    WritePlaceValue("IndTop", r.top);
+}
+
+bool MainWindowMinimized() {
+    return screen().windowState(QString::fromLatin1(app::kMainWindow)) == WindowState::Minimized;
+}
+
+void DeleteTemporaryFiles() {
+    for (const char* file : kTemporaryFiles) QFile::remove(app::state().ProgramFolder + name(file));
+}
+
+void ClosePort() {
+    SerialPort* port = app::state().Com.get();
+    if (port && port->isOpen()) port->close();
+}
+
+void EndProgram() {
+    for (const char* window : kAllWindows)
+        if (screen().isLoaded(name(window))) screen().unload(name(window));
+    // Only a running event loop can be left; outside one there is nothing more to end.
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void PutAtFixedPlace(const QString& window, const TwipsRect& place) {
+    Screen& s = screen();
+    if (s.windowState(window) == WindowState::Minimized) s.setWindowState(window, WindowState::Normal);
+    s.show(window);
+    s.setGeometry(window, place);
+}
+
+}  // namespace
+
+void frmMain_Load() {
+    RestorePlace(kMainPlace);
+    ShowAndRestorePlace(kProgramPlace);
+    ShowAndRestorePlace(kEepromPlace);
+}
+
+void frmMain_QueryUnload() {
+    if (MainWindowMinimized()) return;
+    StorePlace(kProgramPlace);
+    StorePlace(kEepromPlace);
+}
+
+void frmMain_Unload() {
+    DeleteTemporaryFiles();
+    if (!MainWindowMinimized()) {
+        StoreIndexPlace();
+        StorePlace(kMainPlace);
+    }
+    ClosePort();
+    EndProgram();
+}
+
+void mnuFileExit_Click() {
+    // While an operation runs the close box is the way out: it lets the operation unwind first.
+    if (app::state().OperationRunning) return;
+    frmMain_QueryUnload();
+    frmMain_Unload();
+}
+
+void mmudeviceIndex_Click() { ShowDeviceIndex(); }
+
+void mmuOpenProgramWindow_Click() { PutAtFixedPlace(kProgramWindow, kProgramFixedPlace); }
+
+void mmuOpenEEpromWindow_Click() { PutAtFixedPlace(kEepromWindow, kEepromFixedPlace); }
+
+}  // namespace ui

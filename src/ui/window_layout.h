@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Where the main window and its two dump windows appear, how their places persist from one run
+// to the next, the Window menu, and the tidying up when the program closes.
+namespace ui {
+
+inline const QString kProgramWindow = QStringLiteral("frmProgram");
+inline const QString kEepromWindow = QStringLiteral("frmEEprom");
+
+// Load handling of frmMain: its own place, then the two dump windows shown and placed.
+void frmMain_Load();
+// Close request: stores the dump windows' places unless the main window is minimised.
+void frmMain_QueryUnload();
+// Unload: deletes the temporary files, stores the index and main window places unless
+// minimised, closes the port and ends the program.
+void frmMain_Unload();
+// File menu "終了(&X)": the close request and the unload, as closing the main window does.
+void mnuFileExit_Click();
+
+// Window menu.
+void mmudeviceIndex_Click();
+void mmuOpenProgramWindow_Click();
+void mmuOpenEEpromWindow_Click();
+
+}  // namespace ui
