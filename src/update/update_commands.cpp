@@ -150,8 +150,8 @@ void Dialog_Update_Unload() {
     SharedState& s = app::state();
     if (s.MSComm100 && s.MSComm100->isOpen()) s.MSComm100->close();
     s.MSComm100.reset();
-    // A port the main window never set up has nothing to go back to.
-    if (s.Com && !s.Com->isOpen() && s.Com->portNumber() > 0) s.Com->open();
+    // Only a port the dialog took is given back: one the main window never opened stays closed.
+    if (dialog().comReleased && s.Com && !s.Com->isOpen()) s.Com->open();
 }
 
 }  // namespace update

@@ -18,6 +18,7 @@ struct UpdateDialogState {
     std::array<std::uint8_t, 4> UpdatePacket{}; // the word packet last written
     QByteArray UpdateReply;                     // everything the last reply read returned
     bool loaded = false;                        // between the load and the unload handling
+    bool comReleased = false;                   // the dialog closed the main window's open port
 };
 
 // The one instance; every load starts it afresh.

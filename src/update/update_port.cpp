@@ -75,7 +75,10 @@ void COM_PortOff() {
         clock.sleepMs(kSettleMs);
     }
     clock.yieldOnce();
-    if (com && com->isOpen()) com->close();
+    if (com && com->isOpen()) {
+        com->close();
+        dialog().comReleased = true;
+    }
 }
 
 bool Com_Initialize() {

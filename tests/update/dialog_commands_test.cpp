@@ -158,8 +158,24 @@ TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
     EXPECT_EQ(st().MSComm100, nullptr);
 }
 
+TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
+    comLine.open = false;
+    screen.onShowModal[update::kDialogWindow] = [this] {
+        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+        update::CmdVersion_Click();
+        update::OKButton_Click();
+    };
+    update::mnuFirmwareUpdate_Click();
+    EXPECT_FALSE(comLine.open);
+    EXPECT_EQ(comLine.opens, 0);
+}
+
 TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
-    screen.onShowModal[update::kDialogWindow] = [] { update::Dialog_Update_CloseRequest(); };
+    screen.onShowModal[update::kDialogWindow] = [this] {
+        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+        update::CmdVersion_Click();
+        update::Dialog_Update_CloseRequest();
+    };
     update::mnuFirmwareUpdate_Click();
     EXPECT_TRUE(comLine.open);
     EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
