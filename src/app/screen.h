@@ -69,6 +69,9 @@ public:
     virtual bool isControlVisible(const QString& control) const = 0;
     virtual void setEnabled(const QString& control, bool enabled) = 0;
     virtual bool isEnabled(const QString& control) const = 0;
+    // Option buttons and check boxes.
+    virtual void setChecked(const QString& control, bool checked) = 0;
+    virtual bool isChecked(const QString& control) const = 0;
     virtual void setFocus(const QString& control) = 0;
     virtual QString focusedControl() const = 0;
 

@@ -213,6 +213,17 @@ bool QtScreen::isEnabled(const QString& control) const {
     return w && w->isEnabled();
 }
 
+void QtScreen::setChecked(const QString& control, bool checked) {
+    if (QAction* a = action(control)) a->setChecked(checked);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget(control))) button->setChecked(checked);
+}
+
+bool QtScreen::isChecked(const QString& control) const {
+    if (QAction* a = action(control)) return a->isChecked();
+    const auto* button = qobject_cast<QAbstractButton*>(widget(control));
+    return button && button->isChecked();
+}
+
 void QtScreen::setFocus(const QString& control) {
     if (QWidget* w = widget(control)) w->setFocus(Qt::OtherFocusReason);
 }

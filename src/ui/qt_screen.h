@@ -38,6 +38,8 @@ public:
     bool isControlVisible(const QString& control) const override;
     void setEnabled(const QString& control, bool enabled) override;
     bool isEnabled(const QString& control) const override;
+    void setChecked(const QString& control, bool checked) override;
+    bool isChecked(const QString& control) const override;
     void setFocus(const QString& control) override;
     QString focusedControl() const override;
 

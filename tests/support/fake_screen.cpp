@@ -125,6 +125,15 @@ bool FakeScreen::isEnabled(const QString& control) const {
     return c ? c->enabled : hasWindow(splitName(control).first);
 }
 
+void FakeScreen::setChecked(const QString& control, bool checked) {
+    if (Control* c = findMutable(control)) c->checked = checked;
+}
+
+bool FakeScreen::isChecked(const QString& control) const {
+    const Control* c = find(control);
+    return c && c->checked;
+}
+
 void FakeScreen::setItems(const QString& list, const QStringList& items) {
     if (Control* c = findMutable(list)) {
         c->items = items;

@@ -14,6 +14,7 @@ public:
         QString text;
         bool visible = true;
         bool enabled = true;
+        bool checked = false;
         QStringList items;
         int index = -1;
         bool editable = false;  // a drop-down list whose text may be any text, not only an item
@@ -74,6 +75,8 @@ public:
     bool isControlVisible(const QString& control) const override;
     void setEnabled(const QString& control, bool enabled) override;
     bool isEnabled(const QString& control) const override;
+    void setChecked(const QString& control, bool checked) override;
+    bool isChecked(const QString& control) const override;
     void setFocus(const QString& control) override { focus_ = control; }
     QString focusedControl() const override { return focus_; }
 
