@@ -15,10 +15,10 @@ protected:
         installPort();
     }
 
-    // A fresh, open port as Com; the old one is dropped.
-    ScriptedPort& installPort() {
+    // A fresh port as Com, open unless told otherwise; the old one is dropped.
+    ScriptedPort& installPort(bool open = true) {
         auto made = std::make_unique<ScriptedPort>(clock);
-        made->open();
+        if (open) made->open();
         port_ = made.get();
         st().Com = std::move(made);
         return *port_;
