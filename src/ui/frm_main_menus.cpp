@@ -10,6 +10,7 @@
 #include "ui/frm_main_parts.h"
 #include "ui/help.h"
 #include "ui/window_layout.h"
+#include "update/update_commands.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ void AddHelpMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuHelp");
     AddItem(menu, "mmuIndex", "デバイスの挿入位置について(&8)", ui::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
-    // The update dialog enables this item and connects it.
-    QAction* update = menu->addAction(QStringLiteral("ファームウエアのアップデート"));
-    update->setObjectName(QStringLiteral("mnuFirmwareUpdate"));
-    update->setEnabled(false);
+    AddItem(menu, "mnuFirmwareUpdate", "ファームウエアのアップデート", update::mnuFirmwareUpdate_Click);
     AddSeparator(menu, "mnuHelpBar2");
     AddItem(menu, "mnuHelpSub", "ヘルプ(&H)", ui::mnuHelpSub_Click);
     AddItem(menu, "mnuHelpAbout", "バージョン情報(&A)", ui::mnuHelpAbout_Click);
