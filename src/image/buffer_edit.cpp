@@ -1,0 +1,107 @@
+#include "image/buffer_edit.h"
+
+#include <QString>
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "image/dumps.h"
+#include "image/hex_text.h"
+
+namespace image {
+
+namespace {
+
+const QString kTxtAddress = QStringLiteral("frmMain.txtAddress");
+const QString kTxtData = QStringLiteral("frmMain.txtData");
+const QString kOptionProgram = QStringLiteral("frmMain.OptionProgram");
+const QString kOptionEeprom = QStringLiteral("frmMain.OptionEeprom");
+
+const QString kInputError = QStringLiteral("入力データに誤りがあります．");
+const QString kFlashRangeError = QStringLiteral("Flash アドレスが範囲を超えています．");
+const QString kEepromRangeError = QStringLiteral("EEPROM アドレスが範囲を超えています．");
+
+Screen& screen() { return *app::state().screen; }
+
+// ParseHexField of a field, or false after reporting bad input.
+bool ParseField(const QString& control, int& value) {
+    SharedState& s = app::state();
+    s.ErrorStatus = 0;
+    value = ParseHexField(screen().text(control));
+    if (s.ErrorStatus != 1) return true;
+    app::ShowMessage(1, kInputError);
+    return false;
+}
+
+// The flash byte index of a word address, or false after reporting it out of range.
+bool FlashByteAddress(int wordAddress, int& byteAddress) {
+    byteAddress = 2 * wordAddress;
+    // The image bound holds whatever size the device table gives.
+    if (byteAddress <= 2 * app::state().FlashWords - 1 && byteAddress + 1 < SharedState::FlashImageSize)
+        return true;
+    app::ShowMessage(1, kFlashRangeError);
+    return false;
+}
+
+bool EepromAddressInRange(int address) {
+    if (address <= app::state().EepromBytes - 1 && address < SharedState::EepromImageSize) return true;
+    app::ShowMessage(1, kEepromRangeError);
+    return false;
+}
+
+}  // namespace
+
+void ReadBufferLocation() {
+    if (screen().text(kTxtAddress).isEmpty()) return;
+    const SharedState& s = app::state();
+    int address = 0;
+    if (!ParseField(kTxtAddress, address)) return;
+    if (screen().isChecked(kOptionProgram)) {
+        int byteAddress = 0;
+        if (!FlashByteAddress(address, byteAddress)) return;
+        if (s.ReadRequested)
+            screen().setText(kTxtData, HexByteText(s.FlashImage[byteAddress]) +
+                                           HexByteText(s.FlashImage[byteAddress + 1]));
+    }
+    if (screen().isChecked(kOptionEeprom)) {
+        if (!EepromAddressInRange(address)) return;
+        if (s.ReadRequested) screen().setText(kTxtData, HexByteText(s.EepromImage[address]));
+    }
+}
+
+void WriteBufferLocation() {
+    SharedState& s = app::state();
+    int address = 0;
+    int value = 0;
+    if (!ParseField(kTxtAddress, address) || !ParseField(kTxtData, value)) return;
+    const auto low = static_cast<std::uint8_t>(value % 256);
+    const auto high = static_cast<std::uint8_t>(value / 256);
+    if (screen().isChecked(kOptionProgram)) {
+        int byteAddress = 0;
+        if (!FlashByteAddress(address, byteAddress)) return;
+        s.FlashImage[byteAddress] = high;
+        s.FlashImage[byteAddress + 1] = low;
+        WriteFlashDump();
+        ShowFlashDump();
+    }
+    if (screen().isChecked(kOptionEeprom)) {
+        if (!EepromAddressInRange(address)) return;
+        s.EepromImage[address] = low;  // an EEPROM location holds one byte
+        WriteEepromDump();
+        ShowEepromDump();
+    }
+}
+
+void CmdRead_Click() {
+    app::state().ReadRequested = true;
+    ReadBufferLocation();
+}
+
+void txtAddress_Change() {
+    app::state().ReadRequested = false;
+    ReadBufferLocation();
+}
+
+void CmdWrite_Click() { WriteBufferLocation(); }
+
+}  // namespace image

@@ -1,0 +1,108 @@
+#include "image/hex_reader.h"
+
+#include <QFile>
+#include <cstdint>
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "image/hex_record.h"
+
+namespace image {
+
+namespace {
+
+// The longest record (255 data bytes) is 521 characters; blanks around it are allowed, a line
+// beyond this is not a record and is not held in memory whole.
+constexpr qint64 kMaxLineLength = 4096;
+
+// The image index of the byte at file address `address`, or -1 when it lies outside the image.
+std::int64_t ImageIndex(HexTarget target, std::uint64_t address) {
+    if (target == HexTarget::Flash) {
+        // Low byte first in the file, high byte first in the image.
+        const std::uint64_t index = (address % 2 == 0) ? address + 1 : address - 1;
+        return index < SharedState::FlashImageSize ? static_cast<std::int64_t>(index) : -1;
+    }
+    return address < SharedState::EepromImageSize ? static_cast<std::int64_t>(address) : -1;
+}
+
+std::uint8_t* ImageData(HexTarget target) {
+    SharedState& s = app::state();
+    return target == HexTarget::Flash ? s.FlashImage.data() : s.EepromImage.data();
+}
+
+// Stores a data record; false (nothing stored) when any of its bytes lies outside the image.
+bool StoreData(HexTarget target, std::uint64_t base, const HexRecord& record, QString& reason) {
+    const std::uint64_t first = base + record.address;
+    for (qsizetype i = 0; i < record.data.size(); ++i) {
+        if (ImageIndex(target, first + i) < 0) {
+            reason = QStringLiteral("アドレス %1 がメモリイメージの範囲外です")
+                         .arg(QString::number(first + i, 16).toUpper());
+            return false;
+        }
+    }
+    std::uint8_t* image = ImageData(target);
+    for (qsizetype i = 0; i < record.data.size(); ++i)
+        image[ImageIndex(target, first + i)] = static_cast<std::uint8_t>(record.data[i]);
+    return true;
+}
+
+HexReadResult Stopped(int line, QString reason) { return {false, line, std::move(reason)}; }
+
+bool ReadHexFile(const QString& fileName, HexTarget target, const QString& errorText) {
+    HexReadResult result;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) result = Stopped(0, QStringLiteral("ファイルを開けません"));
+    else result = ReadHexRecords(file, target);
+    if (result.complete) return true;
+
+    QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n");
+    if (result.line > 0) text += QStringLiteral("%1 行目 : ").arg(result.line);
+    text += result.reason;
+    app::state().screen->setPanelText(1, text);
+    app::ShowMessage(1, text);
+    return false;
+}
+
+}  // namespace
+
+HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
+    std::uint64_t base = 0;
+    bool endSeen = false;
+    int lineNumber = 0;
+    while (!input.atEnd()) {
+        const QByteArray line = input.readLine(kMaxLineLength);
+        ++lineNumber;
+        if (line.size() >= kMaxLineLength && !line.endsWith('\n') && !input.atEnd())
+            return Stopped(lineNumber, QStringLiteral("行が長すぎます"));
+        // Files often end in blank lines; only after the end record are they harmless.
+        if (endSeen && TrimHexLine(line).isEmpty()) continue;
+        HexRecord record;
+        QString reason;
+        if (!ParseHexRecord(line, record, reason)) return Stopped(lineNumber, reason);
+        switch (record.type) {
+            case kDataRecord:
+                if (!StoreData(target, base, record, reason)) return Stopped(lineNumber, reason);
+                break;
+            case kEndOfFileRecord: endSeen = true; break;
+            case kExtendedSegmentAddressRecord:
+            case kExtendedLinearAddressRecord: base = record.extendedBase(); break;
+            default: break;  // start addresses mean nothing to a programmer
+        }
+    }
+    if (auto* file = qobject_cast<QFile*>(&input); file && file->error() != QFileDevice::NoError)
+        return Stopped(lineNumber, QStringLiteral("ファイルを読み込めません"));
+    return {};
+}
+
+bool ReadCodeHex() {
+    const QString& name = app::state().CodeFileName;
+    return name.isEmpty() || ReadHexFile(name, HexTarget::Flash, kHexOpenError);
+}
+
+bool ReadDataHex() {
+    const QString& name = app::state().DataFileName;
+    return name.isEmpty() || ReadHexFile(name, HexTarget::Eeprom, kEepOpenError);
+}
+
+}  // namespace image

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+// Reads Intel HEX files into the images: the code file CodeFileName into FlashImage (file bytes
+// swapped into the high-byte-first word layout), the data file DataFileName into EepromImage.
+// The images are not cleared first. Extended segment and linear addresses apply; start addresses
+// are skipped; records after the end-of-file record are read as well.
+//
+// A damaged record, data outside the image or a file that cannot be read stops the read at that
+// line: what was stored before stays, and the error text with the file name, line number and
+// reason goes to status panel 1, the trace log and the message dialog.
+namespace image {
+
+inline const QString kHexOpenError = QStringLiteral("HEX ファイルのオープンエラー");
+inline const QString kEepOpenError = QStringLiteral("EEP  ファイルのオープンエラー");
+
+enum class HexTarget { Flash, Eeprom };
+
+struct HexReadResult {
+    bool complete = true;
+    int line = 0;    // the line the read stopped at, counted from 1; 0 before the first line
+    QString reason;  // why it stopped
+};
+
+// The line loop over an open device, storing into the target image. Reports nothing.
+HexReadResult ReadHexRecords(QIODevice& input, HexTarget target);
+
+// Return false when the read stopped before the end of the file (reported already); true after
+// a complete read and when no file name is set.
+bool ReadCodeHex();
+bool ReadDataHex();
+
+}  // namespace image

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Hexadecimal text as every writer and display shows it: upper case, zero-padded, two digits per
+// byte and four per address or count. The parsers take upper-case digits only; a bad character
+// counts as 0 and sets ErrorStatus to 1 (never cleared here, so callers clear it first).
+namespace image {
+
+// 0..15 for "0".."9", "A".."F"; anything else (lower case, blank, empty) gives 0 and sets the flag.
+int HexDigitValue(const QString& c);
+// 4096·v(d1) + 256·v(d2) + 16·v(d3) + v(d4); all four are converted.
+int HexQuadValue(const QString& d1, const QString& d2, const QString& d3, const QString& d4);
+// A field typed by the user: upper-cased, padded in front to four characters, first four used.
+int ParseHexField(const QString& text);
+// Appends the two checksum digits to a record ":" followed by pairs of digits.
+void AppendChecksum(QString& line);
+
+// "0A" for 10.
+QString HexByteText(std::uint8_t value);
+// "001A" for 26; only the low 16 bits are shown.
+QString HexWordText(int value);
+
+}  // namespace image

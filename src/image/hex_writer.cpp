@@ -1,0 +1,81 @@
+#include "image/hex_writer.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "app/screen.h"
+#include "app/state.h"
+#include "image/hex_text.h"
+
+namespace image {
+
+namespace {
+
+constexpr int kRecordBytes = 16;
+const QString kLineEnd = QStringLiteral("\r\n");
+const QString kEndRecord = QStringLiteral(":00000001FF");
+
+// One data record over `bytes`, which start at file address `address`.
+QString DataRecord(int address, const QString& byteDigits) {
+    QString line = u':' + HexByteText(static_cast<std::uint8_t>(byteDigits.size() / 2)) +
+                   HexWordText(address) + QStringLiteral("00") + byteDigits;
+    AppendChecksum(line);
+    return line + kLineEnd;
+}
+
+// A write-protected file or folder is an access error; anything else is a failed save.
+QString FailureText(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const bool protectedFile = file.exists() && !file.isWritable();
+    const bool protectedFolder = !path.isEmpty() && folder.isDir() && !folder.isWritable();
+    return protectedFile || protectedFolder ? kReadOnlyAccess : kSaveFailed;
+}
+
+bool SaveHexFile(const QString& path, const QString& text) {
+    if (!path.isEmpty()) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            const QByteArray bytes = text.toLatin1();
+            if (file.write(bytes) == bytes.size() && file.commit()) return true;
+        }
+    }
+    app::state().screen->messageBox(MessageIcon::Critical, MessageButtons::Ok, kSaveTitle,
+                                    FailureText(path));
+    return false;
+}
+
+}  // namespace
+
+QString CodeHexText() {
+    const SharedState& s = app::state();
+    const int words = std::clamp(s.FlashWords, 0, SharedState::FlashImageSize / 2);
+    QString text;
+    for (int first = 0; first < words; first += kRecordBytes / 2) {
+        QString digits;
+        for (int w = first; w < std::min(words, first + kRecordBytes / 2); ++w)
+            digits += HexByteText(s.FlashImage[2 * w + 1]) + HexByteText(s.FlashImage[2 * w]);
+        text += DataRecord(2 * first, digits);
+    }
+    return text + kEndRecord + kLineEnd;
+}
+
+QString DataHexText() {
+    const SharedState& s = app::state();
+    const int bytes = std::clamp(s.EepromBytes, 0, SharedState::EepromImageSize - 1);
+    QString text;
+    for (int first = 0; first < bytes; first += kRecordBytes) {
+        QString digits;
+        for (int a = first; a < std::min(bytes, first + kRecordBytes); ++a)
+            digits += HexByteText(s.EepromImage[a]);
+        text += DataRecord(first, digits);
+    }
+    return text + kEndRecord + kLineEnd;
+}
+
+bool WriteCodeHex() { return SaveHexFile(app::state().CodeSaveFileName, CodeHexText()); }
+
+bool WriteDataHex() { return SaveHexFile(app::state().DataSaveFileName, DataHexText()); }
+
+}  // namespace image

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Writes the used part of the images as Intel HEX: full 16-byte data records with 16-bit
+// addresses, CR LF line ends, then ":00000001FF". The file is replaced only when the whole new
+// text has been written; a failed save leaves an existing file as it was and is reported in a
+// message box titled "ファイル保存".
+namespace image {
+
+inline const QString kSaveTitle = QStringLiteral("ファイル保存");
+inline const QString kReadOnlyAccess = QStringLiteral("リードオンリーファイルにアクセスしました。");
+inline const QString kSaveFailed = QStringLiteral("ファイル保存できませんでした。");
+
+// The file texts, from the images and the device sizes.
+QString CodeHexText();
+QString DataHexText();
+
+// FlashImage to CodeSaveFileName, each word low byte first; false after a reported failure.
+bool WriteCodeHex();
+// EepromImage to DataSaveFileName, in address order; false after a reported failure.
+bool WriteDataHex();
+
+}  // namespace image

@@ -1,0 +1,1 @@
+mireth_test(image CORE app image ui)
