@@ -10,6 +10,7 @@
 #include "devices/fuse_lists.h"
 #include "devices/panel_controls.h"
 #include "image/images.h"
+#include "ui/device_index.h"
 
 namespace devices {
 
@@ -69,6 +70,7 @@ void Combo_device_Click() {
     image::ClearFlashImage();
     image::ClearEepromImage();
     app::YieldOnce();
+    ui::DUT_COLOR_CHANGE();
 }
 
 void Combo_device_Activated() {

@@ -44,6 +44,7 @@ frmMain::frmMain() {
     layout->addWidget(panel_, 0);
     buildStatusBar();
     buildMenuBar();
+    AddFusePanel(*this);
     AddWindowsMenus(*this);
 }
 

@@ -3,4 +3,5 @@
 class frmMain;
 
 // The parts of the main window each area adds, one call each in frmMain's constructor.
+void AddFusePanel(frmMain& main);     // Frame4 lock/fuse panel, memory-size labels in Frame1
 void AddWindowsMenus(frmMain& main);  // Window and Help menus, 終了, COMポート選択 (must run last)

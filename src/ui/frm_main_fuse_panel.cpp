@@ -1,0 +1,132 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/state.h"
+#include "devices/device_selection.h"
+#include "devices/lock_fuse_read.h"
+#include "devices/lock_fuse_write.h"
+#include "devices/reset_pin_warning.h"
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+#include "ui/twips.h"
+
+namespace {
+
+// One fuse field of Frame2: its list, the label carrying the field's name, the list's hint.
+struct FuseField {
+    const char* list;
+    const char* label;
+    const char* caption;
+    const char* hint;
+};
+
+// In two columns of five, top to bottom.
+constexpr FuseField kFuseFields[] = {
+    {"Combo_SUT", "Lbl_SUT", "SUT", "スタートアップタイムセレクト　[ Msb...Lsb ]"},
+    {"Combo_CKOPT", "Lbl_CKOPT", "CKOPT", ""},
+    {"Combo_PLLCK", "Lbl_PLLCK", "PLLCK", ""},
+    {"Combo_EESAVE", "Lbl_EESAVE", "EESAVE", ""},
+    {"Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL", "ＢＯＤレベル"},
+    {"Combo_BODEN", "Lbl_BODEN", "BODEN", "ＢＯＤ有効ビット"},
+    {"Combo_CKSEL", "Lbl_CKSEL", "CKSEL", "リセットディレイセレクト　CKS[ Msb...Lsb ]"},
+    {"Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL", "ＰＢ５端子、リセット機能無効ビット"},
+    {"Combo_RCEN", "Lbl_RCEN", "RCEN", "ＲＣオシレータ有効ビット"},
+    {"Combo_FSTRT", "Lbl_FSTRT", "FSTRT", "ファーストスタートアップ有効ビット"},
+};
+constexpr int kRowsPerColumn = 5;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const char* title, QRect place) {
+    auto* frame = new QGroupBox(Utf8(title), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    return frame;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* label = new QLabel(Utf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+// A list with the label that names it; the label's text is the list's accessible name.
+QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label, const char* caption,
+                           const char* hint, double left, double top, double labelWidth,
+                           double listWidth) {
+    QLabel* name = AddLabel(parent, label, caption, twips::toPixels(left, top + 45, labelWidth, 255));
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(list));
+    combo->setGeometry(twips::toPixels(left + labelWidth, top, listWidth, 315));
+    combo->setAccessibleName(Utf8(caption));
+    combo->setToolTip(Utf8(hint));
+    name->setBuddy(combo);
+    return combo;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* button = new QPushButton(Utf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+// The device list shares Frame1 with the two memory-size labels.
+void AddMemorySizeLabels(frmMain& main) {
+    auto* frame = main.panel()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    auto* device = main.panel()->findChild<QComboBox*>(QStringLiteral("Combo_device"));
+    device->setGeometry(twips::toPixels(120, 300, 2505, 360));
+    AddLabel(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2715, 255, 2100, 240));
+    AddLabel(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2715, 495, 2100, 240));
+    QObject::connect(device, &QComboBox::activated, [] { devices::Combo_device_Activated(); });
+}
+
+void AddFuseFrame(QWidget* frame4) {
+    QGroupBox* frame2 = AddFrame(frame4, "Frame2", "Fuse", twips::toPixels(90, 225, 4695, 1875));
+    for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
+        const FuseField& f = kFuseFields[i];
+        const double left = i < kRowsPerColumn ? 90 : 2385;
+        const double top = 255 + (i % kRowsPerColumn) * 315;
+        QComboBox* list = AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 945, 1275);
+        if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
+            QObject::connect(list, &QComboBox::activated, [] { devices::Combo_RSTDISABL_Click(); });
+    }
+}
+
+void AddLockFrame(QWidget* frame4) {
+    QGroupBox* frame3 = AddFrame(frame4, "Frame3", "Lock", twips::toPixels(90, 2130, 4695, 600));
+    AddLabelledList(frame3, "Combo_LockBit", "Label6", "Lock bit", "", 120, 225, 930, 3495);
+}
+
+void AddCalibrationFrame(QWidget* frame4) {
+    QGroupBox* frame5 =
+        AddFrame(frame4, "Frame5", "発振校正値 1・・・ 8MHz", twips::toPixels(90, 2775, 2340, 690));
+    QLabel* value = AddLabel(frame5, "Lbl_READCALIB", "", twips::toPixels(105, 300, 2130, 300));
+    value->setToolTip(Utf8("キャリブレーションリードデータ　表示のみ"));
+    value->setAccessibleName(Utf8("発振校正値"));
+}
+
+void AddLockFuseButtons(QWidget* frame4) {
+    QPushButton* read =
+        AddButton(frame4, "cmdFuseRead", "Lock＆Fuseリード", twips::toPixels(2520, 2805, 2265, 315));
+    QPushButton* write =
+        AddButton(frame4, "cmdFuseWrite", "Lock＆Fuseライト", twips::toPixels(2520, 3150, 2265, 315));
+    // One operation at a time: a click while another runs is ignored.
+    QObject::connect(read, &QPushButton::clicked, [] { app::RunExclusive(devices::cmdFuseRead_Click); });
+    QObject::connect(write, &QPushButton::clicked, [] { app::RunExclusive(devices::cmdFuseWrite_Click); });
+}
+
+}  // namespace
+
+void AddFusePanel(frmMain& main) {
+    AddMemorySizeLabels(main);
+    QGroupBox* frame4 = AddFrame(main.panel(), "Frame4", "Lock/Fuse ビット ＆ Calib.データ",
+                                 twips::toPixels(90, 2385, 4875, 3525));
+    AddFuseFrame(frame4);
+    AddLockFrame(frame4);
+    AddCalibrationFrame(frame4);
+    AddLockFuseButtons(frame4);
+}

@@ -1,0 +1,1 @@
+mireth_test(devices CORE app link devices image ops ui)
