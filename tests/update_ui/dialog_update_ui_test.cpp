@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/real_clock.h"
+#include "app/state.h"
+#include "ui/qt_screen.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+#include "update/update_commands.h"
+#include "update/update_dialog_state.h"
+#include "update/update_texts.h"
+
+namespace {
+
+class DialogUpdateUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        screen.show(QStringLiteral("frmMain"));
+    }
+    void TearDown() override {
+        screen.unload(update::kDialogWindow);
+        screen.unload(QStringLiteral("frmMain"));
+        QApplication::processEvents();
+        app::resetState();
+    }
+    QDialog* loadDialog() {
+        screen.load(update::kDialogWindow);
+        update::Dialog_Update_Load();
+        return qobject_cast<QDialog*>(screen.window(update::kDialogWindow));
+    }
+    template <typename T>
+    T* child(const char* name) {
+        QWidget* dialog = screen.window(update::kDialogWindow);
+        return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    RealClock clock;
+};
+
+struct Place {
+    const char* name;
+    double left, top, width, height;
+};
+
+TEST_F(DialogUpdateUi, ControlsSitWhereTheyBelongWithTheirCaptions) {
+    QDialog* dialog = loadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), update::kUpdateTitle);
+    EXPECT_EQ(dialog->size(), QSize(twips::toPixelsX(6765), twips::toPixelsY(4800)));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    constexpr Place kPlaces[] = {
+        {"Combo_ComPort", 1800, 135, 1365, 300},  {"Combo_speed", 1800, 495, 1365, 300},
+        {"OKButton", 5130, 90, 1500, 420},        {"Label3", 135, 1170, 6585, 825},
+        {"CmdVersion", 90, 2115, 1185, 465},      {"Text_FirmwareVersion", 1350, 2115, 5325, 465},
+        {"CmdOpen", 90, 2655, 1185, 780},         {"Text_File", 1350, 2655, 5325, 735},
+        {"CmdUpdate", 90, 3510, 1185, 780},       {"ProgressBar1", 1350, 3510, 5370, 780},
+    };
+    for (const Place& p : kPlaces) {
+        auto* w = child<QWidget>(p.name);
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), twips::toPixels(p.left, p.top, p.width, p.height)) << p.name;
+    }
+    EXPECT_EQ(child<QLabel>("Label1")->text(), update::kLabel1Caption);
+    EXPECT_EQ(child<QLabel>("Label2")->text(), update::kLabel2Caption);
+    EXPECT_EQ(child<QPushButton>("OKButton")->text(), update::kOKButtonCaption);
+    EXPECT_EQ(child<QPushButton>("CmdVersion")->text(), QStringLiteral("Version Read"));
+    EXPECT_EQ(child<QPushButton>("CmdOpen")->text(), QStringLiteral("OPEN"));
+    EXPECT_EQ(child<QPushButton>("CmdOpen")->toolTip(), update::kCmdOpenTip);
+    EXPECT_FALSE(child<QPushButton>("CmdOpen")->icon().isNull());
+    EXPECT_EQ(child<QPushButton>("CmdUpdate")->text(), QStringLiteral("UPDATE"));
+    EXPECT_EQ(child<QPushButton>("CmdUpdate")->toolTip(), update::kCmdUpdateTip);
+    EXPECT_FALSE(child<QPushButton>("CmdUpdate")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>("Text_FirmwareVersion")->isReadOnly());
+    EXPECT_TRUE(child<QPlainTextEdit>("Text_File")->isReadOnly());
+
+    auto* port = child<QComboBox>("Combo_ComPort");
+    EXPECT_TRUE(port->isEditable());
+    EXPECT_EQ(port->count(), 20);
+    EXPECT_EQ(port->currentText(), QStringLiteral("?"));
+    auto* speed = child<QComboBox>("Combo_speed");
+    EXPECT_EQ(speed->currentText(), QStringLiteral("57600"));
+    EXPECT_FALSE(speed->isEnabled());
+
+    auto* rule = child<QFrame>("Line1");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->frameShape(), QFrame::HLine);
+    EXPECT_EQ(rule->frameShadow(), QFrame::Sunken);
+    auto* status = child<QStatusBar>("StatusBar1");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->geometry().bottom(), dialog->height() - 1);
+    EXPECT_EQ(status->width(), dialog->width());
+}
+
+TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
+    loadDialog();
+    screen.setColor(update::control("Label3"), Rgb{255, 0, 0});
+    auto* label = child<QLabel>("Label3");
+    EXPECT_TRUE(label->autoFillBackground());
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
+}
+
+TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
+    QDialog* dialog = loadDialog();
+    dialog->show();
+    app::RunExclusive([&] {
+        dialog->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.isLoaded(update::kDialogWindow));
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    dialog->close();
+    EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
+    EXPECT_FALSE(update::dialog().loaded);
+}
+
+TEST_F(DialogUpdateUi, HelpMenuItemOpensTheDialogModally) {
+    QWidget* main = screen.window(QStringLiteral("frmMain"));
+    auto* item = main->findChild<QAction*>(QStringLiteral("mnuFirmwareUpdate"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(screen.window(update::kDialogWindow));
+        wasModal = dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        if (auto* ok = child<QPushButton>("OKButton")) ok->click();
+    });
+    item->trigger();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
+}
+
+}  // namespace

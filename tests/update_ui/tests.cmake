@@ -1,0 +1,1 @@
+mireth_test(update_ui WIDGETS)
