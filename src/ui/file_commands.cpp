@@ -1,0 +1,250 @@
+#include "ui/file_commands.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "image/dumps.h"
+#include "image/file_exists.h"
+#include "image/hex_reader.h"
+#include "image/hex_writer.h"
+#include "image/images.h"
+
+namespace ui {
+
+namespace {
+
+// What the file dialog shows for one command. Filters are description|pattern pairs, patterns
+// separated by ";"; keepName: start with the name the dialog returned last.
+struct DialogSpec {
+    bool save;
+    const char* title;
+    const char* filter;
+    const char* settingsKey;
+    bool keepName;
+    const char* fileName;
+};
+
+constexpr DialogSpec kOpenDialog = {false, "コードファイル ＆ データファイルを開く",
+                                    "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", true, ""};
+constexpr DialogSpec kOpenCodeDialog = {false, "コードファイル(*.hex)を開く",
+                                        "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", false, ""};
+constexpr DialogSpec kOpenDataDialog = {false, "データファイル(*.eep)を開く",
+                                        "eep File|*.eep|All Files|*.*|", "OPEN_DIR", false, ""};
+constexpr DialogSpec kSaveAsDialog = {true, "コードファイル ＆ データファイルの保存",
+                                      "Hex File|*.HEX|All Files|*.*|", "SAVE_DIR", true, ""};
+constexpr DialogSpec kSaveAsCodeDialog = {true, "コードファイル(*.hex)の保存",
+                                          "Hex File|*.HEX|All Files|*.*|", "SAVE_DIR", false, "*.hex"};
+constexpr DialogSpec kSaveAsDataDialog = {true, "データファイル(*.eep)の保存",
+                                          "Eep File|*.eep|All Files|*.*|", "SAVE_DIR", false, "*.eep"};
+
+const QString kProgramWindow = QStringLiteral("frmProgram");
+const QString kEepromWindow = QStringLiteral("frmEEprom");
+const QString kProgramCaption = QStringLiteral("Program : ");
+const QString kProgramNotFound = QStringLiteral("Program : Not found HEX file");
+const QString kEepromCaption = QStringLiteral("EEPROM : ");
+const QString kEepromNotFound = QStringLiteral("EEPROM memory : Not found EEP file");
+
+const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
+const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
+const QString kReloadUnset = QStringLiteral(
+    "再ロードするファイルが未指定です。 一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
+const QString kOpened = QStringLiteral("ファイルをオープンしました。");
+const QString kNotOpenResult = QStringLiteral("ファイルがオープンされていません．");
+const QString kNotOpenStatus = QStringLiteral("ファイルがオープンされていません");
+const QString kSaved = QStringLiteral("ファイルを保存しました．");
+const QString kOverwrite = QStringLiteral("ファイルが存在します。上書きしますか？");
+
+// The name the shared dialog returned last; the open and save-as pair dialogs start with it.
+QString& DialogFileName() {
+    static QString name;
+    return name;
+}
+
+Screen& screen() { return *app::state().screen; }
+
+// "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
+QString QtFilter(const char* filter) {
+    const QStringList parts = QString::fromUtf8(filter).split(u'|', Qt::SkipEmptyParts);
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
+        entries << parts[i] + QStringLiteral(" (") + patterns + u')';
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+// Shows the dialog of one command; the chosen path, or empty when cancelled.
+QString AskFileName(const DialogSpec& spec) {
+    if (!spec.keepName) DialogFileName() = QString::fromUtf8(spec.fileName);
+    FileDialogSetup setup;
+    setup.save = spec.save;
+    setup.title = QString::fromUtf8(spec.title);
+    setup.filter = QtFilter(spec.filter);
+    setup.folder = app::ReadSetting(app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
+    setup.fileName = DialogFileName();
+    // The save commands ask about an existing file themselves.
+    setup.confirmOverwrite = false;
+    const QString chosen = screen().fileDialog(setup);
+    if (!chosen.isEmpty()) DialogFileName() = chosen;
+    return chosen;
+}
+
+void RememberFolder(const char* key, const QString& path) {
+    app::WriteSetting(app::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
+}
+
+// Loads CodeFileName into the cleared flash image and shows the dump, however far the file
+// was read; false when the read stopped early (reported by the reader).
+bool LoadCodeFile() {
+    screen().setText(kProgramWindow, kProgramCaption + app::state().CodeFileName);
+    image::ClearFlashImage();
+    const bool complete = image::ReadCodeHex();
+    image::WriteFlashDump();
+    image::ShowFlashDump();
+    return complete;
+}
+
+// Loads DataFileName into the cleared EEPROM image when the file is there; an absent file leaves
+// the image blank. The dump is refreshed by the caller.
+bool LoadDataFile() {
+    image::ClearEepromImage();
+    if (!image::FileExists(app::state().DataFileName)) {
+        screen().setText(kEepromWindow, kEepromNotFound);
+        return true;
+    }
+    screen().setText(kEepromWindow, kEepromCaption + app::state().DataFileName);
+    return image::ReadDataHex();
+}
+
+// Asks before replacing an existing file; true to go on.
+bool MayOverwrite(const QString& path) {
+    if (!image::FileExists(path)) return true;
+    return screen().messageBox(MessageIcon::Information, MessageButtons::OkCancel,
+                               image::kSaveTitle, kOverwrite) != MessageAnswer::Cancel;
+}
+
+}  // namespace
+
+QString DataFileNameFor(const QString& name) { return name.left(name.size() - 3) + QStringLiteral("eep"); }
+
+QString FolderOf(const QString& path) {
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+bool IsCodeFileName(const QString& name) {
+    const QString extension = name.right(4).toLower();
+    return extension == QLatin1String(".hex") || extension == QLatin1String(".rom");
+}
+
+void mnuFileOpen_Click() {
+    SharedState& s = app::state();
+    if (!s.ReloadRequested) {
+        const QString chosen = AskFileName(kOpenDialog);
+        if (!chosen.isEmpty()) {
+            s.CodeFileName = chosen;
+            s.DataFileName = DataFileNameFor(chosen);
+        }
+    }
+    if (!s.CodeFileName.isEmpty() && !image::FileExists(s.CodeFileName)) {
+        s.CodeFileName.clear();
+        screen().setText(kProgramWindow, kProgramNotFound);
+        image::ClearFlashImage();
+        image::WriteFlashDump();
+        image::ShowFlashDump();
+        app::ShowMessage(1, kCannotOpen);
+        return;
+    }
+    if (!IsCodeFileName(s.CodeFileName)) {
+        const QString shown = s.CodeFileName.isEmpty() ? QStringLiteral("?") : s.CodeFileName;
+        app::ShowMessage(1, kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
+        s.CodeFileName.clear();
+        return;
+    }
+    // A read that stopped early has reported where; the command does not claim success.
+    if (!LoadCodeFile()) return;
+    RememberFolder("OPEN_DIR", s.CodeFileName);
+    const bool dataComplete = LoadDataFile();
+    image::WriteEepromDump();
+    image::ShowEepromDump();
+    if (dataComplete) app::TraceLine(1, kOpened);
+}
+
+void mnuFileOpenCode_Click() {
+    SharedState& s = app::state();
+    const QString chosen = AskFileName(kOpenCodeDialog);
+    if (!chosen.isEmpty()) s.CodeFileName = chosen;
+    if (!image::FileExists(s.CodeFileName)) return;
+    if (IsCodeFileName(s.CodeFileName)) {
+        if (LoadCodeFile()) RememberFolder("OPEN_DIR", s.CodeFileName);
+        return;
+    }
+    s.CodeFileName.clear();
+    screen().messageBox(MessageIcon::Information, MessageButtons::Ok,
+                        screen().text(QStringLiteral("frmMain")), kCannotOpen);
+}
+
+void mnuFileOpenData_Click() {
+    SharedState& s = app::state();
+    const QString chosen = AskFileName(kOpenDataDialog);
+    if (!chosen.isEmpty()) s.DataFileName = DataFileNameFor(chosen);
+    LoadDataFile();
+    image::WriteEepromDump();
+    image::ShowEepromDump();
+}
+
+void mnuFileSave_Click() {
+    SharedState& s = app::state();
+    if (s.CodeFileName.isEmpty()) {
+        app::ShowMessage(1, kNotOpenResult);
+        app::TraceLine(1, kNotOpenStatus);
+        return;
+    }
+    s.CodeSaveFileName = s.CodeFileName;
+    s.DataSaveFileName = s.DataFileName;
+    const bool codeSaved = image::WriteCodeHex();
+    const bool dataSaved = image::WriteDataHex();
+    // A failed save has shown its own message; the status must not say the files were saved.
+    if (codeSaved && dataSaved) app::TraceLine(1, kSaved);
+}
+
+void mnuFileSaveAs_Click() {
+    SharedState& s = app::state();
+    const QString chosen = AskFileName(kSaveAsDialog);
+    if (chosen.isEmpty()) return;
+    s.CodeSaveFileName = chosen;
+    s.DataSaveFileName = DataFileNameFor(chosen);
+    if (!MayOverwrite(s.CodeSaveFileName)) return;
+    RememberFolder("SAVE_DIR", chosen);
+    image::WriteCodeHex();
+    image::WriteDataHex();
+}
+
+void mnuFileSaveAsCode_Click() {
+    SharedState& s = app::state();
+    const QString chosen = AskFileName(kSaveAsCodeDialog);
+    if (chosen.isEmpty()) return;
+    s.CodeSaveFileName = chosen;
+    if (!MayOverwrite(s.CodeSaveFileName)) return;
+    RememberFolder("SAVE_DIR", chosen);
+    image::WriteCodeHex();
+}
+
+void mnuFileSaveAsData_Click() {
+    SharedState& s = app::state();
+    const QString chosen = AskFileName(kSaveAsDataDialog);
+    if (chosen.isEmpty()) return;
+    s.DataSaveFileName = DataFileNameFor(chosen);
+    if (!MayOverwrite(s.DataSaveFileName)) return;
+    RememberFolder("SAVE_DIR", chosen);
+    image::WriteDataHex();
+}
+
+}  // namespace ui

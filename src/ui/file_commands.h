@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The File menu commands: opening a code file (.hex, .rom) with its data file (.eep) into the
+// images, and saving the images back. The command bar's open, save and reload buttons use them.
+namespace ui {
+
+// The data-file name of a chosen name: its last three characters replaced by "eep".
+QString DataFileNameFor(const QString& name);
+// The folder of a file: its path up to, not including, the last separator.
+QString FolderOf(const QString& path);
+// A code file name ends in ".hex" or ".rom", in any case.
+bool IsCodeFileName(const QString& name);
+
+// Opens a code file and its data file; with ReloadRequested set reads the current pair again.
+void mnuFileOpen_Click();
+void mnuFileOpenCode_Click();
+void mnuFileOpenData_Click();
+// Overwrites the loaded pair.
+void mnuFileSave_Click();
+void mnuFileSaveAs_Click();
+void mnuFileSaveAsCode_Click();
+void mnuFileSaveAsData_Click();
+
+}  // namespace ui
