@@ -128,7 +128,7 @@ bool OpenMainPort(int number) {
     port->setPortNumber(number);
     port->setSettings(kLineSettings);
     if (!port->open()) {
-        if (!port->errorText().isEmpty()) app::AppendTrace(port->errorText());
+        app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(number) + port->errorText());
         return false;
     }
     port->discardInput();

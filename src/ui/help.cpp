@@ -1,5 +1,7 @@
 #include "ui/help.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/screen.h"
@@ -17,6 +19,21 @@ const QString kComment = QStringLiteral(
     "本ソフトウェアの使用により生じたいかなる損害についても、作者は責任を負いません。");
 
 Screen& screen() { return *app::state().screen; }
+
+// The manual lies in the program folder; an installed copy, whose program folder is the per-user
+// data folder, finds it beside the executable or among the installed documents.
+QString FindManual() {
+    QStringList folders{app::state().ProgramFolder};
+    if (QCoreApplication::instance()) {
+        const QString executable = QCoreApplication::applicationDirPath();
+        folders << executable << executable + QStringLiteral("/../share/doc/mireth");
+    }
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(kHelpFileName);
+        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+    }
+    return {};
+}
 QString AboutControl(const char* name) { return kAboutWindow + u'.' + QLatin1String(name); }
 
 }  // namespace
@@ -41,8 +58,8 @@ void ShowSupportLine() {
 
 void mnuHelpSub_Click() {
     // A missing manual is not reported: the command then simply does nothing.
-    const QString manual = app::state().ProgramFolder + kHelpFileName;
-    if (QFileInfo::exists(manual)) screen().openExternal(manual);
+    const QString manual = FindManual();
+    if (!manual.isEmpty()) screen().openExternal(manual);
 }
 
 void mnuHelpAbout_Click() {

@@ -1,0 +1,174 @@
+#include "app/settings.h"
+#include "ui/com_port.h"
+#include "ui_core/windows_fixture.h"
+
+namespace {
+
+const QString kCom = QStringLiteral("frmCom");
+const QString kComboCom = QStringLiteral("frmCom.Combo_com");
+const QString kComboPath = QStringLiteral("frmCom.Combo_path");
+const QString kFailureCaption = QStringLiteral("ポートオープン失敗");
+const QString kFailureTail =
+    QStringLiteral(" のオープンに失敗しました。\rポート番号を再設定してください。");
+
+class ComDialog : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        screen.onLoad[kCom] = [this] { screen.ctl(kComboPath).editable = true; };
+    }
+    // Shows the dialog; `act` runs while it is open, as the user would.
+    void show(const std::function<void()>& act) {
+        screen.onShowModal[kCom] = [this, act] {
+            openAtLoad = port->isOpen();
+            errorWhileOpen = st().ErrorStatus;
+            act();
+        };
+        ui::ShowComDialog();
+    }
+    void pick(int number) {
+        screen.setCurrentIndex(kComboCom, number);
+        ui::Combo_com_Click();
+    }
+    static QString portsSetting(int number) {
+        return app::ReadSetting(app::kPortsSection, QStringLiteral("COM%1").arg(number),
+                                QStringLiteral("<absent>"));
+    }
+
+    bool openAtLoad = true;
+    int errorWhileOpen = 0;
+};
+
+TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
+    port->open();
+    screen.setPanelText(1, QStringLiteral("前の表示"));
+    show([this] {
+        QStringList expected{QStringLiteral("????")};
+        for (int n = 1; n <= 20; ++n) expected << QStringLiteral("COM%1").arg(n);
+        EXPECT_EQ(screen.items(kComboCom), expected);
+        EXPECT_EQ(screen.currentIndex(kComboCom), 0);
+        EXPECT_EQ(screen.panelText(1), QString());
+
+        ui::Command_ok_Click();
+        ASSERT_EQ(screen.boxes.size(), 1u);
+        EXPECT_EQ(screen.boxes[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(screen.boxes[0].caption, kFailureCaption);
+        EXPECT_EQ(screen.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
+        EXPECT_EQ(st().ErrorStatus, 1);
+        EXPECT_TRUE(screen.isLoaded(kCom));  // stays open for another choice
+        EXPECT_EQ(port->openAttempts, 1);    // only the test's own open
+    });
+    EXPECT_FALSE(openAtLoad);  // loading closes the main port
+    EXPECT_EQ(errorWhileOpen, 1);
+    EXPECT_EQ(setting("ComNox"), QStringLiteral("<absent>"));
+}
+
+TEST_F(ComDialog, StoredPortIsPreselectedAndSetOnThePortBeforeAnythingIsPressed) {
+    store("ComNox", QStringLiteral("3"));
+    show([this] {
+        EXPECT_EQ(screen.currentIndex(kComboCom), 3);
+        EXPECT_EQ(screen.text(kComboCom), QStringLiteral("COM3"));
+        EXPECT_EQ(port->portNumber(), 3);
+        EXPECT_EQ(port->openAttempts, 0);
+    });
+}
+
+TEST_F(ComDialog, StoredValueThatIsNoPortNumberChoosesNone) {
+    for (const char* stored : {"21", "-1", "x"}) {
+        store("ComNox", QString::fromLatin1(stored));
+        show([this] { EXPECT_EQ(screen.currentIndex(kComboCom), 0); });
+        EXPECT_EQ(port->portNumber(), 0) << stored;
+    }
+}
+
+TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
+    port->opens = false;
+    show([this] {
+        pick(7);
+        if (ui::kPortPathShown) screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB7"));
+        ui::Command_ok_Click();
+        ASSERT_EQ(screen.boxes.size(), 1u);
+        EXPECT_EQ(screen.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
+        EXPECT_TRUE(screen.boxes[0].text.startsWith(QStringLiteral("COM7 のオープンに失敗しました。")));
+        EXPECT_EQ(st().ErrorStatus, 1);
+        EXPECT_EQ(screen.panelText(4), QStringLiteral("COM7"));
+        EXPECT_TRUE(screen.isLoaded(kCom));
+    });
+    EXPECT_EQ(setting("ComNox"), QStringLiteral("<absent>"));
+    EXPECT_EQ(portsSetting(7), QStringLiteral("<absent>"));
+    EXPECT_TRUE(traceText().contains(QStringLiteral("COM7 を開けませんでした : No such file")));
+}
+
+TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
+    if (!ui::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
+    app::WriteSetting(app::kPortsSection, QStringLiteral("COM2"), QStringLiteral("/dev/ttyACM0"));
+    port->opens = false;
+    show([this] {
+        pick(2);
+        EXPECT_EQ(screen.text(kComboPath), QStringLiteral("/dev/ttyACM0"));
+        screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB3"));
+        ui::Command_ok_Click();
+    });
+    EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyACM0"));
+}
+
+TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
+    show([this] {
+        pick(2);
+        if (ui::kPortPathShown) {
+            EXPECT_EQ(screen.text(kComboPath), QStringLiteral("/dev/ttyS1"));  // the default
+            screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)"));
+        }
+        ui::Command_ok_Click();
+    });
+    EXPECT_EQ(setting("ComNox"), QStringLiteral("2"));
+    EXPECT_EQ(screen.panelText(4), QStringLiteral("COM2"));
+    EXPECT_EQ(port->portNumber(), 2);
+    EXPECT_EQ(port->settings(), QStringLiteral("57600,n,8,1"));
+    if (ui::kPortPathShown) {
+        EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyUSB0"));
+    }
+    // The connection start ran: it announced itself and woke the board with the escape byte.
+    EXPECT_TRUE(traceText().contains(QStringLiteral("ライタと通信中！")));
+    EXPECT_TRUE(port->written.startsWith('\x1b'));
+    EXPECT_TRUE(screen.boxes.empty() || screen.boxes[0].caption != kFailureCaption);
+    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_FALSE(screen.isLoaded(kCom));
+}
+
+TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
+    store("ComNox", QStringLiteral("5"));
+    port->open();
+    show([] { ui::Command_cancel_Click(); });
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ライター接続確認が終了していません。"));
+    EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
+    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_FALSE(port->isOpen());
+    EXPECT_FALSE(screen.isLoaded(kCom));
+}
+
+TEST_F(ComDialog, IsPlacedByTheProgramWindowsWidthAndTheMainWindowsHeight) {
+    screen.win(QStringLiteral("frmProgram")).geometry = {50, 50, 6900, 4000};
+    screen.win(QStringLiteral("frmMain")).geometry = {100, 100, 11300, 7900};
+    screen.onLoad[kCom] = [this] { screen.win(kCom).geometry = {0, 0, 5745, 1875}; };
+    show([this] { EXPECT_EQ(screen.geometry(kCom), (TwipsRect{577.5, 3012.5, 5745, 1875})); });
+}
+
+TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
+    screen.setPanelText(1, QStringLiteral("前の表示"));
+    st().OperationRunning = true;
+    ui::mmuCominucation_Click();
+    EXPECT_TRUE(screen.shownModal.empty());
+    st().OperationRunning = false;
+    ui::mmuCominucation_Click();
+    EXPECT_EQ(screen.shownModal, std::vector<QString>{kCom});
+}
+
+TEST(PortPathOf, TakesThePathBeforeTheDescription) {
+    EXPECT_EQ(ui::PortPathOf(QStringLiteral("/dev/ttyUSB0  (FT232R, USB 0403:6001)")),
+              QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(ui::PortPathOf(QStringLiteral(" /dev/ttyS0 ")), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(ui::PortPathOf(QString()), QString());
+}
+
+}  // namespace

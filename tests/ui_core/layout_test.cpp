@@ -1,0 +1,160 @@
+#include <QFile>
+
+#include "app/main.h"
+#include "ui/window_layout.h"
+#include "ui_core/windows_fixture.h"
+
+namespace {
+
+const QString kMain = QStringLiteral("frmMain");
+const QString kProgram = QStringLiteral("frmProgram");
+const QString kEeprom = QStringLiteral("frmEEprom");
+const QString kIndex = QStringLiteral("frmIndex");
+
+class Startup : public WindowsFixture {};
+
+TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTheIndex) {
+    bool indexShownDuringDialog = true;
+    screen.onShowModal[QStringLiteral("frmCom")] = [&] {
+        indexShownDuringDialog = screen.isVisible(kIndex);
+        EXPECT_EQ(screen.items(QStringLiteral("frmCom.Combo_com")).value(0), QStringLiteral("????"));
+    };
+    app::Main();
+
+    ASSERT_EQ(screen.shownModal, std::vector<QString>{QStringLiteral("frmCom")});
+    EXPECT_FALSE(indexShownDuringDialog);
+    EXPECT_EQ(setting("Index_Com_Flag"), QStringLiteral("1"));
+    EXPECT_EQ(screen.geometry(kMain), (TwipsRect{100, 100, 11300, 7900}));
+    EXPECT_EQ(screen.geometry(kProgram), (TwipsRect{50, 50, 5400, 4000}));
+    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
+    EXPECT_TRUE(screen.isVisible(kProgram));
+    EXPECT_TRUE(screen.isVisible(kEeprom));
+    EXPECT_TRUE(screen.isVisible(kIndex));
+    EXPECT_EQ(screen.geometry(kIndex).left, 0);
+    EXPECT_EQ(screen.geometry(kIndex).top, 0);
+    EXPECT_EQ(screen.text(kMain), QStringLiteral("Mireth Version 6.5.5"));
+    EXPECT_TRUE(screen.text(QStringLiteral("frmAbout.lblDisclaimer")).startsWith(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://")));
+    EXPECT_FALSE(screen.isVisible(QStringLiteral("frmAbout")));
+}
+
+TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
+    store("Index_Com_Flag", QStringLiteral("1"));
+    const struct {
+        const char* key;
+        const char* value;
+    } stored[] = {{"MainLeft", "1500"}, {"MainTop", "900"},   {"MainWidth", "12000"},
+                  {"MainHeight", "8000"}, {"PgmLeft", "0"},   {"PgmTop", "15"},
+                  {"PgmWidth", "6000"},  {"PgmHeight", "3000"}, {"EEpLeft", "30"},
+                  {"EEpTop", "3100"},   {"EEpWidth", "6100"}, {"EEpHeight", "1500"},
+                  {"IndLeft", "2400"},  {"IndTop", "3600.5"}};
+    for (const auto& s : stored) store(s.key, QString::fromLatin1(s.value));
+
+    app::Main();
+
+    EXPECT_TRUE(screen.shownModal.empty());
+    EXPECT_EQ(screen.geometry(kMain), (TwipsRect{1500, 900, 12000, 8000}));
+    EXPECT_EQ(screen.geometry(kProgram), (TwipsRect{0, 15, 6000, 3000}));
+    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{30, 3100, 6100, 1500}));
+    EXPECT_EQ(screen.geometry(kIndex).left, 2400);
+    EXPECT_EQ(screen.geometry(kIndex).top, 3600.5);
+}
+
+TEST_F(Startup, StoredValuesThatAreNotNumbersGiveTheDefaults) {
+    store("Index_Com_Flag", QStringLiteral("ja"));  // not a number: the first-run question again
+    store("MainLeft", QStringLiteral("abc"));
+    store("MainWidth", QString());
+    store("PgmTop", QStringLiteral("12px"));
+    store("IndLeft", QStringLiteral("links"));
+    app::Main();
+    EXPECT_EQ(screen.shownModal.size(), 1u);
+    EXPECT_EQ(screen.geometry(kMain), (TwipsRect{100, 100, 11300, 7900}));
+    EXPECT_EQ(screen.geometry(kProgram).top, 50);
+    EXPECT_EQ(screen.geometry(kIndex).left, 0);
+}
+
+class Closing : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        for (const QString& w : {kProgram, kEeprom, kIndex}) screen.show(w);
+        screen.setGeometry(kMain, {1000, 2000, 12345, 8765});
+        screen.setGeometry(kProgram, {60, 75, 5000, 3900});
+        screen.setGeometry(kEeprom, {90, 4000, 5100, 1800});
+        screen.setGeometry(kIndex, {300, 450, 10000, 7000});
+        port->open();
+    }
+    void close() {
+        ui::frmMain_QueryUnload();
+        ui::frmMain_Unload();
+    }
+};
+
+TEST_F(Closing, StoresEveryPlaceDeletesTheTemporaryFilesAndClosesThePort) {
+    touch(QStringLiteral("avrhex.txt"));  // the other two were never made in this run
+    close();
+    const struct {
+        const char* key;
+        const char* value;
+    } expected[] = {{"MainLeft", "1000"}, {"MainTop", "2000"}, {"MainWidth", "12345"},
+                    {"MainHeight", "8765"}, {"PgmLeft", "60"}, {"PgmTop", "75"},
+                    {"PgmWidth", "5000"},  {"PgmHeight", "3900"}, {"EEpLeft", "90"},
+                    {"EEpTop", "4000"},   {"EEpWidth", "5100"}, {"EEpHeight", "1800"},
+                    {"IndLeft", "300"},   {"IndTop", "450"}};
+    for (const auto& e : expected) EXPECT_EQ(setting(e.key), QString::fromLatin1(e.value)) << e.key;
+    for (const char* file : {"avrhex.txt", "avreep.txt", "avrvfy.txt"})
+        EXPECT_FALSE(QFile::exists(folder() + QLatin1String(file))) << file;
+    EXPECT_FALSE(port->isOpen());
+    for (const QString& w : {kMain, kProgram, kEeprom, kIndex}) EXPECT_FALSE(screen.isLoaded(w));
+}
+
+TEST_F(Closing, WhileMinimisedStoresNothingButStillTidiesUp) {
+    store("MainLeft", QStringLiteral("777"));
+    screen.setWindowState(kMain, WindowState::Minimized);
+    touch(QStringLiteral("avrvfy.txt"));
+    close();
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("777"));
+    for (const char* key : {"MainTop", "PgmLeft", "EEpHeight", "IndLeft", "IndTop"})
+        EXPECT_EQ(setting(key), QStringLiteral("<absent>")) << key;
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("avrvfy.txt")));
+    EXPECT_FALSE(port->isOpen());
+}
+
+TEST_F(Closing, AClosedIndexWindowKeepsItsStoredPlace) {
+    store("IndLeft", QStringLiteral("4321"));
+    screen.unload(kIndex);
+    close();
+    EXPECT_EQ(setting("IndLeft"), QStringLiteral("4321"));
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("1000"));
+}
+
+TEST_F(Closing, FileExitDoesTheSameAndWaitsForARunningOperation) {
+    st().OperationRunning = true;
+    ui::mnuFileExit_Click();
+    EXPECT_TRUE(screen.isLoaded(kMain));
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("<absent>"));
+
+    st().OperationRunning = false;
+    ui::mnuFileExit_Click();
+    EXPECT_FALSE(screen.isLoaded(kMain));
+    EXPECT_EQ(setting("PgmWidth"), QStringLiteral("5000"));
+    EXPECT_EQ(setting("MainHeight"), QStringLiteral("8765"));
+}
+
+TEST_F(Closing, FixedPlacesRestoreAMinimisedChildAndAreStoredOnClose) {
+    screen.setWindowState(kProgram, WindowState::Minimized);
+    screen.hide(kEeprom);
+    ui::mmuOpenProgramWindow_Click();
+    ui::mmuOpenEEpromWindow_Click();
+    EXPECT_EQ(screen.windowState(kProgram), WindowState::Normal);
+    EXPECT_TRUE(screen.isVisible(kEeprom));
+    EXPECT_EQ(screen.geometry(kProgram), (TwipsRect{50, 50, 6900, 4000}));
+    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{50, 4100, 6900, 2000}));
+    EXPECT_EQ(setting("PgmWidth"), QStringLiteral("<absent>"));  // not stored until the close
+
+    close();
+    EXPECT_EQ(setting("PgmLeft"), QStringLiteral("50"));
+    EXPECT_EQ(setting("PgmWidth"), QStringLiteral("6900"));
+    EXPECT_EQ(setting("EEpTop"), QStringLiteral("4100"));
+}
+
+}  // namespace

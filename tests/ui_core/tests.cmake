@@ -1,0 +1,1 @@
+mireth_test(ui_core CORE app ui link devices image)

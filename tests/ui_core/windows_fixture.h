@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFile>
+#include <memory>
+
+#include "app/settings.h"
+#include "support/core_fixture.h"
+#include "ui_core/fake_port.h"
+
+// The core fixture with a fake port as the main window's port and helpers for the settings.
+class WindowsFixture : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        auto fake = std::make_unique<FakePort>(clock);
+        port = fake.get();
+        st().Com = std::move(fake);
+    }
+
+    static QString setting(const char* key) {
+        return app::ReadSetting(app::kSettingsSection, QString::fromLatin1(key),
+                                QStringLiteral("<absent>"));
+    }
+    static void store(const char* key, const QString& value) {
+        app::WriteSetting(app::kSettingsSection, QString::fromLatin1(key), value);
+    }
+    void touch(const QString& name) {
+        QFile file(folder() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    FakePort* port = nullptr;
+};
