@@ -4,8 +4,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS mireth RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Help looks for the manual among the installed documents when it is not beside the program.
 install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth OPTIONAL)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
 install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/mireth.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/mireth.desktop
