@@ -10,12 +10,18 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "ui/frm_main_parts.h"
+#include "ui/main_commands.h"
 #include "ui/twips.h"
 #include "ui/window_layout.h"
 
 namespace {
+const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");
+// How often a close waits for a running operation to end.
+constexpr int kCloseRetryMs = 50;
+
 struct PanelSpec {
     const char* text;
     const char* tooltip;
@@ -45,6 +51,8 @@ frmMain::frmMain() {
     buildStatusBar();
     buildMenuBar();
     AddFusePanel(*this);
+    AddCommandBar(*this);
+    AddCommandMenus(*this);
     AddWindowsMenus(*this);
 }
 
@@ -102,10 +110,21 @@ void frmMain::buildStatusBar() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const QString name = watched->objectName();
+        if (name.startsWith(kPanelPrefix))
+            ui::sbStatusBar_PanelClick(name.mid(kPanelPrefix.size()).toInt());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // A running operation unwinds first (its waits now fail); the close then comes back.
+    if (ui::DeferCloseWhileBusy()) {
+        event->ignore();
+        QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
+        return;
+    }
     ui::frmMain_QueryUnload();
     ui::frmMain_Unload();
     event->accept();

@@ -4,4 +4,6 @@ class frmMain;
 
 // The parts of the main window each area adds, one call each in frmMain's constructor.
 void AddFusePanel(frmMain& main);     // Frame4 lock/fuse panel, memory-size labels in Frame1
+void AddCommandBar(frmMain& main);    // the eight command buttons at the top of Picture1
+void AddCommandMenus(frmMain& main);  // PCバッファのクリア in Option, top-level mnuReLoad (before AddWindowsMenus)
 void AddWindowsMenus(frmMain& main);  // Window and Help menus, 終了, COMポート選択 (must run last)

@@ -3,6 +3,7 @@
 #include "ui/frm_index.h"
 #include "ui/frm_main.h"
 #include "ui/frm_msg.h"
+#include "ui/frm_verify.h"
 #include "ui/qt_screen.h"
 #include "ui/windows.h"
 #include "update/dialog_update.h"
@@ -15,6 +16,8 @@ void RegisterWindows(QtScreen& screen) {
                           [](QtScreen& s) { return new frmCom(s.window(QStringLiteral("frmMain"))); });
     screen.registerWindow(QStringLiteral("frmAbout"),
                           [](QtScreen& s) { return new frmAbout(s.window(QStringLiteral("frmMain"))); });
+    screen.registerWindow(QStringLiteral("frmVerify"),
+                          [](QtScreen& s) { return NewVerifyWindow(s.window(QStringLiteral("frmMain"))); });
     // Top-level and not owned: it stays open beside the main window.
     screen.registerWindow(QStringLiteral("frmIndex"), [](QtScreen&) { return new frmIndex; });
     screen.registerWindow(QStringLiteral("Dialog_Update"),

@@ -1,0 +1,152 @@
+#include "ops/verify_device.h"
+
+#include <cstdint>
+
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "image/progress.h"
+#include "image/used_size.h"
+#include "link/commands.h"
+#include "ops/board_silence.h"
+#include "ops/check_device.h"
+#include "ops/verify_report.h"
+
+namespace ops {
+
+namespace {
+
+SharedState& st() { return app::state(); }
+
+const QString kFlashVerifying = QStringLiteral("フラッシュメモリ ベリファイ中.....");
+
+// The bytes answered last: "R" gives high then low, and "d" answers into the low byte. A failed
+// read leaves them as they were, so the comparison uses the previous answer.
+struct Answer {
+    std::uint8_t high = 0;
+    std::uint8_t low = 0;
+};
+
+// The words or bytes a verify after programming compares: up to the last used one, and at least
+// one.
+std::int32_t CompareCount(int lastUsed) { return (lastUsed < 0 ? 0 : lastUsed) + 1; }
+
+std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
+    return static_cast<std::uint16_t>(high << 8 | low);
+}
+
+// Returns whether any word differs.
+bool CompareFlash(Answer& answer) {
+    SharedState& s = st();
+    bool differs = false;
+    for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
+        image::ShowProgress(QStringLiteral("ON"), 0, w, s.FlashDataWords - 1);
+        link::ReadProgramWord(answer.high, answer.low, s.ErrorStatus);
+        if (BoardFellSilent()) break;
+        const std::size_t high = static_cast<std::size_t>(2 * w);
+        if (s.FlashImage[high] != answer.high || s.FlashImage[high + 1] != answer.low) {
+            WriteFlashDifference(w, Word(s.FlashImage[high], s.FlashImage[high + 1]),
+                                 Word(answer.high, answer.low));
+            differs = true;
+        }
+    }
+    return differs;
+}
+
+// Returns whether any byte differs.
+bool CompareEeprom(Answer& answer) {
+    SharedState& s = st();
+    bool differs = false;
+    for (std::int32_t b = 0; b < s.EepromDataBytes; ++b) {
+        image::ShowProgress(QStringLiteral("ON"), 0, b, s.EepromDataBytes - 1);
+        link::SelectAddress(b, s.ErrorStatus);
+        if (BoardFellSilent()) break;
+        link::ReadDataByte(answer.low, s.ErrorStatus);
+        if (BoardFellSilent()) break;
+        const std::uint8_t original = s.EepromImage[static_cast<std::size_t>(b)];
+        if (original != answer.low) {
+            WriteEepromDifference(b, original, answer.low);
+            differs = true;
+        }
+    }
+    return differs;
+}
+
+void Report(const QString& text) {
+    app::TraceLine(1, text);
+    app::ShowMessage(1, text);
+}
+
+// The verdict table: index bit 1 = flash differs, bit 0 = EEPROM differs.
+const QString kVerdicts[] = {
+    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK"),
+    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : NG"),
+    QStringLiteral("ベリファイ　FLASH : NG / EEPROM : OK"),
+    QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"),
+};
+
+void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
+    if (!flashDiffers && !eepromDiffers) {
+        app::TraceLine(1, QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
+        app::ShowMessage(1, kVerdicts[0]);
+        app::YieldOnce();
+        app::CloseMessage();
+        return;
+    }
+    ShowVerifyReport();
+    Report(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+    st().screen->setFocus(app::MsgControl(QStringLiteral("Cmd_okm")));
+}
+
+}  // namespace
+
+void VerifyDevice() {
+    SharedState& s = st();
+    image::ShowProgress(QStringLiteral("ON"), 0, 0, s.FlashWords - 1);
+    app::ShowMessage(0, kFlashVerifying);
+    s.ErrorStatus = 0;
+    if (s.VerifyOnly) {
+        CheckDevice();
+        if (s.ErrorStatus != 0) {
+            app::TraceLine(1, QStringLiteral("ベリファイを中止しました。"));
+            return;
+        }
+        s.FlashDataWords = s.FlashWords;
+    } else {
+        s.FlashDataWords = CompareCount(image::LastUsedFlashWord());
+    }
+    link::AvrExtend(s.ErrorStatus);
+    if (s.ErrorStatus != 0) return;
+
+    s.ErrorStatus = 0;
+    app::ShowMessage(0, kFlashVerifying);
+    link::EnterProgrammingMode(s.ErrorStatus);
+    link::SelectAddress(0, s.ErrorStatus);
+    OpenVerifyReport();
+    Answer answer;
+    const bool flashDiffers = CompareFlash(answer);
+    link::LeaveProgrammingMode(s.ErrorStatus);
+    if (s.ErrorStatus != 0) Report(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+
+    link::AvrExtend(s.ErrorStatus);
+    if (s.ErrorStatus != 0) {
+        CloseVerifyReport();
+        return;
+    }
+    s.ErrorStatus = 0;
+    app::ShowMessage(0, QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
+    link::EnterProgrammingMode(s.ErrorStatus);
+    WriteEepromHeader();
+    s.EepromDataBytes = s.VerifyOnly ? s.EepromBytes : CompareCount(image::LastUsedEepromByte());
+    const bool eepromDiffers = CompareEeprom(answer);
+    CloseVerifyReport();
+    link::LeaveProgrammingMode(s.ErrorStatus);
+    if (s.ErrorStatus != 0) {
+        Report(QStringLiteral("ベリファイ　通信エラー"));
+        return;
+    }
+    GiveVerdict(flashDiffers, eepromDiffers);
+}
+
+}  // namespace ops

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ops {
+
+// Reads the chip back and compares it with FlashImage and EepromImage: the whole device when
+// VerifyOnly is set (after a device check), the used parts otherwise. Every difference goes into
+// the report "avrvfy.txt"; the verdict goes to status panel 1 and the message dialog.
+void VerifyDevice();
+
+}  // namespace ops

@@ -1,0 +1,69 @@
+#include "ops/verify_report.h"
+
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/text_file.h"
+#include "app/trace.h"
+#include "image/hex_text.h"
+
+namespace ops {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr double kVerifyWindowWidth = 5600;
+
+// The report as written so far; it goes to disk when the report is closed.
+QString& report() {
+    static QString text;
+    return text;
+}
+
+void WriteLine(const QString& line) { report() += line + kLineEnd; }
+
+}  // namespace
+
+QString VerifyReportPath() { return app::state().ProgramFolder + kVerifyReportFile; }
+
+void OpenVerifyReport() {
+    report().clear();
+    WriteLine(QStringLiteral("Flash Program memory address verify"));
+    WriteLine(QString());
+}
+
+void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip) {
+    WriteLine(QStringLiteral("PROGRAM Addr(word) = ") + image::HexWordText(word) + QStringLiteral("  Original = ") +
+              image::HexWordText(original) + QStringLiteral("   NG = ") + image::HexWordText(chip));
+}
+
+void WriteEepromHeader() {
+    WriteLine(QString());
+    WriteLine(QStringLiteral("EEPROM data memory address verify"));
+    WriteLine(QString());
+}
+
+void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uint8_t chip) {
+    WriteLine(QStringLiteral("EEPROM  Addr(byte) = ") + image::HexWordText(address) +
+              QStringLiteral("  Original = ") + image::HexByteText(original) +
+              QStringLiteral("   NG = ") + image::HexByteText(chip));
+}
+
+void CloseVerifyReport() {
+    if (!app::SaveSystemText(VerifyReportPath(), report()))
+        app::AppendTrace(VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
+}
+
+void ShowVerifyReport() {
+    Screen& screen = *app::state().screen;
+    const QString view = kVerifyWindow + QStringLiteral(".rtVerify");
+    screen.load(kVerifyWindow);
+    screen.setControlVisible(view, false);
+    screen.setText(view, report());
+    screen.setControlVisible(view, true);
+    screen.show(kVerifyWindow);
+    TwipsRect place = screen.geometry(kVerifyWindow);
+    place.width = kVerifyWindowWidth;
+    screen.setGeometry(kVerifyWindow, place);
+}
+
+}  // namespace ops

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The verify report "avrvfy.txt" in the program folder: one line per word or byte that differs,
+// shown in the verify window frmVerify when anything differs.
+namespace ops {
+
+inline const QString kVerifyReportFile = QStringLiteral("avrvfy.txt");
+inline const QString kVerifyWindow = QStringLiteral("frmVerify");
+
+QString VerifyReportPath();
+
+// Starts a new report with the flash header.
+void OpenVerifyReport();
+void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip);
+// The empty line and the EEPROM header.
+void WriteEepromHeader();
+void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uint8_t chip);
+// Writes the report file as a whole, so that it never holds half a report. A report that cannot
+// be written is noted in the trace log; the verify window still shows it.
+void CloseVerifyReport();
+
+// Loads the report into frmVerify's view and shows the window, 5600 twips wide.
+void ShowVerifyReport();
+
+}  // namespace ops

@@ -1,0 +1,55 @@
+#include <QPushButton>
+
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+#include "ui/main_commands.h"
+#include "ui/twips.h"
+
+namespace {
+
+struct CommandButton {
+    const char* name;
+    const char* caption;
+    double left;
+    double top;
+    double height;
+    void (*handler)();
+    const char* tooltip;
+};
+
+constexpr double kButtonWidth = 1200;
+constexpr double kTopRow = 45;
+constexpr double kTopRowHeight = 780;
+constexpr double kBottomRow = 945;
+constexpr double kBottomRowHeight = 510;
+
+// Two rows of four at the top of Picture1, in tab order.
+constexpr CommandButton kButtons[] = {
+    {"Cmd_btn_open", "開く(&O)", 90, kTopRow, kTopRowHeight, ui::Cmd_btn_open_Click, nullptr},
+    {"Cmd_btn_save", "保存(&S)", 1305, kTopRow, kTopRowHeight, ui::Cmd_btn_save_Click, nullptr},
+    {"Cmd_btn_reload", "再ロード(&L)", 2520, kTopRow, kTopRowHeight, ui::Cmd_btn_reload_Click,
+     "HEXファイルの再ロード"},
+    {"Cmd_btn_comselect", "通信(&C)", 3735, kTopRow, kTopRowHeight, ui::Cmd_btn_comselect_Click,
+     nullptr},
+    {"Cmd_btn_read", "リード(&R)", 90, kBottomRow, kBottomRowHeight, ui::Cmd_btn_read_Click, nullptr},
+    {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, kBottomRow, kBottomRowHeight, ui::Cmd_btn_program_Click,
+     nullptr},
+    {"Cmd_btn_verify", "ﾍﾞﾘﾌｧｲ(&V)", 2520, kBottomRow, kBottomRowHeight, ui::Cmd_btn_verify_Click,
+     nullptr},
+    {"Cmd_btn_erase", "イレース(&E)", 3735, kBottomRow, kBottomRowHeight, ui::Cmd_btn_erase_Click,
+     nullptr},
+};
+
+}  // namespace
+
+void AddCommandBar(frmMain& main) {
+    for (const CommandButton& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), main.panel());
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(twips::toPixels(spec.left, spec.top, kButtonWidth, spec.height));
+        if (spec.tooltip) button->setToolTip(QString::fromUtf8(spec.tooltip));
+        // Clicks while another command runs are ignored by the command itself; the buttons keep
+        // their look.
+        QObject::connect(button, &QPushButton::clicked, button, [handler = spec.handler] { handler(); });
+    }
+}

@@ -1,0 +1,18 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+#include "ui/main_commands.h"
+
+void AddCommandMenus(frmMain& main) {
+    QAction* clear = main.menu("mnuOption")->addAction(QStringLiteral("PCバッファのクリア(%T)"));
+    clear->setObjectName(QStringLiteral("mnuPC_buffer_clear"));
+    QObject::connect(clear, &QAction::triggered, clear, [] { ui::mnuPC_buffer_clear_Click(); });
+
+    // A top-level item of its own, after the last menu.
+    QAction* reload = main.menuBar()->addAction(QStringLiteral("【HEXファイルの再ロード】"));
+    reload->setObjectName(QStringLiteral("mnuReLoad"));
+    QObject::connect(reload, &QAction::triggered, reload, [] { ui::mnuReLoad_Click(); });
+}

@@ -1,0 +1,141 @@
+#include "ui/main_commands.h"
+
+#include <cmath>
+
+#include "app/clock.h"
+#include "app/screen.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "devices/device_selection.h"
+#include "devices/lock_fuse_read.h"
+#include "devices/signature_check.h"
+#include "image/dumps.h"
+#include "image/images.h"
+#include "link/connect.h"
+#include "ops/check_device.h"
+#include "ops/erase_device.h"
+#include "ops/program_device.h"
+#include "ops/read_device.h"
+#include "ops/verify_device.h"
+#include "ui/com_port.h"
+#include "ui/file_commands.h"
+
+namespace ui {
+
+namespace {
+
+SharedState& st() { return app::state(); }
+
+// Program and Read are timed from the monotonic clock, so a run across midnight still gives
+// its true length.
+void StartTiming() {
+    app::TraceLine(5, QString());
+    st().OperationStartTime = st().clock->now();
+}
+
+void ShowElapsedTime() {
+    SharedState& s = st();
+    s.OperationStartTime = std::floor(s.clock->now() - s.OperationStartTime);
+    app::TraceLine(5, QString::number(static_cast<long long>(s.OperationStartTime)) +
+                          QStringLiteral("秒"));
+}
+
+void Program() {
+    SharedState& s = st();
+    app::TraceStartMarker();
+    StartTiming();
+    if (!link::ConnectProgrammer()) return;
+    ops::CheckDevice();
+    // On a mismatch CheckSignature has shown why; nothing is erased or written.
+    if (!s.SignatureMismatch) {
+        // ProgramDevice runs after a failed erase too: its own device check and verify report.
+        ops::EraseDevice();
+        s.VerifyOnly = false;
+        ops::ProgramDevice();
+    }
+    ShowElapsedTime();
+}
+
+void Verify() {
+    app::TraceStartMarker();
+    if (!link::ConnectProgrammer()) return;
+    st().VerifyOnly = true;
+    ops::VerifyDevice();
+    app::TraceLine(1, QStringLiteral("ベリファイ終了しました。"));
+}
+
+void Read() {
+    SharedState& s = st();
+    app::TraceStartMarker();
+    StartTiming();
+    if (!link::ConnectProgrammer()) return;
+    ops::ReadDevice();
+    if (s.ErrorStatus == 0) {
+        devices::cmdFuseRead_Click();
+        if (s.ErrorStatus == 0)
+            app::TraceLine(1, QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
+    }
+    ShowElapsedTime();
+}
+
+void Erase() {
+    SharedState& s = st();
+    app::TraceStartMarker();
+    if (!link::ConnectProgrammer()) return;
+    // Shown for its display and messages only: a locked or unknown chip is erased all the same.
+    devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
+    s.ErrorStatus = 0;
+    ops::EraseDevice();
+    if (s.ErrorStatus != 0) return;
+    devices::ApplyDeviceSelection();
+    app::TraceLine(1, QStringLiteral("チップ イレース完了。"));
+}
+
+void Reload() {
+    st().ReloadRequested = true;
+    mnuFileOpen_Click();
+    st().ReloadRequested = false;
+}
+
+void SelectPort() {
+    app::TraceLine(1, QString());
+    ShowComDialog();
+}
+
+void ClearBuffers() {
+    image::ClearFlashImage();
+    image::ClearEepromImage();
+    image::WriteFlashDump();
+    image::WriteEepromDump();
+    image::ShowFlashDump();
+    image::ShowEepromDump();
+    devices::ApplyDeviceSelection();
+    app::TraceLine(1, QStringLiteral("バッファーをクリアしました。"));
+}
+
+}  // namespace
+
+void Cmd_btn_program_Click() { app::RunExclusive(Program); }
+void Cmd_btn_verify_Click() { app::RunExclusive(Verify); }
+void Cmd_btn_read_Click() { app::RunExclusive(Read); }
+void Cmd_btn_erase_Click() { app::RunExclusive(Erase); }
+void Cmd_btn_open_Click() { app::RunExclusive(mnuFileOpen_Click); }
+void Cmd_btn_save_Click() { app::RunExclusive(mnuFileSaveAs_Click); }
+void Cmd_btn_reload_Click() { app::RunExclusive(Reload); }
+void Cmd_btn_comselect_Click() { app::RunExclusive(SelectPort); }
+void mnuPC_buffer_clear_Click() { app::RunExclusive(ClearBuffers); }
+void mnuReLoad_Click() { app::RunExclusive(Reload); }
+
+void sbStatusBar_PanelClick(int panel) {
+    if (!st().screen->panelText(panel).startsWith(QStringLiteral("COM"))) return;
+    app::RunExclusive(ShowComDialog);
+}
+
+bool DeferCloseWhileBusy() {
+    SharedState& s = st();
+    if (!s.OperationRunning) return false;
+    s.ShutdownRequested = true;
+    return true;
+}
+
+}  // namespace ui
