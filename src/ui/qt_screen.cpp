@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -29,8 +30,30 @@ std::pair<QString, QString> splitName(const QString& control) {
     return {control.left(dot), control.mid(dot + 1)};
 }
 
+// A place that lies on no screen at all (a monitor removed since the last run) moves to the
+// top left of the primary screen, keeping its size.
+QRect OnSomeScreen(QRect place) {
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(place)) return place;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        place.moveTopLeft(primary->availableGeometry().topLeft());
+    return place;
+}
+
 constexpr const char* kColorProperty = "mirethColor";
 constexpr const char* kTextProperty = "mirethText";
+// The place given to a top-level window while hidden, given again once it is shown.
+constexpr const char* kPendingPlaceProperty = "mirethPendingPlace";
+
+// Left and top place the outer frame; width and height include it. A hidden window does not
+// know its frame yet, so its place is given again when it is shown: otherwise the stored size
+// would grow by the frame at every run.
+void PlaceWindow(QWidget* frame, const QRect& px) {
+    const QSize extra = frame->frameGeometry().size() - frame->geometry().size();
+    frame->move(px.topLeft());
+    frame->resize((px.size() - extra).expandedTo(QSize(1, 1)));
+    frame->setProperty(kPendingPlaceProperty, frame->isVisible() ? QVariant() : QVariant(px));
+}
 }  // namespace
 
 void QtScreen::registerWindow(const QString& name, Factory factory) {
@@ -59,6 +82,8 @@ void QtScreen::show(const QString& name) {
     if (!frame) return;
     frame->show();
     if (QWidget* w = window(name); w && w != frame) w->show();
+    if (const QVariant pending = frame->property(kPendingPlaceProperty); pending.isValid())
+        PlaceWindow(frame, pending.toRect());
 }
 
 void QtScreen::showModal(const QString& name) {
@@ -107,10 +132,7 @@ void QtScreen::setGeometry(const QString& name, const TwipsRect& rect) {
     if (!frame) return;
     const QRect px = twips::toPixels(rect);
     if (frame->isWindow()) {
-        // Left and top place the outer frame; width and height include it.
-        const QSize extra = frame->frameGeometry().size() - frame->geometry().size();
-        frame->move(px.topLeft());
-        frame->resize((px.size() - extra).expandedTo(QSize(1, 1)));
+        PlaceWindow(frame, OnSomeScreen(px));
     } else {
         frame->setGeometry(px);
     }

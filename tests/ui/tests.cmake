@@ -1,0 +1,1 @@
+mireth_test(ui WIDGETS)

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "app/main.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "app/trace.h"
+#include "ui/com_port.h"
+#include "ui/device_index.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/qt_screen.h"
+#include "ui/twips.h"
+#include "ui/window_layout.h"
+#include "ui/windows.h"
+#include "ui_core/fake_port.h"
+
+namespace {
+
+const QString kMain = QStringLiteral("frmMain");
+const QString kIndex = QStringLiteral("frmIndex");
+const QString kCom = QStringLiteral("frmCom");
+
+class WindowsUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        s.makePort = [this] { return std::make_unique<FakePort>(clock); };
+    }
+    void TearDown() override {
+        for (const char* w : {"frmCom", "frmAbout", "frmIndex", "frmMsg", "frmMain"})
+            screen.unload(QString::fromLatin1(w));
+        QApplication::processEvents();
+        app::resetState();
+    }
+    frmMain* main() { return qobject_cast<frmMain*>(screen.window(kMain)); }
+    QWidget* child(const QString& window, const char* name) {
+        QWidget* w = screen.window(window);
+        return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+    }
+    // Runs `act` as soon as the event loop of the next modal window runs.
+    static void whenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+    static QString setting(const char* key) {
+        return app::ReadSetting(app::kSettingsSection, QString::fromLatin1(key),
+                                QStringLiteral("<absent>"));
+    }
+    // A stand-in dump window inside the main window's frame.
+    void registerChild(const QString& name) {
+        screen.registerWindow(name, [this, name](QtScreen&) {
+            auto* w = new QWidget;
+            w->setWindowTitle(name);
+            main()->mdiArea()->addSubWindow(w);
+            return w;
+        });
+    }
+    void selectDevice(const QString& text) {
+        screen.setItems(QStringLiteral("frmMain.Combo_device"), {QStringLiteral("ATtiny12L"), text});
+        auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->findText(text));
+        ASSERT_EQ(list->currentText(), text);
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    TestClock clock;
+};
+
+TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesNot) {
+    bool dialogWasModal = false;
+    bool indexShownDuringDialog = true;
+    whenModal([&] {
+        auto* dialog = qobject_cast<QDialog*>(screen.window(kCom));
+        ASSERT_NE(dialog, nullptr);
+        dialogWasModal = dialog->isModal() && dialog->isVisible();
+        indexShownDuringDialog = screen.isVisible(kIndex);
+        qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->click();
+    });
+    app::Main();
+
+    EXPECT_TRUE(dialogWasModal);
+    EXPECT_FALSE(indexShownDuringDialog);
+    EXPECT_EQ(setting("Index_Com_Flag"), QStringLiteral("1"));
+    EXPECT_EQ(main()->windowTitle(), QStringLiteral("Mireth Version 6.5.5"));
+    EXPECT_EQ(main()->frameGeometry(), twips::toPixels(100, 100, 11300, 7900));
+    QWidget* index = screen.window(kIndex);
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(index->isVisible());
+    EXPECT_EQ(index->frameGeometry().topLeft(), QPoint(0, 0));
+
+    main()->close();
+    EXPECT_FALSE(screen.isLoaded(kMain));
+    EXPECT_FALSE(screen.isLoaded(kIndex));
+    EXPECT_EQ(setting("MainWidth"), QString::number(twips::fromPixelsX(twips::toPixelsX(11300))));
+    QApplication::processEvents();
+
+    bool dialogShown = false;
+    whenModal([&] { dialogShown = screen.isLoaded(kCom); });
+    app::Main();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(screen.isVisible(kIndex));
+}
+
+TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
+    screen.show(kMain);
+    main()->showMinimized();
+    ASSERT_EQ(screen.windowState(kMain), WindowState::Minimized);
+    main()->close();
+    EXPECT_EQ(setting("MainLeft"), QStringLiteral("<absent>"));
+    EXPECT_EQ(setting("IndTop"), QStringLiteral("<absent>"));
+}
+
+TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
+    screen.show(kMain);
+    ui::ShowDeviceIndex();
+    QWidget* index = screen.window(kIndex);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->parentWidget(), nullptr);
+    EXPECT_EQ(index->windowTitle(), QStringLiteral("デバイスインデックス"));
+    EXPECT_EQ(index->minimumSize(), index->maximumSize());
+    const QString notes[] = {
+        QStringLiteral("ISPコネクタでのプログラミング："),
+        QStringLiteral("ISPコネクタ経由の使用は動作保障しておりません。"),
+        QStringLiteral("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ SEL\"ジャンパーを外してください。"),
+        QStringLiteral("ターゲットボード側に発振回路があるときは　\"XTAL SEL\"ジャンパーを外してください。"),
+    };
+    QStringList labels;
+    for (const QLabel* l : index->findChildren<QLabel*>()) labels << l->text();
+    for (const QString& note : notes) EXPECT_TRUE(labels.contains(note)) << note.toStdString();
+
+    selectDevice(QStringLiteral("AT90S4414"));
+    ui::DUT_COLOR_CHANGE();
+    const QImage picture = index->grab().toImage();
+    for (const char* name : {"DUT_08", "DUT_20A", "DUT_20", "DUT_28", "DUT_40"}) {
+        QWidget* marker = child(kIndex, name);
+        ASSERT_NE(marker, nullptr) << name;
+        const bool selected = QLatin1String(name) == QLatin1String("DUT_40");
+        const QColor expected = selected ? QColor(192, 0, 0) : QColor(128, 128, 128);
+        EXPECT_EQ(marker->property("mirethColor").value<QColor>(), expected) << name;
+        const QPoint centre = marker->geometry().center() * picture.devicePixelRatio();
+        EXPECT_EQ(picture.pixelColor(centre), expected) << name;
+        EXPECT_FALSE(marker->accessibleName().isEmpty());
+    }
+}
+
+TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
+    ui::ShowDeviceIndex();
+    QWidget* index = screen.window(kIndex);
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    screen.setGeometry(kIndex, {400000, -300000, 9000, 6000});
+    EXPECT_TRUE(primary.contains(index->frameGeometry().topLeft()));
+    screen.setGeometry(kIndex, {1500, 1500, 9000, 6000});
+    EXPECT_EQ(index->frameGeometry().topLeft(), twips::toPixels(1500, 1500, 0, 0).topLeft());
+}
+
+TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
+    screen.show(kMain);
+    QStringList items;
+    bool pathEditable = false;
+    whenModal([&] {
+        auto* dialog = qobject_cast<QDialog*>(screen.window(kCom));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("通信ポート選択"));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        EXPECT_EQ(dialog->parentWidget(), main());
+        auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
+        EXPECT_FALSE(ports->isEditable());
+        for (int i = 0; i < ports->count(); ++i) items << ports->itemText(i);
+        EXPECT_EQ(ports->geometry(), twips::toPixels(1035, 270, 1095, 300));
+        EXPECT_EQ(qobject_cast<QLabel*>(child(kCom, "Label1"))->text(),
+                  QStringLiteral("通信ポートを選んでください。"));
+        EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_ok"))->text(), QStringLiteral("OK"));
+        EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->text(),
+                  QStringLiteral("CANCEL"));
+        if (auto* path = qobject_cast<QComboBox*>(child(kCom, "Combo_path"))) pathEditable = path->isEditable();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &escape);
+    });
+    ui::ShowComDialog();
+    EXPECT_EQ(items.size(), 21);
+    EXPECT_EQ(items.value(0), QStringLiteral("????"));
+    EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
+    EXPECT_EQ(pathEditable, ui::kPortPathShown);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ライター接続確認が終了していません。"));
+    EXPECT_FALSE(screen.isLoaded(kCom));
+}
+
+TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
+    screen.show(kMain);
+    bool checked = false;
+    whenModal([&] {
+        auto* about = qobject_cast<QDialog*>(screen.window(QStringLiteral("frmAbout")));
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("バージョン情報"));
+        EXPECT_TRUE(about->isModal());
+        EXPECT_EQ(about->parentWidget(), main());
+        const QString about_ = QStringLiteral("frmAbout");
+        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblVersion"))->text(), QStringLiteral("Version 6.5.5"));
+        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(), QStringLiteral("MirethV6"));
+        EXPECT_FALSE(qobject_cast<QLabel*>(child(about_, "picIcon"))->pixmap().isNull());
+        EXPECT_EQ(qobject_cast<QPushButton*>(child(about_, "Command1"))->text(),
+                  QStringLiteral("サポートホームページへジャンプ"));
+        auto* ok = qobject_cast<QPushButton*>(child(about_, "cmdOK"));
+        EXPECT_EQ(ok->text(), QStringLiteral("閉じる"));
+        checked = true;
+        ok->click();
+    });
+    main()->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmAbout")));
+    EXPECT_FALSE(ProgramIcon().isNull());
+}
+
+TEST_F(WindowsUi, MenusHoldTheirItemsInOrder) {
+    screen.show(kMain);
+    const auto names = [](QMenu* menu) {
+        QStringList result;
+        for (const QAction* a : menu->actions())
+            if (!a->objectName().isEmpty()) result << a->objectName();
+        return result;
+    };
+    EXPECT_EQ(names(main()->menu("mnuHelp")),
+              (QStringList{"mmuIndex", "mnuHelpBar1", "mnuFirmwareUpdate", "mnuHelpBar2",
+                           "mnuHelpSub", "mnuHelpAbout"}));
+    EXPECT_EQ(names(main()->menu("mnuWindow")).mid(0, 3),
+              (QStringList{"mmudeviceIndex", "mmuOpenProgramWindow", "mmuOpenEEpromWindow"}));
+    QAction* exit = main()->menu("mnuFile")->actions().constLast();
+    EXPECT_EQ(exit->objectName(), QStringLiteral("mnuFileExit"));
+    EXPECT_EQ(exit->text(), QStringLiteral("終了(&X)"));
+    auto* com = main()->findChild<QAction*>(QStringLiteral("mmuCominucation"));
+    ASSERT_NE(com, nullptr);
+    EXPECT_EQ(com->text(), QStringLiteral("COMポート選択(&C)"));
+    EXPECT_TRUE(main()->menu("mnuOption")->actions().contains(com));
+    EXPECT_EQ(main()->findChild<QAction*>(QStringLiteral("mmuIndex"))->text(),
+              QStringLiteral("デバイスの挿入位置について(&8)"));
+}
+
+TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedOne) {
+    screen.show(kMain);
+    main()->resize(900, 700);
+    registerChild(ui::kProgramWindow);
+    registerChild(ui::kEepromWindow);
+    ui::frmMain_Load();
+    auto* program = qobject_cast<QMdiSubWindow*>(screen.window(ui::kProgramWindow)->parentWidget());
+    auto* eeprom = qobject_cast<QMdiSubWindow*>(screen.window(ui::kEepromWindow)->parentWidget());
+    ASSERT_TRUE(program && eeprom);
+    EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));
+
+    QMenu* menu = main()->menu("mnuWindow");
+    program->showMinimized();
+    main()->mdiArea()->setActiveSubWindow(eeprom);
+    emit menu->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(ui::kProgramWindow)) entry = a;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(main()->mdiArea()->activeSubWindow(), program);
+    EXPECT_FALSE(program->isMinimized());
+
+    program->showMinimized();
+    main()->findChild<QAction*>(QStringLiteral("mmuOpenProgramWindow"))->trigger();
+    EXPECT_FALSE(program->isMinimized());
+    EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 6900, 4000));
+    main()->findChild<QAction*>(QStringLiteral("mmuOpenEEpromWindow"))->trigger();
+    EXPECT_EQ(eeprom->geometry(), twips::toPixels(50, 4100, 6900, 2000));
+
+    main()->close();
+    EXPECT_EQ(setting("PgmWidth"), QString::number(twips::fromPixelsX(twips::toPixelsX(6900))));
+}
+
+}  // namespace
