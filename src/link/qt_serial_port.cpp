@@ -1,7 +1,5 @@
 #include "link/qt_serial_port.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +48,18 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
 QtSerialPort::QtSerialPort() {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
+    waitTimer_.setSingleShot(true);
+    waitTimer_.setTimerType(Qt::PreciseTimer);
+    connectWakeUps(waitLoop_, waitTimer_);
+}
+
+void QtSerialPort::connectWakeUps(QEventLoop& loop, QTimer& timer) {
+    const auto wake = [&loop] {
+        if (loop.isRunning()) loop.quit();
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, wake);
+    QObject::connect(&port_, &QSerialPort::readyRead, &loop, wake);
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &loop, wake);
 }
 
 QtSerialPort::~QtSerialPort() { close(); }
@@ -61,7 +71,7 @@ void QtSerialPort::setSettings(const QString& settings) {
 
 bool QtSerialPort::open() {
     error_.clear();
-    broken_ = false;
+    if (broken_) close();
     if (port_.isOpen()) return true;
     if (!link::IsPortNumber(number_)) {
         error_ = QStringLiteral("COM%1 : port numbers run from COM%2 to COM%3")
@@ -89,7 +99,6 @@ bool QtSerialPort::open() {
     // A pseudo-terminal has no RTS line; its refusal leaves the port perfectly usable.
     port_.setRequestToSend(true);
     port_.clearError();
-    broken_ = false;
     return true;
 }
 
@@ -123,18 +132,34 @@ void QtSerialPort::waitForData(double deadline) {
     // Capped so that a far deadline cannot overflow the timer; the caller waits again.
     const double remaining = std::min(deadline - app::state().clock->now(), 3600.0);
     if (remaining <= 0) return;
+    const int milliseconds = static_cast<int>(std::ceil(remaining * 1000.0));
+    if (!waitLoop_.isRunning()) {
+        waitTimer_.start(milliseconds);
+        waitLoop_.exec();
+        waitTimer_.stop();
+        return;
+    }
+    // A wait started from inside another wait's event loop gets a loop of its own.
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&port_, &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(&port_, &QSerialPort::errorOccurred, &loop, &QEventLoop::quit);
-    timer.start(static_cast<int>(std::ceil(remaining * 1000.0)));
+    connectWakeUps(loop, timer);
+    timer.start(milliseconds);
     loop.exec();
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
-    // The device went away under us (adapter pulled, peer of a pseudo-terminal closed).
-    if (error == QSerialPort::ResourceError && port_.isOpen()) broken_ = true;
+    // The device went away under us (adapter pulled, the far end of a pseudo-terminal closed).
+    // Qt reports that as a resource error, or as a read error repeated for as long as the port
+    // stays open, so the port is closed at the next pass of the event loop (not inside Qt's own
+    // read handling) and stays broken until the program closes or reopens it.
+    static constexpr QSerialPort::SerialPortError kLineGone[] = {
+        QSerialPort::ResourceError, QSerialPort::ReadError, QSerialPort::WriteError};
+    const bool lineGone = std::find(std::begin(kLineGone), std::end(kLineGone), error) != std::end(kLineGone);
+    if (broken_ || !port_.isOpen() || !lineGone) return;
+    broken_ = true;
+    QTimer::singleShot(0, &port_, [this] {
+        if (broken_) port_.close();
+    });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QSerialPort>
+#include <QTimer>
 #include <optional>
 
 #include "link/serial_port.h"
@@ -27,7 +29,8 @@ public:
 
     bool open() override;
     void close() override;
-    bool isOpen() const override { return port_.isOpen(); }
+    // A broken port counts as open until the program closes it.
+    bool isOpen() const override { return port_.isOpen() || broken_; }
     QString errorText() const override { return error_; }
     bool isBroken() const override { return broken_; }
 
@@ -41,8 +44,13 @@ public:
 private:
     bool usable() const { return port_.isOpen() && !broken_; }
     void onError(QSerialPort::SerialPortError error);
+    // Ends `loop` when data arrives, the port fails or `timer` runs out.
+    void connectWakeUps(QEventLoop& loop, QTimer& timer);
 
     QSerialPort port_;
+    // Kept for the port's life: one reply wait per board command, thousands per operation.
+    QEventLoop waitLoop_;
+    QTimer waitTimer_;
     int number_ = 1;
     QString settingsText_ = QStringLiteral("57600,n,8,1");
     std::optional<LineSettings> settings_ = LineSettings{};

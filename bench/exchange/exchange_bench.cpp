@@ -1,0 +1,143 @@
+// Exchange speed over a pseudo-terminal: "c" and a data byte out, CR back, through QtSerialPort
+// and the link's reply wait, against boardsim. Run once with the board answering at once and
+// once with 57600-baud wire time modelled; reports time per exchange, process CPU, and measured
+// over modelled wire time.
+//
+//   bench_exchange [--count N] [--boardsim PATH]
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "app/real_clock.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "link/qt_serial_port.h"
+#include "link/reply_wait.h"
+
+namespace {
+
+constexpr int kBaud = 57600;
+constexpr int kBitsPerByte = 10;      // start, 8 data, stop
+constexpr int kBytesPerExchange = 3;  // "c", the byte, CR
+constexpr int kWarmUp = 50;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Starts boardsim and returns the pseudo-terminal it printed; empty on failure.
+QString StartBoard(QProcess& board, const QString& program, const QStringList& arguments) {
+    board.setProgram(program);
+    board.setArguments(arguments);
+    board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    board.start();
+    if (!board.waitForStarted(5000)) return {};
+    QByteArray seen;
+    while (board.waitForReadyRead(5000)) {
+        seen += board.readAllStandardOutput();
+        for (const QByteArray& line : seen.split('\n'))
+            if (line.trimmed().startsWith("/dev/")) return QString::fromLocal8Bit(line.trimmed());
+    }
+    return {};
+}
+
+bool Exchange(std::uint8_t value) {
+    link::SendCommand('c');
+    link::SendByte(value);
+    return link::WaitForReply(1, 5) && app::state().ReplyBuffer.at(0) == link::kAcknowledge;
+}
+
+struct Result {
+    bool ok = false;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+};
+
+Result Run(const QString& program, const QStringList& arguments, int count) {
+    Result result;
+    QProcess board;
+    const QString pty = StartBoard(board, program, arguments);
+    if (pty.isEmpty()) {
+        std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(program));
+        return result;
+    }
+    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
+    SharedState& s = app::state();
+    s.Com = std::make_unique<QtSerialPort>();
+    s.Com->setPortNumber(1);
+    s.Com->setSettings(QStringLiteral("57600,n,8,1"));
+    if (!s.Com->open()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty), qPrintable(s.Com->errorText()));
+        return result;
+    }
+    // AVR mode and programming mode, as a program run would have them.
+    for (const char letter : {'A', 'P'}) {
+        link::SendCommand(letter);
+        link::WaitForReply(1, 5);
+    }
+    result.ok = true;
+    for (int i = 0; i < kWarmUp && result.ok; ++i) result.ok = Exchange(static_cast<std::uint8_t>(i));
+    QElapsedTimer wall;
+    const double cpuBefore = CpuSeconds();
+    wall.start();
+    for (int i = 0; i < count && result.ok; ++i) result.ok = Exchange(static_cast<std::uint8_t>(i));
+    result.wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    result.cpuSeconds = CpuSeconds() - cpuBefore;
+    if (!result.ok) std::fprintf(stderr, "an exchange failed\n");
+    s.Com.reset();
+    board.terminate();
+    board.waitForFinished(5000);
+    return result;
+}
+
+void Report(const char* name, const Result& r, int count, double modelledSeconds) {
+    const double perExchange = r.wallSeconds / count;
+    std::printf("%-22s %9.1f us/exchange  %7.4f CPU s/1000  CPU %5.1f %% of wall", name,
+                perExchange * 1e6, r.cpuSeconds / count * 1000, 100 * r.cpuSeconds / r.wallSeconds);
+    if (modelledSeconds > 0)
+        std::printf("  measured/modelled %.3f (modelled %.1f us)", perExchange / modelledSeconds,
+                    modelledSeconds * 1e6);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    int count = 5000;
+    QString program = QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim");
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == u"--count") count = std::max(1, args[i + 1].toInt());
+        if (args[i] == u"--boardsim") program = args[i + 1];
+    }
+
+    QTemporaryDir dir;
+    RealClock clock;
+    SharedState& s = app::state();
+    s.clock = &clock;
+    s.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");
+
+    const Result fast = Run(program, {}, count);
+    const Result wire = Run(program, {QStringLiteral("--baud"), QString::number(kBaud)}, count);
+    if (!fast.ok || !wire.ok) return 1;
+
+    const double modelled = static_cast<double>(kBytesPerExchange * kBitsPerByte) / kBaud;
+    std::printf("%d exchanges (\"c\" + byte, CR back) through QtSerialPort on a pseudo-terminal\n",
+                count);
+    Report("no modelled delay", fast, count, 0);
+    Report("57600 baud modelled", wire, count, modelled);
+    const double ratio = wire.wallSeconds / count / modelled;
+    const double cpuShare = wire.cpuSeconds / wire.wallSeconds;
+    std::printf("targets: measured/modelled <= 1.10: %s; CPU <= 10 %% of wall on the wire: %s\n",
+                ratio <= 1.10 ? "met" : "MISSED", cpuShare <= 0.10 ? "met" : "MISSED");
+    return 0;
+}

@@ -1,0 +1,143 @@
+// QtSerialPort and the link's exchange over a pseudo-terminal served by boardsim, on the real
+// clock. Nothing here asserts on timing; a wait that ends early shows itself by its cause.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/real_clock.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "link/commands.h"
+#include "link/connect.h"
+#include "link/qt_serial_port.h"
+#include "link/reply_wait.h"
+#include "support/fake_screen.h"
+
+namespace {
+
+constexpr std::uint8_t kAt90s2313 = 0x20;
+
+class PtyPort : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        app::resetState();
+        SharedState& s = app::state();
+        s.clock = &clock_;
+        s.screen = &screen_;
+        s.ProgramFolder = dir_.path() + u'/';
+        s.SettingsFile = dir_.path() + QStringLiteral("/MirethV6.ini");
+        screen_.load(QStringLiteral("frmMain"));
+        s.makePort = [] { return std::make_unique<QtSerialPort>(); };
+        startBoard();
+    }
+
+    void TearDown() override {
+        app::resetState();
+        board_.kill();
+        board_.waitForFinished(5000);
+    }
+
+    // Starts boardsim and maps COM1 to the pseudo-terminal it prints.
+    void startBoard() {
+        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
+        board_.setArguments({});
+        board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        board_.start();
+        ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
+        QByteArray out;
+        while (pty_.isEmpty() && board_.waitForReadyRead(5000)) {
+            out += board_.readAllStandardOutput();
+            for (const QByteArray& line : out.split('\n'))
+                if (line.trimmed().startsWith("/dev/")) pty_ = QString::fromLocal8Bit(line.trimmed());
+        }
+        ASSERT_FALSE(pty_.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
+        app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty_);
+    }
+
+    // An open adapter on COM1 as the main window's port.
+    QtSerialPort& openPort() {
+        auto port = std::make_unique<QtSerialPort>();
+        port->setPortNumber(1);
+        port->setSettings(QStringLiteral("57600,n,8,1"));
+        EXPECT_TRUE(port->open()) << port->errorText().toStdString();
+        QtSerialPort& ref = *port;
+        app::state().Com = std::move(port);
+        return ref;
+    }
+
+    RealClock clock_;
+    FakeScreen screen_;
+    QProcess board_;
+    QString pty_;
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::state().DeviceCode = kAt90s2313;
+    ASSERT_TRUE(link::ConnectProgrammer()) << screen_.panelText(1).toStdString();
+    EXPECT_TRUE(screen_.panelText(3).startsWith(QStringLiteral("ZT-KOR415")));
+    EXPECT_EQ(screen_.panelText(4), QStringLiteral("COM1"));
+    EXPECT_TRUE(app::state().Com->isOpen());
+}
+
+TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
+    openPort();
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    link::SelectDevice(kAt90s2313, status);
+    link::AvrExtend(status);
+    link::EnterProgrammingMode(status);
+    link::SelectAddress(0, status);
+    std::uint8_t high = 0;
+    std::uint8_t low = 0;
+    link::ReadProgramWord(high, low, status);
+    link::LeaveProgrammingMode(status);
+    EXPECT_EQ(status, 0) << screen_.panelText(1).toStdString();
+}
+
+TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
+    openPort();
+    link::SendCommand('?');
+    ASSERT_TRUE(link::WaitForReply(18, 5));
+    link::SendCommand('?');
+    clock_.waitUntil(clock_.now() + 0.2);  // its answer arrives and is left unread
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
+    openPort();
+    QtSerialPort second;
+    second.setPortNumber(1);
+    second.setSettings(QStringLiteral("57600,n,8,1"));
+    EXPECT_FALSE(second.open());
+    EXPECT_TRUE(second.errorText().startsWith(pty_ + QStringLiteral(" : ")))
+        << second.errorText().toStdString();
+}
+
+TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
+    QtSerialPort& port = openPort();
+    // More bytes than the board will ever send, under a long limit: only the break ends it.
+    link::SendCommand('?');
+    QTimer::singleShot(200, &board_, [this] { board_.kill(); });
+    const double start = clock_.now();
+    EXPECT_FALSE(link::WaitForReply(1000, 60));
+    EXPECT_TRUE(port.isBroken());
+    EXPECT_LT(clock_.now() - start, 60) << "ended by the break, not by the time limit";
+
+    // Every later command on the dead port fails at once as a time-out would.
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(screen_.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
+}
+
+}  // namespace
