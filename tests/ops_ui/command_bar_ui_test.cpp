@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "app/real_clock.h"
+#include "app/state.h"
+#include "ops/verify_report.h"
+#include "ui/frm_main.h"
+#include "ui/qt_screen.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+
+namespace {
+
+class CommandBarUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        screen.show(QStringLiteral("frmMain"));
+    }
+    void TearDown() override {
+        for (const char* window : {"frmVerify", "frmCom", "frmMsg", "frmMain"})
+            screen.unload(QString::fromLatin1(window));
+        QApplication::processEvents();
+        app::resetState();
+    }
+    frmMain* main() { return qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain"))); }
+    template <typename T>
+    T* child(const char* name) {
+        return main()->findChild<T*>(QString::fromLatin1(name));
+    }
+    void clickPanel(int panel) {
+        auto* label = child<QLabel>(QStringLiteral("sbStatusBarPanel%1").arg(panel).toLatin1().constData());
+        ASSERT_NE(label, nullptr);
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+        QApplication::sendEvent(label, &release);
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    RealClock clock;
+};
+
+TEST_F(CommandBarUi, EightButtonsInTwoRowsWithTheirCaptionsAndPlaces) {
+    const struct {
+        const char* name;
+        const char* caption;
+        double left, top, height;
+    } expected[] = {
+        {"Cmd_btn_open", "開く(&O)", 90, 45, 780},        {"Cmd_btn_save", "保存(&S)", 1305, 45, 780},
+        {"Cmd_btn_reload", "再ロード(&L)", 2520, 45, 780}, {"Cmd_btn_comselect", "通信(&C)", 3735, 45, 780},
+        {"Cmd_btn_read", "リード(&R)", 90, 945, 510},     {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, 945, 510},
+        {"Cmd_btn_verify", "ﾍﾞﾘﾌｧｲ(&V)", 2520, 945, 510}, {"Cmd_btn_erase", "イレース(&E)", 3735, 945, 510},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        auto* button = child<QPushButton>(e.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->parentWidget(), main()->panel());
+        EXPECT_EQ(button->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(button->geometry(), twips::toPixels(e.left, e.top, 1200, e.height));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_NE(button->focusPolicy() & Qt::TabFocus, 0);
+    }
+    EXPECT_EQ(child<QPushButton>("Cmd_btn_reload")->toolTip(), QStringLiteral("HEXファイルの再ロード"));
+}
+
+TEST_F(CommandBarUi, BufferClearInTheOptionMenuAndReloadLastOnTheMenuBar) {
+    auto* clear = child<QAction>("mnuPC_buffer_clear");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), QStringLiteral("PCバッファのクリア(%T)"));
+    EXPECT_TRUE(main()->menu("mnuOption")->actions().contains(clear));
+
+    const QList<QAction*> top = main()->menuBar()->actions();
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_EQ(top.last()->objectName(), QStringLiteral("mnuReLoad"));
+    EXPECT_EQ(top.last()->text(), QStringLiteral("【HEXファイルの再ロード】"));
+    EXPECT_EQ(top.at(top.size() - 2), main()->menu("mnuHelp")->menuAction());
+}
+
+TEST_F(CommandBarUi, TheBufferClearItemClearsBothImages) {
+    app::state().FlashImage[10] = 0x12;
+    app::state().EepromImage[3] = 0x34;
+    child<QAction>("mnuPC_buffer_clear")->trigger();
+    EXPECT_EQ(app::state().FlashImage[10], 0xFF);
+    EXPECT_EQ(app::state().EepromImage[3], 0xFF);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("バッファーをクリアしました。"));
+}
+
+TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
+    int dialogs = 0;
+    const auto closeDialog = [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal->objectName() == QStringLiteral("frmCom")) ++dialogs;
+            modal->close();
+        }
+    };
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, closeDialog);
+    closer.start(20);
+
+    clickPanel(1);
+    EXPECT_EQ(dialogs, 0);
+    screen.setPanelText(4, QStringLiteral("COM3"));
+    clickPanel(4);
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
+    app::state().FlashImage[10] = 0x12;
+    app::RunExclusive([this] {
+        child<QAction>("mnuPC_buffer_clear")->trigger();
+        child<QPushButton>("Cmd_btn_program")->click();
+    });
+    EXPECT_EQ(app::state().FlashImage[10], 0x12);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("メッセージ"));
+    EXPECT_EQ(screen.panelText(5), QStringLiteral("処理時間"));
+}
+
+TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
+    ops::OpenVerifyReport();
+    ops::WriteFlashDifference(0x1A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader();
+    ops::ShowVerifyReport();
+    QWidget* window = screen.window(ops::kVerifyWindow);
+    ASSERT_NE(window, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Verify Window"));
+    EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width, twips::fromPixelsX(twips::toPixelsX(5600)));
+
+    auto* view = window->findChild<QTextEdit*>(QStringLiteral("rtVerify"));
+    ASSERT_NE(view, nullptr);
+    // The report's columns line up: every character is as wide as every other.
+    const QFontMetrics metrics(view->font());
+    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+    EXPECT_TRUE(view->toPlainText().contains(
+        QStringLiteral("PROGRAM Addr(word) = 001A  Original = 940C   NG = FFFF")));
+    frame->resize(frame->size() + QSize(40, 30));
+    QApplication::processEvents();
+    EXPECT_EQ(view->geometry(), window->rect());
+}
+
+TEST_F(CommandBarUi, ClosingDuringAnOperationEndsItsWaitsAndThenCloses) {
+    bool sawShutdown = false;
+    QEventLoop program;  // stands in for the program's main loop, which the final close ends
+    QTimer::singleShot(0, [&] {
+        app::RunExclusive([&] {
+            main()->close();
+            EXPECT_TRUE(main()->isVisible());
+            sawShutdown = app::state().ShutdownRequested;
+        });
+    });
+    QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
+    EXPECT_EQ(program.exec(), 0);
+    EXPECT_TRUE(sawShutdown);
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMain")));
+}
+
+}  // namespace

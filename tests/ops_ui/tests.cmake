@@ -1,0 +1,1 @@
+mireth_test(ops_ui WIDGETS)
