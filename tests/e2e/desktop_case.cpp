@@ -56,7 +56,8 @@ void DesktopCase::SetUp() {
 }
 
 void DesktopCase::TearDown() {
-    if (!display.isEmpty() && program.state() == QProcess::Running) screenshot(QStringLiteral("end"));
+    if (!display.isEmpty() && program.state() == QProcess::Running)
+        screenshot(QStringLiteral("end"));
     stop(program);
     stop(board);
     stop(xvfb);
@@ -64,10 +65,10 @@ void DesktopCase::TearDown() {
 
 bool DesktopCase::startDisplay(QString& why) {
     // -displayfd picks a free display number and prints it, so parallel cases never collide.
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                        QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1600x900x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
     if (!xvfb.waitForStarted(10000)) {
         why = xvfb.errorString();
         return false;
@@ -112,8 +113,15 @@ void DesktopCase::writeSettings(const QByteArray& iniText) {
     ini.write(iniText);
 }
 
+void DesktopCase::writeBoardSettings(int deviceIndex) {
+    writeSettings(
+        "[Settings]\r\nComNox=1\r\nIndex_Com_Flag=1\r\nIndLeft=12000\r\nIndTop=0\r\ndevice=" +
+        QByteArray::number(deviceIndex) + "\r\n[Ports]\r\nCOM1=" + boardPort.toUtf8() + "\r\n");
+}
+
 QString DesktopCase::setting(const QString& section, const QString& key) const {
-    QSettings ini(dir.filePath(QStringLiteral("config/MirethV6/MirethV6.ini")), QSettings::IniFormat);
+    QSettings ini(dir.filePath(QStringLiteral("config/MirethV6/MirethV6.ini")),
+                  QSettings::IniFormat);
     return ini.value(section + u'/' + key).toString();
 }
 
@@ -210,16 +218,43 @@ bool DesktopCase::waitUntil(const std::function<bool()>& condition, int seconds)
     return true;
 }
 
-void DesktopCase::screenshot(const QString& name) {
+void DesktopCase::screenshot(const QString& name, const QString& window) {
     QDir().mkpath(kScreenshots);
     const QString path = kScreenshots + u'/' + caseName() + u'-' + name + QStringLiteral(".png");
     QProcess import;
     import.setProcessEnvironment(env);
-    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    import.start(
+        QStringLiteral("import"),
+        {QStringLiteral("-window"), window.isEmpty() ? QStringLiteral("root") : window, path});
     if (import.waitForFinished(15000) && import.exitCode() == 0)
         std::printf("screenshot: %s\n", qPrintable(path));
     else
         ADD_FAILURE() << "no screenshot " << path.toStdString();
+}
+
+QString DesktopCase::mainWindow() {
+    const QString main = waitForWindow(kMainWindow);
+    focus(main);
+    return main;
+}
+
+bool DesktopCase::command(const QString& keySequence, const QString& traceText, int seconds) {
+    const qsizetype from = traceLog().size();
+    mainWindow();
+    keys(keySequence);
+    return waitForTrace(traceText, seconds, from);
+}
+
+bool DesktopCase::openPair(const QString& codeFile) {
+    const qsizetype from = traceLog().size();
+    mainWindow();
+    keys(QStringLiteral("ctrl+o"));
+    const QString dialog = waitForWindow(QStringLiteral("コードファイル ＆ データファイルを開く"));
+    if (dialog.isEmpty()) return false;
+    focus(dialog);
+    type(codeFile);
+    keys(QStringLiteral("Return"));
+    return waitForTrace(QStringLiteral("ファイルをオープンしました。"), 10, from);
 }
 
 QString DesktopCase::file(const QString& name) const { return programFolder + u'/' + name; }

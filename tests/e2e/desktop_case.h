@@ -12,6 +12,10 @@
 
 namespace e2e {
 
+// Window titles as xdotool patterns.
+inline const QString kMainWindow = QStringLiteral("^Mireth Version");
+inline const QString kMessageWindow = QStringLiteral("^Mireth$");
+
 // One end-to-end case: a virtual display of its own, the board simulator on a pseudo-terminal and a
 // copy of the real program in a folder of its own (that folder is its program folder), with fresh
 // settings and runtime folders. The program is driven only through the keyboard and the mouse.
@@ -24,6 +28,9 @@ protected:
     void startBoard(const QStringList& arguments);
     // The settings file before the program starts; `[Ports] COM1` names the board's terminal.
     void writeSettings(const QByteArray& iniText);
+    // Settings of a program that has met the board before: COM1 chosen, the given device entry
+    // selected, the device index window beside the main window instead of over it.
+    void writeBoardSettings(int deviceIndex);
     QString setting(const QString& section, const QString& key) const;
     void startProgram();
     // A second copy with the same folders; returns its process, already started.
@@ -43,7 +50,15 @@ protected:
     QString traceLog() const;
     bool waitForTrace(const QString& text, int seconds, qsizetype from = 0);
     bool waitUntil(const std::function<bool()>& condition, int seconds);
-    void screenshot(const QString& name);
+    // The whole display, or one window.
+    void screenshot(const QString& name, const QString& window = {});
+
+    // The main window, focused.
+    QString mainWindow();
+    // Sends keys to the main window and waits for a text the command traces.
+    bool command(const QString& keySequence, const QString& traceText, int seconds);
+    // Opens a code file and the data file beside it through Ctrl+O and the file dialog.
+    bool openPair(const QString& codeFile);
 
     QString file(const QString& name) const;  // a file in the program folder
     QString exampleFile(const QString& name) const;

@@ -8,7 +8,7 @@ using SecondLaunch = DesktopCase;
 TEST_F(SecondLaunch, ExitsAtOnceAndLeavesTheRunningCopyAlone) {
     writeSettings("[Settings]\r\nIndex_Com_Flag=1\r\n");
     startProgram();
-    const QString main = waitForWindow(QStringLiteral("^Mireth"));
+    const QString main = waitForWindow(kMainWindow);
     ASSERT_FALSE(main.isEmpty());
 
     const auto second = startSecondCopy();
@@ -16,7 +16,7 @@ TEST_F(SecondLaunch, ExitsAtOnceAndLeavesTheRunningCopyAlone) {
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(program.state(), QProcess::Running);
-    EXPECT_EQ(windows(QStringLiteral("^Mireth")).size(), 1);
+    EXPECT_EQ(windows(kMainWindow).size(), 1);
     screenshot(QStringLiteral("first-copy"));
 }
 
