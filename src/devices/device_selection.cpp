@@ -9,6 +9,7 @@
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
 #include "devices/panel_controls.h"
+#include "image/dumps.h"
 #include "image/images.h"
 #include "ui/device_index.h"
 
@@ -69,6 +70,10 @@ void Combo_device_Click() {
     app::YieldOnce();
     image::ClearFlashImage();
     image::ClearEepromImage();
+    image::WriteFlashDump();
+    image::WriteEepromDump();
+    image::ShowFlashDump();
+    image::ShowEepromDump();
     app::YieldOnce();
     ui::DUT_COLOR_CHANGE();
 }

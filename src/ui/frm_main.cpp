@@ -53,6 +53,8 @@ frmMain::frmMain() {
     AddFusePanel(*this);
     AddCommandBar(*this);
     AddCommandMenus(*this);
+    AddFileMenu(*this);
+    AddModifyFrame(*this);
     AddWindowsMenus(*this);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/frm_about.h"
 #include "ui/frm_com.h"
+#include "ui/frm_eeprom.h"
 #include "ui/frm_index.h"
 #include "ui/frm_main.h"
 #include "ui/frm_msg.h"
+#include "ui/frm_program.h"
 #include "ui/frm_verify.h"
 #include "ui/qt_screen.h"
 #include "ui/windows.h"
@@ -16,6 +18,10 @@ void RegisterWindows(QtScreen& screen) {
                           [](QtScreen& s) { return new frmCom(s.window(QStringLiteral("frmMain"))); });
     screen.registerWindow(QStringLiteral("frmAbout"),
                           [](QtScreen& s) { return new frmAbout(s.window(QStringLiteral("frmMain"))); });
+    screen.registerWindow(QStringLiteral("frmProgram"),
+                          [](QtScreen& s) { return NewProgramWindow(s.window(QStringLiteral("frmMain"))); });
+    screen.registerWindow(QStringLiteral("frmEEprom"),
+                          [](QtScreen& s) { return NewEepromWindow(s.window(QStringLiteral("frmMain"))); });
     screen.registerWindow(QStringLiteral("frmVerify"),
                           [](QtScreen& s) { return NewVerifyWindow(s.window(QStringLiteral("frmMain"))); });
     // Top-level and not owned: it stays open beside the main window.

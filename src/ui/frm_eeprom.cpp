@@ -1,0 +1,12 @@
+#include "ui/frm_eeprom.h"
+
+#include "ui/frm_dump_view.h"
+#include "ui/twips.h"
+
+frmEEprom::frmEEprom(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("EEPROMデータメモリ"));
+    AddDumpView(this, QStringLiteral("txtEEp"));
+    resize(twips::toPixels(0, 0, 5400, 2000).size());
+}
+
+QWidget* NewEepromWindow(QWidget* main) { return AddDumpWindowToMain(new frmEEprom, main); }

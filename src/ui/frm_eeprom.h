@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The EEPROM dump window: "avreep.txt" in the view txtEEp.
+class frmEEprom final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmEEprom(QWidget* parent = nullptr);
+};
+
+// A new EEPROM window, a child window of the main window's frame.
+QWidget* NewEepromWindow(QWidget* main);

@@ -1,0 +1,47 @@
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "app/state.h"
+#include "ui/file_commands.h"
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+
+namespace {
+
+struct FileMenuItem {
+    const char* name;
+    const char* caption;
+    void (*handler)();
+    QKeyCombination shortcut;
+    bool separatorBefore;
+};
+
+constexpr QKeyCombination kNoShortcut{};
+
+const FileMenuItem kFileMenu[] = {
+    {"mnuFileOpen", "コード/データファイルを開く(&O)", ui::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O, false},
+    {"mnuFileOpenCode", "コードファイルを開く", ui::mnuFileOpenCode_Click, kNoShortcut, false},
+    {"mnuFileOpenData", "データファイルを開く", ui::mnuFileOpenData_Click, kNoShortcut, false},
+    {"mnuFileSave", "上書き保存(&S)", ui::mnuFileSave_Click, kNoShortcut, true},
+    // Ctrl+S saves under a new name, not over the loaded pair.
+    {"mnuFileSaveAs", "コード/データファイルを別名で保存(&A)", ui::mnuFileSaveAs_Click,
+     Qt::CTRL | Qt::Key_S, false},
+    {"mnuFileSaveAsCode", "コードファイルを別名で保存", ui::mnuFileSaveAsCode_Click, kNoShortcut, false},
+    {"mnuFileSaveAsData", "データファイルを別名で保存", ui::mnuFileSaveAsData_Click, kNoShortcut, false},
+};
+
+}  // namespace
+
+void AddFileMenu(frmMain& main) {
+    QMenu* menu = main.menu("mnuFile");
+    for (const FileMenuItem& item : kFileMenu) {
+        if (item.separatorBefore) menu->addSeparator();
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (item.shortcut != kNoShortcut) action->setShortcut(QKeySequence(item.shortcut));
+        // A file command is ignored while a device operation runs.
+        QObject::connect(action, &QAction::triggered, menu,
+                         [handler = item.handler] { app::RunExclusive(handler); });
+    }
+}

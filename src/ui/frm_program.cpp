@@ -1,0 +1,12 @@
+#include "ui/frm_program.h"
+
+#include "ui/frm_dump_view.h"
+#include "ui/twips.h"
+
+frmProgram::frmProgram(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("プログラムメモリ"));
+    AddDumpView(this, QStringLiteral("txtPrg"));
+    resize(twips::toPixels(0, 0, 5400, 4000).size());
+}
+
+QWidget* NewProgramWindow(QWidget* main) { return AddDumpWindowToMain(new frmProgram, main); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The program-memory dump window: "avrhex.txt" in the view txtPrg.
+class frmProgram final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmProgram(QWidget* parent = nullptr);
+};
+
+// A new program-memory window, a child window of the main window's frame.
+QWidget* NewProgramWindow(QWidget* main);
