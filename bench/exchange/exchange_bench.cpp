@@ -75,7 +75,8 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
     s.Com->setPortNumber(1);
     s.Com->setSettings(QStringLiteral("57600,n,8,1"));
     if (!s.Com->open()) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty), qPrintable(s.Com->errorText()));
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty),
+                     qPrintable(s.Com->errorText()));
         return result;
     }
     // AVR mode and programming mode, as a program run would have them.
@@ -84,7 +85,8 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
         link::WaitForReply(1, 5);
     }
     result.ok = true;
-    for (int i = 0; i < kWarmUp && result.ok; ++i) result.ok = Exchange(static_cast<std::uint8_t>(i));
+    for (int i = 0; i < kWarmUp && result.ok; ++i)
+        result.ok = Exchange(static_cast<std::uint8_t>(i));
     QElapsedTimer wall;
     const double cpuBefore = CpuSeconds();
     wall.start();

@@ -12,34 +12,45 @@ namespace {
 
 // Mode, device, address, erase and memory commands: letter, pacing, reply length, time limit,
 // acknowledgement, failure label, reply trace.
-constexpr Command kAvrExtend{.letter = 'A', .timeLimit = 1, .checkCr = true,
+constexpr Command kAvrExtend{.letter = 'A',
+                             .timeLimit = 1,
+                             .checkCr = true,
                              .label = "A_AvrExtend command A",
                              .replyTrace = "A_AvrExtend command A : "};
-constexpr Command kSelectDevice{.letter = 'T', .dataInOneWrite = true, .timeLimit = 2,
-                                .checkCr = true, .label = "Select device command T"};
-constexpr Command kEnterProgrammingMode{.letter = 'P', .timeLimit = 1, .checkCr = true,
+constexpr Command kSelectDevice{.letter = 'T',
+                                .dataInOneWrite = true,
+                                .timeLimit = 2,
+                                .checkCr = true,
+                                .label = "Select device command T"};
+constexpr Command kEnterProgrammingMode{.letter = 'P',
+                                        .timeLimit = 1,
+                                        .checkCr = true,
                                         .label = "Enter programming Mode P",
                                         .wrongReply = "返答ﾃﾞｰﾀﾐｽ : Enter programming Mode P",
                                         .replyTrace = "Enter programming Mode P : "};
-constexpr Command kLeaveProgrammingMode{.letter = 'L', .timeLimit = 1, .checkCr = true,
+constexpr Command kLeaveProgrammingMode{.letter = 'L',
+                                        .timeLimit = 1,
+                                        .checkCr = true,
                                         .label = "Leave programming Mode L",
                                         .replyTrace = "Leave programming Mode L : "};
-constexpr Command kSelectAddress{.letter = 'a', .timeLimit = 5, .checkCr = true,
-                                 .label = "Address Select A"};
-constexpr Command kChipErase{.letter = 'e', .timeLimit = 1, .checkCr = true,
-                             .label = "Chip Erase e"};
-constexpr Command kReadProgramWord{.letter = 'R', .replyLength = 2, .timeLimit = 5,
-                                   .label = "Read Program Memory R"};
-constexpr Command kWriteLowByte{.letter = 'c', .timeLimit = 5, .checkCr = true,
-                                .label = "Low byte Write Program Memory c"};
-constexpr Command kWriteHighByte{.letter = 'C', .timeLimit = 5, .checkCr = true,
-                                 .label = "Hi byte Write Program Memory C"};
-constexpr Command kWriteProgramWordTiny26{.letter = 'W', .firstGap = Gap::Sleep1ms,
-                                          .timeLimit = 5, .checkCr = true,
+constexpr Command kSelectAddress{
+    .letter = 'a', .timeLimit = 5, .checkCr = true, .label = "Address Select A"};
+constexpr Command kChipErase{
+    .letter = 'e', .timeLimit = 1, .checkCr = true, .label = "Chip Erase e"};
+constexpr Command kReadProgramWord{
+    .letter = 'R', .replyLength = 2, .timeLimit = 5, .label = "Read Program Memory R"};
+constexpr Command kWriteLowByte{
+    .letter = 'c', .timeLimit = 5, .checkCr = true, .label = "Low byte Write Program Memory c"};
+constexpr Command kWriteHighByte{
+    .letter = 'C', .timeLimit = 5, .checkCr = true, .label = "Hi byte Write Program Memory C"};
+constexpr Command kWriteProgramWordTiny26{.letter = 'W',
+                                          .firstGap = Gap::Sleep1ms,
+                                          .timeLimit = 5,
+                                          .checkCr = true,
                                           .label = "Write Program Memory Tiny26 W"};
 constexpr Command kReadDataByte{.letter = 'd', .timeLimit = 5, .label = "Read Data Memory d"};
-constexpr Command kWriteDataByte{.letter = 'D', .timeLimit = 5, .checkCr = true,
-                                 .label = "Write Data Memory D"};
+constexpr Command kWriteDataByte{
+    .letter = 'D', .timeLimit = 5, .checkCr = true, .label = "Write Data Memory D"};
 
 std::uint8_t ReplyByte(int index) {
     return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(index));
@@ -50,7 +61,8 @@ void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
     SharedState& s = app::state();
     s.StatusMessage = TimeOutText(kSelectDevice);
     if (outcome == ReplyOutcome::WrongReply)
-        s.StatusMessage += QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
+        s.StatusMessage +=
+            QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
     app::TraceLine(1, s.StatusMessage);
     s.screen->setText(app::MsgControl(QStringLiteral("txtMsg")), s.StatusMessage);
     s.screen->setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true);
@@ -103,7 +115,8 @@ void WriteProgramWord(std::uint8_t high, std::uint8_t low, std::int16_t& status)
         CommandFailed(TimeOutText(kWriteLowByte), status);
         return;
     }
-    if (lowOutcome == ReplyOutcome::WrongReply) CommandFailed(WrongReplyText(kWriteLowByte), status);
+    if (lowOutcome == ReplyOutcome::WrongReply)
+        CommandFailed(WrongReplyText(kWriteLowByte), status);
     RunCommand(kWriteHighByte, {high}, status);
 }
 

@@ -33,7 +33,9 @@ void ShowInMessageLabel(const QString& text) {
     screen().setText(app::MsgControl(QStringLiteral("txtMsg")), text);
 }
 
-void ShowOkButton() { screen().setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true); }
+void ShowOkButton() {
+    screen().setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true);
+}
 
 // The failure block of a connection start: the port stays as it is.
 bool ConnectionFailed() {
@@ -49,8 +51,10 @@ bool ConnectionFailed() {
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
 std::optional<std::int16_t> StoredPortNumber(double fallback) {
-    const double value = std::nearbyint(app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, fallback));
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+    const double value =
+        std::nearbyint(app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, fallback));
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
@@ -131,9 +135,11 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
 QString RecommendationText(double version) {
     const QString url = SupportUrl();
     const QString lines[] = {
-        QStringLiteral("ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
+        QStringLiteral(
+            "ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
         QStringLiteral("　"),
-        QStringLiteral("新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、　　　　"),
+        QStringLiteral(
+            "新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、　　　　"),
         QStringLiteral("または、") + url + QStringLiteral("より入手できます。　　　"),
         QStringLiteral("　"),
         QStringLiteral("アップデート方法は、") + url + QStringLiteral("をご覧ください。　　"),
@@ -143,7 +149,8 @@ QString RecommendationText(double version) {
         QStringLiteral("推奨するファームウエアバージョン ： ZT-KOR415 V") + QStringLiteral("6.38") +
             QStringLiteral(" 、または、それ以降。　"),
         QStringLiteral("　"),
-        QStringLiteral("（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
+        QStringLiteral(
+            "（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
     };
     QString text;
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");

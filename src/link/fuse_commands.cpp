@@ -11,28 +11,46 @@ namespace {
 
 // Fuse, lock and calibration commands. The ";" and ":" commands pass an AVR serial-programming
 // instruction through the board, 5 ms before each of its bytes.
-constexpr Command kWriteFuseBitsF{.letter = 'f', .firstGap = Gap::Pause100ms, .timeLimit = 1,
-                                  .checkCr = true, .label = "Write Fuse bit f"};
-constexpr Command kWriteFuseBitsU{.letter = 'u', .firstGap = Gap::Pause100ms, .timeLimit = 1,
-                                  .checkCr = true, .label = "Write Fuse bit u"};
-constexpr Command kWriteFuseHighBits{.letter = ';', .firstGap = Gap::Sleep5ms,
-                                     .laterGap = Gap::Sleep5ms, .timeLimit = 1, .checkCr = true,
+constexpr Command kWriteFuseBitsF{.letter = 'f',
+                                  .firstGap = Gap::Pause100ms,
+                                  .timeLimit = 1,
+                                  .checkCr = true,
+                                  .label = "Write Fuse bit f"};
+constexpr Command kWriteFuseBitsU{.letter = 'u',
+                                  .firstGap = Gap::Pause100ms,
+                                  .timeLimit = 1,
+                                  .checkCr = true,
+                                  .label = "Write Fuse bit u"};
+constexpr Command kWriteFuseHighBits{.letter = ';',
+                                     .firstGap = Gap::Sleep5ms,
+                                     .laterGap = Gap::Sleep5ms,
+                                     .timeLimit = 1,
+                                     .checkCr = true,
                                      .label = "Write Fuse Hi bit ;"};
-constexpr Command kWriteLockBits{.letter = 'l', .firstGap = Gap::Pause100ms, .timeLimit = 5,
-                                 .checkCr = true, .label = "Write Lock bit l"};
-constexpr Command kWriteLockBitsTiny26{.letter = ';', .firstGap = Gap::Sleep5ms,
-                                       .laterGap = Gap::Sleep5ms, .timeLimit = 5, .checkCr = true,
+constexpr Command kWriteLockBits{.letter = 'l',
+                                 .firstGap = Gap::Pause100ms,
+                                 .timeLimit = 5,
+                                 .checkCr = true,
+                                 .label = "Write Lock bit l"};
+constexpr Command kWriteLockBitsTiny26{.letter = ';',
+                                       .firstGap = Gap::Sleep5ms,
+                                       .laterGap = Gap::Sleep5ms,
+                                       .timeLimit = 5,
+                                       .checkCr = true,
                                        .label = "Write Lock bit Tiny26 ;",
                                        .wrongReply = "ｺﾐﾆｭｹｰｼｮﾝ失敗 : Write Lock bit Tiny26"};
-constexpr Command kReadLockFuseBits{.letter = 'F', .timeLimit = 5,
+constexpr Command kReadLockFuseBits{.letter = 'F',
+                                    .timeLimit = 5,
                                     .label = "Read Lock & Fuse bit F",
                                     .replyTrace = "Read Lock & Fuse bit F : "};
 constexpr Command kReadFuseBits{.letter = 'r', .timeLimit = 2, .label = "Read Fuse bit r"};
-constexpr Command kReadFuseHighBits{.letter = ':', .firstGap = Gap::Sleep5ms,
-                                    .laterGap = Gap::Sleep5ms, .timeLimit = 2,
+constexpr Command kReadFuseHighBits{.letter = ':',
+                                    .firstGap = Gap::Sleep5ms,
+                                    .laterGap = Gap::Sleep5ms,
+                                    .timeLimit = 2,
                                     .label = "Read Fuse Hi bit :"};
-constexpr Command kReadCalibrationBytes{.letter = 'o', .replyLength = 4, .timeLimit = 2,
-                                        .label = "Read Calibration Byte o"};
+constexpr Command kReadCalibrationBytes{
+    .letter = 'o', .replyLength = 4, .timeLimit = 2, .label = "Read Calibration Byte o"};
 
 // Instructions of the serial programming instruction set.
 constexpr std::uint8_t kWriteFuseHigh[] = {0xAC, 0xA8, 0x00};
@@ -73,7 +91,8 @@ void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
     status = 1;
-    if (app::state().screen->panelText(1).isEmpty()) CommandFailed(TimeOutText(kReadLockFuseBits), status);
+    if (app::state().screen->panelText(1).isEmpty())
+        CommandFailed(TimeOutText(kReadLockFuseBits), status);
 }
 
 void ReadFuseBits(std::uint8_t& value, std::int16_t& status) {

@@ -13,8 +13,10 @@ std::optional<QSerialPort::Parity> ParityOf(const QString& letter) {
     static constexpr struct {
         char16_t letter;
         QSerialPort::Parity parity;
-    } kParities[] = {{u'n', QSerialPort::NoParity},   {u'e', QSerialPort::EvenParity},
-                     {u'o', QSerialPort::OddParity},  {u'm', QSerialPort::MarkParity},
+    } kParities[] = {{u'n', QSerialPort::NoParity},
+                     {u'e', QSerialPort::EvenParity},
+                     {u'o', QSerialPort::OddParity},
+                     {u'm', QSerialPort::MarkParity},
                      {u's', QSerialPort::SpaceParity}};
     if (letter.size() != 1) return std::nullopt;
     for (const auto& p : kParities)
@@ -156,7 +158,8 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     // read handling) and stays broken until the program closes or reopens it.
     static constexpr QSerialPort::SerialPortError kLineGone[] = {
         QSerialPort::ResourceError, QSerialPort::ReadError, QSerialPort::WriteError};
-    const bool lineGone = std::find(std::begin(kLineGone), std::end(kLineGone), error) != std::end(kLineGone);
+    const bool lineGone =
+        std::find(std::begin(kLineGone), std::end(kLineGone), error) != std::end(kLineGone);
     if (broken_ || !port_.isOpen() || !lineGone) return;
     broken_ = true;
     QTimer::singleShot(0, &port_, [this] {

@@ -48,7 +48,8 @@ void Rest(Gap gap) {
 // The first clock value at which "more than `limit` seconds since `start`" holds.
 double FirstMomentPast(double start, double limit) {
     double moment = start + limit;
-    while (!(moment - start > limit)) moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
+    while (!(moment - start > limit))
+        moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
     return moment;
 }
 
@@ -101,7 +102,8 @@ ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_
     }
     if (!WaitForReply(command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
     const auto first = static_cast<std::uint8_t>(app::state().ReplyBuffer.at(0));
-    if (command.replyTrace) app::TraceLine(1, QString::fromUtf8(command.replyTrace) + HexByte(first));
+    if (command.replyTrace)
+        app::TraceLine(1, QString::fromUtf8(command.replyTrace) + HexByte(first));
     if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
     return ReplyOutcome::Received;
 }

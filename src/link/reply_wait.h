@@ -30,9 +30,9 @@ struct Command {
     int replyLength = 1;  // bytes that end the wait
     int timeLimit = 1;    // whole seconds; the wait fails once more than this has passed
     bool checkCr = false;
-    const char* label = "";              // traced after the failure prefix on a time-out
-    const char* wrongReply = nullptr;    // whole trace text of a wrong reply; nullptr: as a time-out
-    const char* replyTrace = nullptr;    // traced followed by reply byte 0 whenever a reply arrives
+    const char* label = "";            // traced after the failure prefix on a time-out
+    const char* wrongReply = nullptr;  // whole trace text of a wrong reply; nullptr: as a time-out
+    const char* replyTrace = nullptr;  // traced followed by reply byte 0 whenever a reply arrives
 };
 
 enum class ReplyOutcome { Received, TimedOut, WrongReply };

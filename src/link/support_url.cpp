@@ -13,7 +13,8 @@ bool IsWebAddress(const QString& address) {
 }
 
 QString SupportUrl() {
-    const QString stored = app::ReadSetting(app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
+    const QString stored =
+        app::ReadSetting(app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
     return IsWebAddress(stored) ? stored : kDefaultSupportUrl;
 }
 

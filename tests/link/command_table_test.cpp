@@ -31,9 +31,9 @@ struct Row {
     int timeLimit;
     bool checksCr;
     QString timeOutTrace;
-    QString wrongReplyTrace;  // empty: the command does not check the reply
-    QString replyTrace;       // traced with reply byte 0; empty: none
-    QByteArray reply;         // a good reply
+    QString wrongReplyTrace;                 // empty: the command does not check the reply
+    QString replyTrace;                      // traced with reply byte 0; empty: none
+    QByteArray reply;                        // a good reply
     std::function<void(Outputs&)> expected;  // what a good reply leaves in the outputs
 };
 
@@ -42,8 +42,9 @@ const QByteArray kCr = Bytes({13});
 
 void NoOutputs(Outputs&) {}
 
+// One command per row, as the command tables read.
+// clang-format off
 std::vector<Row> Rows() {
-    const QByteArray none;
     return {
         {"AvrExtend", [](Outputs&, std::int16_t& s) { link::AvrExtend(s); }, {"A"}, {}, 1, 1,
          true, kFail + "A_AvrExtend command A", kFail + "A_AvrExtend command A",
@@ -118,6 +119,7 @@ std::vector<Row> Rows() {
          }},
     };
 }
+// clang-format on
 
 class CommandTable : public LinkFixture {
 protected:
@@ -156,7 +158,8 @@ TEST_F(CommandTable, GoodReplyIsTakenWithTheExactBytesAndPacing) {
         for (std::size_t i = 0; i < row.writes.size(); ++i) {
             EXPECT_EQ(port().writes()[i].bytes.toHex(), row.writes[i].toHex()) << "write " << i;
             if (i > 0) {
-                EXPECT_NEAR(port().writes()[i].at - port().writes()[i - 1].at, row.gaps[i - 1], 1e-9)
+                EXPECT_NEAR(port().writes()[i].at - port().writes()[i - 1].at, row.gaps[i - 1],
+                            1e-9)
                     << "before write " << i;
             }
         }

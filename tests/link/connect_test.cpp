@@ -1,11 +1,12 @@
 // Starting a connection: identification, firmware rules, device selection and every message on
 // the way, against a scripted board.
+#include "link/connect.h"
+
 #include <QFile>
 #include <optional>
 
 #include "app/messages.h"
 #include "app/settings.h"
-#include "link/connect.h"
 #include "link/support_url.h"
 #include "link_fixture.h"
 
@@ -28,17 +29,22 @@ const QString kOkButton = QStringLiteral("frmMsg.Cmd_okm");
 
 QString RecommendationBox(const QString& url, const QString& version) {
     const QString lines[] = {
-        QStringLiteral("ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
+        QStringLiteral(
+            "ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
         QStringLiteral("　"),
-        QStringLiteral("新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、　　　　"),
+        QStringLiteral(
+            "新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、　　　　"),
         QStringLiteral("または、") + url + QStringLiteral("より入手できます。　　　"),
         QStringLiteral("　"),
         QStringLiteral("アップデート方法は、") + url + QStringLiteral("をご覧ください。　　"),
         QStringLiteral("　"),
-        QStringLiteral("現在のファームウエアバージョン　 ： ZT-KOR415 V") + version + QStringLiteral(" "),
-        QStringLiteral("推奨するファームウエアバージョン ： ZT-KOR415 V") + QStringLiteral("6.38") + QStringLiteral(" 、または、それ以降。　"),
+        QStringLiteral("現在のファームウエアバージョン　 ： ZT-KOR415 V") + version +
+            QStringLiteral(" "),
+        QStringLiteral("推奨するファームウエアバージョン ： ZT-KOR415 V") + QStringLiteral("6.38") +
+            QStringLiteral(" 、または、それ以降。　"),
         QStringLiteral("　"),
-        QStringLiteral("（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
+        QStringLiteral(
+            "（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
     };
     QString text;
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");
@@ -65,7 +71,8 @@ protected:
         const auto& writes = port().writes();
         if (bytes == "?") {
             ++questions;
-            port().deliver(questions == 1 && firstId ? *firstId : id, questions == 1 ? firstDelay : 0.01);
+            port().deliver(questions == 1 && firstId ? *firstId : id,
+                           questions == 1 ? firstDelay : 0.01);
         } else if (writes.size() >= 2 && writes[writes.size() - 2].bytes == "T") {
             if (boxesAtSelect < 0) boxesAtSelect = static_cast<int>(screen.boxes.size());
             port().deliver(selectReply);
@@ -82,7 +89,13 @@ protected:
 
 TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     ASSERT_TRUE(link::ConnectProgrammer());
-    EXPECT_EQ(port().wire().toHex(), "1b" "3f" "3f" "41" "545e00" "1b");
+    EXPECT_EQ(port().wire().toHex(),
+              "1b"
+              "3f"
+              "3f"
+              "41"
+              "545e00"
+              "1b");
     EXPECT_EQ(port().portNumber(), 3);
     EXPECT_EQ(port().settings(), QStringLiteral("57600,n,8,1"));
     EXPECT_TRUE(port().isOpen());
@@ -187,9 +200,11 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
         SCOPED_TRACE(stored.toStdString());
         installBoard();
         QFile::remove(app::SettingsFilePath());
-        if (!stored.isEmpty()) app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), stored);
+        if (!stored.isEmpty())
+            app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), stored);
         EXPECT_FALSE(link::ConnectProgrammer());
-        EXPECT_EQ(screen.panelText(4), stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
+        EXPECT_EQ(screen.panelText(4),
+                  stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
         EXPECT_EQ(screen.text(kMsgText), kThreeLines);
         EXPECT_TRUE(screen.isControlVisible(kOkButton));
         EXPECT_EQ(screen.panelText(1), kRegistryTrace);

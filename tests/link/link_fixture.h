@@ -36,7 +36,8 @@ protected:
     // Answers `reply` `delay` seconds after the `writeCount`-th write of the port.
     void answerAfterWrite(int writeCount, const QByteArray& reply, double delay = 0) {
         port().onWrite = [this, writeCount, reply, delay](const QByteArray&) {
-            if (static_cast<int>(port().writes().size()) == writeCount) port().deliver(reply, delay);
+            if (static_cast<int>(port().writes().size()) == writeCount)
+                port().deliver(reply, delay);
         };
     }
 

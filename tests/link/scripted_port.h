@@ -41,7 +41,9 @@ public:
     bool open() override;
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
-    QString errorText() const override { return failOpen ? QStringLiteral("Permission denied") : QString(); }
+    QString errorText() const override {
+        return failOpen ? QStringLiteral("Permission denied") : QString();
+    }
     bool isBroken() const override { return broken_; }
     int bytesWaiting() override;
     void discardInput() override;

@@ -60,7 +60,8 @@ TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDev
     port.setSettings(QStringLiteral("57600,n,8,1"));
     EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
-    EXPECT_TRUE(port.errorText().startsWith(missing + QStringLiteral(" : "))) << port.errorText().toStdString();
+    EXPECT_TRUE(port.errorText().startsWith(missing + QStringLiteral(" : ")))
+        << port.errorText().toStdString();
     EXPECT_GT(port.errorText().size(), missing.size() + 3) << "the system's reason follows";
 #endif
 }
@@ -85,8 +86,9 @@ TEST_F(SerialPortSetup, SupportAddressIsOnlyEverAWebAddress) {
         app::WriteSetting(app::kSettingsSection, key, QString::fromLatin1(page));
         EXPECT_EQ(link::SupportUrl(), QString::fromLatin1(page));
     }
-    for (const char* other : {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\notepad.exe",
-                              "ftp://example.com/", "https://", "readme.pdf", ""}) {
+    for (const char* other :
+         {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\notepad.exe",
+          "ftp://example.com/", "https://", "readme.pdf", ""}) {
         app::WriteSetting(app::kSettingsSection, key, QString::fromLatin1(other));
         EXPECT_EQ(link::SupportUrl(), link::kDefaultSupportUrl) << other;
     }

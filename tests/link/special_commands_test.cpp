@@ -32,7 +32,9 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
         QString message;
     } cases[] = {
         {{}, kFail + "Select device command T"},
-        {"?", kFail + "Select device command T \r\nプログラマは、選択したマイコンを認識できませんでした。"},
+        {"?",
+         kFail +
+             "Select device command T \r\nプログラマは、選択したマイコンを認識できませんでした。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
@@ -60,7 +62,9 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
     std::int16_t status = 0;
     link::WriteProgramWord(0x12, 0x34, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(port().wire().toHex(), "6334" "4312");
+    EXPECT_EQ(port().wire().toHex(),
+              "6334"
+              "4312");
     EXPECT_EQ(port().discards(), 2);
 }
 
@@ -69,7 +73,9 @@ TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAf
     std::int16_t status = 0;
     link::WriteProgramWord(0x12, 0x34, status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(port().wire().toHex(), "6334" "4312");
+    EXPECT_EQ(port().wire().toHex(),
+              "6334"
+              "4312");
     EXPECT_TRUE(traced().contains(kFail + "Low byte Write Program Memory c"));
     EXPECT_EQ(screen.panelText(1), kFail + "Hi byte Write Program Memory C");
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "app/real_clock.h"
@@ -52,9 +52,11 @@ protected:
         while (pty_.isEmpty() && board_.waitForReadyRead(5000)) {
             out += board_.readAllStandardOutput();
             for (const QByteArray& line : out.split('\n'))
-                if (line.trimmed().startsWith("/dev/")) pty_ = QString::fromLocal8Bit(line.trimmed());
+                if (line.trimmed().startsWith("/dev/"))
+                    pty_ = QString::fromLocal8Bit(line.trimmed());
         }
-        ASSERT_FALSE(pty_.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
+        ASSERT_FALSE(pty_.isEmpty())
+            << "boardsim printed no pseudo-terminal: " << out.toStdString();
         app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty_);
     }
 
