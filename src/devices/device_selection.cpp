@@ -62,6 +62,11 @@ void ApplyDeviceSelection() {
                                   QStringLiteral(" word"));
     screen().setText(kLabel4, QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(s.EepromBytes) +
                                   QStringLiteral(" byte"));
+    // The dumps follow the new sizes.
+    image::WriteFlashDump();
+    image::ShowFlashDump();
+    image::WriteEepromDump();
+    image::ShowEepromDump();
     screen().setControlVisible(kFrmModify, true);
 }
 

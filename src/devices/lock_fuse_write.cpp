@@ -72,9 +72,14 @@ void cmdFuseWrite_Click() {
     if (!link::ConnectProgrammer()) return;
     app::ShowMessage(0, QStringLiteral("Lock/Fuse bit ライト中...."));
     s.ErrorStatus = 0;
+    s.FailureMessage.clear();
     ops::CheckDevice();
-    // The device check has shown why.
-    if (s.ErrorStatus != 0) return;
+    if (s.ErrorStatus != 0) {
+        // A chip that answered wrongly has been explained by the device check. A board that
+        // stopped answering has not, and the progress note must not stay as if still writing.
+        if (s.FailureMessage.isEmpty()) app::ShowCommError();
+        return;
+    }
     const QString device = s.screen->text(kComboDevice);
     if (device.isEmpty()) return;
     if (const DeviceEntry* entry = FindDeviceEntry(device)) RunWrites(entry->family);

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/real_clock.h"
+#include "app/state.h"
+#include "devices/catalogue.h"
+#include "devices/device_selection.h"
+#include "ui/qt_screen.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+
+namespace {
+void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+class FusePanelUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        screen.show(QStringLiteral("frmMain"));
+        main = screen.window(QStringLiteral("frmMain"));
+    }
+    void TearDown() override {
+        screen.unload(QStringLiteral("frmMsg"));
+        screen.unload(QStringLiteral("frmMain"));
+        QApplication::processEvents();
+        app::resetState();
+    }
+    template <typename T>
+    T* child(const char* name) {
+        T* w = main->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Picks an entry of the device list as the user does.
+    void PickDevice(const char* listText) {
+        auto* list = child<QComboBox>("Combo_device");
+        const int index = list->findText(QString::fromUtf8(listText));
+        ASSERT_GE(index, 0) << listText;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    RealClock clock;
+    QWidget* main = nullptr;
+};
+
+TEST_F(FusePanelUi, FramesSitInThePanelAtTheirPlacesWithTheirCaptions) {
+    auto* frame4 = child<QGroupBox>("Frame4");
+    EXPECT_EQ(frame4->parentWidget(), child<QWidget>("Picture1"));
+    EXPECT_EQ(frame4->geometry(), twips::toPixels(90, 2385, 4875, 3525));
+    EXPECT_EQ(frame4->title(), QStringLiteral("Lock/Fuse ビット ＆ Calib.データ"));
+    EXPECT_EQ(child<QGroupBox>("Frame2")->title(), QStringLiteral("Fuse"));
+    EXPECT_EQ(child<QGroupBox>("Frame3")->title(), QStringLiteral("Lock"));
+    EXPECT_EQ(child<QGroupBox>("Frame5")->title(), QStringLiteral("発振校正値 1・・・ 8MHz"));
+    EXPECT_EQ(child<QPushButton>("cmdFuseRead")->text(), QStringLiteral("Lock＆Fuseリード"));
+    EXPECT_EQ(child<QPushButton>("cmdFuseWrite")->text(), QStringLiteral("Lock＆Fuseライト"));
+    EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Lock bit"));
+    EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->toolTip(), QStringLiteral("キャリブレーションリードデータ　表示のみ"));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("PGMﾒﾓﾘ   :--- word"));
+    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("EEPROMﾒﾓﾘ:--- byte"));
+    // Every control lies inside its frame.
+    for (QWidget* w : frame4->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->parentWidget())
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+TEST_F(FusePanelUi, EachFuseListHasItsLabelAndHint) {
+    const struct {
+        const char* list;
+        const char* label;
+        const char* caption;
+        const char* hint;
+    } fields[] = {
+        {"Combo_SUT", "Lbl_SUT", "SUT", "スタートアップタイムセレクト　[ Msb...Lsb ]"},
+        {"Combo_CKOPT", "Lbl_CKOPT", "CKOPT", ""},
+        {"Combo_PLLCK", "Lbl_PLLCK", "PLLCK", ""},
+        {"Combo_EESAVE", "Lbl_EESAVE", "EESAVE", ""},
+        {"Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL", "ＢＯＤレベル"},
+        {"Combo_BODEN", "Lbl_BODEN", "BODEN", "ＢＯＤ有効ビット"},
+        {"Combo_CKSEL", "Lbl_CKSEL", "CKSEL", "リセットディレイセレクト　CKS[ Msb...Lsb ]"},
+        {"Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL", "ＰＢ５端子、リセット機能無効ビット"},
+        {"Combo_RCEN", "Lbl_RCEN", "RCEN", "ＲＣオシレータ有効ビット"},
+        {"Combo_FSTRT", "Lbl_FSTRT", "FSTRT", "ファーストスタートアップ有効ビット"},
+    };
+    for (const auto& f : fields) {
+        auto* list = child<QComboBox>(f.list);
+        auto* label = child<QLabel>(f.label);
+        EXPECT_EQ(list->parentWidget(), child<QGroupBox>("Frame2"));
+        EXPECT_EQ(label->text(), QString::fromUtf8(f.caption));
+        EXPECT_EQ(label->buddy(), list);
+        EXPECT_EQ(list->accessibleName(), QString::fromUtf8(f.caption));
+        EXPECT_EQ(list->toolTip(), QString::fromUtf8(f.hint));
+        EXPECT_TRUE(label->toolTip().isEmpty());
+    }
+    EXPECT_EQ(child<QComboBox>("Combo_LockBit")->parentWidget(), child<QGroupBox>("Frame3"));
+}
+
+TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
+    devices::FillDeviceList();
+    PickDevice("ATtiny26L");
+    auto* cksel = child<QComboBox>("Combo_CKSEL");
+    EXPECT_EQ(cksel->count(), 16);
+    EXPECT_EQ(cksel->currentText(), QStringLiteral("0001"));
+    EXPECT_TRUE(cksel->isEnabled());
+    EXPECT_EQ(child<QComboBox>("Combo_SUT")->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(child<QComboBox>("Combo_RSTDISABL")->itemText(0), QStringLiteral("PB7:I/O"));
+    EXPECT_FALSE(child<QComboBox>("Combo_FSTRT")->isEnabled());
+    EXPECT_EQ(child<QComboBox>("Combo_FSTRT")->currentText(), QStringLiteral("-"));
+    EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->text(), QStringLiteral("?"));
+    EXPECT_TRUE(child<QPushButton>("cmdFuseRead")->isEnabled());
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :1024 word"));
+    EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:128 byte"));
+
+    PickDevice("AT90S8515");
+    for (const char* name : {"Combo_SUT", "Combo_CKSEL", "Combo_RSTDISABL", "Combo_FSTRT", "Combo_BODEN"}) {
+        EXPECT_FALSE(child<QComboBox>(name)->isEnabled()) << name;
+        EXPECT_EQ(child<QComboBox>(name)->count(), 1) << name;
+    }
+    EXPECT_EQ(child<QComboBox>("Combo_LockBit")->currentText(), QStringLiteral("プロテクトなし"));
+    EXPECT_FALSE(child<QComboBox>("Combo_LockBit")->isHidden());
+    EXPECT_FALSE(child<QPushButton>("cmdFuseRead")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdFuseWrite")->isEnabled());
+    EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->text(), QStringLiteral("-"));
+    EXPECT_EQ(app::state().DeviceCode, 0x38);
+}
+
+TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
+    devices::FillDeviceList();
+    PickDevice("ATtiny12L");
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    auto* reset = child<QComboBox>("Combo_RSTDISABL");
+    reset->setCurrentIndex(0);
+    emit reset->activated(0);
+    ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
+    EXPECT_TRUE(screen.text(QStringLiteral("frmMsg.txtMsg")).startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
+    EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
+}
+}  // namespace

@@ -1,0 +1,1 @@
+mireth_test(devices_ui WIDGETS)
