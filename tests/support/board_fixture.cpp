@@ -1,0 +1,36 @@
+#include "support/board_fixture.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/settings.h"
+#include "app/state.h"
+
+void BoardFixture::SetUp() {
+    CoreFixture::SetUp();
+    SharedState& s = app::state();
+    s.makePort = [this]() -> std::unique_ptr<SerialPort> {
+        auto made = std::make_unique<SimulatedPort>(board, clock);
+        made->failOpens(openFailure_);
+        return made;
+    };
+    s.Com = s.makePort();
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+}
+
+SimulatedPort& BoardFixture::port() {
+    auto* simulated = dynamic_cast<SimulatedPort*>(app::state().Com.get());
+    if (!simulated) {
+        ADD_FAILURE() << "the main window's port is not the simulated one";
+        std::abort();
+    }
+    return *simulated;
+}
+
+void BoardFixture::failPortOpens(const QString& reason) {
+    openFailure_ = reason;
+    // Ports already handed out that still exist: Com and the update dialog's port.
+    SharedState& s = app::state();
+    for (SerialPort* p : {s.Com.get(), s.MSComm100.get()})
+        if (auto* simulated = dynamic_cast<SimulatedPort*>(p)) simulated->failOpens(reason);
+}
