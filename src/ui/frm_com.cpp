@@ -14,6 +14,12 @@ constexpr double kClientHeight = 1455;
 constexpr double kPathRowTop = 1500;
 constexpr double kPathRowHeight = 495;
 
+// At its place, widened where the system font needs more room than the place gives.
+void PlaceLabel(QLabel* label, const QRect& place) {
+    label->setGeometry(place);
+    if (label->sizeHint().width() > place.width()) label->resize(label->sizeHint().width(), place.height());
+}
+
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double left) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -36,7 +42,7 @@ frmCom::frmCom(QWidget* owner)
 
     auto* prompt = new QLabel(QStringLiteral("通信ポートを選んでください。"), this);
     prompt->setObjectName(QStringLiteral("Label1"));
-    prompt->setGeometry(twips::toPixels(2250, 315, 2310, 240));
+    PlaceLabel(prompt, twips::toPixels(2250, 315, 2310, 240));
 
     QPushButton* ok = AddButton(this, "Command_ok", "OK", 1215);
     ok->setDefault(true);
@@ -50,11 +56,11 @@ frmCom::frmCom(QWidget* owner)
         path->setEditable(true);
         path->setInsertPolicy(QComboBox::NoInsert);
         path->setAccessibleName(QStringLiteral("ポートのデバイス"));
-        path->setGeometry(twips::toPixels(1035, kPathRowTop, 4455, 300));
+        path->setGeometry(twips::toPixels(1335, kPathRowTop, 4155, 300));
         auto* label = new QLabel(QStringLiteral("デバイス(&D):"), this);
         label->setObjectName(QStringLiteral("Label2"));
         label->setBuddy(path);
-        label->setGeometry(twips::toPixels(135, kPathRowTop + 45, 900, 240));
+        PlaceLabel(label, twips::toPixels(135, kPathRowTop + 45, 1140, 240));
         setTabOrder(port, path);
         setTabOrder(path, ok);
     } else {
