@@ -1,1 +1,1 @@
-mireth_test(image CORE app image ui)
+mireth_test(image CORE app image ui devices)

@@ -1,0 +1,193 @@
+#include <QBuffer>
+#include <QFile>
+
+#include "hex_lines.h"
+#include "image/hex_reader.h"
+#include "image/images.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+class HexReader : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+    }
+    QString path(const char* name) const { return folder() + QLatin1String(name); }
+    bool readCode(const QList<QByteArray>& lines, const QByteArray& lineEnd = "\r\n") {
+        st().CodeFileName = path("code.hex");
+        EXPECT_TRUE(WriteLines(st().CodeFileName, lines, lineEnd));
+        return image::ReadCodeHex();
+    }
+    bool readData(const QList<QByteArray>& lines) {
+        st().DataFileName = path("data.eep");
+        EXPECT_TRUE(WriteLines(st().DataFileName, lines));
+        return image::ReadDataHex();
+    }
+    std::uint8_t flash(int index) const { return app::state().FlashImage[index]; }
+    std::uint8_t eeprom(int index) const { return app::state().EepromImage[index]; }
+    QString dialogText() const { return screen.text(QStringLiteral("frmMsg.txtMsg")); }
+};
+
+TEST_F(HexReader, CodeBytesAreSwappedIntoTheWordLayout) {
+    ASSERT_TRUE(readCode({Data(0x0006, {0x0C, 0x94}), Data(0x0003, {0x11, 0x22}), kEnd}));
+    EXPECT_EQ(flash(6), 0x94);
+    EXPECT_EQ(flash(7), 0x0C);
+    EXPECT_EQ(flash(2), 0x11);
+    EXPECT_EQ(flash(5), 0x22);
+    EXPECT_EQ(flash(3), 0xFF);
+    EXPECT_EQ(flash(4), 0xFF);
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+}
+
+TEST_F(HexReader, DataBytesLandInFileOrderAnOddCountIncluded) {
+    ASSERT_TRUE(readData({Data(0x0010, {0x01, 0x02, 0x03}), kEnd}));
+    EXPECT_EQ(eeprom(0x10), 0x01);
+    EXPECT_EQ(eeprom(0x11), 0x02);
+    EXPECT_EQ(eeprom(0x12), 0x03);
+    EXPECT_EQ(eeprom(0x13), 0xFF);
+}
+
+TEST_F(HexReader, RecordsAfterTheEndRecordAreReadAndBlankLinesAfterItAreHarmless) {
+    ASSERT_TRUE(readCode({Data(0, {0x01, 0x02}), kEnd, Data(0x10, {0x03, 0x04}), "", "  ", ""}));
+    EXPECT_EQ(flash(0x10), 0x04);
+    EXPECT_EQ(flash(0x11), 0x03);
+}
+
+TEST_F(HexReader, EitherCaseLineEndsAndBlanksAroundARecordAreAccepted) {
+    ASSERT_TRUE(readCode({"  " + Data(0, {0xAB, 0xCD}).toLower() + "\t", kEnd}, "\n"));
+    EXPECT_EQ(flash(0), 0xCD);
+    EXPECT_EQ(flash(1), 0xAB);
+}
+
+TEST_F(HexReader, ExtendedAddressesAreAppliedAndStartAddressesSkipped) {
+    // Segment 0x0100 puts offset 0x10 at 0x1010; linear 0 brings it back to the low addresses.
+    ASSERT_TRUE(readCode({Record(2, 0, {0x01, 0x00}), Data(0x0010, {0x11, 0x22}),
+                          Record(3, 0, {0, 0, 1, 0}), Record(4, 0, {0, 0}), Data(0x0020, {0x33, 0x44}),
+                          Record(5, 0, {0, 0, 0, 0}), kEnd}));
+    EXPECT_EQ(flash(0x1010), 0x22);
+    EXPECT_EQ(flash(0x1011), 0x11);
+    EXPECT_EQ(flash(0x0010), 0xFF);
+    EXPECT_EQ(flash(0x0020), 0x44);
+    EXPECT_EQ(flash(0x0021), 0x33);
+}
+
+TEST_F(HexReader, TheLastEepromIndexIsStored) {
+    ASSERT_TRUE(readData({Data(0x0800, {0x5A}), kEnd}));
+    EXPECT_EQ(eeprom(2048), 0x5A);
+}
+
+// Each damaged file stops at its line: what came before stays, nothing of the damaged line
+// or after it is stored, and the error text names the file, the line and the reason.
+TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
+    const QByteArray good = Data(0x0000, {0x11, 0x22});
+    const QByteArray after = Data(0x0040, {0x55, 0x66});
+    const struct {
+        const char* why;
+        QByteArray bad;
+        const char* reason;
+    } cases[] = {
+        {"blank line before the end record", "", "空行です"},
+        {"no colon", Data(0x20, {0x33, 0x44}).mid(1), "「:」"},
+        {"not a hex digit", ":02002000G344xx", "16進数字"},
+        {"shorter than its count", Data(0x20, {0x33, 0x44}).left(11), "短すぎます"},
+        {"wrong checksum", Data(0x20, {0x33, 0x44}).left(13) + "00", "チェックサム"},
+        {"unknown type", Record(6, 0x20, {0x33, 0x44}), "レコードタイプ 06"},
+        {"characters after the checksum", Data(0x20, {0x33, 0x44}) + "00", "余分な文字"},
+    };
+    for (const auto& c : cases) {
+        image::ClearFlashImage();
+        screen.setPanelText(1, QString());
+        EXPECT_FALSE(readCode({good, c.bad, after, kEnd})) << c.why;
+        EXPECT_EQ(flash(1), 0x11) << c.why;
+        EXPECT_EQ(flash(0x20), 0xFF) << c.why;
+        EXPECT_EQ(flash(0x21), 0xFF) << c.why;
+        EXPECT_EQ(flash(0x40), 0xFF) << c.why;
+        const QString panel = screen.panelText(1);
+        EXPECT_TRUE(panel.startsWith(QStringLiteral("HEX ファイルのオープンエラー"))) << c.why;
+        EXPECT_TRUE(panel.contains(st().CodeFileName)) << c.why;
+        EXPECT_TRUE(panel.contains(QStringLiteral("2 行目"))) << c.why;
+        EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason))) << c.why << " " << panel.toStdString();
+        EXPECT_EQ(dialogText(), panel) << c.why;
+        EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm"))) << c.why;
+    }
+    EXPECT_TRUE(traceText().contains(QStringLiteral("HEX ファイルのオープンエラー\r\n")));
+}
+
+TEST_F(HexReader, TheDataFileErrorCarriesItsOwnText) {
+    EXPECT_FALSE(readData({Data(0, {1}), "", Data(1, {2}), kEnd}));
+    EXPECT_EQ(eeprom(0), 1);
+    EXPECT_EQ(eeprom(1), 0xFF);
+    EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー\r\n")));
+}
+
+TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
+    const struct {
+        const char* why;
+        image::HexTarget target;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {"EEPROM address 0x801", image::HexTarget::Eeprom, {Data(0, {1}), Data(0x0801, {2}), kEnd}},
+        {"EEPROM record running past 0x800", image::HexTarget::Eeprom,
+         {Data(0, {1}), Data(0x07FF, {2, 3, 4}), kEnd}},
+        {"flash record running past 0xFFFF", image::HexTarget::Flash,
+         {Data(0, {1}), Data(0xFFFE, {2, 3, 4}), kEnd}},
+        {"avr-gcc EEPROM section at 0x810000", image::HexTarget::Eeprom,
+         {Data(0, {1}), Record(4, 0, {0x00, 0x81}), Data(0x0000, {2}), kEnd}},
+        {"extended segment beyond 64 KiB", image::HexTarget::Flash,
+         {Data(0, {1}), Record(2, 0, {0x10, 0x00}), Data(0x0000, {2}), kEnd}},
+    };
+    for (const auto& c : cases) {
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+        const bool flashTarget = c.target == image::HexTarget::Flash;
+        const bool complete = flashTarget ? readCode(c.lines) : readData(c.lines);
+        EXPECT_FALSE(complete) << c.why;
+        // The first record stays; nothing wraps onto the low addresses.
+        EXPECT_EQ(flashTarget ? flash(1) : eeprom(0), 1) << c.why;
+        for (int i = 0; i < 8; ++i) {
+            if (i == (flashTarget ? 1 : 0)) continue;
+            EXPECT_EQ(flashTarget ? flash(i) : eeprom(i), 0xFF) << c.why << " index " << i;
+        }
+        EXPECT_TRUE(screen.panelText(1).contains(QStringLiteral("範囲外"))) << c.why;
+        EXPECT_TRUE(screen.panelText(1).contains(QStringLiteral("2 行目")) ||
+                    screen.panelText(1).contains(QStringLiteral("3 行目")))
+            << c.why;
+    }
+    // The record that runs past the end is not stored in part either.
+    EXPECT_EQ(eeprom(0x7FF), 0xFF);
+}
+
+TEST_F(HexReader, AFileThatCannotBeOpenedIsReported) {
+    st().CodeFileName = path("vanished.hex");
+    EXPECT_FALSE(image::ReadCodeHex());
+    EXPECT_TRUE(screen.panelText(1).contains(QStringLiteral("vanished.hex")));
+    EXPECT_TRUE(dialogText().contains(QStringLiteral("ファイルを開けません")));
+}
+
+TEST_F(HexReader, NoFileNameReadsNothing) {
+    EXPECT_TRUE(image::ReadCodeHex());
+    EXPECT_TRUE(image::ReadDataHex());
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+}
+
+TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {
+    QByteArray bytes = Data(0, {7}) + "\r\n" + QByteArray(100000, 'F') + "\r\n" + kEnd + "\r\n";
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const image::HexReadResult result = image::ReadHexRecords(buffer, image::HexTarget::Eeprom);
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_EQ(eeprom(0), 7);
+}
+
+TEST_F(HexReader, AnEmptyFileIsACompleteRead) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(image::ReadHexRecords(buffer, image::HexTarget::Flash).complete);
+}
+
+}  // namespace

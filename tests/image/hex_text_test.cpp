@@ -1,0 +1,165 @@
+#include "image/file_exists.h"
+#include "image/hex_text.h"
+#include "image/images.h"
+#include "image/progress.h"
+#include "image/used_size.h"
+#include "support/core_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+class HexText : public CoreFixture {};
+
+TEST_F(HexText, DigitsAreUpperCaseOnlyAndABadOneCountsAsZeroWithTheFlag) {
+    const struct {
+        const char* d1;
+        const char* d2;
+        const char* d3;
+        const char* d4;
+        int value;
+        bool bad;
+    } cases[] = {
+        {"0", "0", "F", "F", 255, false},
+        {"F", "F", "F", "F", 0xFFFF, false},
+        {"1", "A", "2", "B", 0x1A2B, false},
+        {"0", "0", "f", "f", 0, true},
+        {"0", "0", " ", "1", 1, true},
+        {"0", "0", "", "1", 1, true},
+        {"G", "0", "0", "1", 1, true},
+        {"0", "0", "1", "ab", 0x10, true},
+    };
+    for (const auto& c : cases) {
+        st().ErrorStatus = 0;
+        EXPECT_EQ(image::HexQuadValue(c.d1, c.d2, c.d3, c.d4), c.value) << c.d1 << c.d2 << c.d3 << c.d4;
+        EXPECT_EQ(st().ErrorStatus, c.bad ? 1 : 0) << c.d1 << c.d2 << c.d3 << c.d4;
+    }
+}
+
+TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
+    const struct {
+        const char* text;
+        int value;
+        bool bad;
+    } cases[] = {
+        {"7", 7, false},     {"abc", 0x0ABC, false}, {"1a", 0x001A, false},
+        {"", 0, true},       {"G1", 1, true},        {"12345", 0x1234, false},
+        {"FFFF", 0xFFFF, false}, {" 1", 1, true},   {"1G345", 0x1034, true},
+    };
+    for (const auto& c : cases) {
+        st().ErrorStatus = 0;
+        EXPECT_EQ(image::ParseHexField(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(st().ErrorStatus, c.bad ? 1 : 0) << c.text;
+    }
+}
+
+TEST_F(HexText, TheFlagIsNeverClearedByAGoodConversion) {
+    st().ErrorStatus = 1;
+    EXPECT_EQ(image::HexDigitValue(QStringLiteral("A")), 10);
+    EXPECT_EQ(st().ErrorStatus, 1);
+}
+
+TEST_F(HexText, ChecksumMakesTheByteSumZero) {
+    const struct {
+        const char* line;
+        const char* checksum;
+    } cases[] = {
+        {":00000001", "FF"},
+        {":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "00"},
+        {":10001000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "F0"},
+        {":100000000C943400FFFFFFFFFFFFFFFFFFFFFFFF", "28"},
+        {":0100000000", "FF"},
+    };
+    for (const auto& c : cases) {
+        QString line = QString::fromLatin1(c.line);
+        image::AppendChecksum(line);
+        EXPECT_EQ(line, QString::fromLatin1(c.line) + QLatin1String(c.checksum)) << c.line;
+    }
+}
+
+TEST_F(HexText, TwoAndFourDigitConventions) {
+    EXPECT_EQ(image::HexByteText(0x0A), QStringLiteral("0A"));
+    EXPECT_EQ(image::HexByteText(0xFF), QStringLiteral("FF"));
+    EXPECT_EQ(image::HexByteText(0), QStringLiteral("00"));
+    EXPECT_EQ(image::HexWordText(0x1A), QStringLiteral("001A"));
+    EXPECT_EQ(image::HexWordText(0xFFFF), QStringLiteral("FFFF"));
+    EXPECT_EQ(image::HexWordText(0x940C), QStringLiteral("940C"));
+}
+
+TEST_F(HexText, FileExistsOnlyForAReadableFile) {
+    QFile file(folder() + QStringLiteral("present.hex"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(image::FileExists(file.fileName()));
+    EXPECT_FALSE(image::FileExists(folder() + QStringLiteral("absent.hex")));
+    EXPECT_FALSE(image::FileExists(QString()));
+    EXPECT_FALSE(image::FileExists(folder()));
+    EXPECT_FALSE(image::FileExists(folder() + QStringLiteral("no/such/folder.hex")));
+}
+
+TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
+    st().FlashImage.fill(0);
+    st().EepromImage.fill(0);
+    image::ClearFlashImage();
+    image::ClearEepromImage();
+    EXPECT_EQ(st().FlashImage[65536], 0xFF);
+    EXPECT_EQ(st().EepromImage[2048], 0xFF);
+    EXPECT_TRUE(std::all_of(st().FlashImage.begin(), st().FlashImage.end(), [](auto b) { return b == 0xFF; }));
+    EXPECT_TRUE(std::all_of(st().EepromImage.begin(), st().EepromImage.end(), [](auto b) { return b == 0xFF; }));
+}
+
+TEST_F(HexText, ShowProgressSetsTheBarAndHidesItAtTheEnd) {
+    const QString bar = QStringLiteral("frmMsg.ProgBar");
+    const struct {
+        const char* mode;
+        double value;
+        double max;
+        int shownValue;
+        int shownMax;
+        bool visible;
+    } cases[] = {
+        {"ON", 0, 0, 1, 1, false},
+        {"ON", 5, 9, 5, 9, true},
+        {"ON", 9, 9, 9, 9, false},
+        {"ON", 0, 511, 0, 511, true},
+    };
+    for (const auto& c : cases) {
+        const int yields = clock.yields();
+        image::ShowProgress(QString::fromLatin1(c.mode), 0, c.value, c.max);
+        EXPECT_EQ(screen.value(bar), c.shownValue) << c.value << "/" << c.max;
+        EXPECT_EQ(screen.maximum(bar), c.shownMax) << c.value << "/" << c.max;
+        EXPECT_EQ(screen.isControlVisible(bar), c.visible) << c.value << "/" << c.max;
+        EXPECT_EQ(clock.yields(), yields + 1);
+    }
+    image::ShowProgress(QStringLiteral("ON"), 0, 3, 9);
+    image::ShowProgress(QStringLiteral("OFF"), 0, 4, 9);
+    EXPECT_FALSE(screen.isControlVisible(bar));
+    EXPECT_EQ(screen.value(bar), 3);
+}
+
+TEST_F(HexText, ShowProgressOpensAClosedDialog) {
+    image::ShowProgress(QStringLiteral("ON"), 0, 1, 4);
+    EXPECT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+}
+
+TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
+    image::ClearFlashImage();
+    image::ClearEepromImage();
+    st().FlashWords = 512;
+    st().EepromBytes = 128;
+    EXPECT_EQ(image::LastUsedFlashWord(), -1);
+    EXPECT_EQ(image::LastUsedEepromByte(), -1);
+    st().FlashImage[1] = 0x00;  // word 0, low byte
+    st().FlashImage[2 * 300] = 0x12;
+    st().FlashImage[2 * 600] = 0x34;  // beyond the device
+    st().EepromImage[5] = 0;
+    st().EepromImage[127] = 1;
+    st().EepromImage[128] = 2;  // beyond the device
+    EXPECT_EQ(image::LastUsedFlashWord(), 300);
+    EXPECT_EQ(image::LastUsedEepromByte(), 127);
+    st().FlashImage[2 * 300] = 0xFF;
+    EXPECT_EQ(image::LastUsedFlashWord(), 0);
+}
+
+}  // namespace
