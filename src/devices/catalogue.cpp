@@ -12,7 +12,8 @@ const DeviceEntry* FindDeviceEntry(const QString& listText) {
 
 QString IdentifiedName(std::uint8_t sizeByte, std::uint8_t partByte) {
     for (const SignatureName& row : SignatureNames)
-        if (row.sizeByte == sizeByte && row.partByte == partByte) return QString::fromLatin1(row.name);
+        if (row.sizeByte == sizeByte && row.partByte == partByte)
+            return QString::fromLatin1(row.name);
     return {};
 }
 

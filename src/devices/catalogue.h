@@ -80,14 +80,18 @@ inline constexpr PanelAvailability kWriteOnly{true, false, true};
 inline constexpr PanelAvailability kNothing{false, false, false};
 
 using Family = LockFuseFamily;
+// List text, code, program words, EEPROM bytes, size byte, part byte, fuse fields, panel
+// availability, calibration, lock/fuse family, socket marker.
 inline constexpr std::array<DeviceEntry, 13> DeviceCatalogue{{
     {"ATtiny12L", 0x55, 512, 64, 0x90, 0x05, kTiny12Fuses, kReadWrite, true, Family::Tiny12, 1},
     {"ATtiny15L", 0x56, 512, 64, 0x90, 0x06, kTiny15Fuses, kReadWrite, true, Family::Tiny15, 1},
     {"ATtiny26L", 0x59, 1024, 128, 0x91, 0x09, kTiny26Fuses, kReadWrite, true, Family::Tiny26, 2},
     {"AT90S2323", 0x48, 1024, 128, 0x91, 0x02, kFstrtFuses, kReadWrite, false, Family::Fstrt, 1},
     {"AT90S2343", 0x4C, 1024, 128, 0x91, 0x03, kRcenFuses, kReadWrite, false, Family::Rcen, 1},
-    {"AT90S1200 (外部ｸﾛｯｸ)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
-    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
+    {"AT90S1200 (外部ｸﾛｯｸ)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false,
+     Family::LockOnly, 3},
+    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false,
+     Family::LockOnly, 3},
     {"AT90S2313", 0x20, 1024, 128, 0x91, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
     {"AT90S4433", 0x30, 2048, 256, 0x92, 0x03, k4433Fuses, kReadWrite, false, Family::S4433, 4},
     {"AT90S4414", 0x28, 2048, 256, 0x92, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 5},

@@ -23,19 +23,25 @@ struct FuseLayout {
 
 // Fuse byte A (ATtiny12L).
 inline constexpr FuseLayout kFuseA{0x00,
-                               {{{&kComboBodlevel, 7, 1}, {&kComboBoden, 6, 1}, {&kComboRstdisabl, 4, 1},
-                                 {&kComboCksel, 0, 4}}}};
+                                   {{{&kComboBodlevel, 7, 1},
+                                     {&kComboBoden, 6, 1},
+                                     {&kComboRstdisabl, 4, 1},
+                                     {&kComboCksel, 0, 4}}}};
 // Fuse byte B (ATtiny15L): bit 2 is always written 1.
 inline constexpr FuseLayout kFuseB{0x04,
-                               {{{&kComboBodlevel, 7, 1}, {&kComboBoden, 6, 1}, {&kComboRstdisabl, 4, 1},
-                                 {&kComboCksel, 0, 2}}}};
+                                   {{{&kComboBodlevel, 7, 1},
+                                     {&kComboBoden, 6, 1},
+                                     {&kComboRstdisabl, 4, 1},
+                                     {&kComboCksel, 0, 2}}}};
 // Low fuse C (ATtiny26L).
 inline constexpr FuseLayout kFuseC{
     0x00, {{{&kComboPllck, 7, 1}, {&kComboCkopt, 6, 1}, {&kComboSut, 4, 2}, {&kComboCksel, 0, 4}}}};
 // High fuse D (ATtiny26L): bits 7..5 always written 1.
 inline constexpr FuseLayout kFuseD{0xE0,
-                               {{{&kComboRstdisabl, 4, 1}, {&kComboEesave, 2, 1}, {&kComboBodlevel, 1, 1},
-                                 {&kComboBoden, 0, 1}}}};
+                                   {{{&kComboRstdisabl, 4, 1},
+                                     {&kComboEesave, 2, 1},
+                                     {&kComboBodlevel, 1, 1},
+                                     {&kComboBoden, 0, 1}}}};
 // Fuse byte H (AT90S4433): bits 7..5 always written 1, 0, 1.
 inline constexpr FuseLayout kFuseH{
     0xA0, {{{&kComboBodlevel, 4, 1}, {&kComboBoden, 3, 1}, {&kComboCksel, 0, 3}}}};

@@ -23,7 +23,8 @@ struct FieldChoice {
 const FieldChoice kEnableFirst{{QStringLiteral("Enable"), QStringLiteral("Disable")}, 0};
 const FieldChoice kDisableFirst{{QStringLiteral("Enable"), QStringLiteral("Disable")}, 1};
 const FieldChoice kBitOne{{QStringLiteral("0"), QStringLiteral("1")}, 1};
-const FieldChoice kSut{{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
+const FieldChoice kSut{
+    {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
 
 void FillList(const QString& list, std::int16_t applicable, const FieldChoice& choice) {
     if (applicable != 0 && !choice.items.isEmpty()) {
@@ -45,18 +46,24 @@ FuseFieldSet SelectedFields() {
 
 FieldChoice ResetPinChoice(ResetPin pin) {
     switch (pin) {
-        case ResetPin::PB5: return {{QStringLiteral("PB5:I/O"), QStringLiteral("PB5:Reset")}, 1};
-        case ResetPin::PB7: return {{QStringLiteral("PB7:I/O"), QStringLiteral("PB7:Reset")}, 1};
-        case ResetPin::None: break;
+        case ResetPin::PB5:
+            return {{QStringLiteral("PB5:I/O"), QStringLiteral("PB5:Reset")}, 1};
+        case ResetPin::PB7:
+            return {{QStringLiteral("PB7:I/O"), QStringLiteral("PB7:Reset")}, 1};
+        case ResetPin::None:
+            break;
     }
     return {};
 }
 
 FieldChoice BodLevelChoice(BodLevels levels) {
     switch (levels) {
-        case BodLevels::V27_V18: return {{QStringLiteral("2.7V"), QStringLiteral("1.8V")}, 1};
-        case BodLevels::V40_V27: return {{QStringLiteral("4.0V"), QStringLiteral("2.7V")}, 1};
-        case BodLevels::None: break;
+        case BodLevels::V27_V18:
+            return {{QStringLiteral("2.7V"), QStringLiteral("1.8V")}, 1};
+        case BodLevels::V40_V27:
+            return {{QStringLiteral("4.0V"), QStringLiteral("2.7V")}, 1};
+        case BodLevels::None:
+            break;
     }
     return {};
 }
@@ -95,9 +102,11 @@ void SetCalibrationLabel(std::int16_t applicable) {
     screen().setText(kLblReadCalib, applicable != 0 ? QStringLiteral("?") : QStringLiteral("-"));
 }
 
-void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled, std::int16_t writeEnabled) {
-    screen().setItems(kComboLockBit, {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
-                                      QStringLiteral("プロテクトなし")});
+void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled,
+                  std::int16_t writeEnabled) {
+    screen().setItems(kComboLockBit,
+                      {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
+                       QStringLiteral("プロテクトなし")});
     SelectPanelListIndex(kComboLockBit, kNoProtectionIndex);
     screen().setControlVisible(kComboLockBit, lockListVisible != 0);
     screen().setEnabled(kCmdFuseRead, readEnabled != 0);

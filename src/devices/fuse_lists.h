@@ -20,7 +20,8 @@ void FillBodlevelList(std::int16_t applicable);
 void FillCkselList(std::int16_t applicable);
 void SetCalibrationLabel(std::int16_t applicable);
 // Flags -1 = true, 0 = false.
-void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled, std::int16_t writeEnabled);
+void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled,
+                  std::int16_t writeEnabled);
 void FillEesaveList(std::int16_t applicable);
 void FillPllckList(std::int16_t applicable);
 void FillCkoptList(std::int16_t applicable);

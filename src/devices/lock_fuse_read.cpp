@@ -22,7 +22,8 @@ SharedState& st() { return app::state(); }
 void ShowCalibration(int count) {
     QString caption;
     for (int i = 0; i < count; ++i) {
-        caption += QStringLiteral("0x") + link::HexByte(st().CalibrationBytes[static_cast<std::size_t>(i)]);
+        caption += QStringLiteral("0x") +
+                   link::HexByte(st().CalibrationBytes[static_cast<std::size_t>(i)]);
         // The ATtiny26L shows its four values each followed by a space.
         if (count > 1) caption += u' ';
     }
@@ -53,16 +54,20 @@ constexpr FamilyReads kReads[] = {
        {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
     {LockFuseFamily::Tiny26,
      {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseC, st().FuseByte); }, "<< Read Fuse Bit >>"},
-       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().FuseByte); }, "<< Read Fuse Hi Bit >>"},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().LockByte); }, "<< Read Lock Bit >>"},
+       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().FuseByte); },
+        "<< Read Fuse Hi Bit >>"},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().LockByte); },
+        "<< Read Lock Bit >>"},
        {ReadCalibrationSequence, [] { ShowCalibration(4); }, "<< Read Calibration Byte >>"}}}},
     {LockFuseFamily::Fstrt,
-     {{{ReadLockAndFuseSequence, [] {
+     {{{ReadLockAndFuseSequence,
+        [] {
             DecodeLockByte(kLockEReading, st().LockFuseByte);
             DecodeFuseByte(kFuseEFstrt, st().LockFuseByte);
         }}}}},
     {LockFuseFamily::Rcen,
-     {{{ReadLockAndFuseSequence, [] {
+     {{{ReadLockAndFuseSequence,
+        [] {
             DecodeLockByte(kLockEReading, st().LockFuseByte);
             DecodeFuseByte(kFuseERcen, st().LockFuseByte);
         }}}}},
@@ -96,7 +101,8 @@ void cmdFuseRead_Click() {
     s.ErrorStatus = 0;
     ops::CheckDevice();
     if (s.ErrorStatus != 0) {
-        app::ShowMessage(1, QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
+        app::ShowMessage(1,
+                         QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
         return;
     }
     s.ErrorStatus = 0;

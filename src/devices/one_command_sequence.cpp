@@ -33,23 +33,28 @@ SharedState& st() { return app::state(); }
 }  // namespace
 
 void WriteFuseFSequence() {
-    OneCommandSequence({}, [](std::int16_t& status) { link::WriteFuseBitsF(st().FuseByte, status); });
+    OneCommandSequence({},
+                       [](std::int16_t& status) { link::WriteFuseBitsF(st().FuseByte, status); });
 }
 
 void WriteFuseUSequence() {
-    OneCommandSequence({}, [](std::int16_t& status) { link::WriteFuseBitsU(st().FuseByte, status); });
+    OneCommandSequence({},
+                       [](std::int16_t& status) { link::WriteFuseBitsU(st().FuseByte, status); });
 }
 
 void WriteFuseHighSequence() {
-    OneCommandSequence({}, [](std::int16_t& status) { link::WriteFuseHighBits(st().FuseByte, status); });
+    OneCommandSequence(
+        {}, [](std::int16_t& status) { link::WriteFuseHighBits(st().FuseByte, status); });
 }
 
 void WriteLockSequence() {
-    OneCommandSequence({}, [](std::int16_t& status) { link::WriteLockBits(st().LockByte, status); });
+    OneCommandSequence({},
+                       [](std::int16_t& status) { link::WriteLockBits(st().LockByte, status); });
 }
 
 void WriteLockTiny26Sequence() {
-    OneCommandSequence({}, [](std::int16_t& status) { link::WriteLockBitsTiny26(st().LockByte, status); });
+    OneCommandSequence(
+        {}, [](std::int16_t& status) { link::WriteLockBitsTiny26(st().LockByte, status); });
 }
 
 void ReadFuseSequence() {
@@ -74,7 +79,8 @@ void ReadLockSequence() {
 }
 
 void ReadLockAndFuseSequence() {
-    OneCommandSequence({}, [](std::int16_t& status) { link::ReadLockFuseBits(st().LockFuseByte, status); });
+    OneCommandSequence(
+        {}, [](std::int16_t& status) { link::ReadLockFuseBits(st().LockFuseByte, status); });
 }
 
 }  // namespace devices

@@ -5,15 +5,15 @@
 // every later member of the same run sends only "A".
 namespace devices {
 
-void WriteFuseFSequence();         // FuseByte with "f"
-void WriteFuseUSequence();         // FuseByte with "u"
-void WriteFuseHighSequence();      // FuseByte with the write-fuse-high instruction
-void WriteLockSequence();          // LockByte with "l"
-void WriteLockTiny26Sequence();    // LockByte with the write-lock instruction
-void ReadFuseSequence();           // "r" into FuseByte
-void ReadFuseHighSequence();       // the read-fuse-high instruction into FuseByte
-void ReadCalibrationSequence();    // "o" into CalibrationBytes
-void ReadLockSequence();           // "F" into LockByte
-void ReadLockAndFuseSequence();    // "F" into LockFuseByte
+void WriteFuseFSequence();       // FuseByte with "f"
+void WriteFuseUSequence();       // FuseByte with "u"
+void WriteFuseHighSequence();    // FuseByte with the write-fuse-high instruction
+void WriteLockSequence();        // LockByte with "l"
+void WriteLockTiny26Sequence();  // LockByte with the write-lock instruction
+void ReadFuseSequence();         // "r" into FuseByte
+void ReadFuseHighSequence();     // the read-fuse-high instruction into FuseByte
+void ReadCalibrationSequence();  // "o" into CalibrationBytes
+void ReadLockSequence();         // "F" into LockByte
+void ReadLockAndFuseSequence();  // "F" into LockFuseByte
 
 }  // namespace devices

@@ -14,7 +14,9 @@ namespace {
 const QStringList kResetPinDevices{QStringLiteral("ATtiny26L"), QStringLiteral("ATtiny15L"),
                                    QStringLiteral("ATtiny12L")};
 const QString kResetPinWarning = QStringLiteral(
-    "ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
+    "ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/"
+    "O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming "
+    "mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
 }  // namespace
 
 void Combo_RSTDISABL_Click() {

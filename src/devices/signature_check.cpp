@@ -55,8 +55,10 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
     const SharedState& s = app::state();
     if (LooksLocked(signature.size)) {
         SelectPanelListIndex(kComboLockBit, kNoProtectionIndex);
-        Fail(QStringLiteral("デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
-                 QStringLiteral("プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
+        Fail(QStringLiteral(
+                 "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
+                 QStringLiteral(
+                     "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
              status);
         return;
     }
@@ -67,8 +69,10 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
     const QString selectedName = s.screen->text(kComboDevice).left(kNameLength);
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
     if (chipWords != s.FlashWords || !sameName)
-        Fail(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") + QStringLiteral("\r\n") +
-                 QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>ボタン)を実行してください。"),
+        Fail(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
+                 QStringLiteral("\r\n") +
+                 QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
+                                "ボタン)を実行してください。"),
              status);
 }
 }  // namespace

@@ -54,10 +54,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect p
 }
 
 // A list with the label that names it; the label's text is the list's accessible name.
-QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label, const char* caption,
-                           const char* hint, double left, double top, double labelWidth,
-                           double listWidth) {
-    QLabel* name = AddLabel(parent, label, caption, twips::toPixels(left, top + 45, labelWidth, 255));
+QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label,
+                           const char* caption, const char* hint, double left, double top,
+                           double labelWidth, double listWidth) {
+    QLabel* name =
+        AddLabel(parent, label, caption, twips::toPixels(left, top + 45, labelWidth, 255));
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(list));
     combo->setGeometry(twips::toPixels(left + labelWidth, top, listWidth, 315));
@@ -78,9 +79,9 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, Q
 void AddMemorySizeLabels(frmMain& main) {
     auto* frame = main.panel()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
     auto* device = main.panel()->findChild<QComboBox*>(QStringLiteral("Combo_device"));
-    device->setGeometry(twips::toPixels(120, 300, 2505, 360));
-    AddLabel(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2715, 255, 2100, 240));
-    AddLabel(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2715, 495, 2100, 240));
+    device->setGeometry(twips::toPixels(120, 300, 2400, 360));
+    AddLabel(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
+    AddLabel(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
     QObject::connect(device, &QComboBox::activated, [] { devices::Combo_device_Activated(); });
 }
 
@@ -88,9 +89,10 @@ void AddFuseFrame(QWidget* frame4) {
     QGroupBox* frame2 = AddFrame(frame4, "Frame2", "Fuse", twips::toPixels(90, 225, 4695, 1875));
     for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
         const FuseField& f = kFuseFields[i];
-        const double left = i < kRowsPerColumn ? 90 : 2385;
+        const double left = i < kRowsPerColumn ? 60 : 2370;
         const double top = 255 + (i % kRowsPerColumn) * 315;
-        QComboBox* list = AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 945, 1275);
+        QComboBox* list =
+            AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 960, 1320);
         if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
             QObject::connect(list, &QComboBox::activated, [] { devices::Combo_RSTDISABL_Click(); });
     }
@@ -110,13 +112,15 @@ void AddCalibrationFrame(QWidget* frame4) {
 }
 
 void AddLockFuseButtons(QWidget* frame4) {
-    QPushButton* read =
-        AddButton(frame4, "cmdFuseRead", "Lock＆Fuseリード", twips::toPixels(2520, 2805, 2265, 315));
-    QPushButton* write =
-        AddButton(frame4, "cmdFuseWrite", "Lock＆Fuseライト", twips::toPixels(2520, 3150, 2265, 315));
+    QPushButton* read = AddButton(frame4, "cmdFuseRead", "Lock＆Fuseリード",
+                                  twips::toPixels(2520, 2805, 2265, 315));
+    QPushButton* write = AddButton(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
+                                   twips::toPixels(2520, 3150, 2265, 315));
     // One operation at a time: a click while another runs is ignored.
-    QObject::connect(read, &QPushButton::clicked, [] { app::RunExclusive(devices::cmdFuseRead_Click); });
-    QObject::connect(write, &QPushButton::clicked, [] { app::RunExclusive(devices::cmdFuseWrite_Click); });
+    QObject::connect(read, &QPushButton::clicked,
+                     [] { app::RunExclusive(devices::cmdFuseRead_Click); });
+    QObject::connect(write, &QPushButton::clicked,
+                     [] { app::RunExclusive(devices::cmdFuseWrite_Click); });
 }
 
 }  // namespace

@@ -19,33 +19,56 @@ constexpr const char* kOff = "x [-]";
 
 const PanelCase kPanels[] = {
     {"ATtiny12L",
-     {kOff, kOff, "PB5:I/O [PB5:Reset]", "Enable [Disable]", "2.7V [1.8V]", "16 items [0010]", kOff, kOff,
-      kOff, kOff},
-     "?", true},
+     {kOff, kOff, "PB5:I/O [PB5:Reset]", "Enable [Disable]", "2.7V [1.8V]", "16 items [0010]", kOff,
+      kOff, kOff, kOff},
+     "?",
+     true},
     {"ATtiny15L",
-     {kOff, kOff, "PB5:I/O [PB5:Reset]", "Enable [Disable]", "4.0V [2.7V]", "[00] 01 10 11", kOff, kOff,
-      kOff, kOff},
-     "?", true},
+     {kOff, kOff, "PB5:I/O [PB5:Reset]", "Enable [Disable]", "4.0V [2.7V]", "[00] 01 10 11", kOff,
+      kOff, kOff, kOff},
+     "?",
+     true},
     {"ATtiny26L",
      {kOff, kOff, "PB7:I/O [PB7:Reset]", "Enable [Disable]", "4.0V [2.7V]", "16 items [0001]",
       "Enable [Disable]", "0 [1]", "0 [1]", "00 01 [10] 11"},
-     "?", true},
-    {"AT90S2323", {"[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", true},
-    {"AT90S2343", {kOff, "[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", true},
-    {"AT90S1200 (外部ｸﾛｯｸ)", {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", false},
-    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", false},
+     "?",
+     true},
+    {"AT90S2323",
+     {"[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff},
+     "-",
+     true},
+    {"AT90S2343",
+     {kOff, "[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff},
+     "-",
+     true},
+    {"AT90S1200 (外部ｸﾛｯｸ)",
+     {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff},
+     "-",
+     false},
+    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)",
+     {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff},
+     "-",
+     false},
     {"AT90S2313", {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", false},
     {"AT90S4433",
-     {kOff, kOff, kOff, "Enable [Disable]", "4.0V [2.7V]", "8 items [010]", kOff, kOff, kOff, kOff}, "-",
+     {kOff, kOff, kOff, "Enable [Disable]", "4.0V [2.7V]", "8 items [010]", kOff, kOff, kOff, kOff},
+     "-",
      true},
     {"AT90S4414", {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", false},
-    {"AT90S4434", {"[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", true},
+    {"AT90S4434",
+     {"[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff},
+     "-",
+     true},
     {"AT90S8515", {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", false},
-    {"AT90S8535", {"[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff}, "-", true},
+    {"AT90S8535",
+     {"[Enable] Disable", kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff},
+     "-",
+     true},
 };
 
-const QString* const kLists[] = {&kComboFstrt, &kComboRcen,   &kComboRstdisabl, &kComboBoden, &kComboBodlevel,
-                                 &kComboCksel, &kComboEesave, &kComboPllck,     &kComboCkopt, &kComboSut};
+const QString* const kLists[] = {&kComboFstrt,    &kComboRcen,  &kComboRstdisabl, &kComboBoden,
+                                 &kComboBodlevel, &kComboCksel, &kComboEesave,    &kComboPllck,
+                                 &kComboCkopt,    &kComboSut};
 
 TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
     // From the richest panel, so that every list is refilled and none keeps old items.
@@ -54,8 +77,10 @@ TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
         SCOPED_TRACE(c.device);
         ApplyDevice(c.device);
         for (std::size_t i = 0; i < std::size(kLists); ++i)
-            EXPECT_EQ(RenderList(*kLists[i]), QString::fromUtf8(c.lists[i])) << kLists[i]->toStdString();
-        EXPECT_EQ(RenderList(kComboLockBit), QStringLiteral("書込み & ベリファイ 禁止 書込み禁止 [プロテクトなし]"));
+            EXPECT_EQ(RenderList(*kLists[i]), QString::fromUtf8(c.lists[i]))
+                << kLists[i]->toStdString();
+        EXPECT_EQ(RenderList(kComboLockBit),
+                  QStringLiteral("書込み & ベリファイ 禁止 書込み禁止 [プロテクトなし]"));
         EXPECT_TRUE(screen.isControlVisible(kComboLockBit));
         EXPECT_EQ(screen.text(kLblReadCalib), QString::fromLatin1(c.calibration));
         EXPECT_EQ(screen.isEnabled(kCmdFuseRead), c.readEnabled);
@@ -68,7 +93,8 @@ TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
 
 TEST_F(DevicePanel, CkselItemsAreEveryBitPatternInAscendingOrder) {
     ApplyDevice("AT90S4433");
-    EXPECT_EQ(screen.items(kComboCksel), QStringList({"000", "001", "010", "011", "100", "101", "110", "111"}));
+    EXPECT_EQ(screen.items(kComboCksel),
+              QStringList({"000", "001", "010", "011", "100", "101", "110", "111"}));
     ApplyDevice("ATtiny12L");
     EXPECT_EQ(screen.items(kComboCksel).first(), QStringLiteral("0000"));
     EXPECT_EQ(screen.items(kComboCksel).last(), QStringLiteral("1111"));
@@ -81,7 +107,8 @@ TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
     EXPECT_EQ(st().DeviceCode, 0x30);
     EXPECT_EQ(st().FlashWords, 2048);
     EXPECT_EQ(st().EepromBytes, 256);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()), QStringLiteral("8"));
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+              QStringLiteral("8"));
 
     ApplyDevice("AT90S8515");
     EXPECT_EQ(screen.text(kLabel3), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
@@ -118,11 +145,13 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
     const struct {
         const char* stored;  // nullptr: absent
         const char* selected;
-    } cases[] = {{nullptr, "ATtiny12L"}, {"12", "AT90S8535"}, {"8", "AT90S4433"}, {"13", "ATtiny12L"},
-                 {"-1", "ATtiny12L"},   {"abc", "ATtiny12L"}};
+    } cases[] = {{nullptr, "ATtiny12L"}, {"12", "AT90S8535"}, {"8", "AT90S4433"},
+                 {"13", "ATtiny12L"},    {"-1", "ATtiny12L"}, {"abc", "ATtiny12L"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
-        if (c.stored) app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QString::fromLatin1(c.stored));
+        if (c.stored)
+            app::WriteSetting(app::kSettingsSection, QStringLiteral("device"),
+                              QString::fromLatin1(c.stored));
         FillDeviceList();
         SelectSavedDevice();
         EXPECT_EQ(screen.text(kComboDevice), QString::fromUtf8(c.selected));

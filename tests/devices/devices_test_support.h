@@ -38,6 +38,7 @@ inline QString RenderList(const QString& list) {
     if (items.size() > 4)
         return line + QStringLiteral("%1 items [%2]").arg(items.size()).arg(items.value(selected));
     QStringList shown;
-    for (int i = 0; i < items.size(); ++i) shown << (i == selected ? u'[' + items[i] + u']' : items[i]);
+    for (int i = 0; i < items.size(); ++i)
+        shown << (i == selected ? u'[' + items[i] + u']' : items[i]);
     return line + shown.join(u' ');
 }

@@ -1,6 +1,7 @@
+#include "devices/fuse_layouts.h"
+
 #include <map>
 
-#include "devices/fuse_layouts.h"
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
 #include "support/core_fixture.h"
@@ -9,7 +10,9 @@ namespace {
 using namespace devices;
 
 const QString kWarning = QStringLiteral(
-    "ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
+    "ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/"
+    "O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming "
+    "mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
 
 class FuseLayouts : public CoreFixture {
 protected:
@@ -33,18 +36,27 @@ TEST_F(FuseLayouts, ListsComposeTheBytesEachFamilyWrites) {
     const Composition cases[] = {
         {"ATtiny12L", {}, &kFuseA, 0xD2},
         {"ATtiny12L",
-         {{&kComboCksel, "1111"}, {&kComboBoden, "Enable"}, {&kComboBodlevel, "2.7V"}, {&kComboRstdisabl, "PB5:I/O"}},
-         &kFuseA, 0x0F},
+         {{&kComboCksel, "1111"},
+          {&kComboBoden, "Enable"},
+          {&kComboBodlevel, "2.7V"},
+          {&kComboRstdisabl, "PB5:I/O"}},
+         &kFuseA,
+         0x0F},
         {"ATtiny15L", {}, &kFuseB, 0xD4},
         {"ATtiny15L", {{&kComboCksel, "11"}}, &kFuseB, 0xD7},
         {"ATtiny15L", {{&kComboBoden, "Enable"}, {&kComboBodlevel, "4.0V"}}, &kFuseB, 0x14},
         {"ATtiny26L", {}, &kFuseC, 0xE1},
-        {"ATtiny26L", {{&kComboPllck, "0"}, {&kComboCkopt, "0"}, {&kComboSut, "01"}, {&kComboCksel, "1010"}},
-         &kFuseC, 0x1A},
+        {"ATtiny26L",
+         {{&kComboPllck, "0"}, {&kComboCkopt, "0"}, {&kComboSut, "01"}, {&kComboCksel, "1010"}},
+         &kFuseC,
+         0x1A},
         {"ATtiny26L", {}, &kFuseD, 0xF7},
         {"ATtiny26L", {{&kComboEesave, "Enable"}, {&kComboBoden, "Enable"}}, &kFuseD, 0xF2},
         {"AT90S4433", {}, &kFuseH, 0xBA},
-        {"AT90S4433", {{&kComboCksel, "111"}, {&kComboBoden, "Enable"}, {&kComboBodlevel, "4.0V"}}, &kFuseH, 0xA7},
+        {"AT90S4433",
+         {{&kComboCksel, "111"}, {&kComboBoden, "Enable"}, {&kComboBodlevel, "4.0V"}},
+         &kFuseH,
+         0xA7},
         {"AT90S2323", {}, &kFuseGFstrt, 0xBE},
         {"AT90S8535", {{&kComboFstrt, "Disable"}}, &kFuseGFstrt, 0xBF},
         {"AT90S2343", {}, &kFuseGRcen, 0xBE},
@@ -78,20 +90,45 @@ struct Decoding {
 
 TEST_F(FuseLayouts, BytesDecodeIntoTheListsIgnoringUnusedBits) {
     const Decoding cases[] = {
-        {"ATtiny12L", &kFuseA, 0xD2,
-         {{&kComboCksel, "0010"}, {&kComboRstdisabl, "PB5:Reset"}, {&kComboBoden, "Disable"}, {&kComboBodlevel, "1.8V"}}},
+        {"ATtiny12L",
+         &kFuseA,
+         0xD2,
+         {{&kComboCksel, "0010"},
+          {&kComboRstdisabl, "PB5:Reset"},
+          {&kComboBoden, "Disable"},
+          {&kComboBodlevel, "1.8V"}}},
         // Bit 5 is not looked at.
-        {"ATtiny12L", &kFuseA, 0xF2,
-         {{&kComboCksel, "0010"}, {&kComboRstdisabl, "PB5:Reset"}, {&kComboBoden, "Disable"}, {&kComboBodlevel, "1.8V"}}},
+        {"ATtiny12L",
+         &kFuseA,
+         0xF2,
+         {{&kComboCksel, "0010"},
+          {&kComboRstdisabl, "PB5:Reset"},
+          {&kComboBoden, "Disable"},
+          {&kComboBodlevel, "1.8V"}}},
         // Bits 5, 3 and 2 are not looked at.
-        {"ATtiny15L", &kFuseB, 0x3B,
-         {{&kComboCksel, "11"}, {&kComboRstdisabl, "PB5:Reset"}, {&kComboBoden, "Enable"}, {&kComboBodlevel, "4.0V"}}},
-        {"ATtiny26L", &kFuseC, 0x5C,
+        {"ATtiny15L",
+         &kFuseB,
+         0x3B,
+         {{&kComboCksel, "11"},
+          {&kComboRstdisabl, "PB5:Reset"},
+          {&kComboBoden, "Enable"},
+          {&kComboBodlevel, "4.0V"}}},
+        {"ATtiny26L",
+         &kFuseC,
+         0x5C,
          {{&kComboPllck, "0"}, {&kComboCkopt, "1"}, {&kComboSut, "01"}, {&kComboCksel, "1100"}}},
         // Bits 7..5 and 3 are not looked at.
-        {"ATtiny26L", &kFuseD, 0x1A,
-         {{&kComboRstdisabl, "PB7:Reset"}, {&kComboEesave, "Enable"}, {&kComboBodlevel, "2.7V"}, {&kComboBoden, "Enable"}}},
-        {"AT90S4433", &kFuseH, 0x4D, {{&kComboBodlevel, "4.0V"}, {&kComboBoden, "Disable"}, {&kComboCksel, "101"}}},
+        {"ATtiny26L",
+         &kFuseD,
+         0x1A,
+         {{&kComboRstdisabl, "PB7:Reset"},
+          {&kComboEesave, "Enable"},
+          {&kComboBodlevel, "2.7V"},
+          {&kComboBoden, "Enable"}}},
+        {"AT90S4433",
+         &kFuseH,
+         0x4D,
+         {{&kComboBodlevel, "4.0V"}, {&kComboBoden, "Disable"}, {&kComboCksel, "101"}}},
         {"AT90S2323", &kFuseEFstrt, 0x3E, {{&kComboFstrt, "Enable"}}},
         {"AT90S2323", &kFuseEFstrt, 0xBF, {{&kComboFstrt, "Disable"}}},
         {"AT90S2343", &kFuseERcen, 0xC1, {{&kComboRcen, "Disable"}}},
@@ -100,7 +137,8 @@ TEST_F(FuseLayouts, BytesDecodeIntoTheListsIgnoringUnusedBits) {
         SCOPED_TRACE(testing::Message() << c.device << " 0x" << std::hex << c.value);
         ApplyDevice(c.device);
         DecodeFuseByte(*c.layout, static_cast<std::uint8_t>(c.value));
-        for (const auto& [list, item] : c.shown) EXPECT_EQ(screen.text(*list), QString::fromUtf8(item)) << list->toStdString();
+        for (const auto& [list, item] : c.shown)
+            EXPECT_EQ(screen.text(*list), QString::fromUtf8(item)) << list->toStdString();
     }
 }
 
@@ -110,10 +148,11 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
         int value;
         int index;  // -1: unchanged
     } cases[] = {
-        {&kLockL1Reading, 0xF9, 0}, {&kLockL1Reading, 0xFD, 1}, {&kLockL1Reading, 0xFF, 2}, {&kLockL1Reading, 0x06, 2},
-        {&kLockL1Reading, 0xFB, -1}, {&kLockL2Reading, 0xFC, 0}, {&kLockL2Reading, 0xFE, 1},
-        {&kLockL2Reading, 0x03, 2},  {&kLockL2Reading, 0xFD, -1}, {&kLockEReading, 0x3E, 0},
-        {&kLockEReading, 0x40, 1},   {&kLockEReading, 0xC0, 2},   {&kLockEReading, 0xBF, -1},
+        {&kLockL1Reading, 0xF9, 0}, {&kLockL1Reading, 0xFD, 1},  {&kLockL1Reading, 0xFF, 2},
+        {&kLockL1Reading, 0x06, 2}, {&kLockL1Reading, 0xFB, -1}, {&kLockL2Reading, 0xFC, 0},
+        {&kLockL2Reading, 0xFE, 1}, {&kLockL2Reading, 0x03, 2},  {&kLockL2Reading, 0xFD, -1},
+        {&kLockEReading, 0x3E, 0},  {&kLockEReading, 0x40, 1},   {&kLockEReading, 0xC0, 2},
+        {&kLockEReading, 0xBF, -1},
     };
     ApplyDevice("AT90S2323");
     for (const auto& c : cases) {

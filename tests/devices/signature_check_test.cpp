@@ -1,4 +1,5 @@
 #include "devices/signature_check.h"
+
 #include "devices_test_support.h"
 #include "link/scripted_port.h"
 #include "support/core_fixture.h"
@@ -7,9 +8,11 @@ namespace {
 using namespace devices;
 
 const QString kMismatch = QStringLiteral(
-    "デバイス選択と、ソケット上のデバイスが一致しません。\r\n購入直後のデバイスを使用する場合は、チップイレース(<イレース>ボタン)を実行してください。");
+    "デバイス選択と、ソケット上のデバイスが一致しません。\r\n購入直後のデバイスを使用する場合は、チ"
+    "ップイレース(<イレース>ボタン)を実行してください。");
 const QString kProtected = QStringLiteral(
-    "デバイスがソケットに正しくセットされていないか、プロテクトされています。プロテクトのときは、チップイレース([イレース]ボタン)を押してください。");
+    "デバイスがソケットに正しくセットされていないか、プロテクトされています。プロテクトのときは、チ"
+    "ップイレース([イレース]ボタン)を押してください。");
 const QString kNotSeated = QStringLiteral("デバイスがソケットに正しくセットされていません。");
 
 QByteArray Bytes(std::initializer_list<int> values) {

@@ -15,8 +15,10 @@
 #include "ui/twips.h"
 #include "ui/windows.h"
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
 namespace {
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 class FusePanelUi : public ::testing::Test {
 protected:
@@ -70,13 +72,16 @@ TEST_F(FusePanelUi, FramesSitInThePanelAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(child<QPushButton>("cmdFuseRead")->text(), QStringLiteral("Lock＆Fuseリード"));
     EXPECT_EQ(child<QPushButton>("cmdFuseWrite")->text(), QStringLiteral("Lock＆Fuseライト"));
     EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Lock bit"));
-    EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->toolTip(), QStringLiteral("キャリブレーションリードデータ　表示のみ"));
+    EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->toolTip(),
+              QStringLiteral("キャリブレーションリードデータ　表示のみ"));
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("PGMﾒﾓﾘ   :--- word"));
     EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("EEPROMﾒﾓﾘ:--- byte"));
     // Every control lies inside its frame.
-    for (QWidget* w : frame4->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty() && w->parentWidget())
-            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    for (QWidget* w : frame4->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->parentWidget()) continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << w->objectName().toStdString();
+    }
 }
 
 TEST_F(FusePanelUi, EachFuseListHasItsLabelAndHint) {
@@ -127,7 +132,8 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
     EXPECT_EQ(child<QLabel>("Label4")->text(), QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:128 byte"));
 
     PickDevice("AT90S8515");
-    for (const char* name : {"Combo_SUT", "Combo_CKSEL", "Combo_RSTDISABL", "Combo_FSTRT", "Combo_BODEN"}) {
+    for (const char* name :
+         {"Combo_SUT", "Combo_CKSEL", "Combo_RSTDISABL", "Combo_FSTRT", "Combo_BODEN"}) {
         EXPECT_FALSE(child<QComboBox>(name)->isEnabled()) << name;
         EXPECT_EQ(child<QComboBox>(name)->count(), 1) << name;
     }
@@ -147,7 +153,8 @@ TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
     reset->setCurrentIndex(0);
     emit reset->activated(0);
     ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
-    EXPECT_TRUE(screen.text(QStringLiteral("frmMsg.txtMsg")).startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
+    EXPECT_TRUE(screen.text(QStringLiteral("frmMsg.txtMsg"))
+                    .startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
 }
 }  // namespace
