@@ -1,0 +1,1 @@
+mireth_test(boardsim CORE app LIBS mireth_boardsim)
