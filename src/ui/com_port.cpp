@@ -64,7 +64,8 @@ QString PortEntry(const QSerialPortInfo& info) {
 
 QStringList AvailablePortEntries() {
     QStringList entries;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) entries << PortEntry(info);
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        entries << PortEntry(info);
     return entries;
 }
 
@@ -84,8 +85,10 @@ void ShowPortPath(int number) {
     QString shown = path;
     const auto found = std::find_if(entries.cbegin(), entries.cend(),
                                     [&](const QString& e) { return PortPathOf(e) == path; });
-    if (found != entries.cend()) shown = *found;
-    else entries.prepend(path);
+    if (found != entries.cend())
+        shown = *found;
+    else
+        entries.prepend(path);
     s.setItems(kComboPath, entries);
     s.setText(kComboPath, shown);
 }
@@ -105,8 +108,8 @@ ReplacedPath ApplyChosenPath(int number) {
     const QString chosen = PortPathOf(screen().text(kComboPath));
     if (chosen.isEmpty()) return replaced;
     const QString key = PortKey(number);
-    const QVariant previous =
-        QSettings(app::SettingsFilePath(), QSettings::IniFormat).value(app::kPortsSection + u'/' + key);
+    const QVariant previous = QSettings(app::SettingsFilePath(), QSettings::IniFormat)
+                                  .value(app::kPortsSection + u'/' + key);
     replaced = {true, previous.isValid(), previous.toString()};
     app::WriteSetting(app::kPortsSection, key, chosen);
     return replaced;
@@ -128,7 +131,8 @@ bool OpenMainPort(int number) {
     port->setPortNumber(number);
     port->setSettings(kLineSettings);
     if (!port->open()) {
-        app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(number) + port->errorText());
+        app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(number) +
+                         port->errorText());
         return false;
     }
     port->discardInput();

@@ -17,7 +17,8 @@ constexpr double kPathRowHeight = 495;
 // At its place, widened where the system font needs more room than the place gives.
 void PlaceLabel(QLabel* label, const QRect& place) {
     label->setGeometry(place);
-    if (label->sizeHint().width() > place.width()) label->resize(label->sizeHint().width(), place.height());
+    if (label->sizeHint().width() > place.width())
+        label->resize(label->sizeHint().width(), place.height());
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double left) {

@@ -117,8 +117,9 @@ void DrawJumper(QPainter& p, QPoint at, const char* caption) {
 
 }  // namespace
 
-frmIndex::frmIndex() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                             Qt::WindowMinimizeButtonHint) {
+frmIndex::frmIndex()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint) {
     setWindowTitle(QStringLiteral("デバイスインデックス"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWindowSize);
@@ -135,13 +136,16 @@ frmIndex::frmIndex() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::W
         {"DUT_28", "28ピンソケットの位置", QPoint(52, 206)},
         {"DUT_40", "40ピンソケットの位置", QPoint(52, 120)},
     };
-    for (const auto& m : markers) new DutMarker(this, m.name, QString::fromUtf8(m.accessibleName), m.centre);
+    for (const auto& m : markers)
+        new DutMarker(this, m.name, QString::fromUtf8(m.accessibleName), m.centre);
 
     const QString notes[] = {
         QStringLiteral("ISPコネクタでのプログラミング："),
         QStringLiteral("ISPコネクタ経由の使用は動作保障しておりません。"),
-        QStringLiteral("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ SEL\"ジャンパーを外してください。"),
-        QStringLiteral("ターゲットボード側に発振回路があるときは　\"XTAL SEL\"ジャンパーを外してください。"),
+        QStringLiteral("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ "
+                       "SEL\"ジャンパーを外してください。"),
+        QStringLiteral(
+            "ターゲットボード側に発振回路があるときは　\"XTAL SEL\"ジャンパーを外してください。"),
     };
     int top = kBoard.bottom() + 14;
     int number = 1;

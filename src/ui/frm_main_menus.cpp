@@ -55,7 +55,8 @@ void FillWindowList(QMenu* menu, QMdiArea* area) {
 
 void AddWindowMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuWindow");
-    AddItem(menu, "mmudeviceIndex", "デバイスインデックスウインドウを開く", ui::mmudeviceIndex_Click);
+    AddItem(menu, "mmudeviceIndex", "デバイスインデックスウインドウを開く",
+            ui::mmudeviceIndex_Click);
     AddItem(menu, "mmuOpenProgramWindow", "プログラムメモリウインドウを開く",
             ui::mmuOpenProgramWindow_Click);
     AddItem(menu, "mmuOpenEEpromWindow", "EEPROMデータメモリウインドウを開く",
@@ -68,7 +69,8 @@ void AddHelpMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuHelp");
     AddItem(menu, "mmuIndex", "デバイスの挿入位置について(&8)", ui::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
-    AddItem(menu, "mnuFirmwareUpdate", "ファームウエアのアップデート", update::mnuFirmwareUpdate_Click);
+    AddItem(menu, "mnuFirmwareUpdate", "ファームウエアのアップデート",
+            update::mnuFirmwareUpdate_Click);
     AddSeparator(menu, "mnuHelpBar2");
     AddItem(menu, "mnuHelpSub", "ヘルプ(&H)", ui::mnuHelpSub_Click);
     AddItem(menu, "mnuHelpAbout", "バージョン情報(&A)", ui::mnuHelpAbout_Click);
@@ -80,7 +82,8 @@ void AddWindowsMenus(frmMain& main) {
     QMenu* file = main.menu("mnuFile");
     if (!file->isEmpty()) file->addSeparator();
     AddItem(file, "mnuFileExit", "終了(&X)", ui::mnuFileExit_Click);
-    AddItem(main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)", ui::mmuCominucation_Click);
+    AddItem(main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)",
+            ui::mmuCominucation_Click);
     AddWindowMenu(main);
     AddHelpMenu(main);
 }

@@ -36,9 +36,9 @@ constexpr TwipsRect kEepromFixedPlace{50, 4100, 6900, 2000};
 constexpr const char* kTemporaryFiles[] = {"avrhex.txt", "avreep.txt", "avrvfy.txt"};
 
 // Every window the program may have open; all of them go when the program ends.
-constexpr const char* kAllWindows[] = {"frmIndex", "frmAbout",  "frmCom",        "frmMsg",
-                                       "frmVerify", "frmProgram", "frmEEprom", "Dialog_Update",
-                                       "frmMain"};
+constexpr const char* kAllWindows[] = {"frmIndex",  "frmAbout",      "frmCom",
+                                       "frmMsg",    "frmVerify",     "frmProgram",
+                                       "frmEEprom", "Dialog_Update", "frmMain"};
 
 Screen& screen() { return *app::state().screen; }
 QString name(const char* text) { return QString::fromLatin1(text); }
@@ -110,7 +110,8 @@ void EndProgram() {
 
 void PutAtFixedPlace(const QString& window, const TwipsRect& place) {
     Screen& s = screen();
-    if (s.windowState(window) == WindowState::Minimized) s.setWindowState(window, WindowState::Normal);
+    if (s.windowState(window) == WindowState::Minimized)
+        s.setWindowState(window, WindowState::Normal);
     s.show(window);
     s.setGeometry(window, place);
 }

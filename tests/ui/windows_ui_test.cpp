@@ -76,7 +76,8 @@ protected:
         });
     }
     void selectDevice(const QString& text) {
-        screen.setItems(QStringLiteral("frmMain.Combo_device"), {QStringLiteral("ATtiny12L"), text});
+        screen.setItems(QStringLiteral("frmMain.Combo_device"),
+                        {QStringLiteral("ATtiny12L"), text});
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
         list->setCurrentIndex(list->findText(text));
@@ -144,8 +145,10 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     const QString notes[] = {
         QStringLiteral("ISPコネクタでのプログラミング："),
         QStringLiteral("ISPコネクタ経由の使用は動作保障しておりません。"),
-        QStringLiteral("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ SEL\"ジャンパーを外してください。"),
-        QStringLiteral("ターゲットボード側に発振回路があるときは　\"XTAL SEL\"ジャンパーを外してください。"),
+        QStringLiteral("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ "
+                       "SEL\"ジャンパーを外してください。"),
+        QStringLiteral(
+            "ターゲットボード側に発振回路があるときは　\"XTAL SEL\"ジャンパーを外してください。"),
     };
     QStringList labels;
     for (const QLabel* l : index->findChildren<QLabel*>()) labels << l->text();
@@ -192,10 +195,12 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
         EXPECT_EQ(ports->geometry(), twips::toPixels(1035, 270, 1095, 300));
         EXPECT_EQ(qobject_cast<QLabel*>(child(kCom, "Label1"))->text(),
                   QStringLiteral("通信ポートを選んでください。"));
-        EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_ok"))->text(), QStringLiteral("OK"));
+        EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_ok"))->text(),
+                  QStringLiteral("OK"));
         EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->text(),
                   QStringLiteral("CANCEL"));
-        if (auto* path = qobject_cast<QComboBox*>(child(kCom, "Combo_path"))) pathEditable = path->isEditable();
+        if (auto* path = qobject_cast<QComboBox*>(child(kCom, "Combo_path")))
+            pathEditable = path->isEditable();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(dialog, &escape);
     });
@@ -218,8 +223,10 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
         EXPECT_TRUE(about->isModal());
         EXPECT_EQ(about->parentWidget(), main());
         const QString about_ = QStringLiteral("frmAbout");
-        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblVersion"))->text(), QStringLiteral("Version 6.5.5"));
-        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(), QStringLiteral("MirethV6"));
+        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblVersion"))->text(),
+                  QStringLiteral("Version 6.5.5"));
+        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(),
+                  QStringLiteral("MirethV6"));
         EXPECT_FALSE(qobject_cast<QLabel*>(child(about_, "picIcon"))->pixmap().isNull());
         EXPECT_EQ(qobject_cast<QPushButton*>(child(about_, "Command1"))->text(),
                   QStringLiteral("サポートホームページへジャンプ"));

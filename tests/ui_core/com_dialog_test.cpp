@@ -89,7 +89,8 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
         ui::Command_ok_Click();
         ASSERT_EQ(screen.boxes.size(), 1u);
         EXPECT_EQ(screen.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
-        EXPECT_TRUE(screen.boxes[0].text.startsWith(QStringLiteral("COM7 のオープンに失敗しました。")));
+        EXPECT_TRUE(
+            screen.boxes[0].text.startsWith(QStringLiteral("COM7 のオープンに失敗しました。")));
         EXPECT_EQ(st().ErrorStatus, 1);
         EXPECT_EQ(screen.panelText(4), QStringLiteral("COM7"));
         EXPECT_TRUE(screen.isLoaded(kCom));
@@ -117,7 +118,8 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
         pick(2);
         if (ui::kPortPathShown) {
             EXPECT_EQ(screen.text(kComboPath), QStringLiteral("/dev/ttyS1"));  // the default
-            screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)"));
+            screen.setText(kComboPath,
+                           QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)"));
         }
         ui::Command_ok_Click();
     });

@@ -12,7 +12,7 @@ class FakePort final : public SerialPort {
 public:
     explicit FakePort(TestClock& clock) : clock_(clock) {}
 
-    bool opens = true;      // whether open() succeeds
+    bool opens = true;  // whether open() succeeds
     int openAttempts = 0;
     QByteArray written;
 
@@ -27,7 +27,9 @@ public:
     }
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
-    QString errorText() const override { return opens ? QString() : QStringLiteral("No such file"); }
+    QString errorText() const override {
+        return opens ? QString() : QStringLiteral("No such file");
+    }
     bool isBroken() const override { return false; }
     int bytesWaiting() override { return 0; }
     void discardInput() override {}

@@ -107,7 +107,8 @@ TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
     QStringList shown;
     screen.onShowModal[QStringLiteral("frmAbout")] = [&] {
         shown << screen.text(disclaimer);
-        EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblVersion")), QStringLiteral("Version 6.5.5"));
+        EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblVersion")),
+                  QStringLiteral("Version 6.5.5"));
         EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblTitle")), QStringLiteral("MirethV6"));
         EXPECT_FALSE(screen.text(QStringLiteral("frmAbout.lblDescription")).isEmpty());
         ui::cmdOK_Click();

@@ -17,7 +17,8 @@ TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTh
     bool indexShownDuringDialog = true;
     screen.onShowModal[QStringLiteral("frmCom")] = [&] {
         indexShownDuringDialog = screen.isVisible(kIndex);
-        EXPECT_EQ(screen.items(QStringLiteral("frmCom.Combo_com")).value(0), QStringLiteral("????"));
+        EXPECT_EQ(screen.items(QStringLiteral("frmCom.Combo_com")).value(0),
+                  QStringLiteral("????"));
     };
     app::Main();
 
@@ -33,7 +34,8 @@ TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTh
     EXPECT_EQ(screen.geometry(kIndex).left, 0);
     EXPECT_EQ(screen.geometry(kIndex).top, 0);
     EXPECT_EQ(screen.text(kMain), QStringLiteral("Mireth Version 6.5.5"));
-    EXPECT_TRUE(screen.text(QStringLiteral("frmAbout.lblDisclaimer")).startsWith(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://")));
+    EXPECT_TRUE(screen.text(QStringLiteral("frmAbout.lblDisclaimer"))
+                    .startsWith(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://")));
     EXPECT_FALSE(screen.isVisible(QStringLiteral("frmAbout")));
 }
 
@@ -42,11 +44,11 @@ TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
     const struct {
         const char* key;
         const char* value;
-    } stored[] = {{"MainLeft", "1500"}, {"MainTop", "900"},   {"MainWidth", "12000"},
-                  {"MainHeight", "8000"}, {"PgmLeft", "0"},   {"PgmTop", "15"},
-                  {"PgmWidth", "6000"},  {"PgmHeight", "3000"}, {"EEpLeft", "30"},
-                  {"EEpTop", "3100"},   {"EEpWidth", "6100"}, {"EEpHeight", "1500"},
-                  {"IndLeft", "2400"},  {"IndTop", "3600.5"}};
+    } stored[] = {{"MainLeft", "1500"},   {"MainTop", "900"},    {"MainWidth", "12000"},
+                  {"MainHeight", "8000"}, {"PgmLeft", "0"},      {"PgmTop", "15"},
+                  {"PgmWidth", "6000"},   {"PgmHeight", "3000"}, {"EEpLeft", "30"},
+                  {"EEpTop", "3100"},     {"EEpWidth", "6100"},  {"EEpHeight", "1500"},
+                  {"IndLeft", "2400"},    {"IndTop", "3600.5"}};
     for (const auto& s : stored) store(s.key, QString::fromLatin1(s.value));
 
     app::Main();
@@ -95,11 +97,11 @@ TEST_F(Closing, StoresEveryPlaceDeletesTheTemporaryFilesAndClosesThePort) {
     const struct {
         const char* key;
         const char* value;
-    } expected[] = {{"MainLeft", "1000"}, {"MainTop", "2000"}, {"MainWidth", "12345"},
-                    {"MainHeight", "8765"}, {"PgmLeft", "60"}, {"PgmTop", "75"},
-                    {"PgmWidth", "5000"},  {"PgmHeight", "3900"}, {"EEpLeft", "90"},
-                    {"EEpTop", "4000"},   {"EEpWidth", "5100"}, {"EEpHeight", "1800"},
-                    {"IndLeft", "300"},   {"IndTop", "450"}};
+    } expected[] = {{"MainLeft", "1000"},   {"MainTop", "2000"},   {"MainWidth", "12345"},
+                    {"MainHeight", "8765"}, {"PgmLeft", "60"},     {"PgmTop", "75"},
+                    {"PgmWidth", "5000"},   {"PgmHeight", "3900"}, {"EEpLeft", "90"},
+                    {"EEpTop", "4000"},     {"EEpWidth", "5100"},  {"EEpHeight", "1800"},
+                    {"IndLeft", "300"},     {"IndTop", "450"}};
     for (const auto& e : expected) EXPECT_EQ(setting(e.key), QString::fromLatin1(e.value)) << e.key;
     for (const char* file : {"avrhex.txt", "avreep.txt", "avrvfy.txt"})
         EXPECT_FALSE(QFile::exists(folder() + QLatin1String(file))) << file;

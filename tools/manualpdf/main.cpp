@@ -51,7 +51,8 @@ int main(int argc, char* argv[]) {
     if (args.size() != 3) return Fail(QStringLiteral("usage: manualpdf <manual.md> <output.pdf>"));
 
     QFile source(args[1]);
-    if (!source.open(QIODevice::ReadOnly)) return Fail(args[1] + QStringLiteral(": ") + source.errorString());
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail(args[1] + QStringLiteral(": ") + source.errorString());
     const QString markdown = QString::fromUtf8(source.readAll());
 
     QFont font;
@@ -66,10 +67,10 @@ int main(int argc, char* argv[]) {
     QPdfWriter writer(args[2]);
     writer.setTitle(QStringLiteral("Mireth ユーザーマニュアル"));
     writer.setCreator(QStringLiteral("Mireth"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                               kMarginMillimetres, kMarginMillimetres),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
     document.print(&writer);
     if (!QFile::exists(args[2])) return Fail(args[2] + QStringLiteral(": not written"));
     return 0;
