@@ -1,0 +1,60 @@
+#include "ops_fixture.h"
+
+#include <QFile>
+
+#include "app/screen.h"
+#include "devices/device_selection.h"
+#include "image/hex_reader.h"
+#include "ops/verify_report.h"
+
+void OpsFixture::SetUp() { BoardFixture::SetUp(); }
+
+void OpsFixture::selectDevice(int index) {
+    devices::FillDeviceList();
+    screen.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), index);
+    devices::Combo_device_Click();
+}
+
+void OpsFixture::loadExample(const QString& name) {
+    const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
+    st().CodeFileName = base + QStringLiteral(".hex");
+    st().DataFileName = base + QStringLiteral(".eep");
+    ASSERT_TRUE(image::ReadCodeHex());
+    ASSERT_TRUE(image::ReadDataHex());
+}
+
+boardsim::Chip& OpsFixture::chip() { return board.chip(st().DeviceCode); }
+
+std::vector<std::uint16_t> OpsFixture::imageWords() const {
+    const SharedState& s = app::state();
+    std::vector<std::uint16_t> words;
+    for (int w = 0; w < s.FlashWords; ++w)
+        words.push_back(static_cast<std::uint16_t>(s.FlashImage[2 * w] << 8 | s.FlashImage[2 * w + 1]));
+    return words;
+}
+
+std::vector<std::uint8_t> OpsFixture::imageBytes() const {
+    const SharedState& s = app::state();
+    return {s.EepromImage.begin(), s.EepromImage.begin() + s.EepromBytes};
+}
+
+QStringList OpsFixture::reportLines() const {
+    QFile file(ops::VerifyReportPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QByteArray OpsFixture::lettersFrom(std::size_t from) const {
+    QByteArray letters;
+    const auto& log = board.log();
+    for (std::size_t i = from; i < log.size(); ++i)
+        if (!log[i].loaderPacket && !log[i].bytes.isEmpty()) letters += log[i].bytes.at(0);
+    return letters;
+}
+
+QString OpsFixture::dialogText() {
+    if (!screen.isLoaded(QStringLiteral("frmMsg"))) return {};
+    return screen.text(QStringLiteral("frmMsg.txtMsg"));
+}
