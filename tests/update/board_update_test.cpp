@@ -1,0 +1,97 @@
+// The update dialog against the simulated board and its firmware loader.
+#include <QDir>
+
+#include "app/state.h"
+#include "image/hex_reader.h"
+#include "image/images.h"
+#include "support/board_fixture.h"
+#include "update/update_commands.h"
+#include "update/update_dialog_state.h"
+#include "update/update_texts.h"
+
+namespace {
+
+using update::control;
+
+const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
+
+class BoardUpdateTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        screen.onLoad[update::kDialogWindow] = [this] {
+            screen.ctl(control("Combo_ComPort")).editable = true;
+            screen.ctl(control("Combo_speed")).editable = true;
+        };
+        ASSERT_TRUE(port().open());
+        screen.load(update::kDialogWindow);
+        update::Dialog_Update_Load();
+        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    }
+    void runUpdate(const QString& path) {
+        screen.fileAnswers.push_back(path);
+        update::CmdOpen_Click();
+        update::CmdUpdate_Click();
+    }
+    QString status() const { return screen.text(control("StatusBar1Panel1")); }
+
+    // The words of a code file as the HEX reader places them, by word address.
+    static std::map<int, std::uint16_t> FileWords(const QString& path) {
+        image::ClearFlashImage();
+        app::state().CodeFileName = path;
+        EXPECT_TRUE(image::ReadCodeHex());
+        std::map<int, std::uint16_t> words;
+        const auto& flash = app::state().FlashImage;
+        for (int w = 0; w < 0x1F00; ++w) {
+            const auto value = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
+            if (value != 0xFFFF) words[w] = value;
+        }
+        return words;
+    }
+};
+
+TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
+    runUpdate(kExample);
+
+    ASSERT_TRUE(board.firmwareComplete()) << status().toStdString();
+    EXPECT_EQ(board.log().front().bytes, QByteArray("U"));
+    std::map<int, std::uint16_t> received = board.firmware();
+    std::erase_if(received, [](const auto& word) { return word.second == 0xFFFF; });
+    const std::map<int, std::uint16_t> expected = FileWords(kExample);
+    EXPECT_GT(expected.size(), 1000u);
+    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
+
+    update::OKButton_Click();
+    EXPECT_TRUE(port().isOpen()) << "the main window has its port back";
+    EXPECT_EQ(app::state().MSComm100, nullptr);
+}
+
+TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {
+    update::CmdVersion_Click();
+    EXPECT_EQ(screen.text(control("Text_FirmwareVersion")), QStringLiteral("ZT-KOR415  V6.3"));
+    EXPECT_EQ(status(), update::kVersionRead);
+}
+
+TEST_F(BoardUpdateTest, LoaderThatFallsSilentIsReportedWithTheWord) {
+    board.faults.loaderEchoedPackets = 3;
+    runUpdate(kExample);
+    const ::boardsim::ReceivedCommand& fourth = board.log().back();
+    ASSERT_EQ(fourth.bytes.size(), 4);
+    const unsigned address = static_cast<std::uint8_t>(fourth.bytes[0]) << 8 | static_cast<std::uint8_t>(fourth.bytes[1]);
+    const QString data = QString::number(static_cast<std::uint8_t>(fourth.bytes[2]), 16).toUpper() +
+                         QString::number(static_cast<std::uint8_t>(fourth.bytes[3]), 16).toUpper();
+    EXPECT_EQ(status(), update::kTimeoutStatus + QString::number(address, 16).toUpper() + update::kTimeoutData + data);
+    EXPECT_FALSE(board.firmwareComplete());
+}
+
+TEST_F(BoardUpdateTest, WrongEchoEndsTheTransferAtThatPacket) {
+    board.faults.loaderWrongEchoAt = 2;
+    runUpdate(kExample);
+    EXPECT_EQ(board.log().size(), 3u) << "U and two packets";
+    EXPECT_EQ(status(), update::kUpdateFailed);
+    EXPECT_EQ(screen.color(control("Label3")), (Rgb{255, 0, 0}));
+    EXPECT_FALSE(board.firmwareComplete());
+}
+
+}  // namespace
