@@ -37,7 +37,8 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 // inside the range are written too.
 void WriteFlashWords() {
     SharedState& s = st();
-    const bool wordWrite = s.screen->text(QStringLiteral("frmMain.Combo_device")) == kWordWriteDevice;
+    const bool wordWrite =
+        s.screen->text(QStringLiteral("frmMain.Combo_device")) == kWordWriteDevice;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
         image::ShowProgress(QStringLiteral("ON"), 0, w, s.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);

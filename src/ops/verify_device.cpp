@@ -88,7 +88,8 @@ const QString kVerdicts[] = {
 
 void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
-        app::TraceLine(1, QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
+        app::TraceLine(
+            1, QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
         app::ShowMessage(1, kVerdicts[0]);
         app::YieldOnce();
         app::CloseMessage();
@@ -129,6 +130,8 @@ void VerifyDevice() {
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) Report(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
+    // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
+    // its failure report is not followed by a verdict.
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
         CloseVerifyReport();

@@ -32,8 +32,9 @@ void OpenVerifyReport() {
 }
 
 void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip) {
-    WriteLine(QStringLiteral("PROGRAM Addr(word) = ") + image::HexWordText(word) + QStringLiteral("  Original = ") +
-              image::HexWordText(original) + QStringLiteral("   NG = ") + image::HexWordText(chip));
+    WriteLine(QStringLiteral("PROGRAM Addr(word) = ") + image::HexWordText(word) +
+              QStringLiteral("  Original = ") + image::HexWordText(original) +
+              QStringLiteral("   NG = ") + image::HexWordText(chip));
 }
 
 void WriteEepromHeader() {

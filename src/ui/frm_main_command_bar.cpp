@@ -31,9 +31,10 @@ constexpr CommandButton kButtons[] = {
      "HEXファイルの再ロード"},
     {"Cmd_btn_comselect", "通信(&C)", 3735, kTopRow, kTopRowHeight, ui::Cmd_btn_comselect_Click,
      nullptr},
-    {"Cmd_btn_read", "リード(&R)", 90, kBottomRow, kBottomRowHeight, ui::Cmd_btn_read_Click, nullptr},
-    {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, kBottomRow, kBottomRowHeight, ui::Cmd_btn_program_Click,
+    {"Cmd_btn_read", "リード(&R)", 90, kBottomRow, kBottomRowHeight, ui::Cmd_btn_read_Click,
      nullptr},
+    {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, kBottomRow, kBottomRowHeight,
+     ui::Cmd_btn_program_Click, nullptr},
     {"Cmd_btn_verify", "ﾍﾞﾘﾌｧｲ(&V)", 2520, kBottomRow, kBottomRowHeight, ui::Cmd_btn_verify_Click,
      nullptr},
     {"Cmd_btn_erase", "イレース(&E)", 3735, kBottomRow, kBottomRowHeight, ui::Cmd_btn_erase_Click,
@@ -50,6 +51,7 @@ void AddCommandBar(frmMain& main) {
         if (spec.tooltip) button->setToolTip(QString::fromUtf8(spec.tooltip));
         // Clicks while another command runs are ignored by the command itself; the buttons keep
         // their look.
-        QObject::connect(button, &QPushButton::clicked, button, [handler = spec.handler] { handler(); });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [handler = spec.handler] { handler(); });
     }
 }

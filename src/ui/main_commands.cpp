@@ -36,8 +36,8 @@ void StartTiming() {
 void ShowElapsedTime() {
     SharedState& s = st();
     s.OperationStartTime = std::floor(s.clock->now() - s.OperationStartTime);
-    app::TraceLine(5, QString::number(static_cast<long long>(s.OperationStartTime)) +
-                          QStringLiteral("秒"));
+    app::TraceLine(
+        5, QString::number(static_cast<long long>(s.OperationStartTime)) + QStringLiteral("秒"));
 }
 
 void Program() {
@@ -73,7 +73,9 @@ void Read() {
     if (s.ErrorStatus == 0) {
         devices::cmdFuseRead_Click();
         if (s.ErrorStatus == 0)
-            app::TraceLine(1, QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
+            app::TraceLine(
+                1, QStringLiteral(
+                       "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
     }
     ShowElapsedTime();
 }

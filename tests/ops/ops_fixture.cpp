@@ -29,7 +29,8 @@ std::vector<std::uint16_t> OpsFixture::imageWords() const {
     const SharedState& s = app::state();
     std::vector<std::uint16_t> words;
     for (int w = 0; w < s.FlashWords; ++w)
-        words.push_back(static_cast<std::uint16_t>(s.FlashImage[2 * w] << 8 | s.FlashImage[2 * w + 1]));
+        words.push_back(
+            static_cast<std::uint16_t>(s.FlashImage[2 * w] << 8 | s.FlashImage[2 * w + 1]));
     return words;
 }
 

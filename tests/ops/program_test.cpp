@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString kAllOk = QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
+const QString kAllOk =
+    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 
 class Program : public OpsFixture {};
 
@@ -37,8 +38,11 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK\t")));
     EXPECT_FALSE(screen.isLoaded(ops::kVerifyWindow));
     EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
-    EXPECT_EQ(reportLines(), (QStringList{QStringLiteral("Flash Program memory address verify"), {}, {},
-                                          QStringLiteral("EEPROM data memory address verify"), {}}));
+    EXPECT_EQ(reportLines(), (QStringList{QStringLiteral("Flash Program memory address verify"),
+                                          {},
+                                          {},
+                                          QStringLiteral("EEPROM data memory address verify"),
+                                          {}}));
     const QByteArray letters = board.letters();
     EXPECT_EQ(letters.contains('W'), e.wordWrite);
     EXPECT_EQ(letters.contains('c'), !e.wordWrite);
@@ -80,9 +84,9 @@ struct UsedParts {
     const char* name;
     std::vector<std::pair<int, std::uint16_t>> words;
     std::vector<std::pair<int, std::uint8_t>> bytes;
-    int flashDataWords;   // words written
-    int eepromWrites;     // "D" commands
-    int verifiedWords;    // "R" commands
+    int flashDataWords;  // words written
+    int eepromWrites;    // "D" commands
+    int verifiedWords;   // "R" commands
 };
 
 class ProgramUsedParts : public Program, public ::testing::WithParamInterface<UsedParts> {};
@@ -112,12 +116,16 @@ TEST_P(ProgramUsedParts, WritesTheUsedRangeAndSkipsBlankEepromBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramUsedParts,
-    ::testing::Values(
-        UsedParts{"BlankFlashWithEeprom", {}, {{0, 0x11}, {7, 0x22}}, 0, 2, 1},
-        UsedParts{"OnlyWordZero", {{0, 0x940C}}, {}, 2, 0, 1},
-        UsedParts{"GapInsideTheProgram", {{0, 0x0001}, {39, 0x0002}, {60, 0x0003}, {99, 0x0004}}, {},
-                  100, 0, 100},
-        UsedParts{"EepromOnlyByteFive", {{0, 0x1111}, {1, 0x2222}}, {{5, 0x12}}, 2, 1, 2}),
+    ::testing::Values(UsedParts{"BlankFlashWithEeprom", {}, {{0, 0x11}, {7, 0x22}}, 0, 2, 1},
+                      UsedParts{"OnlyWordZero", {{0, 0x940C}}, {}, 2, 0, 1},
+                      UsedParts{"GapInsideTheProgram",
+                                {{0, 0x0001}, {39, 0x0002}, {60, 0x0003}, {99, 0x0004}},
+                                {},
+                                100,
+                                0,
+                                100},
+                      UsedParts{
+                          "EepromOnlyByteFive", {{0, 0x1111}, {1, 0x2222}}, {{5, 0x12}}, 2, 1, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Program, BlankFlashStillFramesTheFlashPhase) {
@@ -133,7 +141,9 @@ TEST_F(Program, BlankFlashStillFramesTheFlashPhase) {
     std::vector<QByteArray> writes;
     for (std::size_t i = 1; i < log.size(); ++i)
         if (log[i].bytes.startsWith('D')) writes.push_back(log[i - 1].bytes + log[i].bytes);
-    EXPECT_EQ(writes, (std::vector<QByteArray>{QByteArray("a\x00\x05" "D\x12", 5)}));
+    EXPECT_EQ(writes, (std::vector<QByteArray>{QByteArray("a\x00\x05"
+                                                          "D\x12",
+                                                          5)}));
 }
 
 TEST_F(Program, WrongChipStopsBeforeTheErase) {
@@ -143,7 +153,8 @@ TEST_F(Program, WrongChipStopsBeforeTheErase) {
     ui::Cmd_btn_program_Click();
     EXPECT_FALSE(board.letters().contains('e'));
     EXPECT_FALSE(board.letters().contains('c'));
-    EXPECT_TRUE(dialogText().startsWith(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。")));
+    EXPECT_TRUE(dialogText().startsWith(
+        QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。")));
 }
 
 TEST_F(Program, BoardThatStopsAnsweringMidFlashEndsWithinOneTimeLimit) {
@@ -185,7 +196,8 @@ TEST_F(Program, WrongRepliesInTheFlashLoopDoNotStopIt) {
     const QByteArray letters = board.letters();
     EXPECT_EQ(letters.count('c'), st().FlashDataWords);
     EXPECT_EQ(letters.count('C'), st().FlashDataWords);
-    EXPECT_TRUE(traceText().contains(QStringLiteral("フラッシュプログラムメモリ プログラム失敗\t")));
+    EXPECT_TRUE(
+        traceText().contains(QStringLiteral("フラッシュプログラムメモリ プログラム失敗\t")));
     // The EEPROM phase and the verify still run; the verify judges what the chip holds.
     EXPECT_EQ(letters.count('D'), 42);
     EXPECT_EQ(letters.count('R'), st().FlashDataWords);

@@ -36,8 +36,9 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText());
     EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText());
     EXPECT_TRUE(image::FlashDumpText().contains(QStringLiteral("0000: ")));
-    EXPECT_EQ(screen.panelText(1),
-              QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
+    EXPECT_EQ(
+        screen.panelText(1),
+        QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
     EXPECT_TRUE(screen.panelText(5).endsWith(QStringLiteral("秒")));
 }
 

@@ -27,8 +27,12 @@ TEST_F(Verify, OneWordAndOneByteDifferingGiveExactlyTwoLinesAndTheWindow) {
 
     ui::Cmd_btn_verify_Click();
 
-    const auto hex4 = [](int v) { return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper(); };
-    const auto hex2 = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
+    const auto hex4 = [](int v) {
+        return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper();
+    };
+    const auto hex2 = [](int v) {
+        return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+    };
     const QStringList expected = {
         QStringLiteral("Flash Program memory address verify"),
         {},
@@ -42,7 +46,8 @@ TEST_F(Verify, OneWordAndOneByteDifferingGiveExactlyTwoLinesAndTheWindow) {
     };
     EXPECT_EQ(reportLines(), expected);
     ASSERT_TRUE(screen.isVisible(ops::kVerifyWindow));
-    EXPECT_EQ(screen.text(QStringLiteral("frmVerify.rtVerify")), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(screen.text(QStringLiteral("frmVerify.rtVerify")),
+              expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width, 5600);
     EXPECT_EQ(dialogText(), QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
     EXPECT_EQ(screen.focusedControl(), QStringLiteral("frmMsg.Cmd_okm"));
@@ -68,13 +73,16 @@ TEST_P(VerifyVerdict, NamesWhatDiffers) {
     EXPECT_TRUE(traceText().contains(QString::fromUtf8(v.text) + u'\t'));
     EXPECT_EQ(screen.isLoaded(ops::kVerifyWindow), v.flash || v.eeprom);
     EXPECT_EQ(reportLines().size(), 5 + (v.flash ? 1 : 0) + (v.eeprom ? 1 : 0));
-    if (v.flash || v.eeprom) EXPECT_EQ(dialogText(), QString::fromUtf8(v.text));
-    else EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    if (v.flash || v.eeprom)
+        EXPECT_EQ(dialogText(), QString::fromUtf8(v.text));
+    else
+        EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, VerifyVerdict,
-    ::testing::Values(Verdict{false, false, "ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"},
+    ::testing::Values(Verdict{false, false,
+                              "ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"},
                       Verdict{true, false, "ベリファイ　FLASH : NG / EEPROM : OK"},
                       Verdict{false, true, "ベリファイ　FLASH : OK / EEPROM : NG"},
                       Verdict{true, true, "ベリファイ　FLASH : NG / EEPROM : NG"}));

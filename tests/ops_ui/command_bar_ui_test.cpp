@@ -50,7 +50,8 @@ protected:
         return main()->findChild<T*>(QString::fromLatin1(name));
     }
     void clickPanel(int panel) {
-        auto* label = child<QLabel>(QStringLiteral("sbStatusBarPanel%1").arg(panel).toLatin1().constData());
+        auto* label =
+            child<QLabel>(QStringLiteral("sbStatusBarPanel%1").arg(panel).toLatin1().constData());
         ASSERT_NE(label, nullptr);
         const QPointF at(2, 2);
         QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
@@ -72,10 +73,14 @@ TEST_F(CommandBarUi, EightButtonsInTwoRowsWithTheirCaptionsAndPlaces) {
         const char* caption;
         double left, top, height;
     } expected[] = {
-        {"Cmd_btn_open", "開く(&O)", 90, 45, 780},        {"Cmd_btn_save", "保存(&S)", 1305, 45, 780},
-        {"Cmd_btn_reload", "再ロード(&L)", 2520, 45, 780}, {"Cmd_btn_comselect", "通信(&C)", 3735, 45, 780},
-        {"Cmd_btn_read", "リード(&R)", 90, 945, 510},     {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, 945, 510},
-        {"Cmd_btn_verify", "ﾍﾞﾘﾌｧｲ(&V)", 2520, 945, 510}, {"Cmd_btn_erase", "イレース(&E)", 3735, 945, 510},
+        {"Cmd_btn_open", "開く(&O)", 90, 45, 780},
+        {"Cmd_btn_save", "保存(&S)", 1305, 45, 780},
+        {"Cmd_btn_reload", "再ロード(&L)", 2520, 45, 780},
+        {"Cmd_btn_comselect", "通信(&C)", 3735, 45, 780},
+        {"Cmd_btn_read", "リード(&R)", 90, 945, 510},
+        {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, 945, 510},
+        {"Cmd_btn_verify", "ﾍﾞﾘﾌｧｲ(&V)", 2520, 945, 510},
+        {"Cmd_btn_erase", "イレース(&E)", 3735, 945, 510},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
@@ -87,7 +92,8 @@ TEST_F(CommandBarUi, EightButtonsInTwoRowsWithTheirCaptionsAndPlaces) {
         EXPECT_TRUE(button->isEnabled());
         EXPECT_NE(button->focusPolicy() & Qt::TabFocus, 0);
     }
-    EXPECT_EQ(child<QPushButton>("Cmd_btn_reload")->toolTip(), QStringLiteral("HEXファイルの再ロード"));
+    EXPECT_EQ(child<QPushButton>("Cmd_btn_reload")->toolTip(),
+              QStringLiteral("HEXファイルの再ロード"));
 }
 
 TEST_F(CommandBarUi, BufferClearInTheOptionMenuAndReloadLastOnTheMenuBar) {
@@ -153,7 +159,8 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Verify Window"));
-    EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width, twips::fromPixelsX(twips::toPixelsX(5600)));
+    EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width,
+              twips::fromPixelsX(twips::toPixelsX(5600)));
 
     auto* view = window->findChild<QTextEdit*>(QStringLiteral("rtVerify"));
     ASSERT_NE(view, nullptr);
