@@ -1,0 +1,207 @@
+#include "app/screen.h"
+#include "devices/lock_fuse_read.h"
+#include "devices/lock_fuse_write.h"
+#include "devices/reset_pin_warning.h"
+#include "devices_test_support.h"
+#include "link/connect.h"
+#include "support/board_fixture.h"
+
+namespace {
+using namespace devices;
+
+const QString kPanelLists[] = {kComboFstrt,    kComboRcen,  kComboRstdisabl, kComboBoden,
+                               kComboBodlevel, kComboCksel, kComboEesave,    kComboPllck,
+                               kComboCkopt,    kComboSut,   kComboLockBit};
+
+class LockFuseBoard : public BoardFixture {
+protected:
+    // The board's transcript of the last run from the device check's "L" on: the reads or writes.
+    QStringList CommandsAfterCheck() const {
+        QStringList texts;
+        for (const auto& command : board.log()) texts << command.text();
+        const qsizetype signature = texts.lastIndexOf(QStringLiteral("s"));
+        return signature < 0 ? QStringList() : texts.mid(signature + 2);
+    }
+    QStringList Traced() const {
+        QStringList texts;
+        for (const QString& line : traceText().split(QStringLiteral("\r\n")))
+            texts << line.section(u'\t', 0, 0);
+        return texts;
+    }
+    QStringList Panel() const {
+        QStringList shown;
+        for (const QString& list : kPanelLists) shown << RenderList(list);
+        return shown;
+    }
+    QString Shown() const { return screen.text(QStringLiteral("frmMsg.txtMsg")); }
+    // Picks the item after the default in every applicable list.
+    void PickOtherThanDefaults() {
+        for (const QString& list : kPanelLists) {
+            if (!screen.isEnabled(list) || list == kComboLockBit) continue;
+            SelectPanelListIndex(list, (screen.currentIndex(list) + 1) %
+                                           static_cast<int>(screen.items(list).size()));
+        }
+        // Write protection only: a read-protected chip no longer shows its signature.
+        screen.setCurrentIndex(kComboLockBit, 1);
+    }
+};
+
+TEST_F(LockFuseBoard, WritingThenReadingBackGivesTheSameListsOnEveryReadableDevice) {
+    for (const DeviceEntry& entry : DeviceCatalogue) {
+        if (!entry.panel.read) continue;
+        SCOPED_TRACE(entry.listText);
+        board.chip(entry.code) = boardsim::Chip(*boardsim::FindChipKind(entry.code));
+        ApplyDevice(entry.listText);
+        PickOtherThanDefaults();
+        const QStringList written = Panel();
+        cmdFuseWrite_Click();
+        ASSERT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+
+        ApplyDevice(entry.listText);
+        ASSERT_NE(Panel(), written);
+        cmdFuseRead_Click();
+        EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+        EXPECT_EQ(Panel(), written);
+        EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    }
+}
+
+TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
+    const struct {
+        const char* device;
+        std::vector<std::pair<const QString*, int>> picks;
+        QStringList commands;
+    } cases[] = {
+        {"ATtiny12L", {}, {"A", "P", "u D2", "L", "A", "P", "l FF", "L"}},
+        {"ATtiny15L", {}, {"A", "P", "u D4", "L", "A", "P", "l FF", "L"}},
+        {"ATtiny15L", {{&kComboCksel, 3}}, {"A", "P", "u D7", "L", "A", "P", "l FF", "L"}},
+        {"ATtiny26L",
+         {},
+         {"A", "P", "u E1", "L", "A", "P", "; AC A8 00 F7", "L", "A", "P", "; AC E0 00 FF", "L"}},
+        {"ATtiny26L",
+         {{&kComboLockBit, 1}},
+         {"A", "P", "u E1", "L", "A", "P", "; AC A8 00 F7", "L", "A", "P", "; AC E0 00 FE", "L"}},
+        {"AT90S4433", {}, {"A", "P", "f BA", "L", "A", "P", "l FF", "L"}},
+        {"AT90S2323", {{&kComboLockBit, 0}}, {"A", "P", "f BE", "L", "A", "P", "l F9", "L"}},
+        {"AT90S2343", {{&kComboRcen, 1}}, {"A", "P", "f BF", "L", "A", "P", "l FF", "L"}},
+        {"AT90S8535", {{&kComboLockBit, 1}}, {"A", "P", "f BE", "L", "A", "P", "l FD", "L"}},
+        {"AT90S8515", {}, {"A", "P", "l FF", "L"}},
+        {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", {}, {"A", "P", "l FF", "L"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        ApplyDevice(c.device);
+        for (const auto& [list, index] : c.picks) screen.setCurrentIndex(*list, index);
+        cmdFuseWrite_Click();
+        EXPECT_EQ(CommandsAfterCheck(), c.commands);
+        EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+    }
+}
+
+TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
+    ApplyDevice("ATtiny26L");
+    cmdFuseRead_Click();
+    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("0xA4 0xA7 0xAA 0xAD "));
+    EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", ": 58 08 00", "L",
+                                                 "A", "P", "F", "L", "A", "P", "o", "L"}));
+    const QStringList traced = Traced();
+    const qsizetype first = traced.indexOf(QStringLiteral("<< Read Fuse Bit >>"));
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(
+        traced.mid(first - 1, 6),
+        QStringList({"", "<< Read Fuse Bit >>", "A_AvrExtendCommand", "A_AvrExtend command A : 0D",
+                     "P_enterProgrammingMode", "Enter programming Mode P : 0D"}));
+    const QStringList headers = {"<< Read Fuse Hi Bit >>", "<< Read Lock Bit >>",
+                                 "<< Read Calibration Byte >>"};
+    qsizetype at = first;
+    for (const QString& header : headers) {
+        const qsizetype next = traced.indexOf(header, at);
+        ASSERT_GT(next, at) << header.toStdString();
+        EXPECT_EQ(traced[next - 1], QString());
+        at = next;
+    }
+    for (const char* label :
+         {"r_readFuseBit", "U_readFuseHiBit_Tiny26", "F_readLockFuseBit", "o_readCalibtationByte"})
+        EXPECT_TRUE(traced.contains(QString::fromLatin1(label))) << label;
+
+    ApplyDevice("ATtiny12L");
+    cmdFuseRead_Click();
+    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("0x9A"));
+    // Only the ATtiny26L traces headers.
+    EXPECT_EQ(traceText().count(QStringLiteral("<< Read Fuse Bit >>")), 1);
+}
+
+TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
+    board.chip(0x59).fuseHigh = 0xE7;
+    ApplyDevice("ATtiny26L");
+    cmdFuseRead_Click();
+    EXPECT_EQ(screen.text(kComboRstdisabl), QStringLiteral("PB7:I/O"));
+    const QStringList traced = Traced();
+    qsizetype warning = -1;
+    for (qsizetype i = 0; i < traced.size() && warning < 0; ++i)
+        if (traced[i].startsWith(QStringLiteral("ＰＢ５またはＰＢ７"))) warning = i;
+    ASSERT_GE(warning, 0);
+    EXPECT_GT(warning, traced.indexOf(QStringLiteral("<< Read Fuse Hi Bit >>")));
+    EXPECT_LT(warning, traced.indexOf(QStringLiteral("<< Read Lock Bit >>")));
+    EXPECT_EQ(traced.filter(QStringLiteral("ＰＢ５またはＰＢ７")).size(), 1);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+}
+
+TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
+    ApplyDevice("ATtiny12L");
+    cmdFuseRead_Click();
+    const qsizetype lockRead = [&] {
+        for (std::size_t i = 0; i < board.log().size(); ++i)
+            if (board.log()[i].text() == QStringLiteral("F")) return static_cast<qsizetype>(i);
+        return qsizetype{-1};
+    }();
+    ASSERT_GT(lockRead, 0);
+
+    // Answer this second run up to its "F" only.
+    board.faults.answeredCommands = static_cast<int>(board.log().size() + lockRead);
+    board.clearLog();
+    // Left from before: the lists are set from them all the same.
+    st().CalibrationBytes[0] = 0x42;
+    st().LockByte = 0xFD;
+    cmdFuseRead_Click();
+    EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", "F", "L", "A"}));
+    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("0x42"));
+    EXPECT_EQ(screen.text(kComboLockBit), QStringLiteral("書込み禁止"));
+    EXPECT_EQ(Shown(), QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+}
+
+TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
+    board.putChip(0x56);
+    ApplyDevice("ATtiny12L");
+    cmdFuseRead_Click();
+    EXPECT_EQ(CommandsAfterCheck(), QStringList());
+    EXPECT_EQ(Shown(), QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
+
+    cmdFuseWrite_Click();
+    EXPECT_EQ(CommandsAfterCheck(), QStringList());
+    EXPECT_TRUE(
+        Shown().startsWith(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。")));
+}
+
+TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
+    ApplyDevice("ATtiny12L");
+    ASSERT_TRUE(link::ConnectProgrammer());
+    const int connect = static_cast<int>(board.log().size());
+    board.faults.answeredCommands = 2 * connect;
+    cmdFuseWrite_Click();
+    EXPECT_EQ(board.letters().right(1), QByteArray("A"));
+    EXPECT_EQ(Shown(), QStringLiteral("通信エラーが発生しました。"));
+    EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+}
+
+TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
+    ApplyDevice("AT90S8515");
+    screen.setCurrentIndex(kComboLockBit, 0);
+    cmdFuseRead_Click();
+    EXPECT_EQ(CommandsAfterCheck(), QStringList());
+    EXPECT_EQ(screen.text(kComboLockBit), QStringLiteral("書込み & ベリファイ 禁止"));
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+}
+}  // namespace
