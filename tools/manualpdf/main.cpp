@@ -16,10 +16,12 @@
 
 namespace {
 
-// Families that hold Japanese glyphs, in order of preference; the first one present is used.
-const QStringList kFamilies = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic UI"),
-                               QStringLiteral("Meiryo"), QStringLiteral("Hiragino Sans"),
-                               QStringLiteral("MS Gothic")};
+// Latin text comes from DejaVu Sans where it is installed: the PDF writer's text map of the Noto
+// CJK fonts loses digits, and with them the copied and searched text. Japanese comes from the first
+// CJK family present.
+const QStringList kFamilies = {QStringLiteral("DejaVu Sans"),   QStringLiteral("Noto Sans CJK JP"),
+                               QStringLiteral("Yu Gothic UI"),  QStringLiteral("Meiryo"),
+                               QStringLiteral("Hiragino Sans"), QStringLiteral("MS Gothic")};
 constexpr double kBodyPointSize = 10.5;
 constexpr double kMarginMillimetres = 18;
 
@@ -30,7 +32,7 @@ void FitTables(QTextDocument& document) {
         if (!table) continue;
         QTextTableFormat format = table->format();
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setBorder(0.5);
+        format.setBorder(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderCollapse(true);
         format.setCellPadding(4);
@@ -65,6 +67,8 @@ int main(int argc, char* argv[]) {
     FitTables(document);
 
     QPdfWriter writer(args[2]);
+    // Table rules are a device pixel wide: at 300 dpi they show as fine lines.
+    writer.setResolution(300);
     writer.setTitle(QStringLiteral("Mireth ユーザーマニュアル"));
     writer.setCreator(QStringLiteral("Mireth"));
     writer.setPageLayout(QPageLayout(
