@@ -1,0 +1,51 @@
+#include "ops/check_device.h"
+
+#include "devices_test_support.h"
+#include "link/connect.h"
+#include "support/board_fixture.h"
+
+namespace {
+class CheckDevice : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        ApplyDevice("AT90S2313");
+        ASSERT_TRUE(link::ConnectProgrammer());
+        board.clearLog();
+    }
+    // When the board took the command of that letter, first occurrence.
+    double TimeOf(const QString& text) const {
+        for (const auto& command : board.log())
+            if (command.text() == text) return command.time;
+        return -1;
+    }
+};
+
+TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
+    st().SignatureMismatch = true;
+    ops::CheckDevice();
+    EXPECT_EQ(board.letters(), QByteArray("APsL"));
+    EXPECT_GE(TimeOf(QStringLiteral("s")) - TimeOf(QStringLiteral("P")), 0.05 - 1e-9);
+    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_FALSE(st().SignatureMismatch);
+    EXPECT_EQ(st().ChipFlashWords, 1024);
+    EXPECT_FALSE(board.inProgrammingMode());
+}
+
+TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
+    board.putChip(0x38);
+    ops::CheckDevice();
+    EXPECT_EQ(board.letters(), QByteArray("APsL"));
+    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_TRUE(st().SignatureMismatch);
+    EXPECT_FALSE(board.inProgrammingMode());
+}
+
+TEST_F(CheckDevice, WithoutAvrModeNothingElseIsSentAndTheVerdictStands) {
+    board.faults.silent = true;
+    ops::CheckDevice();
+    EXPECT_EQ(board.letters(), QByteArray("A"));
+    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_FALSE(st().SignatureMismatch);
+}
+}  // namespace
