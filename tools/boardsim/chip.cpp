@@ -70,6 +70,8 @@ void Chip::writeData(int address, std::uint8_t value) {
 
 void Chip::writeLock(std::uint8_t value) { lock &= value; }
 
+void Chip::protect() { writeLock(kind_->lockLayout == LockLayout::Bits1And2 ? 0xF9 : 0xFC); }
+
 std::uint8_t Chip::readLock() const {
     if (kind_->lockRead == LockRead::LockByte) return lock;
     const int lb1 = lockBitProgrammed(0) ? 0 : 1;

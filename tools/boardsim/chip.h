@@ -32,6 +32,8 @@ public:
     void writeData(int address, std::uint8_t value);
     // Lock bits too can only be programmed; the erase clears them.
     void writeLock(std::uint8_t value);
+    // Programs both lock bits (lock mode 3), as writing "no write, no verify" does.
+    void protect();
     // The byte the lock read "F" returns.
     std::uint8_t readLock() const;
     // Flash and lock bits back to 1; EEPROM too unless the ATtiny26's EESAVE fuse keeps it.

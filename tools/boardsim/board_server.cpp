@@ -1,0 +1,160 @@
+#include "boardsim/board_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+#include "boardsim/chip_files.h"
+
+namespace boardsim {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(signalPipe[1], &byte, 1);
+}
+
+bool InstallStopSignals(QString& error) {
+    if (::pipe(signalPipe) != 0) {
+        error = QStringLiteral("pipe: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    for (const int fd : signalPipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    struct sigaction action{};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+    return true;
+}
+
+void Warn(const QString& text) {
+    std::fprintf(stderr, "boardsim: %s\n", qPrintable(text));
+}
+
+timespec ToTimespec(double seconds) {
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(seconds);
+    t.tv_nsec = static_cast<long>((seconds - static_cast<double>(t.tv_sec)) * 1e9);
+    return t;
+}
+
+}  // namespace
+
+double MonotonicSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+BoardServer::BoardServer(Board& board, PseudoTerminal& terminal, const Options& options)
+    : board_(board), terminal_(terminal), options_(options) {}
+
+bool BoardServer::start(QString& error) {
+    startTime_ = MonotonicSeconds();
+    if (!options_.transcript.isEmpty()) {
+        transcript_.setFileName(options_.transcript);
+        if (!transcript_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            error = options_.transcript + QStringLiteral(": ") + transcript_.errorString();
+            return false;
+        }
+    }
+    board_.onCommand = [this](const ReceivedCommand& command) { noteCommand(command); };
+#ifdef __linux__
+    // Wake-ups to the microsecond, so that modelled wire time is kept.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
+    return InstallStopSignals(error);
+}
+
+void BoardServer::noteCommand(const ReceivedCommand& command) {
+    if (transcript_.isOpen()) {
+        transcript_.write(QStringLiteral("%1 %2\n")
+                              .arg(command.time - startTime_, 0, 'f', 6)
+                              .arg(command.text())
+                              .toLatin1());
+        transcript_.flush();
+    }
+    // Files are written after the reply has gone out, so saving never delays an answer.
+    if (!command.loaderPacket && command.bytes.at(0) == 'L') chipSaveDue_ = true;
+    if (command.loaderPacket && board_.firmwareComplete()) firmwareSaveDue_ = true;
+}
+
+bool BoardServer::readInput() {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(terminal_.fd(), buffer, sizeof buffer);
+        if (n > 0) {
+            board_.feed(QByteArray(buffer, n), MonotonicSeconds());
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+        Warn(QStringLiteral("reading the terminal: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+}
+
+void BoardServer::writeDueOutput() {
+    unsent_ += board_.takeOutput(MonotonicSeconds());
+    while (!unsent_.isEmpty()) {
+        const ssize_t n = ::write(terminal_.fd(), unsent_.constData(), static_cast<size_t>(unsent_.size()));
+        if (n <= 0) return;  // the terminal is full: wait until it can take more
+        unsent_.remove(0, n);
+    }
+}
+
+bool BoardServer::saveChip() {
+    const Chip* chip = board_.socketChip();
+    if (options_.saveFolder.isEmpty() || !chip) return true;
+    QString error;
+    if (SaveChip(*chip, options_.saveFolder, error)) return true;
+    Warn(error);
+    return false;
+}
+
+void BoardServer::saveWhatIsDue() {
+    if (chipSaveDue_) saveChip();
+    chipSaveDue_ = false;
+    if (firmwareSaveDue_ && !options_.firmwareOut.isEmpty()) {
+        QString error;
+        if (!SaveFirmware(board_.firmware(), options_.firmwareOut, error)) Warn(error);
+    }
+    firmwareSaveDue_ = false;
+}
+
+int BoardServer::run() {
+    for (;;) {
+        pollfd fds[2] = {{terminal_.fd(), static_cast<short>(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT)), 0},
+                         {signalPipe[0], POLLIN, 0}};
+        timespec timeout{};
+        const std::optional<double> due = board_.nextOutputTime();
+        const bool timed = unsent_.isEmpty() && due;
+        if (timed) timeout = ToTimespec(std::max(0.0, *due - MonotonicSeconds()));
+        if (::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr) < 0 && errno != EINTR) {
+            Warn(QStringLiteral("ppoll: ") + QString::fromLocal8Bit(std::strerror(errno)));
+            return 1;
+        }
+        if (fds[1].revents & POLLIN) break;
+        if ((fds[0].revents & POLLIN) && !readInput()) return 1;
+        if ((fds[0].revents & (POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
+            Warn(QStringLiteral("the terminal failed"));
+            return 1;
+        }
+        writeDueOutput();
+        saveWhatIsDue();
+    }
+    return saveChip() ? 0 : 1;
+}
+
+}  // namespace boardsim

@@ -1,0 +1,160 @@
+#include "boardsim/boardsim_options.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+#include <cctype>
+
+namespace boardsim {
+
+namespace {
+
+const char* const kDescription =
+    "Simulates the ZT-KOR415 programmer board on a pseudo-terminal.\n"
+    "Prints the terminal's path on the first line of its output, then serves the board's\n"
+    "command set (ESC, ?, A, T, P, L, a, e, c, C, W, R, D, d, s, f, u, l, ;, F, r, :, o) and\n"
+    "its firmware loader (U, four-byte word packets, FF FF FF FF) until it is ended by\n"
+    "SIGTERM or SIGINT. The chip in the socket answers only in programming mode; its flash\n"
+    "bits can only be cleared until it is erased, and its lock bits give it the lock modes\n"
+    "of a real AT90S or ATtiny. Chip folders hold flash.hex, eeprom.eep and fuses.txt.";
+
+struct Switch {
+    const char* name;
+    const char* value;  // nullptr for a plain flag
+    const char* help;
+};
+
+constexpr Switch kSwitches[] = {
+    {"link", "path", "Also make <path> a symbolic link to the terminal (replacing an old link)."},
+    {"device", "name|code|empty",
+     "The chip in the socket, by name (AT90S2313, ATtiny26L...) or device code (0x20), or "
+     "'empty' for an empty socket. Without it the socket holds a chip of whatever device "
+     "the program selects with T."},
+    {"locked", nullptr, "The chip (every chip, without --device) starts with both lock bits "
+                        "programmed: signature 02 01 00, reads locked, until a chip erase."},
+    {"state", "folder", "Load the chip from <folder> at start when it holds one, and save it "
+                        "there on every L and at exit (--load and --save together)."},
+    {"load", "folder", "Load the chip from <folder> at start."},
+    {"save", "folder", "Save the chip to <folder> on every L and at exit."},
+    {"transcript", "file", "Write every command received to <file>, one line each: seconds since "
+                           "start, the letter and its data bytes in hexadecimal."},
+    {"firmware-out", "file", "Write the firmware image the loader received to <file> as Intel "
+                             "HEX when the end packet comes."},
+    {"baud", "rate", "Model wire time at <rate> baud: 10 bit times per byte, both ways."},
+    {"prefix", "text", "Identification prefix (default 'ZT-KOR415  V')."},
+    {"version", "version", "Firmware version in the identification (default 6.38)."},
+    {"id-text", "text", "The whole identification text instead of prefix and version (CR LF "
+                        "is added)."},
+    {"silent", nullptr, "Never answer."},
+    {"answer-count", "n", "Answer the first <n> commands only (ESC counts), then go silent."},
+    {"refuse", "letters", "Answer '?' to each of these command letters."},
+    {"extra-bytes", "hex", "Send these bytes (hexadecimal, e.g. 3F0D) after every reply."},
+    {"split", "n", "Send replies in pieces of <n> bytes."},
+    {"split-gap", "ms", "Milliseconds between the pieces of a split reply (default 2)."},
+    {"delay", "ms", "Wait <ms> milliseconds before every reply."},
+    {"loader-echoes", "n", "Loader: echo only the first <n> packets."},
+    {"loader-wrong-echo-at", "n", "Loader: give packet number <n> (from 1) a wrong echo."},
+};
+
+bool ToNumber(const QString& text, double& value) {
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && value >= 0;
+}
+
+}  // namespace
+
+bool ParseOptions(const QStringList& arguments, Options& options, QString& error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.addHelpOption();
+    for (const Switch& s : kSwitches) {
+        QCommandLineOption option(QString::fromLatin1(s.name), QString::fromLatin1(s.help));
+        if (s.value) option.setValueName(QString::fromLatin1(s.value));
+        parser.addOption(option);
+    }
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
+        return false;
+    }
+    const auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+    const auto set = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    const auto number = [&](const char* name, double& out) {
+        if (ToNumber(value(name), out)) return true;
+        error = QStringLiteral("--%1 needs a number that is not negative").arg(QLatin1String(name));
+        return false;
+    };
+
+    options.link = value("link");
+    if (set("device")) {
+        if (value("device").compare(QLatin1String("empty"), Qt::CaseInsensitive) == 0) {
+            options.emptySocket = true;
+        } else if (const ChipKind* kind = FindChipKind(value("device"))) {
+            options.device = kind->code;
+        } else {
+            error = QStringLiteral("unknown device: ") + value("device");
+            return false;
+        }
+    }
+    options.locked = set("locked");
+    options.loadFolder = set("state") ? value("state") : value("load");
+    options.saveFolder = set("state") ? value("state") : value("save");
+    options.transcript = value("transcript");
+    options.firmwareOut = value("firmware-out");
+
+    const QByteArray prefix = set("prefix") ? value("prefix").toLatin1() : QByteArray("ZT-KOR415  V");
+    const QByteArray version = set("version") ? value("version").toLatin1() : QByteArray("6.38");
+    options.idText = set("id-text") ? value("id-text").toLatin1() + "\r\n"
+                                    : Board::identificationText(prefix, version);
+
+    Faults& f = options.faults;
+    double n = 0;
+    if (set("baud")) {
+        if (!number("baud", n)) return false;
+        options.baud = static_cast<int>(n);
+    }
+    f.silent = set("silent");
+    if (set("answer-count")) {
+        if (!number("answer-count", n)) return false;
+        f.answeredCommands = static_cast<int>(n);
+    }
+    f.refusedLetters = value("refuse").toLatin1();
+    if (set("extra-bytes")) {
+        const QByteArray hex = value("extra-bytes").toLatin1();
+        const bool digits = std::all_of(hex.begin(), hex.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        });
+        f.extraBytes = QByteArray::fromHex(hex);
+        if (!digits || hex.isEmpty() || hex.size() % 2 != 0) {
+            error = QStringLiteral("--extra-bytes needs pairs of hexadecimal digits");
+            return false;
+        }
+    }
+    if (set("split")) {
+        if (!number("split", n)) return false;
+        f.splitBytes = static_cast<int>(n);
+    }
+    if (set("split-gap")) {
+        if (!number("split-gap", n)) return false;
+        f.splitGap = n / 1000;
+    }
+    if (set("delay")) {
+        if (!number("delay", n)) return false;
+        f.replyDelay = n / 1000;
+    }
+    if (set("loader-echoes")) {
+        if (!number("loader-echoes", n)) return false;
+        f.loaderEchoedPackets = static_cast<int>(n);
+    }
+    if (set("loader-wrong-echo-at")) {
+        if (!number("loader-wrong-echo-at", n)) return false;
+        f.loaderWrongEchoAt = static_cast<int>(n);
+    }
+    return true;
+}
+
+}  // namespace boardsim

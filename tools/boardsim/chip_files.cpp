@@ -1,0 +1,196 @@
+#include "boardsim/chip_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "boardsim/hex_file.h"
+
+namespace boardsim {
+
+namespace {
+
+const QString kFlashFile = QStringLiteral("flash.hex");
+const QString kEepromFile = QStringLiteral("eeprom.eep");
+const QString kFusesFile = QStringLiteral("fuses.txt");
+
+QString HexByte(std::uint8_t value) {
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool WriteFile(const QString& path, const QByteArray& contents, QString& error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
+        return true;
+    error = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+
+bool ReadFile(const QString& path, QByteArray& contents, bool& present, QString& error) {
+    QFile file(path);
+    present = file.exists();
+    if (!present) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    contents = file.readAll();
+    return true;
+}
+
+bool ParseByte(const QString& text, std::uint8_t& value) {
+    bool ok = false;
+    const uint v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toUInt(&ok, 16)
+                                                                              : text.toUInt(&ok, 10);
+    if (ok && v <= 0xFF) value = static_cast<std::uint8_t>(v);
+    return ok && v <= 0xFF;
+}
+
+ByteMap FlashBytes(const Chip& chip) {
+    ByteMap bytes;
+    for (std::size_t w = 0; w < chip.flash.size(); ++w) {
+        if (chip.flash[w] == 0xFFFF) continue;
+        bytes[static_cast<int>(2 * w)] = static_cast<std::uint8_t>(chip.flash[w]);
+        bytes[static_cast<int>(2 * w + 1)] = static_cast<std::uint8_t>(chip.flash[w] >> 8);
+    }
+    return bytes;
+}
+
+ByteMap EepromBytes(const Chip& chip) {
+    ByteMap bytes;
+    for (std::size_t a = 0; a < chip.eeprom.size(); ++a)
+        if (chip.eeprom[a] != 0xFF) bytes[static_cast<int>(a)] = chip.eeprom[a];
+    return bytes;
+}
+
+QByteArray FusesText(const Chip& chip) {
+    QString text = QStringLiteral("device ") + QLatin1String(chip.kind().name) + u'\n';
+    text += QStringLiteral("fuse ") + HexByte(chip.fuse) + u'\n';
+    text += QStringLiteral("fusehigh ") + HexByte(chip.fuseHigh) + u'\n';
+    text += QStringLiteral("lock ") + HexByte(chip.lock) + u'\n';
+    text += QStringLiteral("calibration");
+    for (const std::uint8_t b : chip.calibration) text += u' ' + HexByte(b);
+    return (text + u'\n').toLatin1();
+}
+
+// The fuses file as name -> values.
+std::map<QString, QStringList> FuseLines(const QByteArray& text) {
+    std::map<QString, QStringList> lines;
+    for (const QByteArray& line : text.split('\n')) {
+        QStringList words = QString::fromLatin1(line).simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty()) continue;
+        const QString name = words.takeFirst().toLower();
+        lines[name] = words;
+    }
+    return lines;
+}
+
+bool ApplyFuses(const std::map<QString, QStringList>& lines, Chip& chip, QString& error) {
+    const struct {
+        const char* name;
+        std::uint8_t* target;
+    } singles[] = {{"fuse", &chip.fuse}, {"fusehigh", &chip.fuseHigh}, {"lock", &chip.lock}};
+    for (const auto& single : singles) {
+        const auto it = lines.find(QLatin1String(single.name));
+        if (it == lines.end()) continue;
+        if (it->second.size() != 1 || !ParseByte(it->second.first(), *single.target)) {
+            error = kFusesFile + QStringLiteral(": bad value for ") + QLatin1String(single.name);
+            return false;
+        }
+    }
+    const auto cal = lines.find(QStringLiteral("calibration"));
+    if (cal == lines.end()) return true;
+    if (cal->second.size() > static_cast<qsizetype>(chip.calibration.size())) {
+        error = kFusesFile + QStringLiteral(": more than four calibration bytes");
+        return false;
+    }
+    for (qsizetype i = 0; i < cal->second.size(); ++i) {
+        if (!ParseByte(cal->second.at(i), chip.calibration[static_cast<std::size_t>(i)])) {
+            error = kFusesFile + QStringLiteral(": bad calibration byte");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ApplyHex(const QByteArray& text, const QString& name, bool words, Chip& chip, QString& error) {
+    ByteMap bytes;
+    QString reason;
+    if (!FromIntelHex(text, bytes, reason)) {
+        error = name + QStringLiteral(": ") + reason;
+        return false;
+    }
+    const int size = words ? 2 * chip.kind().flashWords : chip.kind().eepromBytes;
+    if (!bytes.empty() && bytes.rbegin()->first >= size) {
+        error = name + QStringLiteral(": data beyond the chip's memory");
+        return false;
+    }
+    if (words) {
+        std::fill(chip.flash.begin(), chip.flash.end(), 0xFFFF);
+        for (const auto& [address, value] : bytes) {
+            std::uint16_t& word = chip.flash[static_cast<std::size_t>(address / 2)];
+            word = address % 2 ? static_cast<std::uint16_t>((word & 0x00FF) | value << 8)
+                               : static_cast<std::uint16_t>((word & 0xFF00) | value);
+        }
+    } else {
+        std::fill(chip.eeprom.begin(), chip.eeprom.end(), 0xFF);
+        for (const auto& [address, value] : bytes) chip.eeprom[static_cast<std::size_t>(address)] = value;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveChip(const Chip& chip, const QString& folder, QString& error) {
+    if (!QDir().mkpath(folder)) {
+        error = folder + QStringLiteral(": cannot create the folder");
+        return false;
+    }
+    const QDir dir(folder);
+    return WriteFile(dir.filePath(kFlashFile), ToIntelHex(FlashBytes(chip)), error) &&
+           WriteFile(dir.filePath(kEepromFile), ToIntelHex(EepromBytes(chip)), error) &&
+           WriteFile(dir.filePath(kFusesFile), FusesText(chip), error);
+}
+
+std::optional<std::uint8_t> LoadChip(Board& board, const QString& folder,
+                                     std::optional<std::uint8_t> code, QString& error) {
+    error.clear();
+    const QDir dir(folder);
+    QByteArray flash, eeprom, fuses;
+    bool hasFlash = false, hasEeprom = false, hasFuses = false;
+    if (!ReadFile(dir.filePath(kFlashFile), flash, hasFlash, error) ||
+        !ReadFile(dir.filePath(kEepromFile), eeprom, hasEeprom, error) ||
+        !ReadFile(dir.filePath(kFusesFile), fuses, hasFuses, error))
+        return std::nullopt;
+    if (!hasFlash && !hasEeprom && !hasFuses) return std::nullopt;
+
+    const auto lines = FuseLines(fuses);
+    if (!code) {
+        const auto device = lines.find(QStringLiteral("device"));
+        const ChipKind* kind =
+            device == lines.end() ? nullptr : FindChipKind(device->second.join(u' '));
+        if (!kind) {
+            error = dir.filePath(kFusesFile) + QStringLiteral(": no known device named");
+            return std::nullopt;
+        }
+        code = kind->code;
+    }
+    Chip& chip = board.chip(*code);
+    if ((hasFlash && !ApplyHex(flash, kFlashFile, true, chip, error)) ||
+        (hasEeprom && !ApplyHex(eeprom, kEepromFile, false, chip, error)) ||
+        (hasFuses && !ApplyFuses(lines, chip, error)))
+        return std::nullopt;
+    return code;
+}
+
+bool SaveFirmware(const std::map<int, std::uint16_t>& words, const QString& file, QString& error) {
+    ByteMap bytes;
+    for (const auto& [address, word] : words) {
+        bytes[2 * address] = static_cast<std::uint8_t>(word);
+        bytes[2 * address + 1] = static_cast<std::uint8_t>(word >> 8);
+    }
+    return WriteFile(file, ToIntelHex(bytes), error);
+}
+
+}  // namespace boardsim
