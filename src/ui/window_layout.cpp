@@ -53,11 +53,17 @@ void WritePlaceValue(const char* key, double value) {
                       QString::number(static_cast<float>(value), 'g', 7));
 }
 
+// A size that is not positive (edited by hand) would leave no window to see: it gives the default.
+float ReadSizeValue(const char* key, double fallback) {
+    const float value = ReadPlaceValue(key, fallback);
+    return value > 0 ? value : static_cast<float>(fallback);
+}
+
 TwipsRect ReadPlace(const StoredPlace& place) {
     return {ReadPlaceValue(place.keys[0], place.fallback.left),
             ReadPlaceValue(place.keys[1], place.fallback.top),
-            ReadPlaceValue(place.keys[2], place.fallback.width),
-            ReadPlaceValue(place.keys[3], place.fallback.height)};
+            ReadSizeValue(place.keys[2], place.fallback.width),
+            ReadSizeValue(place.keys[3], place.fallback.height)};
 }
 
 void RestorePlace(const StoredPlace& place) {

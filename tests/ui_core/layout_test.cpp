@@ -61,16 +61,19 @@ TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
     EXPECT_EQ(screen.geometry(kIndex).top, 3600.5);
 }
 
-TEST_F(Startup, StoredValuesThatAreNotNumbersGiveTheDefaults) {
+TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     store("Index_Com_Flag", QStringLiteral("ja"));  // not a number: the first-run question again
     store("MainLeft", QStringLiteral("abc"));
     store("MainWidth", QString());
     store("PgmTop", QStringLiteral("12px"));
     store("IndLeft", QStringLiteral("links"));
+    store("EEpWidth", QStringLiteral("-300"));
+    store("EEpHeight", QStringLiteral("0"));
     app::Main();
     EXPECT_EQ(screen.shownModal.size(), 1u);
     EXPECT_EQ(screen.geometry(kMain), (TwipsRect{100, 100, 11300, 7900}));
     EXPECT_EQ(screen.geometry(kProgram).top, 50);
+    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
     EXPECT_EQ(screen.geometry(kIndex).left, 0);
 }
 
