@@ -132,7 +132,9 @@ bool MayOverwrite(const QString& path) {
 
 }  // namespace
 
-QString DataFileNameFor(const QString& name) { return name.left(name.size() - 3) + QStringLiteral("eep"); }
+QString DataFileNameFor(const QString& name) {
+    return name.left(std::max<qsizetype>(0, name.size() - 3)) + QStringLiteral("eep");
+}
 
 QString FolderOf(const QString& path) {
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));

@@ -1,0 +1,129 @@
+#include "app/messages.h"
+#include "image/buffer_edit.h"
+#include "image/dumps.h"
+#include "image/images.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+const QString kAddress = QStringLiteral("frmMain.txtAddress");
+const QString kData = QStringLiteral("frmMain.txtData");
+const QString kInputError = QStringLiteral("入力データに誤りがあります．");
+const QString kFlashRange = QStringLiteral("Flash アドレスが範囲を超えています．");
+const QString kEepromRange = QStringLiteral("EEPROM アドレスが範囲を超えています．");
+
+class BufferEdit : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+        st().FlashWords = 512;
+        st().EepromBytes = 128;
+        screen.load(QStringLiteral("frmProgram"));
+        screen.load(QStringLiteral("frmEEprom"));
+        program(true);
+    }
+    void program(bool on) {
+        screen.setChecked(QStringLiteral("frmMain.OptionProgram"), on);
+        screen.setChecked(QStringLiteral("frmMain.OptionEeprom"), !on);
+    }
+    void type(const char* address, const char* data = nullptr) {
+        screen.setText(kAddress, QString::fromLatin1(address));
+        if (data) screen.setText(kData, QString::fromLatin1(data));
+    }
+    QString result() const {
+        return screen.isLoaded(QStringLiteral("frmMsg")) ? screen.text(QStringLiteral("frmMsg.txtMsg")) : QString();
+    }
+};
+
+TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
+    type("1A", "940C");
+    image::CmdWrite_Click();
+    EXPECT_EQ(st().FlashImage[0x34], 0x94);
+    EXPECT_EQ(st().FlashImage[0x35], 0x0C);
+    EXPECT_TRUE(screen.text(QStringLiteral("frmProgram.txtPrg"))
+                    .contains(QStringLiteral("0018: FFFF FFFF 940C FFFF")));
+    EXPECT_EQ(result(), QString());
+}
+
+TEST_F(BufferEdit, EepromByteKeepsOnlyTheLowPartOfTheValue) {
+    program(false);
+    type("10", "1AB");
+    image::CmdWrite_Click();
+    EXPECT_EQ(st().EepromImage[0x10], 0xAB);
+    EXPECT_EQ(st().EepromImage[0x11], 0xFF);
+    EXPECT_TRUE(screen.text(QStringLiteral("frmEEprom.txtEEp")).contains(QStringLiteral("0010: AB FF")));
+    EXPECT_EQ(result(), QString());
+}
+
+TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
+    const struct {
+        bool programMemory;
+        const char* address;
+        const char* data;
+        QString message;
+    } cases[] = {
+        {true, "200", "1234", kFlashRange},  {true, "FFFF", "1234", kFlashRange},
+        {false, "80", "12", kEepromRange},   {true, "G", "12", kInputError},
+        {true, "", "12", kInputError},       {true, "10", "", kInputError},
+        {false, "10", "1x", kInputError},
+    };
+    for (const auto& c : cases) {
+        app::CloseMessage();
+        program(c.programMemory);
+        type(c.address, c.data);
+        const auto flash = st().FlashImage;
+        const auto eeprom = st().EepromImage;
+        image::CmdWrite_Click();
+        EXPECT_EQ(result(), c.message) << c.address << " " << c.data;
+        EXPECT_TRUE(flash == st().FlashImage) << c.address;
+        EXPECT_TRUE(eeprom == st().EepromImage) << c.address;
+    }
+}
+
+TEST_F(BufferEdit, TheLastWordAndTheFirstFourDigitsAreUsed) {
+    type("1FF", "12345");
+    image::CmdWrite_Click();
+    EXPECT_EQ(st().FlashImage[0x3FE], 0x12);
+    EXPECT_EQ(st().FlashImage[0x3FF], 0x34);
+    EXPECT_EQ(result(), QString());
+}
+
+TEST_F(BufferEdit, ReadShowsTheValueOnlyWhenRequested) {
+    st().FlashImage[0x34] = 0x94;
+    st().FlashImage[0x35] = 0x0C;
+    st().EepromImage[0x7F] = 0x05;
+    type("1A", "FF");
+    image::txtAddress_Change();
+    EXPECT_FALSE(st().ReadRequested);
+    EXPECT_EQ(screen.text(kData), QStringLiteral("FF"));
+    image::CmdRead_Click();
+    EXPECT_TRUE(st().ReadRequested);
+    EXPECT_EQ(screen.text(kData), QStringLiteral("940C"));
+    program(false);
+    type("7F");
+    image::CmdRead_Click();
+    EXPECT_EQ(screen.text(kData), QStringLiteral("05"));
+    EXPECT_EQ(result(), QString());
+}
+
+TEST_F(BufferEdit, TypingABadOrOutOfRangeAddressComplainsAtOnceAndAnEmptyFieldDoesNot) {
+    const struct {
+        bool programMemory;
+        const char* address;
+        QString message;
+    } cases[] = {
+        {true, "G", kInputError}, {true, "200", kFlashRange}, {false, "80", kEepromRange},
+        {true, "", QString()},    {true, "1FF", QString()},   {false, "7F", QString()},
+    };
+    for (const auto& c : cases) {
+        app::CloseMessage();
+        program(c.programMemory);
+        type(c.address);
+        image::txtAddress_Change();
+        EXPECT_EQ(result(), c.message) << c.address;
+    }
+}
+
+}  // namespace

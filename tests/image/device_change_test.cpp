@@ -1,0 +1,31 @@
+#include "devices/catalogue.h"
+#include "devices/device_selection.h"
+#include "image/dumps.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+class DeviceChange : public CoreFixture {};
+
+TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
+    screen.load(QStringLiteral("frmProgram"));
+    screen.load(QStringLiteral("frmEEprom"));
+    devices::FillDeviceList();
+    screen.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), 0);
+    st().FlashImage.fill(0x12);
+    st().EepromImage.fill(0x34);
+    devices::Combo_device_Click();
+    EXPECT_GT(st().FlashWords, 0);
+    EXPECT_EQ(st().FlashImage[0], 0xFF);
+    EXPECT_EQ(st().FlashImage[65536], 0xFF);
+    EXPECT_EQ(st().EepromImage[2048], 0xFF);
+    const QString program = screen.text(QStringLiteral("frmProgram.txtPrg"));
+    const QString eeprom = screen.text(QStringLiteral("frmEEprom.txtEEp"));
+    EXPECT_EQ(program.count(u'\n'), st().FlashWords / 8);
+    EXPECT_EQ(eeprom.count(u'\n'), st().EepromBytes / 16);
+    EXPECT_FALSE(program.contains(QStringLiteral("1212")));
+    EXPECT_FALSE(eeprom.contains(QStringLiteral("34 34")));
+    EXPECT_EQ(image::FlashDumpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), program);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <QFile>
+
+#include "image/dumps.h"
+#include "image/images.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+class Dumps : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+        screen.load(QStringLiteral("frmProgram"));
+        screen.load(QStringLiteral("frmEEprom"));
+    }
+    QByteArray file(const char* name) const {
+        QFile f(folder() + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
+    st().FlashWords = 512;
+    st().FlashImage[0] = 0x94;
+    st().FlashImage[1] = 0x0C;
+    st().FlashImage[2] = 0x00;
+    st().FlashImage[3] = 0x34;
+    const QStringList lines = image::FlashDumpText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 64 + 1);  // and nothing after the last CR LF
+    EXPECT_EQ(lines[0], QStringLiteral("0000: 940C 0034 FFFF FFFF FFFF FFFF FFFF FFFF ･･･4････････････"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("0008: FFFF ")));
+    EXPECT_TRUE(lines[63].startsWith(QStringLiteral("01F8: ")));
+    EXPECT_TRUE(lines[64].isEmpty());
+}
+
+TEST_F(Dumps, CharacterColumnShowsOnlyPrintableAscii) {
+    st().EepromBytes = 16;
+    const std::uint8_t bytes[16] = {0x41, 0x1F, 0x7F, 0x80, 0xFF, 0x20, 0x7E, 0x30,
+                                    0x00, 0xA5, 0x61, 0x5A, 0x0D, 0x0A, 0x09, 0x3A};
+    std::copy(std::begin(bytes), std::end(bytes), st().EepromImage.begin());
+    EXPECT_EQ(image::EepromDumpText(),
+              QStringLiteral("0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
+}
+
+TEST_F(Dumps, LineCountsFollowTheDeviceAndAZeroSizeGivesAnEmptyFile) {
+    st().FlashWords = 1024;
+    st().EepromBytes = 0;
+    image::WriteFlashDump();
+    image::WriteEepromDump();
+    EXPECT_EQ(file("avrhex.txt").count("\r\n"), 128);
+    EXPECT_EQ(file("avreep.txt"), QByteArray());
+    st().EepromBytes = 128;
+    image::WriteEepromDump();
+    EXPECT_EQ(file("avreep.txt").count("\r\n"), 8);
+    EXPECT_TRUE(file("avreep.txt").contains("0070: "));
+}
+
+TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
+    st().FlashWords = 512;
+    st().EepromBytes = 64;
+    st().EepromImage[0] = 0x41;
+    image::WriteFlashDump();
+    image::WriteEepromDump();
+    // UTF-8 on this system: the middle dot U+FF65.
+    EXPECT_TRUE(file("avrhex.txt").startsWith("0000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF \xEF\xBD\xA5"));
+    image::ShowFlashDump();
+    image::ShowEepromDump();
+    const QString program = screen.text(QStringLiteral("frmProgram.txtPrg"));
+    const QString eeprom = screen.text(QStringLiteral("frmEEprom.txtEEp"));
+    EXPECT_TRUE(program.startsWith(QStringLiteral("0000: FFFF")));
+    EXPECT_EQ(program.count(u'\n'), 64);
+    EXPECT_FALSE(program.contains(u'\r'));
+    EXPECT_TRUE(eeprom.startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_TRUE(eeprom.contains(QStringLiteral("A･･･")));
+    EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmProgram.txtPrg")));
+}
+
+TEST_F(Dumps, ViewsOfClosedWindowsAreLeftAlone) {
+    screen.unload(QStringLiteral("frmProgram"));
+    st().FlashWords = 512;
+    image::WriteFlashDump();
+    image::ShowFlashDump();
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmProgram")));
+}
+
+}  // namespace

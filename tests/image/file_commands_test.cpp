@@ -1,0 +1,295 @@
+#include <QFile>
+
+#include "app/settings.h"
+#include "hex_lines.h"
+#include "image/images.h"
+#include "support/core_fixture.h"
+#include "ui/file_commands.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral("frmProgram");
+const QString kEeprom = QStringLiteral("frmEEprom");
+const QString kOpened = QStringLiteral("ファイルをオープンしました。");
+const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
+const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
+const QString kReloadUnset = QStringLiteral(
+    "再ロードするファイルが未指定です。 一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
+
+class FileCommands : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+        st().FlashWords = 512;
+        st().EepromBytes = 128;
+        screen.load(kProgram);
+        screen.load(kEeprom);
+        screen.setText(QStringLiteral("frmMain"), QStringLiteral("Mireth 6.5.5"));
+    }
+    QString path(const char* name) const { return folder() + QLatin1String(name); }
+    // prog.hex with word 0 = 0x940C, prog.eep with byte 0 = 0x41.
+    void writePair(const char* code = "prog.hex", bool withData = true) {
+        ASSERT_TRUE(WriteLines(path(code), {Data(0, {0x0C, 0x94}), kEnd}));
+        if (withData) {
+            ASSERT_TRUE(WriteLines(ui::DataFileNameFor(path(code)), {Data(0, {0x41}), kEnd}));
+        }
+    }
+    void choose(const QString& file) { screen.fileAnswers.push_back(file); }
+    QString result() const {
+        return screen.isLoaded(QStringLiteral("frmMsg")) ? screen.text(QStringLiteral("frmMsg.txtMsg")) : QString();
+    }
+    QByteArray contents(const QString& file) const {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(FileCommands, NamesAndFolders) {
+    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/prog.hex")), QStringLiteral("/d/prog.eep"));
+    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/prog.rom")), QStringLiteral("/d/prog.eep"));
+    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/data.bin")), QStringLiteral("/d/data.eep"));
+    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/prog.ihex")), QStringLiteral("/d/prog.ieep"));
+    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("ab")), QStringLiteral("eep"));
+    EXPECT_EQ(ui::FolderOf(QStringLiteral("/d/e/prog.hex")), QStringLiteral("/d/e"));
+    EXPECT_EQ(ui::FolderOf(QStringLiteral("C:\\work\\prog.hex")), QStringLiteral("C:\\work"));
+    EXPECT_EQ(ui::FolderOf(QStringLiteral("prog.hex")), QString());
+    EXPECT_TRUE(ui::IsCodeFileName(QStringLiteral("a.HEX")));
+    EXPECT_TRUE(ui::IsCodeFileName(QStringLiteral("a.Rom")));
+    EXPECT_FALSE(ui::IsCodeFileName(QStringLiteral("a.ihx")));
+    EXPECT_FALSE(ui::IsCodeFileName(QString()));
+}
+
+TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QStringLiteral("/open"));
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), QStringLiteral("/save"));
+    ui::mnuFileOpenCode_Click();
+    ui::mnuFileOpenData_Click();
+    ui::mnuFileSaveAsCode_Click();
+    ui::mnuFileSaveAsData_Click();
+    ui::mnuFileSaveAs_Click();
+    ui::mnuFileOpen_Click();
+    const struct {
+        bool save;
+        const char* title;
+        const char* filter;
+        const char* folder;
+        const char* name;
+    } expected[] = {
+        {false, "コードファイル(*.hex)を開く", "Hex File (*.hex *.rom);;All Files (*)", "/open", ""},
+        {false, "データファイル(*.eep)を開く", "eep File (*.eep);;All Files (*)", "/open", ""},
+        {true, "コードファイル(*.hex)の保存", "Hex File (*.HEX);;All Files (*)", "/save", "*.hex"},
+        {true, "データファイル(*.eep)の保存", "Eep File (*.eep);;All Files (*)", "/save", "*.eep"},
+        // The pair dialogs start with the name the shared dialog holds last.
+        {true, "コードファイル ＆ データファイルの保存", "Hex File (*.HEX);;All Files (*)", "/save", "*.eep"},
+        {false, "コードファイル ＆ データファイルを開く", "Hex File (*.hex *.rom);;All Files (*)", "/open", "*.eep"},
+    };
+    ASSERT_EQ(screen.fileDialogs.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const FileDialogSetup& d = screen.fileDialogs[i];
+        EXPECT_EQ(d.save, expected[i].save) << i;
+        EXPECT_EQ(d.title, QString::fromUtf8(expected[i].title)) << i;
+        EXPECT_EQ(d.filter, QString::fromUtf8(expected[i].filter)) << i;
+        EXPECT_EQ(d.folder, QString::fromUtf8(expected[i].folder)) << i;
+        EXPECT_EQ(d.fileName, QString::fromUtf8(expected[i].name)) << i;
+        EXPECT_FALSE(d.confirmOverwrite) << i;
+    }
+}
+
+TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
+    writePair();
+    choose(path("prog.hex"));
+    ui::mnuFileOpen_Click();
+    EXPECT_EQ(st().CodeFileName, path("prog.hex"));
+    EXPECT_EQ(st().DataFileName, path("prog.eep"));
+    EXPECT_EQ(st().FlashImage[0], 0x94);
+    EXPECT_EQ(st().EepromImage[0], 0x41);
+    EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : ") + path("prog.hex"));
+    EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM : ") + path("prog.eep"));
+    EXPECT_TRUE(screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_TRUE(screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_EQ(screen.panelText(1), kOpened);
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}), folder().chopped(1));
+}
+
+TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
+    writePair("prog.hex", false);
+    st().EepromImage[3] = 0x12;
+    choose(path("prog.hex"));
+    ui::mnuFileOpen_Click();
+    EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM memory : Not found EEP file"));
+    EXPECT_EQ(st().EepromImage[3], 0xFF);
+    EXPECT_EQ(st().FlashImage[0], 0x94);
+    EXPECT_EQ(screen.panelText(1), kOpened);
+}
+
+TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
+    writePair("prog.ihx", false);
+    choose(path("prog.ihx"));
+    ui::mnuFileOpen_Click();
+    EXPECT_EQ(result(), kReloadName + path("prog.ihx") + QStringLiteral("\r\n") + kReloadUnset);
+    EXPECT_EQ(st().CodeFileName, QString());
+    EXPECT_EQ(st().FlashImage[0], 0xFF);
+}
+
+TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
+    st().ReloadRequested = true;
+    ui::mnuFileOpen_Click();
+    EXPECT_TRUE(screen.fileDialogs.empty());
+    EXPECT_EQ(result(), kReloadName + QStringLiteral("?\r\n") + kReloadUnset);
+}
+
+TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash) {
+    writePair();
+    choose(path("prog.hex"));
+    ui::mnuFileOpen_Click();
+    ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
+    st().ReloadRequested = true;
+    ui::mnuFileOpen_Click();
+    EXPECT_EQ(st().FlashImage[0], 0x02);
+    EXPECT_EQ(screen.fileDialogs.size(), 1u);
+
+    ASSERT_TRUE(QFile::remove(path("prog.hex")));
+    ui::mnuFileOpen_Click();
+    EXPECT_EQ(st().CodeFileName, QString());
+    EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : Not found HEX file"));
+    EXPECT_EQ(st().FlashImage[0], 0xFF);
+    EXPECT_EQ(st().EepromImage[0], 0x41);
+    EXPECT_EQ(result(), kCannotOpen);
+}
+
+TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
+    ASSERT_TRUE(WriteLines(path("bad.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
+    ASSERT_TRUE(WriteLines(path("bad.eep"), {Data(0, {0x41}), kEnd}));
+    st().EepromImage[0] = 0x99;
+    choose(path("bad.hex"));
+    ui::mnuFileOpen_Click();
+    EXPECT_NE(screen.panelText(1), kOpened);
+    EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
+    EXPECT_TRUE(result().contains(QStringLiteral("2 行目")));
+    // The dump shows how far the file got; the data file is not read.
+    EXPECT_TRUE(screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_EQ(st().EepromImage[0], 0x99);
+    EXPECT_FALSE(traceText().contains(kOpened));
+}
+
+TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
+    writePair();
+    ASSERT_TRUE(WriteLines(path("prog.eep"), {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
+    choose(path("prog.hex"));
+    ui::mnuFileOpen_Click();
+    EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
+    EXPECT_EQ(st().EepromImage[0], 0x41);
+    EXPECT_EQ(st().EepromImage[1], 0xFF);
+    EXPECT_TRUE(screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
+}
+
+TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
+    writePair();
+    st().EepromImage[0] = 0x77;
+    choose(path("prog.hex"));
+    ui::mnuFileOpenCode_Click();
+    EXPECT_EQ(st().FlashImage[0], 0x94);
+    EXPECT_EQ(st().EepromImage[0], 0x77);
+    EXPECT_EQ(st().DataFileName, QString());
+    EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : ") + path("prog.hex"));
+
+    // Another extension: the information box with the main window's caption.
+    writePair("prog.ihx", false);
+    choose(path("prog.ihx"));
+    ui::mnuFileOpenCode_Click();
+    EXPECT_EQ(st().CodeFileName, QString());
+    ASSERT_EQ(screen.boxes.size(), 1u);
+    EXPECT_EQ(screen.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(screen.boxes[0].caption, QStringLiteral("Mireth 6.5.5"));
+    EXPECT_EQ(screen.boxes[0].text, kCannotOpen);
+}
+
+TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
+    writePair();
+    choose(path("prog.hex"));
+    ui::mnuFileOpenData_Click();
+    EXPECT_EQ(st().DataFileName, path("prog.eep"));
+    EXPECT_EQ(st().EepromImage[0], 0x41);
+    EXPECT_EQ(st().FlashImage[0], 0xFF);
+    // Cancelled with a name that has no file: the EEPROM is blanked.
+    st().DataFileName = path("gone.eep");
+    ui::mnuFileOpenData_Click();
+    EXPECT_EQ(st().EepromImage[0], 0xFF);
+    EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM memory : Not found EEP file"));
+}
+
+TEST_F(FileCommands, SaveWithoutAnOpenFile) {
+    ui::mnuFileSave_Click();
+    EXPECT_EQ(result(), QStringLiteral("ファイルがオープンされていません．"));
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルがオープンされていません"));
+}
+
+TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
+    writePair();
+    choose(path("prog.hex"));
+    ui::mnuFileOpen_Click();
+    st().FlashImage[2] = 0x12;
+    ui::mnuFileSave_Click();
+    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
+    EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
+    EXPECT_TRUE(contents(path("prog.eep")).startsWith(":1000000041FF"));
+}
+
+TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
+    writePair("prog.hex", false);
+    choose(path("prog.hex"));
+    ui::mnuFileOpenCode_Click();
+    ui::mnuFileSave_Click();
+    EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94"));
+    ASSERT_EQ(screen.boxes.size(), 1u);
+    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
+    EXPECT_NE(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
+    writePair("old.hex");
+    st().CodeFileName = path("opened.hex");
+    st().FlashImage[0] = 0x55;
+    choose(path("old.hex"));
+    screen.boxAnswers.push_back(MessageAnswer::Cancel);
+    ui::mnuFileSaveAs_Click();
+    EXPECT_TRUE(contents(path("old.hex")).startsWith(":020000000C94"));
+    choose(path("old.hex"));
+    ui::mnuFileSaveAs_Click();
+    ASSERT_EQ(screen.boxes.size(), 2u);
+    EXPECT_EQ(screen.boxes[1].text, QStringLiteral("ファイルが存在します。上書きしますか？"));
+    EXPECT_EQ(screen.boxes[1].caption, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(screen.boxes[1].buttons, MessageButtons::OkCancel);
+    EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
+    EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
+    EXPECT_EQ(st().CodeFileName, path("opened.hex"));
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}), folder().chopped(1));
+}
+
+TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
+    choose(path("code.bin"));
+    ui::mnuFileSaveAsCode_Click();
+    EXPECT_TRUE(QFile::exists(path("code.bin")));
+    EXPECT_FALSE(QFile::exists(path("code.eep")));
+    choose(path("data.bin"));
+    ui::mnuFileSaveAsData_Click();
+    EXPECT_TRUE(QFile::exists(path("data.eep")));
+    EXPECT_FALSE(QFile::exists(path("data.bin")));
+    EXPECT_TRUE(screen.boxes.empty());
+}
+
+TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
+    ui::mnuFileSaveAs_Click();
+    ui::mnuFileSaveAsCode_Click();
+    ui::mnuFileSaveAsData_Click();
+    EXPECT_EQ(screen.fileDialogs.size(), 3u);
+    EXPECT_EQ(st().CodeSaveFileName, QString());
+    EXPECT_EQ(st().DataSaveFileName, QString());
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), QStringLiteral("unset")),
+              QStringLiteral("unset"));
+}
+
+}  // namespace
