@@ -59,7 +59,20 @@ struct Result {
     bool ok = false;
     double wallSeconds = 0;
     double cpuSeconds = 0;
+    double silentWallSeconds = 0;  // a wait that runs into its time limit
+    double silentCpuSeconds = 0;
 };
+
+// A wait for more than the board will send: it ends at its 2 s limit, with the board silent.
+void WaitOnSilence(Result& result) {
+    link::SendCommand('?');
+    QElapsedTimer wall;
+    const double cpuBefore = CpuSeconds();
+    wall.start();
+    link::WaitForReply(1000, 2);
+    result.silentWallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    result.silentCpuSeconds = CpuSeconds() - cpuBefore;
+}
 
 Result Run(const QString& program, const QStringList& arguments, int count) {
     Result result;
@@ -94,6 +107,7 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
     result.wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     result.cpuSeconds = CpuSeconds() - cpuBefore;
     if (!result.ok) std::fprintf(stderr, "an exchange failed\n");
+    WaitOnSilence(result);
     s.Com.reset();
     board.terminate();
     board.waitForFinished(5000);
@@ -137,6 +151,8 @@ int main(int argc, char* argv[]) {
                 count);
     Report("no modelled delay", fast, count, 0);
     Report("57600 baud modelled", wire, count, modelled);
+    std::printf("silent board, 2 s time-out: %.3f s wall, %.4f CPU s\n", fast.silentWallSeconds,
+                fast.silentCpuSeconds);
     const double ratio = wire.wallSeconds / count / modelled;
     const double cpuShare = wire.cpuSeconds / wire.wallSeconds;
     std::printf("targets: measured/modelled <= 1.10: %s; CPU <= 10 %% of wall on the wire: %s\n",

@@ -1,0 +1,116 @@
+// The command set against the simulated board: the bytes this side sends are the ones the board
+// understands, and the board's timing and faults meet the reply wait as a real line would.
+#include "link/commands.h"
+#include "link/connect.h"
+#include "link/reply_wait.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+constexpr std::uint8_t kAt90s2313 = 0x20;
+
+class SimulatedBoard : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        st().DeviceCode = kAt90s2313;
+    }
+};
+
+TEST_F(SimulatedBoard, ConnectionStartSelectsTheDeviceOnTheBoard) {
+    ASSERT_TRUE(link::ConnectProgrammer());
+    EXPECT_EQ(board.selectedDevice(), kAt90s2313);
+    EXPECT_EQ(board.letters(), QByteArray("\x1b??AT\x1b"));
+    EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
+}
+
+TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
+    ASSERT_TRUE(link::ConnectProgrammer());
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    link::EnterProgrammingMode(status);
+    link::ChipErase(status);
+    link::SelectAddress(0x10, status);
+    link::WriteProgramWord(0x12, 0x34, status);
+    link::WriteProgramWord(0x56, 0x78, status);
+    link::SelectAddress(0x10, status);
+    std::uint8_t high[2] = {};
+    std::uint8_t low[2] = {};
+    link::ReadProgramWord(high[0], low[0], status);
+    link::ReadProgramWord(high[1], low[1], status);
+    link::SelectAddress(5, status);
+    link::WriteDataByte(0xA7, status);
+    link::SelectAddress(5, status);
+    std::uint8_t value = 0;
+    link::ReadDataByte(value, status);
+    link::LeaveProgrammingMode(status);
+    EXPECT_EQ(status, 0) << screen.panelText(1).toStdString();
+    EXPECT_EQ(high[0], 0x12);
+    EXPECT_EQ(low[0], 0x34);
+    EXPECT_EQ(high[1], 0x56);
+    EXPECT_EQ(low[1], 0x78);
+    EXPECT_EQ(value, 0xA7);
+}
+
+TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
+    ASSERT_TRUE(link::ConnectProgrammer());
+    board.setBaud(57600);
+    board.faults.splitBytes = 1;
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    link::EnterProgrammingMode(status);
+    std::array<std::uint8_t, 9> calibration{};
+    calibration.fill(0x55);
+    link::ReadCalibrationBytes(calibration, status);
+    link::LeaveProgrammingMode(status);
+    EXPECT_EQ(status, 0) << screen.panelText(1).toStdString();
+    const auto& chip = board.chip(kAt90s2313).calibration;
+    EXPECT_EQ(calibration, (std::array<std::uint8_t, 9>{chip[0], chip[1], chip[2], chip[3], 0x55,
+                                                        0x55, 0x55, 0x55, 0x55}));
+}
+
+TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextCommand) {
+    ASSERT_TRUE(link::ConnectProgrammer());
+    board.faults.extraBytes = QByteArray("?\r?");
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    link::EnterProgrammingMode(status);
+    link::SelectAddress(0, status);
+    std::uint8_t high = 0;
+    std::uint8_t low = 0;
+    link::ReadProgramWord(high, low, status);
+    link::LeaveProgrammingMode(status);
+    EXPECT_EQ(status, 0) << screen.panelText(1).toStdString();
+    EXPECT_EQ(high, 0xFF);
+    EXPECT_EQ(low, 0xFF);
+}
+
+TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
+    ASSERT_TRUE(link::ConnectProgrammer());
+    std::int16_t status = 0;
+    link::AvrExtend(status);
+    board.faults.replyDelay = 1.5;
+    link::EnterProgrammingMode(status);  // a 1 s limit
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Enter programming Mode P"));
+
+    // The late CR lands while nothing waits and is discarded by the next command.
+    clock.advance(1.0);
+    board.faults.replyDelay = 0;
+    board.faults.refusedLetters = "e";
+    link::ChipErase(status);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Chip Erase e"));
+}
+
+TEST_F(SimulatedBoard, PulledAdapterFailsTheWaitingCommandAtOnce) {
+    ASSERT_TRUE(link::ConnectProgrammer());
+    board.faults.silent = true;
+    port().breakLine();
+    const double start = clock.now();
+    std::int16_t status = 0;
+    link::WriteLockBits(0xFC, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_LT(clock.now() - start, 0.2) << "0.1 s pause, then no wait at all";
+}
+
+}  // namespace
