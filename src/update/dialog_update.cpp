@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,36 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
+// The longest texts Label3 shows: the instructions, and the failure report with its reply byte.
+QString InstructionsText() {
+    return QStringList{update::kInstruction1, update::kInstruction2, update::kInstruction3, update::kInstruction4}
+        .join(u'\n');
+}
+QString FailureReportText() {
+    return update::kFailureLine1 + u'\n' + update::kFailureLine2a + update::kFailureLine2b +
+           update::kFailureLine2c + u'\n' + update::kFailureLine3 + QStringLiteral("FF");
+}
+
+// The largest font, up to the label's own, at which every one of `texts` fits the label whole:
+// the last line of the failure report must never be cut off.
+void FitFont(QLabel* label, const QStringList& texts) {
+    constexpr double kSmallestPoints = 6;
+    constexpr double kStepPoints = 0.5;
+    QFont font = label->font();
+    const QRect area = label->contentsRect();
+    const auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        for (const QString& text : texts) {
+            const QRect needed = metrics.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+            if (needed.height() > area.height() || needed.width() > area.width()) return false;
+        }
+        return true;
+    };
+    for (double points = font.pointSizeF(); points > kSmallestPoints && !fits(font); points -= kStepPoints)
+        font.setPointSizeF(points - kStepPoints);
+    label->setFont(font);
+}
+
 }  // namespace
 
 Dialog_Update::Dialog_Update(QWidget* owner)
@@ -84,9 +115,12 @@ void Dialog_Update::buildPortLists() {
     const QRect line = twips::toPixels(45, 945, 6660 + 20, 20);
     rule->setGeometry(line.x(), line.y(), line.width(), std::max(line.height(), 2));
 
-    label3_ = MakeLabel(this, "Label3", QString(), twips::toPixels(135, 1170, 6585, 825));
+    // 75 twips taller than the original 825 (still clear of CmdVersion): the system's Japanese
+    // fonts set lines further apart than the font the layout was drawn for.
+    label3_ = MakeLabel(this, "Label3", QString(), twips::toPixels(135, 1170, 6585, 900));
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitFont(label3_, {InstructionsText(), FailureReportText()});
     label3_->installEventFilter(this);
 }
 

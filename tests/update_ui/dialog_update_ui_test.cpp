@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +77,7 @@ TEST_F(DialogUpdateUi, ControlsSitWhereTheyBelongWithTheirCaptions) {
 
     constexpr Place kPlaces[] = {
         {"Combo_ComPort", 1800, 135, 1365, 300},  {"Combo_speed", 1800, 495, 1365, 300},
-        {"OKButton", 5130, 90, 1500, 420},        {"Label3", 135, 1170, 6585, 825},
+        {"OKButton", 5130, 90, 1500, 420},        {"Label3", 135, 1170, 6585, 900},
         {"CmdVersion", 90, 2115, 1185, 465},      {"Text_FirmwareVersion", 1350, 2115, 5325, 465},
         {"CmdOpen", 90, 2655, 1185, 780},         {"Text_File", 1350, 2655, 5325, 735},
         {"CmdUpdate", 90, 3510, 1185, 780},       {"ProgressBar1", 1350, 3510, 5370, 780},
@@ -117,10 +118,21 @@ TEST_F(DialogUpdateUi, ControlsSitWhereTheyBelongWithTheirCaptions) {
     EXPECT_EQ(status->width(), dialog->width());
 }
 
+bool ShownWhole(const QLabel* label) {
+    const QRect area = label->contentsRect();
+    const QRect needed = QFontMetrics(label->font()).boundingRect(area, Qt::TextWordWrap, label->text());
+    return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
 TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
     loadDialog();
-    screen.setColor(update::control("Label3"), Rgb{255, 0, 0});
     auto* label = child<QLabel>("Label3");
+    EXPECT_TRUE(ShownWhole(label)) << "all four instruction lines";
+    screen.setColor(update::control("Label3"), Rgb{255, 0, 0});
+    screen.setText(update::control("Label3"), update::kFailureLine1 + QStringLiteral("\r\n") + update::kFailureLine2a +
+                                                  update::kFailureLine2b + update::kFailureLine2c +
+                                                  QStringLiteral("\r\n") + update::kFailureLine3 + QStringLiteral("A8"));
+    EXPECT_TRUE(ShownWhole(label)) << "the failure report down to its reply byte";
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
