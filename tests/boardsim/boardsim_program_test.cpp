@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "board_exchange.h"
+
+using boardtest::Bytes;
+
+namespace {
+
+// The boardsim program on its pseudo-terminal, driven the way a serial client drives it.
+class BoardsimProgram : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (fd_ >= 0) ::close(fd_);
+        if (board_.state() != QProcess::NotRunning) {
+            board_.terminate();
+            board_.waitForFinished(5000);
+        }
+    }
+
+    void start(QStringList arguments) {
+        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
+        board_.setArguments(arguments);
+        board_.start();
+        ASSERT_TRUE(board_.waitForStarted(5000)) << board_.errorString().toStdString();
+        const QDeadlineTimer deadline(5000);
+        QByteArray out;
+        while (!out.contains('\n') && !deadline.hasExpired()) {
+            board_.waitForReadyRead(100);
+            out += board_.readAllStandardOutput();
+        }
+        path_ = QString::fromLocal8Bit(out.left(out.indexOf('\n')));
+        ASSERT_TRUE(path_.startsWith(u'/')) << board_.readAllStandardError().toStdString();
+        openTerminal();
+    }
+
+    void openTerminal() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd_, 0);
+        termios settings{};
+        ASSERT_EQ(::tcgetattr(fd_, &settings), 0);
+        ::cfmakeraw(&settings);
+        ASSERT_EQ(::tcsetattr(fd_, TCSANOW, &settings), 0);
+    }
+
+    // Writes `bytes`, then reads until `expected` bytes came or five seconds passed.
+    QByteArray exchange(const QByteArray& bytes, qsizetype expected) {
+        EXPECT_EQ(::write(fd_, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+        QByteArray reply;
+        const QDeadlineTimer deadline(5000);
+        while (reply.size() < expected && !deadline.hasExpired()) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(deadline.remainingTime())) <= 0) break;
+            char buffer[256];
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            reply.append(buffer, n);
+        }
+        return reply;
+    }
+
+    QProcess board_;
+    QString path_;
+    int fd_ = -1;
+};
+
+TEST_F(BoardsimProgram, IdentifiesOnItsTerminalAndSurvivesAClientClosing) {
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    EXPECT_EQ(exchange("\x1b?", 18), QByteArray("ZT-KOR415  V6.38\r\n"));
+    ASSERT_NO_FATAL_FAILURE(openTerminal());  // a second client, after the first closed
+    EXPECT_EQ(exchange("A", 1), "\r");
+}
+
+TEST_F(BoardsimProgram, SavesTheChipOnLeaveAndAtExit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString chip = dir.filePath("chip");
+    const QString transcript = dir.filePath("transcript.txt");
+    ASSERT_NO_FATAL_FAILURE(start({"--device", "AT90S2313", "--state", chip, "--transcript", transcript,
+                                   "--version", "6.30"}));
+    EXPECT_EQ(exchange("\x1b?", 18), QByteArray("ZT-KOR415  V6.30\r\n"));
+    EXPECT_EQ(exchange(Bytes({'A', 'T', 0x20, 0, 'P', 'a', 0, 0, 'c', 0x34, 'C', 0x12, 'L'}), 7), "\r\r\r\r\r\r\r");
+    QFile flash(QDir(chip).filePath("flash.hex"));
+    const QDeadlineTimer deadline(5000);
+    while (!flash.exists() && !deadline.hasExpired()) QThread::msleep(10);
+    ASSERT_TRUE(flash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(flash.readLine(), ":020000003412B8\n");
+
+    exchange(QByteArray("APe", 3), 3);  // erased, not left by "L": saved at exit
+    board_.terminate();
+    ASSERT_TRUE(board_.waitForFinished(5000));
+    EXPECT_EQ(board_.exitCode(), 0);
+    flash.close();
+    ASSERT_TRUE(flash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(flash.readAll(), ":00000001FF\n");
+
+    QFile lines(transcript);
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    const QList<QByteArray> commands = lines.readAll().split('\n');
+    ASSERT_GE(commands.size(), 9);
+    EXPECT_TRUE(commands[3].endsWith(" T 20 00")) << commands[3].toStdString();
+    EXPECT_TRUE(commands[6].endsWith(" c 34")) << commands[6].toStdString();
+}
+
+TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("firmware.hex");
+    ASSERT_NO_FATAL_FAILURE(start({"--firmware-out", image}));
+    EXPECT_EQ(exchange("U", 0), "");
+    EXPECT_EQ(exchange(Bytes({0x00, 0x08, 0x94, 0x0C}), 1), "\xA8");
+    EXPECT_EQ(exchange(QByteArray(4, '\xff'), 0), "");
+    QFile file(image);
+    const QDeadlineTimer deadline(5000);
+    while (!file.exists() && !deadline.hasExpired()) QThread::msleep(10);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ":020010000C944E\n:00000001FF\n");
+    EXPECT_EQ(exchange("?", 18), QByteArray("ZT-KOR415  V6.38\r\n"));
+}
+
+}  // namespace
