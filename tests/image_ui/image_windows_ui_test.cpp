@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "app/real_clock.h"
+#include "app/state.h"
+#include "image/dumps.h"
+#include "image/images.h"
+#include "ui/frm_main.h"
+#include "ui/qt_screen.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+
+namespace {
+
+class ImageWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        screen.show(QStringLiteral("frmMain"));
+        main = qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain")));
+        ASSERT_NE(main, nullptr);
+    }
+    void TearDown() override {
+        for (const char* w : {"frmMsg", "frmProgram", "frmEEprom", "frmMain"}) screen.unload(QString::fromLatin1(w));
+        QApplication::processEvents();
+        app::resetState();
+    }
+    template <typename T>
+    T* child(QWidget* parent, const char* name) {
+        T* w = parent->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    RealClock clock;
+    frmMain* main = nullptr;
+};
+
+TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
+    const struct {
+        const char* window;
+        const char* view;
+        const char* caption;
+    } windows[] = {{"frmProgram", "txtPrg", "プログラムメモリ"}, {"frmEEprom", "txtEEp", "EEPROMデータメモリ"}};
+    for (const auto& w : windows) {
+        const QString name = QString::fromLatin1(w.window);
+        screen.show(name);
+        QWidget* window = screen.window(name);
+        ASSERT_NE(window, nullptr) << w.window;
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(frame, nullptr) << w.window;
+        EXPECT_EQ(frame->mdiArea(), main->mdiArea());
+        EXPECT_EQ(screen.text(name), QString::fromUtf8(w.caption));
+        EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(w.caption));
+        auto* view = child<QTextEdit>(window, w.view);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isReadOnly());
+        EXPECT_EQ(view->lineWrapMode(), QTextEdit::NoWrap);
+        // The dump's columns line up: digits, letters, blanks and the middle dot are equally wide.
+        const QFontMetricsF metrics(view->font());
+        for (const QChar c : QStringLiteral("0W :i･"))
+            EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(u'A'))
+                << QString(c).toStdString() << " in " << QFontInfo(view->font()).family().toStdString();
+        EXPECT_FALSE(view->accessibleName().isEmpty());
+        frame->resize(500, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(view->geometry(), window->rect()) << w.window;
+
+        screen.setText(name, QStringLiteral("Program : /x/prog.hex"));
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Program : /x/prog.hex"));
+    }
+}
+
+TEST_F(ImageWindows, DumpsReachTheViews) {
+    screen.show(QStringLiteral("frmProgram"));
+    app::state().FlashWords = 512;
+    image::ClearFlashImage();
+    app::state().FlashImage[0] = 0x94;
+    app::state().FlashImage[1] = 0x0C;
+    image::WriteFlashDump();
+    image::ShowFlashDump();
+    auto* view = child<QTextEdit>(screen.window(QStringLiteral("frmProgram")), "txtPrg");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("0000: 940C FFFF")));
+    EXPECT_EQ(view->document()->blockCount(), 64 + 1);
+}
+
+TEST_F(ImageWindows, ClosingADumpWindowUnloadsIt) {
+    screen.show(QStringLiteral("frmEEprom"));
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen.window(QStringLiteral("frmEEprom"))->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmEEprom")));
+}
+
+TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
+    auto* frame = child<QGroupBox>(main->panel(), "frmModify");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("PCバッファメモリ修正"));
+    EXPECT_EQ(frame->geometry(), twips::toPixels(90, 5985, 4875, 975));
+    EXPECT_EQ(child<QLineEdit>(frame, "txtAddress")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(frame, "txtData")->text(), QStringLiteral("FF"));
+    EXPECT_FALSE(child<QLineEdit>(frame, "txtAddress")->accessibleName().isEmpty());
+    EXPECT_EQ(child<QLabel>(frame, "Label1")->text(), QStringLiteral("アドレス:        (Hex)"));
+    EXPECT_EQ(child<QLabel>(frame, "Label2")->text(), QStringLiteral("デ ー タ:        (Hex)"));
+    EXPECT_EQ(child<QRadioButton>(frame, "OptionProgram")->text(), QStringLiteral("PROGRAM"));
+    EXPECT_EQ(child<QRadioButton>(frame, "OptionEeprom")->text(), QStringLiteral("EEPROM"));
+    EXPECT_TRUE(screen.isChecked(QStringLiteral("frmMain.OptionProgram")));
+    EXPECT_FALSE(screen.isChecked(QStringLiteral("frmMain.OptionEeprom")));
+    EXPECT_EQ(child<QPushButton>(frame, "CmdRead")->text(), QStringLiteral("PCﾊﾞｯﾌｧリード"));
+    EXPECT_EQ(child<QPushButton>(frame, "CmdWrite")->text(), QStringLiteral("PCﾊﾞｯﾌｧライト"));
+    EXPECT_EQ(child<QLabel>(frame, "Label5")->text(), QStringLiteral("ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。"));
+    for (QWidget* w : frame->findChildren<QWidget*>())
+        EXPECT_TRUE(frame->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+TEST_F(ImageWindows, EditingThroughTheWidgets) {
+    app::state().FlashWords = 512;
+    image::ClearFlashImage();
+    auto* frame = child<QGroupBox>(main->panel(), "frmModify");
+    ASSERT_NE(frame, nullptr);
+    auto* address = child<QLineEdit>(frame, "txtAddress");
+    auto* data = child<QLineEdit>(frame, "txtData");
+    address->clear();
+    address->insert(QStringLiteral("1A"));
+    data->setText(QStringLiteral("940C"));
+    child<QPushButton>(frame, "CmdWrite")->click();
+    EXPECT_EQ(app::state().FlashImage[0x34], 0x94);
+    EXPECT_EQ(app::state().FlashImage[0x35], 0x0C);
+    data->setText(QStringLiteral("0"));
+    child<QPushButton>(frame, "CmdRead")->click();
+    EXPECT_EQ(data->text(), QStringLiteral("940C"));
+    // A bad character brings up the message at once.
+    address->insert(QStringLiteral("G"));
+    EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")), QStringLiteral("入力データに誤りがあります．"));
+}
+
+TEST_F(ImageWindows, FileMenuHoldsTheSevenCommandsThenExit) {
+    QMenu* menu = main->menu("mnuFile");
+    ASSERT_NE(menu, nullptr);
+    QList<QAction*> items = menu->actions();
+    items.removeIf([](const QAction* a) { return a->isSeparator(); });
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+    } expected[] = {
+        {"mnuFileOpen", "コード/データファイルを開く(&O)", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuFileOpenCode", "コードファイルを開く", {}},
+        {"mnuFileOpenData", "データファイルを開く", {}},
+        {"mnuFileSave", "上書き保存(&S)", {}},
+        {"mnuFileSaveAs", "コード/データファイルを別名で保存(&A)", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuFileSaveAsCode", "コードファイルを別名で保存", {}},
+        {"mnuFileSaveAsData", "データファイルを別名で保存", {}},
+    };
+    ASSERT_GE(items.size(), qsizetype(std::size(expected)) + 1);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected[i].caption));
+        EXPECT_EQ(items[i]->shortcut(), expected[i].shortcut) << expected[i].name;
+    }
+    EXPECT_EQ(items.last()->objectName(), QStringLiteral("mnuFileExit"));
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+mireth_test(image_ui WIDGETS)
