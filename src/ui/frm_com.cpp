@@ -51,8 +51,9 @@ frmCom::frmCom(QWidget* owner)
     QPushButton* cancel = AddButton(this, "Command_cancel", "CANCEL", 3015);
     connect(cancel, &QPushButton::clicked, this, [] { ui::Command_cancel_Click(); });
 
+    QComboBox* path = nullptr;
     if (ui::kPortPathShown) {
-        auto* path = new QComboBox(this);
+        path = new QComboBox(this);
         path->setObjectName(QStringLiteral("Combo_path"));
         path->setEditable(true);
         path->setInsertPolicy(QComboBox::NoInsert);
@@ -62,12 +63,11 @@ frmCom::frmCom(QWidget* owner)
         label->setObjectName(QStringLiteral("Label2"));
         label->setBuddy(path);
         PlaceLabel(label, twips::toPixels(135, kPathRowTop + 45, 1140, 240));
-        setTabOrder(port, path);
-        setTabOrder(path, ok);
-    } else {
-        setTabOrder(port, ok);
     }
+    // Top to bottom: the port number, its buttons, then the device row below them.
+    setTabOrder(port, ok);
     setTabOrder(ok, cancel);
+    if (path) setTabOrder(cancel, path);
 }
 
 void frmCom::reject() { ui::Command_cancel_Click(); }

@@ -199,6 +199,10 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
                   QStringLiteral("OK"));
         EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->text(),
                   QStringLiteral("CANCEL"));
+        // Tab goes from the port number to OK, as the buttons are the next row down.
+        QWidget* next = ports->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        EXPECT_EQ(next, child(kCom, "Command_ok"));
         if (auto* path = qobject_cast<QComboBox*>(child(kCom, "Combo_path")))
             pathEditable = path->isEditable();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
