@@ -1,3 +1,4 @@
+#include "app/main.h"
 #include "app/settings.h"
 #include "devices_test_support.h"
 #include "support/core_fixture.h"
@@ -185,5 +186,18 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     Combo_device_Activated();
     EXPECT_EQ(st().DeviceCode, 0x38);
     EXPECT_EQ(st().FlashImage[0], 0xFF);
+}
+TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
+    app::Main();
+    EXPECT_EQ(screen.items(kComboDevice).size(), 13);
+    EXPECT_EQ(screen.items(kComboDevice).value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
+    EXPECT_EQ(screen.text(kComboDevice), QStringLiteral("AT90S8535"));
+    EXPECT_EQ(st().DeviceCode, 0x68);
+    EXPECT_EQ(screen.text(kLabel3), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
+    EXPECT_EQ(RenderList(kComboFstrt), QStringLiteral("[Enable] Disable"));
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+              QStringLiteral("12"));
 }
 }  // namespace
