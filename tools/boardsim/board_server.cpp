@@ -134,6 +134,7 @@ void BoardServer::saveWhatIsDue() {
 }
 
 int BoardServer::run() {
+    int status = 0;
     for (;;) {
         pollfd fds[2] = {{terminal_.fd(), static_cast<short>(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT)), 0},
                          {signalPipe[0], POLLIN, 0}};
@@ -143,18 +144,26 @@ int BoardServer::run() {
         if (timed) timeout = ToTimespec(std::max(0.0, *due - MonotonicSeconds()));
         if (::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr) < 0 && errno != EINTR) {
             Warn(QStringLiteral("ppoll: ") + QString::fromLocal8Bit(std::strerror(errno)));
-            return 1;
+            status = 1;
+            break;
         }
         if (fds[1].revents & POLLIN) break;
-        if ((fds[0].revents & POLLIN) && !readInput()) return 1;
-        if ((fds[0].revents & (POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
+        if ((fds[0].revents & POLLIN) && !readInput()) {
+            status = 1;
+            break;
+        }
+        // Holding the other end open means no hang-up is expected; should one come anyway, stop
+        // rather than wake up for it again and again.
+        if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
             Warn(QStringLiteral("the terminal failed"));
-            return 1;
+            status = 1;
+            break;
         }
         writeDueOutput();
         saveWhatIsDue();
     }
-    return saveChip() ? 0 : 1;
+    // The chip is saved however the run ended.
+    return saveChip() ? status : 1;
 }
 
 }  // namespace boardsim
