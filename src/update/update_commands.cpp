@@ -86,8 +86,10 @@ void mnuFirmwareUpdate_Click() {
     screen().load(kDialogWindow);
     Dialog_Update_Load();
     screen().showModal(kDialogWindow);
-    // However the dialog went away, the line goes back to the main window.
+    // However the dialog went away, the line goes back to the main window and the next opening
+    // starts from a fresh window.
     Dialog_Update_Unload();
+    if (screen().isLoaded(kDialogWindow)) screen().unload(kDialogWindow);
 }
 
 void Dialog_Update_Load() {
