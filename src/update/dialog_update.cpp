@@ -32,7 +32,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QComboBox* MakePortList(QWidget* parent, const char* name, const QString& accessibleName, const QRect& place) {
+QComboBox* MakePortList(QWidget* parent, const char* name, const QString& accessibleName,
+                        const QRect& place) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(true);
@@ -42,8 +43,8 @@ QComboBox* MakePortList(QWidget* parent, const char* name, const QString& access
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-                        void (*handler)()) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& place, void (*handler)()) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
@@ -53,7 +54,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 // The longest texts Label3 shows: the instructions, and the failure report with its reply byte.
 QString InstructionsText() {
-    return QStringList{update::kInstruction1, update::kInstruction2, update::kInstruction3, update::kInstruction4}
+    return QStringList{update::kInstruction1, update::kInstruction2, update::kInstruction3,
+                       update::kInstruction4}
         .join(u'\n');
 }
 QString FailureReportText() {
@@ -71,12 +73,14 @@ void FitFont(QLabel* label, const QStringList& texts) {
     const auto fits = [&](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
         for (const QString& text : texts) {
-            const QRect needed = metrics.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+            const QRect needed =
+                metrics.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
             if (needed.height() > area.height() || needed.width() > area.width()) return false;
         }
         return true;
     };
-    for (double points = font.pointSizeF(); points > kSmallestPoints && !fits(font); points -= kStepPoints)
+    for (double points = font.pointSizeF(); points > kSmallestPoints && !fits(font);
+         points -= kStepPoints)
         font.setPointSizeF(points - kStepPoints);
     label->setFont(font);
 }
@@ -84,7 +88,8 @@ void FitFont(QLabel* label, const QStringList& texts) {
 }  // namespace
 
 Dialog_Update::Dialog_Update(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(update::kUpdateTitle);
     setModal(true);
     setFixedSize(twips::toPixelsX(kClientWidth), twips::toPixelsY(kClientHeight));
@@ -94,18 +99,23 @@ Dialog_Update::Dialog_Update(QWidget* owner)
 }
 
 void Dialog_Update::buildPortLists() {
-    QLabel* label1 = MakeLabel(this, "Label1", update::kLabel1Caption, twips::toPixels(135, 180, 1650, 270));
-    QComboBox* port = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"), twips::toPixels(1800, 135, 1365, 300));
+    QLabel* label1 =
+        MakeLabel(this, "Label1", update::kLabel1Caption, twips::toPixels(135, 180, 1650, 270));
+    QComboBox* port = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"),
+                                   twips::toPixels(1800, 135, 1365, 300));
     label1->setBuddy(port);
     connect(port, &QComboBox::activated, this, [] { update::Combo_ComPort_Click(); });
 
-    QLabel* label2 = MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
-    QComboBox* speed = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"), twips::toPixels(1800, 495, 1365, 300));
+    QLabel* label2 =
+        MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
+    QComboBox* speed = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"),
+                                    twips::toPixels(1800, 495, 1365, 300));
     speed->setEnabled(false);
     label2->setBuddy(speed);
     connect(speed, &QComboBox::activated, this, [] { update::Combo_speed_Click(); });
 
-    MakeButton(this, "OKButton", update::kOKButtonCaption, twips::toPixels(5130, 90, 1500, 420), update::OKButton_Click);
+    MakeButton(this, "OKButton", update::kOKButtonCaption, twips::toPixels(5130, 90, 1500, 420),
+               update::OKButton_Click);
 
     // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
     auto* rule = new QFrame(this);
@@ -125,14 +135,16 @@ void Dialog_Update::buildPortLists() {
 }
 
 void Dialog_Update::buildButtonsAndFields() {
-    MakeButton(this, "CmdVersion", update::kCmdVersionCaption, twips::toPixels(90, 2115, 1185, 465), update::CmdVersion_Click);
+    MakeButton(this, "CmdVersion", update::kCmdVersionCaption, twips::toPixels(90, 2115, 1185, 465),
+               update::CmdVersion_Click);
     auto* version = new QLineEdit(this);
     version->setObjectName(QStringLiteral("Text_FirmwareVersion"));
     version->setReadOnly(true);
     version->setAccessibleName(QStringLiteral("ファームウエアバージョン"));
     version->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
 
-    QPushButton* open = MakeButton(this, "CmdOpen", update::kCmdOpenCaption, twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
+    QPushButton* open = MakeButton(this, "CmdOpen", update::kCmdOpenCaption,
+                                   twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
     open->setToolTip(update::kCmdOpenTip);
     open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     auto* file = new QPlainTextEdit(this);
@@ -143,7 +155,8 @@ void Dialog_Update::buildButtonsAndFields() {
     file->setAccessibleName(QStringLiteral("アップデートファイル"));
     file->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
 
-    QPushButton* run = MakeButton(this, "CmdUpdate", update::kCmdUpdateCaption, twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
+    QPushButton* run = MakeButton(this, "CmdUpdate", update::kCmdUpdateCaption,
+                                  twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
     run->setToolTip(update::kCmdUpdateTip);
     run->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     run->setEnabled(false);

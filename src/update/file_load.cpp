@@ -60,8 +60,10 @@ WordOutcome SendWord(const UpdateWord& word) {
     }
     QByteArray& reply = dialog().UpdateReply;
     reply = port.readAll();
-    const auto expected = static_cast<std::uint8_t>(addressHigh + addressLow + word.high + word.low);
-    if (reply.isEmpty() || static_cast<std::uint8_t>(reply.at(0)) != expected) return WordOutcome::Failed;
+    const auto expected =
+        static_cast<std::uint8_t>(addressHigh + addressLow + word.high + word.low);
+    if (reply.isEmpty() || static_cast<std::uint8_t>(reply.at(0)) != expected)
+        return WordOutcome::Failed;
     return WordOutcome::Accepted;
 }
 
@@ -96,7 +98,8 @@ void ReportFailure() {
     const QString label = control("Label3");
     screen.setColor(label, kFailureColor);
     screen.setText(label, kFailureLine1 + QStringLiteral("\r\n") + kFailureLine2a + kFailureLine2b +
-                              kFailureLine2c + QStringLiteral("\r\n") + kFailureLine3 + ReplyByteText());
+                              kFailureLine2c + QStringLiteral("\r\n") + kFailureLine3 +
+                              ReplyByteText());
     msgCmt(kUpdateFailed);
 }
 

@@ -1,8 +1,8 @@
 #include "update/update_commands.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/screen.h"
 #include "app/settings.h"
@@ -41,13 +41,15 @@ void EmptyLog() { app::SaveSystemText(app::state().ProgramFolder + kLogFileName,
 
 QStringList PortItems() {
     QStringList items;
-    for (int number = kFirstPortNumber; number <= kLastPortNumber; ++number) items << QString::number(number);
+    for (int number = kFirstPortNumber; number <= kLastPortNumber; ++number)
+        items << QString::number(number);
     return items;
 }
 
 bool PortListEmpty() {
     if (!screen().text(control("Combo_ComPort")).isEmpty()) return false;
-    screen().messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle, kSetPortNumber);
+    screen().messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
+                        kSetPortNumber);
     return true;
 }
 
@@ -99,11 +101,13 @@ void Dialog_Update_Load() {
     EmptyLog();
     s.setItems(control("Combo_ComPort"), PortItems());
     s.setText(control("Combo_ComPort"), app::ReadSetting(app::kUpdateSection, kComKey, kNoSetting));
-    s.setItems(control("Combo_speed"), {QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed});
+    s.setItems(control("Combo_speed"),
+               {QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed});
     s.setText(control("Combo_speed"), app::ReadSetting(app::kUpdateSection, kSpeedKey, kNoSetting));
     s.setEnabled(control("Combo_speed"), false);
     s.setText(control("Combo_speed"), kLineSpeed);
-    s.setText(control("Label3"), QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(kCrLf));
+    s.setText(control("Label3"),
+              QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(kCrLf));
     s.setEnabled(control("CmdUpdate"), false);
     s.setEnabled(control("CmdVersion"), true);
 }
@@ -129,7 +133,8 @@ void CmdOpen_Click() {
     const qsizetype nameStart = NameStart(path);
     dialog().UpdateFileName = path;
     screen().setText(control("Text_File"), path);
-    app::WriteSetting(app::kUpdateSection, kOpenDirKey, path.left(std::max<qsizetype>(nameStart - 1, 0)));
+    app::WriteSetting(app::kUpdateSection, kOpenDirKey,
+                      path.left(std::max<qsizetype>(nameStart - 1, 0)));
     msgCmt(kFileChosenBefore + path.mid(nameStart) + kFileChosenAfter);
     screen().setEnabled(control("CmdUpdate"), true);
 }

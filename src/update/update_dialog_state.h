@@ -14,11 +14,11 @@ inline const QString kDialogWindow = QStringLiteral("Dialog_Update");
 inline QString control(const char* name) { return kDialogWindow + u'.' + QLatin1String(name); }
 
 struct UpdateDialogState {
-    QString UpdateFileName;                     // full path of the chosen update file
-    std::array<std::uint8_t, 4> UpdatePacket{}; // the word packet last written
-    QByteArray UpdateReply;                     // everything the last reply read returned
-    bool loaded = false;                        // between the load and the unload handling
-    bool comReleased = false;                   // the dialog closed the main window's open port
+    QString UpdateFileName;                      // full path of the chosen update file
+    std::array<std::uint8_t, 4> UpdatePacket{};  // the word packet last written
+    QByteArray UpdateReply;                      // everything the last reply read returned
+    bool loaded = false;                         // between the load and the unload handling
+    bool comReleased = false;                    // the dialog closed the main window's open port
 };
 
 // The one instance; every load starts it afresh.

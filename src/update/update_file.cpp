@@ -20,7 +20,8 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
     if (start % 2 != 0 || start + size > kDataLimit) return false;
     for (std::uint32_t i = 0; i < size; i += 2) {
         const auto low = static_cast<std::uint8_t>(record.data.at(i));
-        const auto high = i + 1 < size ? static_cast<std::uint8_t>(record.data.at(i + 1)) : kPadByte;
+        const auto high =
+            i + 1 < size ? static_cast<std::uint8_t>(record.data.at(i + 1)) : kPadByte;
         words.push_back({static_cast<std::uint16_t>((start + i) / 2), high, low});
     }
     return true;

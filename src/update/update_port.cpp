@@ -49,7 +49,8 @@ int PortNumberOf(const QString& listText) {
 // The first clock value at which "more than `limit` seconds since `start`" holds.
 double FirstMomentPast(double start, double limit) {
     double moment = start + limit;
-    while (!(moment - start > limit)) moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
+    while (!(moment - start > limit))
+        moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
     return moment;
 }
 
@@ -89,7 +90,8 @@ bool Com_Initialize() {
     ApplySpeed(port, screen.text(control("Combo_speed")));
     const int number = PortNumberOf(screen.text(control("Combo_ComPort")));
     if (number == 0) {
-        screen.messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle, kSetPortNumber);
+        screen.messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
+                          kSetPortNumber);
         return false;
     }
     port.setPortNumber(number);

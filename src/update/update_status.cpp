@@ -32,7 +32,9 @@ void MoveBar(int min, int max, int value) {
 }
 }  // namespace
 
-void msgCmt(const QString& text) { app::state().screen->setText(control("StatusBar1Panel1"), text); }
+void msgCmt(const QString& text) {
+    app::state().screen->setText(control("StatusBar1Panel1"), text);
+}
 
 void msgProgressBar(const QString& mode, int min, int max, int value) {
     if (mode.compare(QLatin1String("OFF"), Qt::CaseInsensitive) == 0 || value >= max) {

@@ -8,38 +8,50 @@ namespace update {
 // Messages and status texts of the update dialog.
 inline const QString kSetPortNumber = QStringLiteral("ポート番号を設定してください。");
 inline const QString kPortNotOpened = QStringLiteral("通信ポートをオープンできませんでした。");
-inline const QString kVersionFailed = QStringLiteral("　　***　ファームウエアアップデート　コミュニケーション失敗。　***　　　　　　");
+inline const QString kVersionFailed = QStringLiteral(
+    "　　***　ファームウエアアップデート　コミュニケーション失敗。　***　　　　　　");
 inline const QString kIdeographicSpace = QStringLiteral("　");
 inline const QString kVersionRead = QStringLiteral("ファームウエアバージョンをリードしました。");
 inline const QString kUpdateComplete = QStringLiteral("アップデート完了。  ");
 inline const QString kSeconds = QStringLiteral("sec");
 inline const QString kUpdateTitle = QStringLiteral("ファームウエアアップデート");
-inline const QString kUpdateCompleteBox = QStringLiteral("　　　 ファームウエアアップデートが完了しました。  電源を再投入してください。  　　　　　　　");
+inline const QString kUpdateCompleteBox = QStringLiteral(
+    "　　　 ファームウエアアップデートが完了しました。  電源を再投入してください。  "
+    "　　　　　　　");
 inline const QString kTimeoutStatus = QStringLiteral("***　アップデート失敗　*** Address=0x");
 inline const QString kTimeoutData = QStringLiteral(" Data=0x");
-inline const QString kUpdateFailedBox = QStringLiteral("　　　***　アップデート失敗　***　　　　　　");
+inline const QString kUpdateFailedBox =
+    QStringLiteral("　　　***　アップデート失敗　***　　　　　　");
 inline const QString kUpdateFailed = QStringLiteral("***　アップデート失敗　***");
 inline const QString kFileChosenBefore = QStringLiteral("ファイル名：");
 inline const QString kFileChosenAfter = QStringLiteral("を指定しました。");
 inline const QString kNoUpdateFile = QStringLiteral("アップデートファイルがロードされていません。");
-inline const QString kUpdating = QStringLiteral("アップデート中です。電源は絶対に切らないでください。");
+inline const QString kUpdating =
+    QStringLiteral("アップデート中です。電源は絶対に切らないでください。");
 
 // The failure report that replaces the instructions in Label3.
-inline const QString kFailureLine1 = QStringLiteral("途中でファームウエアアップデートが失敗しました。");
-inline const QString kFailureLine2a = QStringLiteral("アップデートが正常に終了できなかったので、アップデート作業を");
+inline const QString kFailureLine1 =
+    QStringLiteral("途中でファームウエアアップデートが失敗しました。");
+inline const QString kFailureLine2a =
+    QStringLiteral("アップデートが正常に終了できなかったので、アップデート作業を");
 inline const QString kFailureLine2b = QStringLiteral("再開できない確立が高いです。");
-inline const QString kFailureLine2c = QStringLiteral("このような場合は、通常の書き込みを行なう必要があります。");
+inline const QString kFailureLine2c =
+    QStringLiteral("このような場合は、通常の書き込みを行なう必要があります。");
 inline const QString kFailureLine3 = QStringLiteral("　　　　　　　error data = 0x");
 
 // The instructions shown in Label3 at every load.
 inline const QString kInstruction1 = QStringLiteral("１．通信ポートを指定してください。");
-inline const QString kInstruction2 = QStringLiteral("２．[Version Read]ボタンを押して、バージョンが表示されると通信確認完了です。");
-inline const QString kInstruction3 = QStringLiteral("３．[OPEN]ボタンを押して、アップデートファイルを指定してください。 [zkorxxx.hex]");
-inline const QString kInstruction4 = QStringLiteral("４．[UPDATE]ボタンを押してください。ファイルのアップデータが開始されます。");
+inline const QString kInstruction2 =
+    QStringLiteral("２．[Version Read]ボタンを押して、バージョンが表示されると通信確認完了です。");
+inline const QString kInstruction3 = QStringLiteral(
+    "３．[OPEN]ボタンを押して、アップデートファイルを指定してください。 [zkorxxx.hex]");
+inline const QString kInstruction4 =
+    QStringLiteral("４．[UPDATE]ボタンを押してください。ファイルのアップデータが開始されます。");
 
 // The file dialog of CmdOpen.
 inline const QString kOpenTitle = QStringLiteral("アップデータを開く");
-inline const QString kOpenFilter = QStringLiteral("アップデータファイル (*.HEX);;全てのファイル (*.*)");
+inline const QString kOpenFilter =
+    QStringLiteral("アップデータファイル (*.HEX);;全てのファイル (*.*)");
 inline const QString kOpenFileName = QStringLiteral("*.HEX");
 
 // Captions and tooltips of the dialog's controls.
@@ -48,7 +60,8 @@ inline const QString kLabel2Caption = QStringLiteral("通信スピード bps　�
 inline const QString kOKButtonCaption = QStringLiteral("閉じる");
 inline const QString kCmdVersionCaption = QStringLiteral("Version Read");
 inline const QString kCmdOpenCaption = QStringLiteral("OPEN");
-inline const QString kCmdOpenTip = QStringLiteral("新しいファームウエアファイル(*.hex)を設定します。");
+inline const QString kCmdOpenTip =
+    QStringLiteral("新しいファームウエアファイル(*.hex)を設定します。");
 inline const QString kCmdUpdateCaption = QStringLiteral("UPDATE");
 inline const QString kCmdUpdateTip = QStringLiteral("ファームウエアの更新を実行します。");
 

@@ -39,15 +39,17 @@ void QueryFirmwareVersion() {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
-            app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
-                                            kVersionFailed + QStringLiteral("\r\n") + kIdeographicSpace);
+            app::state().screen->messageBox(
+                MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
+                kVersionFailed + QStringLiteral("\r\n") + kIdeographicSpace);
             return;
         case WaitOutcome::PortFault:
             msgCmt(kPortNotOpened);
             return;
     }
     dialog().UpdateReply = port.readAll();
-    app::state().screen->setText(control("Text_FirmwareVersion"), VersionText(dialog().UpdateReply));
+    app::state().screen->setText(control("Text_FirmwareVersion"),
+                                 VersionText(dialog().UpdateReply));
     msgCmt(kVersionRead);
 }
 

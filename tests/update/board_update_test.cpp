@@ -78,10 +78,12 @@ TEST_F(BoardUpdateTest, LoaderThatFallsSilentIsReportedWithTheWord) {
     runUpdate(kExample);
     const ::boardsim::ReceivedCommand& fourth = board.log().back();
     ASSERT_EQ(fourth.bytes.size(), 4);
-    const unsigned address = static_cast<std::uint8_t>(fourth.bytes[0]) << 8 | static_cast<std::uint8_t>(fourth.bytes[1]);
+    const unsigned address = static_cast<std::uint8_t>(fourth.bytes[0]) << 8 |
+                             static_cast<std::uint8_t>(fourth.bytes[1]);
     const QString data = QString::number(static_cast<std::uint8_t>(fourth.bytes[2]), 16).toUpper() +
                          QString::number(static_cast<std::uint8_t>(fourth.bytes[3]), 16).toUpper();
-    EXPECT_EQ(status(), update::kTimeoutStatus + QString::number(address, 16).toUpper() + update::kTimeoutData + data);
+    EXPECT_EQ(status(), update::kTimeoutStatus + QString::number(address, 16).toUpper() +
+                            update::kTimeoutData + data);
     EXPECT_FALSE(board.firmwareComplete());
 }
 

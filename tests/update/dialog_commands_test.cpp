@@ -27,14 +27,15 @@ TEST_F(DialogCommandsTest, FirstOpeningWithoutSettings) {
     EXPECT_EQ(text("Combo_ComPort"), QStringLiteral("?"));
     EXPECT_EQ(screen.items(control("Combo_ComPort")).size(), 20);
     EXPECT_EQ(screen.items(control("Combo_ComPort")).front(), QStringLiteral("1"));
-    EXPECT_EQ(screen.items(control("Combo_speed")),
-              (QStringList{QStringLiteral(" 9600"), QStringLiteral("19200"), QStringLiteral("57600")}));
+    EXPECT_EQ(
+        screen.items(control("Combo_speed")),
+        (QStringList{QStringLiteral(" 9600"), QStringLiteral("19200"), QStringLiteral("57600")}));
     EXPECT_EQ(text("Combo_speed"), QStringLiteral("57600"));
     EXPECT_FALSE(enabled("Combo_speed"));
     EXPECT_FALSE(enabled("CmdUpdate"));
     EXPECT_TRUE(enabled("CmdVersion"));
-    EXPECT_EQ(label3(), QStringList({update::kInstruction1, update::kInstruction2, update::kInstruction3,
-                                     update::kInstruction4})
+    EXPECT_EQ(label3(), QStringList({update::kInstruction1, update::kInstruction2,
+                                     update::kInstruction3, update::kInstruction4})
                             .join(QStringLiteral("\r\n")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), QByteArray("\r\n"));
@@ -47,7 +48,8 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
         update::OKButton_Click();
     };
     update::mnuFirmwareUpdate_Click();
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("Com"), QString()), QStringLiteral("3"));
+    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("Com"), QString()),
+              QStringLiteral("3"));
 
     QString shown;
     screen.onShowModal[update::kDialogWindow] = [&] { shown = text("Combo_ComPort"); };
@@ -67,7 +69,8 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     EXPECT_EQ(setup.title, update::kOpenTitle);
     EXPECT_TRUE(setup.folder.isEmpty());
     EXPECT_EQ(setup.fileName, QStringLiteral("*.HEX"));
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()), QStringLiteral("C:\\fw"));
+    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
+              QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
     EXPECT_EQ(text("Text_File"), QStringLiteral("C:\\fw\\name.hex"));
     EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
@@ -76,7 +79,8 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     update::CmdOpen_Click();
     ASSERT_EQ(screen.fileDialogs.size(), 2u);
     EXPECT_EQ(screen.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
-    EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex")) << "a cancel keeps the file";
+    EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
+        << "a cancel keeps the file";
 }
 
 TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
@@ -111,12 +115,15 @@ TEST_F(DialogCommandsTest, UpdateOnAPortThatCannotBeOpened) {
 
 TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
     openDialog();
-    const QString path = writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94, 0x0D, 0x94})});
+    const QString path =
+        writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94, 0x0D, 0x94})});
     bool checked = false;
     line.answer = [&](const QByteArray& written) {
-        if (written.size() != 4 || checked) return written.size() == 4 ? QByteArray(1, '\x00') : QByteArray();
+        if (written.size() != 4 || checked)
+            return written.size() == 4 ? QByteArray(1, '\x00') : QByteArray();
         checked = true;
-        for (const char* name : {"Combo_ComPort", "Combo_speed", "OKButton", "CmdVersion", "CmdOpen", "CmdUpdate"})
+        for (const char* name :
+             {"Combo_ComPort", "Combo_speed", "OKButton", "CmdVersion", "CmdOpen", "CmdUpdate"})
             EXPECT_FALSE(enabled(name)) << name;
         update::Dialog_Update_CloseRequest();
         update::OKButton_Click();

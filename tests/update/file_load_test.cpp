@@ -20,7 +20,8 @@ protected:
 
 TEST_F(FileLoadTest, SendsEachWordHighByteSecondAndEndsWithTheEndPacket) {
     echoEveryPacket();
-    runUpdate(writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94}), kEndOfFileLine}));
+    runUpdate(
+        writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94}), kEndOfFileLine}));
 
     ASSERT_EQ(line.writes.size(), 3u);
     EXPECT_EQ(line.writes[0], QByteArray("U"));
@@ -40,14 +41,15 @@ TEST_F(FileLoadTest, SendsEachWordHighByteSecondAndEndsWithTheEndPacket) {
 TEST_F(FileLoadTest, PassesOverTheLoaderItselfAndTheTopWord) {
     echoEveryPacket();
     runUpdate(writeFile(QStringLiteral("fw.hex"),
-                        {HexRecordLine(0x3DFE, {0x01, 0x02}),   // word 0x1EFF: sent
-                         HexRecordLine(0x3E00, {0x03, 0x04}),   // word 0x1F00: loader
-                         HexRecordLine(0x3FBE, {0x05, 0x06}),   // word 0x1FDF: loader
-                         HexRecordLine(0x3FC0, {0x07, 0x08}),   // word 0x1FE0: sent
-                         HexRecordLine(0x3FFC, {0x09, 0x0A}),   // word 0x1FFE: sent
+                        {HexRecordLine(0x3DFE, {0x01, 0x02}),     // word 0x1EFF: sent
+                         HexRecordLine(0x3E00, {0x03, 0x04}),     // word 0x1F00: loader
+                         HexRecordLine(0x3FBE, {0x05, 0x06}),     // word 0x1FDF: loader
+                         HexRecordLine(0x3FC0, {0x07, 0x08}),     // word 0x1FE0: sent
+                         HexRecordLine(0x3FFC, {0x09, 0x0A}),     // word 0x1FFE: sent
                          HexRecordLine(0x3FFE, {0x0B, 0x0C})}));  // word 0x1FFF: not
 
-    const std::vector<QByteArray> expected = {Bytes({0x1E, 0xFF, 0x02, 0x01}), Bytes({0x1F, 0xE0, 0x08, 0x07}),
+    const std::vector<QByteArray> expected = {Bytes({0x1E, 0xFF, 0x02, 0x01}),
+                                              Bytes({0x1F, 0xE0, 0x08, 0x07}),
                                               Bytes({0x1F, 0xFE, 0x0A, 0x09})};
     EXPECT_EQ(packets(), expected);
     EXPECT_EQ(line.writes.back(), kEndPacket);
@@ -62,8 +64,9 @@ TEST_F(FileLoadTest, ProgressFallsBackToZeroOverTheLoader) {
     EXPECT_EQ(screen.maximum(update::control("ProgressBar1")), 7936);
 
     line.writes.clear();
-    runUpdate(writeFile(QStringLiteral("loader.hex"),
-                        {HexRecordLine(0x3E00, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}));
+    runUpdate(
+        writeFile(QStringLiteral("loader.hex"),
+                  {HexRecordLine(0x3E00, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}));
     EXPECT_TRUE(packets().empty());
     EXPECT_EQ(screen.value(update::control("ProgressBar1")), 0);
 }
@@ -102,28 +105,33 @@ TEST_F(FileLoadTest, ReportsWholeSecondsOnly) {
 TEST_F(FileLoadTest, OddByteCountPairsTheLastByteWithFF) {
     echoEveryPacket();
     runUpdate(writeFile(QStringLiteral("odd.hex"), {HexRecordLine(0x0000, {0x11, 0x22, 0x33})}));
-    const std::vector<QByteArray> expected = {Bytes({0x00, 0x00, 0x22, 0x11}), Bytes({0x00, 0x01, 0xFF, 0x33})};
+    const std::vector<QByteArray> expected = {Bytes({0x00, 0x00, 0x22, 0x11}),
+                                              Bytes({0x00, 0x01, 0xFF, 0x33})};
     EXPECT_EQ(packets(), expected);
 }
 
 TEST_F(FileLoadTest, TakesDigitsOfEitherCaseAndSkipsBlankLines) {
     echoEveryPacket();
-    runUpdate(writeFile(QStringLiteral("lower.hex"), {HexRecordLine(0x0010, {0x0C, 0x94}).toLower(), QString(),
-                                                      QStringLiteral(":020000020000FC"), kEndOfFileLine}));
+    runUpdate(writeFile(QStringLiteral("lower.hex"),
+                        {HexRecordLine(0x0010, {0x0C, 0x94}).toLower(), QString(),
+                         QStringLiteral(":020000020000FC"), kEndOfFileLine}));
     EXPECT_EQ(packets(), std::vector<QByteArray>{Bytes({0x00, 0x08, 0x94, 0x0C})});
     EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
 }
 
 TEST_F(FileLoadTest, WrongEchoEndsWithTheRedReport) {
-    line.answer = [](const QByteArray& written) { return written.size() == 4 ? Bytes({0x05}) : QByteArray(); };
-    runUpdate(writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94, 0x0D, 0x94})}));
+    line.answer = [](const QByteArray& written) {
+        return written.size() == 4 ? Bytes({0x05}) : QByteArray();
+    };
+    runUpdate(
+        writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0010, {0x0C, 0x94, 0x0D, 0x94})}));
 
     EXPECT_EQ(packets().size(), 1u) << "nothing is retried";
     EXPECT_NE(line.writes.back(), kEndPacket);
     EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
     EXPECT_EQ(label3(), update::kFailureLine1 + QStringLiteral("\r\n") + update::kFailureLine2a +
-                            update::kFailureLine2b + update::kFailureLine2c + QStringLiteral("\r\n") +
-                            update::kFailureLine3 + QStringLiteral("5"));
+                            update::kFailureLine2b + update::kFailureLine2c +
+                            QStringLiteral("\r\n") + update::kFailureLine3 + QStringLiteral("5"));
     EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x5")));
     EXPECT_EQ(status(), update::kUpdateFailed);
     EXPECT_TRUE(screen.boxes.empty());
@@ -174,7 +182,8 @@ TEST_P(UnusableFileTest, FailsBeforeAnythingIsSent) {
     const QString path = writeFile(QStringLiteral("bad.hex"), GetParam().lines);
     runUpdate(path);
 
-    EXPECT_TRUE(line.writes.empty()) << "the board must not leave its firmware for a file it cannot take";
+    EXPECT_TRUE(line.writes.empty())
+        << "the board must not leave its firmware for a file it cannot take";
     EXPECT_EQ(status(), update::kUpdateFailed);
     EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
     EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x--")));
@@ -185,14 +194,14 @@ const QString kGood = HexRecordLine(0x0000, {0x0C, 0x94, 0x2A, 0x00});
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableFileTest,
-    ::testing::Values(
-        BadFile{"bad checksum", {kGood, QStringLiteral(":020010000C9457")}},
-        BadFile{"not a hex digit", {kGood, QStringLiteral(":020010000G94A8")}},
-        BadFile{"short record", {kGood, QStringLiteral(":040010000C94")}},
-        BadFile{"text line", {kGood, QStringLiteral("this is not a HEX file")}},
-        BadFile{"odd load address", {HexRecordLine(0x0011, {0x0C, 0x94})}},
-        BadFile{"data from 0x8000", {kGood, HexRecordLine(0x7FFE, {0x01, 0x02, 0x03, 0x04})}},
-        BadFile{"extended address", {QStringLiteral(":020000040001F9"), kGood}}),
+    ::testing::Values(BadFile{"bad checksum", {kGood, QStringLiteral(":020010000C9457")}},
+                      BadFile{"not a hex digit", {kGood, QStringLiteral(":020010000G94A8")}},
+                      BadFile{"short record", {kGood, QStringLiteral(":040010000C94")}},
+                      BadFile{"text line", {kGood, QStringLiteral("this is not a HEX file")}},
+                      BadFile{"odd load address", {HexRecordLine(0x0011, {0x0C, 0x94})}},
+                      BadFile{"data from 0x8000",
+                              {kGood, HexRecordLine(0x7FFE, {0x01, 0x02, 0x03, 0x04})}},
+                      BadFile{"extended address", {QStringLiteral(":020000040001F9"), kGood}}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name = info.param.what;
         for (char& c : name)

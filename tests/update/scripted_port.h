@@ -36,7 +36,9 @@ public:
     bool open() override;
     void close() override { line_.open = false; }
     bool isOpen() const override { return line_.open; }
-    QString errorText() const override { return line_.openFails ? QStringLiteral("busy") : QString(); }
+    QString errorText() const override {
+        return line_.openFails ? QStringLiteral("busy") : QString();
+    }
     bool isBroken() const override { return line_.broken; }
     int bytesWaiting() override { return static_cast<int>(line_.waiting.size()); }
     void discardInput() override { line_.waiting.clear(); }

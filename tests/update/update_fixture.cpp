@@ -57,7 +57,9 @@ QString UpdateFixture::status() const { return screen.text(update::control("Stat
 
 QString UpdateFixture::label3() const { return screen.text(update::control("Label3")); }
 
-bool UpdateFixture::enabled(const char* name) const { return screen.isEnabled(update::control(name)); }
+bool UpdateFixture::enabled(const char* name) const {
+    return screen.isEnabled(update::control(name));
+}
 
 QByteArray Bytes(std::initializer_list<unsigned> values) {
     QByteArray bytes;

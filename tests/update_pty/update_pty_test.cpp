@@ -55,8 +55,8 @@ protected:
     void startBoard() {
         board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
         // Wire time at the line's own speed, as on a real cable.
-        board_.setArguments({QStringLiteral("--firmware-out"), firmwareFile(), QStringLiteral("--baud"),
-                             QStringLiteral("57600")});
+        board_.setArguments({QStringLiteral("--firmware-out"), firmwareFile(),
+                             QStringLiteral("--baud"), QStringLiteral("57600")});
         board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         board_.start();
         ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
@@ -65,7 +65,8 @@ protected:
         while (pty.isEmpty() && board_.waitForReadyRead(5000)) {
             out += board_.readAllStandardOutput();
             for (const QByteArray& line : out.split('\n'))
-                if (line.trimmed().startsWith("/dev/")) pty = QString::fromLocal8Bit(line.trimmed());
+                if (line.trimmed().startsWith("/dev/"))
+                    pty = QString::fromLocal8Bit(line.trimmed());
         }
         ASSERT_FALSE(pty.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
         app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
@@ -73,7 +74,8 @@ protected:
 
     // The simulator's firmware file, once it has written it.
     bool waitForFirmware() {
-        for (int i = 0; i < 50 && !QFile::exists(firmwareFile()); ++i) clock_.waitUntil(clock_.now() + 0.1);
+        for (int i = 0; i < 50 && !QFile::exists(firmwareFile()); ++i)
+            clock_.waitUntil(clock_.now() + 0.1);
         if (!QFile::exists(firmwareFile())) {
             board_.terminate();
             board_.waitForFinished(5000);
@@ -91,7 +93,8 @@ protected:
         EXPECT_TRUE(image::ReadCodeHex()) << path.toStdString();
         std::array<std::uint16_t, 0x2000> words{};
         const auto& flash = app::state().FlashImage;
-        for (int w = 0; w < 0x2000; ++w) words[w] = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
+        for (int w = 0; w < 0x2000; ++w)
+            words[w] = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
         return words;
     }
 

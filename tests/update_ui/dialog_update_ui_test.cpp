@@ -73,14 +73,15 @@ TEST_F(DialogUpdateUi, ControlsSitWhereTheyBelongWithTheirCaptions) {
     EXPECT_EQ(dialog->size(), QSize(twips::toPixelsX(6765), twips::toPixelsY(4800)));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_TRUE(dialog->isModal());
-    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(dialog->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     constexpr Place kPlaces[] = {
-        {"Combo_ComPort", 1800, 135, 1365, 300},  {"Combo_speed", 1800, 495, 1365, 300},
-        {"OKButton", 5130, 90, 1500, 420},        {"Label3", 135, 1170, 6585, 900},
-        {"CmdVersion", 90, 2115, 1185, 465},      {"Text_FirmwareVersion", 1350, 2115, 5325, 465},
-        {"CmdOpen", 90, 2655, 1185, 780},         {"Text_File", 1350, 2655, 5325, 735},
-        {"CmdUpdate", 90, 3510, 1185, 780},       {"ProgressBar1", 1350, 3510, 5370, 780},
+        {"Combo_ComPort", 1800, 135, 1365, 300}, {"Combo_speed", 1800, 495, 1365, 300},
+        {"OKButton", 5130, 90, 1500, 420},       {"Label3", 135, 1170, 6585, 900},
+        {"CmdVersion", 90, 2115, 1185, 465},     {"Text_FirmwareVersion", 1350, 2115, 5325, 465},
+        {"CmdOpen", 90, 2655, 1185, 780},        {"Text_File", 1350, 2655, 5325, 735},
+        {"CmdUpdate", 90, 3510, 1185, 780},      {"ProgressBar1", 1350, 3510, 5370, 780},
     };
     for (const Place& p : kPlaces) {
         auto* w = child<QWidget>(p.name);
@@ -120,7 +121,8 @@ TEST_F(DialogUpdateUi, ControlsSitWhereTheyBelongWithTheirCaptions) {
 
 bool ShownWhole(const QLabel* label) {
     const QRect area = label->contentsRect();
-    const QRect needed = QFontMetrics(label->font()).boundingRect(area, Qt::TextWordWrap, label->text());
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(area, Qt::TextWordWrap, label->text());
     return needed.height() <= area.height() && needed.width() <= area.width();
 }
 
@@ -129,9 +131,10 @@ TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
     auto* label = child<QLabel>("Label3");
     EXPECT_TRUE(ShownWhole(label)) << "all four instruction lines";
     screen.setColor(update::control("Label3"), Rgb{255, 0, 0});
-    screen.setText(update::control("Label3"), update::kFailureLine1 + QStringLiteral("\r\n") + update::kFailureLine2a +
-                                                  update::kFailureLine2b + update::kFailureLine2c +
-                                                  QStringLiteral("\r\n") + update::kFailureLine3 + QStringLiteral("A8"));
+    screen.setText(update::control("Label3"), update::kFailureLine1 + QStringLiteral("\r\n") +
+                                                  update::kFailureLine2a + update::kFailureLine2b +
+                                                  update::kFailureLine2c + QStringLiteral("\r\n") +
+                                                  update::kFailureLine3 + QStringLiteral("A8"));
     EXPECT_TRUE(ShownWhole(label)) << "the failure report down to its reply byte";
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
