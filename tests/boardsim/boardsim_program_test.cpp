@@ -130,4 +130,16 @@ TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
     EXPECT_EQ(exchange("?", 18), QByteArray("ZT-KOR415  V6.38\r\n"));
 }
 
+TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
+    for (const QStringList& arguments : {QStringList{"--device", "ATmega8"}, QStringList{"--baud", "-1"},
+                                         QStringList{"--extra-bytes", "3G"}, QStringList{"stray"}}) {
+        QProcess board;
+        board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
+        ASSERT_TRUE(board.waitForFinished(5000)) << arguments.join(' ').toStdString();
+        EXPECT_EQ(board.exitCode(), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(board.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(board.readAllStandardError().startsWith("boardsim: "));
+    }
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ public:
 
     int bytesWaiting() override;
     void discardInput() override;
+    // Every write has reached the board at once, so nothing is ever left to discard.
     void discardOutput() override {}
     void write(const QByteArray& bytes) override;
     QByteArray readAll() override;
