@@ -1,3 +1,4 @@
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,35 +13,24 @@
 
 namespace {
 
-// Places inside the frame, in twips: left, top, width, height.
-struct Place {
-    double left;
-    double top;
-    double width;
-    double height;
-};
-
-constexpr Place kFramePlace{90, 5985, 4875, 975};
-constexpr Place kAddressLabelPlace{60, 240, 1500, 240};
-constexpr Place kAddressPlace{1590, 210, 720, 285};
-constexpr Place kDataLabelPlace{60, 540, 1500, 240};
-constexpr Place kDataPlace{1590, 510, 720, 285};
-constexpr Place kOptionProgramPlace{2370, 210, 1020, 285};
-constexpr Place kOptionEepromPlace{2370, 510, 1020, 285};
-constexpr Place kCmdReadPlace{3420, 195, 1395, 300};
-constexpr Place kCmdWritePlace{3420, 495, 1395, 300};
-constexpr Place kLabel5Place{60, 780, 4755, 195};
+// The frame keeps its place in Picture1 (twips); its controls sit in a compact grid inside it,
+// so that the captions fit whatever the font's widths.
+constexpr double kFrameLeft = 90;
+constexpr double kFrameTop = 5985;
+constexpr double kFrameWidth = 4875;
+constexpr double kFrameHeight = 975;
+constexpr int kControlPointSize = 8;
+constexpr double kRowHeight = 270;
 
 template <typename W>
-W* Add(QWidget* parent, const char* name, const Place& place) {
+W* Add(QWidget* parent, const char* name) {
     auto* widget = new W(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twips::toPixels(place.left, place.top, place.width, place.height));
     return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const Place& place) {
-    auto* label = Add<QLabel>(parent, name, place);
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
+    auto* label = Add<QLabel>(parent, name);
     label->setText(QString::fromUtf8(text));
     return label;
 }
@@ -51,32 +41,53 @@ void Guarded(void (*handler)()) { app::RunExclusive(handler); }
 }  // namespace
 
 void AddModifyFrame(frmMain& main) {
-    auto* frame = Add<QGroupBox>(main.panel(), "frmModify", kFramePlace);
+    auto* frame = Add<QGroupBox>(main.panel(), "frmModify");
     frame->setTitle(QStringLiteral("PCバッファメモリ修正"));
+    frame->setGeometry(twips::toPixels(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+    QFont font = frame->font();
+    font.setPointSize(kControlPointSize);
+    frame->setFont(font);
 
-    QLabel* addressLabel = AddLabel(frame, "Label1", "アドレス:        (Hex)", kAddressLabelPlace);
-    auto* address = Add<QLineEdit>(frame, "txtAddress", kAddressPlace);
+    QLabel* addressLabel = AddLabel(frame, "Label1", "アドレス:        (Hex)");
+    auto* address = Add<QLineEdit>(frame, "txtAddress");
     address->setText(QStringLiteral("0"));
     addressLabel->setBuddy(address);
-    QLabel* dataLabel = AddLabel(frame, "Label2", "デ ー タ:        (Hex)", kDataLabelPlace);
-    auto* data = Add<QLineEdit>(frame, "txtData", kDataPlace);
+    QLabel* dataLabel = AddLabel(frame, "Label2", "デ ー タ:        (Hex)");
+    auto* data = Add<QLineEdit>(frame, "txtData");
     data->setText(QStringLiteral("FF"));
     dataLabel->setBuddy(data);
-    // The labels carry blanks where the fields sit beside them; screen readers get a plain name.
+    // The labels carry blanks where the fields sat beside them; screen readers get a plain name.
     address->setAccessibleName(QStringLiteral("アドレス (Hex)"));
     data->setAccessibleName(QStringLiteral("データ (Hex)"));
 
-    auto* program = Add<QRadioButton>(frame, "OptionProgram", kOptionProgramPlace);
+    auto* program = Add<QRadioButton>(frame, "OptionProgram");
     program->setText(QStringLiteral("PROGRAM"));
     program->setChecked(true);
-    auto* eeprom = Add<QRadioButton>(frame, "OptionEeprom", kOptionEepromPlace);
+    auto* eeprom = Add<QRadioButton>(frame, "OptionEeprom");
     eeprom->setText(QStringLiteral("EEPROM"));
 
-    auto* read = Add<QPushButton>(frame, "CmdRead", kCmdReadPlace);
+    auto* read = Add<QPushButton>(frame, "CmdRead");
     read->setText(QStringLiteral("PCﾊﾞｯﾌｧリード"));
-    auto* write = Add<QPushButton>(frame, "CmdWrite", kCmdWritePlace);
+    auto* write = Add<QPushButton>(frame, "CmdWrite");
     write->setText(QStringLiteral("PCﾊﾞｯﾌｧライト"));
-    AddLabel(frame, "Label5", "ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。", kLabel5Place);
+    QLabel* note = AddLabel(frame, "Label5", "ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。");
+
+    for (QWidget* w : std::initializer_list<QWidget*>{address, data, program, eeprom, read, write})
+        w->setFixedHeight(twips::toPixelsY(kRowHeight));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 0, 4, 0);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(addressLabel, 0, 0);
+    grid->addWidget(address, 0, 1);
+    grid->addWidget(program, 0, 2);
+    grid->addWidget(read, 0, 3);
+    grid->addWidget(dataLabel, 1, 0);
+    grid->addWidget(data, 1, 1);
+    grid->addWidget(eeprom, 1, 2);
+    grid->addWidget(write, 1, 3);
+    grid->addWidget(note, 2, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
 
     QObject::connect(address, &QLineEdit::textChanged, frame, [] { Guarded(image::txtAddress_Change); });
     QObject::connect(read, &QPushButton::clicked, frame, [] { Guarded(image::CmdRead_Click); });
