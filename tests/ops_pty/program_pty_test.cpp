@@ -1,0 +1,150 @@
+// Program, read and verify through QtSerialPort and boardsim on a pseudo-terminal, on the real
+// clock, with the chip boardsim saves on every "L" as the witness of what was programmed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+
+#include "app/real_clock.h"
+#include "app/screen.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "devices/device_selection.h"
+#include "image/hex_reader.h"
+#include "image/images.h"
+#include "link/qt_serial_port.h"
+#include "ops/verify_report.h"
+#include "support/fake_screen.h"
+#include "ui/main_commands.h"
+
+namespace {
+
+constexpr int kAttiny26l = 2;
+const QString kAllOk =
+    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
+
+using FlashImage = std::array<std::uint8_t, SharedState::FlashImageSize>;
+using EepromImage = std::array<std::uint8_t, SharedState::EepromImageSize>;
+
+class ProgramPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        app::resetState();
+        SharedState& s = app::state();
+        s.clock = &clock_;
+        s.screen = &screen_;
+        s.ProgramFolder = dir_.path() + u'/';
+        s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+        screen_.load(QStringLiteral("frmMain"));
+        s.makePort = [] { return std::make_unique<QtSerialPort>(); };
+        s.Com = s.makePort();
+        app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+        startBoard();
+        devices::FillDeviceList();
+        screen_.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), kAttiny26l);
+        devices::Combo_device_Click();
+    }
+
+    void TearDown() override {
+        app::resetState();
+        board_.terminate();
+        board_.waitForFinished(5000);
+    }
+
+    void startBoard() {
+        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
+        board_.setArguments({QStringLiteral("--save"), chipFolder()});
+        board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        board_.start();
+        ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
+        QByteArray out;
+        QString pty;
+        while (pty.isEmpty() && board_.waitForReadyRead(5000)) {
+            out += board_.readAllStandardOutput();
+            for (const QByteArray& line : out.split('\n'))
+                if (line.trimmed().startsWith("/dev/"))
+                    pty = QString::fromLocal8Bit(line.trimmed());
+        }
+        ASSERT_FALSE(pty.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
+        app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
+    }
+
+    QString chipFolder() const { return dir_.filePath(QStringLiteral("chip")); }
+
+    // Reads a pair of HEX files into cleared images and hands back their device-sized parts.
+    void readPair(const QString& code, const QString& data, FlashImage& flash,
+                  EepromImage& eeprom) {
+        SharedState& s = app::state();
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+        s.CodeFileName = code;
+        s.DataFileName = data;
+        EXPECT_TRUE(image::ReadCodeHex());
+        EXPECT_TRUE(image::ReadDataHex());
+        flash = s.FlashImage;
+        eeprom = s.EepromImage;
+    }
+
+    void loadExample() {
+        const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/attiny26_pwm");
+        readPair(base + QStringLiteral(".hex"), base + QStringLiteral(".eep"), exampleFlash_,
+                 exampleEeprom_);
+    }
+
+    RealClock clock_;
+    FakeScreen screen_;
+    QProcess board_;
+    FlashImage exampleFlash_{};
+    EepromImage exampleEeprom_{};
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
+    loadExample();
+    ui::Cmd_btn_program_Click();
+    ASSERT_EQ(screen_.panelText(1), kAllOk);
+
+    // The chip boardsim saved on the last "L" holds exactly the files' bytes.
+    FlashImage chipFlash{};
+    EepromImage chipEeprom{};
+    readPair(chipFolder() + QStringLiteral("/flash.hex"),
+             chipFolder() + QStringLiteral("/eeprom.eep"), chipFlash, chipEeprom);
+    EXPECT_EQ(chipFlash, exampleFlash_);
+    EXPECT_EQ(chipEeprom, exampleEeprom_);
+
+    image::ClearFlashImage();
+    image::ClearEepromImage();
+    ui::Cmd_btn_read_Click();
+    EXPECT_EQ(app::state().FlashImage, exampleFlash_);
+    EXPECT_EQ(app::state().EepromImage, exampleEeprom_);
+}
+
+TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
+    loadExample();
+    ui::Cmd_btn_program_Click();
+    ASSERT_EQ(screen_.panelText(1), kAllOk);
+    SharedState& s = app::state();
+    s.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
+    s.EepromImage[1] ^= 0x80;
+
+    ui::Cmd_btn_verify_Click();
+    QFile report(ops::VerifyReportPath());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = report.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 8);  // seven lines, each ended by CR LF
+    EXPECT_TRUE(lines[2].startsWith("PROGRAM Addr(word) = 0003  Original = "))
+        << lines[2].constData();
+    EXPECT_TRUE(lines[6].startsWith("EEPROM  Addr(byte) = 0001  Original = "))
+        << lines[6].constData();
+    EXPECT_TRUE(screen_.isVisible(ops::kVerifyWindow));
+    EXPECT_EQ(screen_.text(QStringLiteral("frmMsg.txtMsg")),
+              QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
+}
+
+}  // namespace
