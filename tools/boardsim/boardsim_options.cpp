@@ -21,6 +21,7 @@ struct Switch {
     const char* name;
     const char* value;  // nullptr for a plain flag
     const char* help;
+    const char* alias = nullptr;
 };
 
 constexpr Switch kSwitches[] = {
@@ -31,8 +32,10 @@ constexpr Switch kSwitches[] = {
      "the program selects with T."},
     {"locked", nullptr, "The chip (every chip, without --device) starts with both lock bits "
                         "programmed: signature 02 01 00, reads locked, until a chip erase."},
-    {"state", "folder", "Load the chip from <folder> at start when it holds one, and save it "
-                        "there on every L and at exit (--load and --save together)."},
+    {"state", "folder",
+     "Load the chip from <folder> at start when it holds one, and save it there on every L and "
+     "at exit (--load and --save together).",
+     "chip-file"},
     {"load", "folder", "Load the chip from <folder> at start."},
     {"save", "folder", "Save the chip to <folder> on every L and at exit."},
     {"transcript", "file", "Write every command received to <file>, one line each: seconds since "
@@ -68,7 +71,9 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     parser.addHelpOption();
     for (const Switch& s : kSwitches) {
-        QCommandLineOption option(QString::fromLatin1(s.name), QString::fromLatin1(s.help));
+        QStringList names{QString::fromLatin1(s.name)};
+        if (s.alias) names << QString::fromLatin1(s.alias);
+        QCommandLineOption option(names, QString::fromLatin1(s.help));
         if (s.value) option.setValueName(QString::fromLatin1(s.value));
         parser.addOption(option);
     }
