@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "close_request.h"
+#include "hex_bytes.h"
+#include "program_texts.h"
 
 namespace e2e {
 
@@ -105,6 +107,12 @@ void DesktopCase::startBoard(const QStringList& arguments) {
         << "boardsim printed no terminal: " << board.readAllStandardError().toStdString();
 }
 
+void DesktopCase::startBoardWithChip(const QString& device, const QStringList& more) {
+    startBoard(
+        QStringList{QStringLiteral("--device"), device, QStringLiteral("--state"), chipFolder} +
+        more);
+}
+
 void DesktopCase::writeSettings(const QByteArray& iniText) {
     const QString folder = dir.filePath(QStringLiteral("config/MirethV6"));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -181,7 +189,8 @@ void DesktopCase::focus(const QString& window) {
 }
 
 void DesktopCase::keys(const QString& keySequence) {
-    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), keySequence});
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
+            keySequence.split(u' ', Qt::SkipEmptyParts));
     QThread::msleep(150);
 }
 
@@ -198,6 +207,22 @@ void DesktopCase::click(const QString& window, int x, int y) {
 
 void DesktopCase::closeWindow(const QString& window) {
     ASSERT_TRUE(SendCloseRequest(display.toLatin1(), window.toULong()));
+}
+
+SavedChip DesktopCase::savedChip(int flashBytes, int eepromBytes) const {
+    SavedChip chip;
+    chip.flash = HexBytes(chipFolder + QStringLiteral("/flash.hex"), flashBytes);
+    chip.eeprom = HexBytes(chipFolder + QStringLiteral("/eeprom.eep"), eepromBytes);
+    QFile values(chipFolder + QStringLiteral("/fuses.txt"));
+    if (values.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : values.readAll().split('\n')) {
+            const qsizetype space = line.indexOf(' ');
+            if (space > 0)
+                chip.values.insert(QString::fromLatin1(line.left(space)),
+                                   QString::fromLatin1(line.mid(space + 1)).trimmed());
+        }
+    }
+    return chip;
 }
 
 QString DesktopCase::traceLog() const {
@@ -254,7 +279,7 @@ bool DesktopCase::openPair(const QString& codeFile) {
     focus(dialog);
     type(codeFile);
     keys(QStringLiteral("Return"));
-    return waitForTrace(QStringLiteral("ファイルをオープンしました。"), 10, from);
+    return waitForTrace(kOpened, 10, from);
 }
 
 QString DesktopCase::file(const QString& name) const { return programFolder + u'/' + name; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,14 @@ namespace e2e {
 inline const QString kMainWindow = QStringLiteral("^Mireth Version");
 inline const QString kMessageWindow = QStringLiteral("^Mireth$");
 
+// What boardsim saved of the chip in its socket: flash in code-file byte order (each word low
+// byte first), EEPROM, and the lines of fuses.txt by name ("fuse" -> "0xE1").
+struct SavedChip {
+    QByteArray flash;
+    QByteArray eeprom;
+    QMap<QString, QString> values;
+};
+
 // One end-to-end case: a virtual display of its own, the board simulator on a pseudo-terminal and a
 // copy of the real program in a folder of its own (that folder is its program folder), with fresh
 // settings and runtime folders. The program is driven only through the keyboard and the mouse.
@@ -26,6 +35,9 @@ protected:
 
     // Starts boardsim with the given switches and notes the pseudo-terminal it prints.
     void startBoard(const QStringList& arguments);
+    // boardsim with that chip in the socket, kept in chipFolder (loaded from it at the start when
+    // it holds one, saved there on every leave-programming-mode command).
+    void startBoardWithChip(const QString& device, const QStringList& more = {});
     // The settings file before the program starts; `[Ports] COM1` names the board's terminal.
     void writeSettings(const QByteArray& iniText);
     // Settings of a program that has met the board before: COM1 chosen, the given device entry
@@ -40,11 +52,15 @@ protected:
     QString waitForWindow(const QString& titlePattern, int seconds = 20);
     QStringList windows(const QString& titlePattern);
     void focus(const QString& window);
+    // Keys as xdotool names them, several separated by spaces ("alt+t Return").
     void keys(const QString& keySequence);
     void type(const QString& text);
     void click(const QString& window, int x, int y);
     // What the close box of a window manager sends.
     void closeWindow(const QString& window);
+
+    // The chip as boardsim last saved it, for a device of the given sizes.
+    SavedChip savedChip(int flashBytes, int eepromBytes) const;
 
     // The trace log as text; `from` skips what was there before (a length of traceLog()).
     QString traceLog() const;

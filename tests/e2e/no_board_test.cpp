@@ -1,4 +1,5 @@
 #include "desktop_case.h"
+#include "program_texts.h"
 #include "silent_terminal.h"
 
 namespace e2e {
@@ -6,14 +7,11 @@ namespace {
 
 using NoBoard = DesktopCase;
 
-const QString kNotFound =
-    QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
-
 TEST_F(NoBoard, ProgramReportsTheMissingBoardAndTheWindowStaysUsable) {
     SilentTerminal port;
     ASSERT_TRUE(port.isOpen());
     boardPort = port.path();
-    writeBoardSettings(7);
+    writeBoardSettings(kAT90S2313);
     startProgram();
     const QString main = waitForWindow(kMainWindow);
     ASSERT_FALSE(main.isEmpty());

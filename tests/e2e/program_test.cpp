@@ -1,0 +1,32 @@
+#include <QRegularExpression>
+
+#include "desktop_case.h"
+#include "hex_bytes.h"
+#include "program_texts.h"
+
+namespace e2e {
+namespace {
+
+using Program = DesktopCase;
+
+TEST_F(Program, WritesTheExamplePairIntoTheChipAndVerifiesIt) {
+    startBoardWithChip(QStringLiteral("AT90S2313"));
+    writeBoardSettings(kAT90S2313);
+    startProgram();
+    ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s2313_blink.hex"))));
+    screenshot(QStringLiteral("opened"), mainWindow());
+
+    ASSERT_TRUE(command(QStringLiteral("alt+p"), kVerifyOk, 40)) << traceLog().toStdString();
+    // Panel 5 shows the whole seconds the command took.
+    EXPECT_TRUE(waitUntil(
+        [&] { return traceLog().contains(QRegularExpression(QStringLiteral("(^|\\n)\\d+秒\\t"))); },
+        5));
+    screenshot(QStringLiteral("programmed"), mainWindow());
+
+    const SavedChip chip = savedChip(2048, 128);
+    EXPECT_EQ(chip.flash, HexBytes(exampleFile(QStringLiteral("at90s2313_blink.hex")), 2048));
+    EXPECT_EQ(chip.eeprom, HexBytes(exampleFile(QStringLiteral("at90s2313_blink.eep")), 128));
+}
+
+}  // namespace
+}  // namespace e2e
