@@ -72,7 +72,8 @@ TEST(BoardCommands, WordAddressAdvancesAfterHighByteWordWriteAndRead) {
     EXPECT_EQ(flash[0x10], 0xA000);  // both low bytes landed on word 0x10
     EXPECT_EQ(flash[0x11], 0xB003);
     EXPECT_EQ(flash[0x12], 0xC004);
-    EXPECT_EQ(Exchange(board, Bytes({'a', 0x00, 0x11, 'R', 'R'})), Bytes({'\r', 0xB0, 0x03, 0xC0, 0x04}));
+    EXPECT_EQ(Exchange(board, Bytes({'a', 0x00, 0x11, 'R', 'R'})),
+              Bytes({'\r', 0xB0, 0x03, 0xC0, 0x04}));
     EXPECT_EQ(board.address(), 0x13);
 }
 
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         FuseCase{"Tiny15Fuse", 0x56, Bytes({'u', 0xD7}), 1, "r", Bytes({0xD7})},
         FuseCase{"Tiny26Fuses", kTiny26, Bytes({'u', 0xE4, ';', 0xAC, 0xA8, 0x00, 0xE6}), 2,
                  Bytes({'r', ':', 0x58, 0x08, 0x00}), Bytes({0xE4, 0xE6})},
-        FuseCase{"Tiny26Lock", kTiny26, Bytes({';', 0xAC, 0xE0, 0x00, 0xFE}), 1, "F", Bytes({0xFE})},
+        FuseCase{"Tiny26Lock", kTiny26, Bytes({';', 0xAC, 0xE0, 0x00, 0xFE}), 1, "F",
+                 Bytes({0xFE})},
         // Lock and fuse in one byte: LB1 in bit 7, LB2 in bit 6, the fuse in bit 0.
         FuseCase{"At90s2323Locked", 0x48, Bytes({'f', 0xBE, 'l', 0xF9}), 2, "F", Bytes({0x3E})},
         FuseCase{"At90s2343WriteProtected", 0x4C, Bytes({'f', 0xBF, 'l', 0xFD}), 2, "F",
@@ -185,7 +187,8 @@ TEST(BoardCommands, LogsEveryCommandWithItsData) {
     std::vector<QString> seen;
     board.onCommand = [&](const boardsim::ReceivedCommand& c) { seen.push_back(c.text()); };
     Exchange(board, Bytes({0x1B, 'A', 'a', 0x01, 0x23}), 5.0);
-    EXPECT_EQ(board.letters(), QByteArray("\x1b" "Aa"));
+    EXPECT_EQ(board.letters(), QByteArray("\x1b"
+                                          "Aa"));
     EXPECT_EQ(seen, (std::vector<QString>{"ESC", "A", "a 01 23"}));
     EXPECT_EQ(board.log().back().time, 5.0);
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -88,10 +87,11 @@ TEST_F(BoardsimProgram, SavesTheChipOnLeaveAndAtExit) {
     ASSERT_TRUE(dir.isValid());
     const QString chip = dir.filePath("chip");
     const QString transcript = dir.filePath("transcript.txt");
-    ASSERT_NO_FATAL_FAILURE(start({"--device", "AT90S2313", "--state", chip, "--transcript", transcript,
-                                   "--version", "6.30"}));
+    ASSERT_NO_FATAL_FAILURE(start({"--device", "AT90S2313", "--state", chip, "--transcript",
+                                   transcript, "--version", "6.30"}));
     EXPECT_EQ(exchange("\x1b?", 18), QByteArray("ZT-KOR415  V6.30\r\n"));
-    EXPECT_EQ(exchange(Bytes({'A', 'T', 0x20, 0, 'P', 'a', 0, 0, 'c', 0x34, 'C', 0x12, 'L'}), 7), "\r\r\r\r\r\r\r");
+    EXPECT_EQ(exchange(Bytes({'A', 'T', 0x20, 0, 'P', 'a', 0, 0, 'c', 0x34, 'C', 0x12, 'L'}), 7),
+              "\r\r\r\r\r\r\r");
     QFile flash(QDir(chip).filePath("flash.hex"));
     const QDeadlineTimer deadline(5000);
     while (!flash.exists() && !deadline.hasExpired()) QThread::msleep(10);
@@ -131,8 +131,9 @@ TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
 }
 
 TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
-    for (const QStringList& arguments : {QStringList{"--device", "ATmega8"}, QStringList{"--baud", "-1"},
-                                         QStringList{"--extra-bytes", "3G"}, QStringList{"stray"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--device", "ATmega8"}, QStringList{"--baud", "-1"},
+          QStringList{"--extra-bytes", "3G"}, QStringList{"stray"}}) {
         QProcess board;
         board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
         ASSERT_TRUE(board.waitForFinished(5000)) << arguments.join(' ').toStdString();

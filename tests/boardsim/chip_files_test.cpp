@@ -1,10 +1,11 @@
+#include "boardsim/chip_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "boardsim/chip_files.h"
 #include "boardsim/hex_file.h"
 
 using namespace boardsim;
@@ -66,7 +67,8 @@ TEST(HexFile, RecordsStayInsideSixteenByteLinesAndAbove64KiB) {
     for (int a = 0x0E; a < 0x12; ++a) bytes[a] = static_cast<std::uint8_t>(a);
     bytes[0x10000] = 0xAA;
     const QByteArray text = ToIntelHex(bytes);
-    EXPECT_EQ(text, ":02000E000E0FD3\n:020010001011CD\n:020000040001F9\n:01000000AA55\n:00000001FF\n");
+    EXPECT_EQ(text,
+              ":02000E000E0FD3\n:020010001011CD\n:020000040001F9\n:01000000AA55\n:00000001FF\n");
     ByteMap back;
     QString reason;
     ASSERT_TRUE(FromIntelHex(text.toLower(), back, reason)) << reason.toStdString();

@@ -8,7 +8,8 @@ constexpr double kPastDeadline = 0.001;
 
 }  // namespace
 
-SimulatedPort::SimulatedPort(boardsim::Board& board, TestClock& clock) : board_(board), clock_(clock) {}
+SimulatedPort::SimulatedPort(boardsim::Board& board, TestClock& clock)
+    : board_(board), clock_(clock) {}
 
 bool SimulatedPort::open() {
     if (open_) return true;

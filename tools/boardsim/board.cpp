@@ -18,7 +18,9 @@ constexpr std::array<std::uint8_t, 2> kWriteFuseHigh{0xAC, 0xA8};
 constexpr std::array<std::uint8_t, 2> kWriteLock{0xAC, 0xE0};
 constexpr std::array<std::uint8_t, 2> kReadFuseHigh{0x58, 0x08};
 
-std::uint8_t At(const QByteArray& bytes, qsizetype i) { return static_cast<std::uint8_t>(bytes.at(i)); }
+std::uint8_t At(const QByteArray& bytes, qsizetype i) {
+    return static_cast<std::uint8_t>(bytes.at(i));
+}
 
 bool Starts(const QByteArray& data, const std::array<std::uint8_t, 2>& instruction) {
     return At(data, 0) == instruction[0] && At(data, 1) == instruction[1];
@@ -37,10 +39,9 @@ QString Hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' 
 QString ReceivedCommand::text() const {
     if (loaderPacket) return QStringLiteral("packet ") + Hex(bytes);
     const char letter = bytes.at(0);
-    QString line = letter == kEscape ? QStringLiteral("ESC")
-                   : letter > ' ' && letter < 0x7F
-                       ? QString(QChar::fromLatin1(letter))
-                       : QStringLiteral("0x") + Hex(bytes.left(1));
+    QString line = letter == kEscape               ? QStringLiteral("ESC")
+                   : letter > ' ' && letter < 0x7F ? QString(QChar::fromLatin1(letter))
+                                                   : QStringLiteral("0x") + Hex(bytes.left(1));
     if (bytes.size() > 1) line += u' ' + Hex(bytes.mid(1));
     return line;
 }
@@ -136,30 +137,18 @@ void Board::send(QByteArray reply, double ready) {
 
 const Board::CommandSpec* Board::findCommand(char letter) {
     static constexpr CommandSpec kCommands[] = {
-        {kEscape, 0, false, &Board::escape},
-        {'?', 0, false, &Board::identify},
-        {'A', 0, false, &Board::avrExtend},
-        {'U', 0, false, &Board::startLoader},
-        {'T', 2, true, &Board::selectDevice},
-        {'P', 0, true, &Board::enterProgramming},
-        {'L', 0, true, &Board::leaveProgramming},
-        {'a', 2, true, &Board::setAddress},
-        {'e', 0, true, &Board::chipErase},
-        {'c', 1, true, &Board::writeLow},
-        {'C', 1, true, &Board::writeHigh},
-        {'W', 2, true, &Board::writeWord},
-        {'R', 0, true, &Board::readWord},
-        {'D', 1, true, &Board::writeData},
-        {'d', 0, true, &Board::readData},
-        {'s', 0, true, &Board::readSignature},
-        {'f', 1, true, &Board::writeFuseF},
-        {'u', 1, true, &Board::writeFuseU},
-        {'l', 1, true, &Board::writeLockL},
-        {';', 4, true, &Board::instruction},
-        {'F', 0, true, &Board::readLock},
-        {'r', 0, true, &Board::readFuse},
-        {':', 3, true, &Board::readFuseHigh},
-        {'o', 0, true, &Board::readCalibration},
+        {kEscape, 0, false, &Board::escape},      {'?', 0, false, &Board::identify},
+        {'A', 0, false, &Board::avrExtend},       {'U', 0, false, &Board::startLoader},
+        {'T', 2, true, &Board::selectDevice},     {'P', 0, true, &Board::enterProgramming},
+        {'L', 0, true, &Board::leaveProgramming}, {'a', 2, true, &Board::setAddress},
+        {'e', 0, true, &Board::chipErase},        {'c', 1, true, &Board::writeLow},
+        {'C', 1, true, &Board::writeHigh},        {'W', 2, true, &Board::writeWord},
+        {'R', 0, true, &Board::readWord},         {'D', 1, true, &Board::writeData},
+        {'d', 0, true, &Board::readData},         {'s', 0, true, &Board::readSignature},
+        {'f', 1, true, &Board::writeFuseF},       {'u', 1, true, &Board::writeFuseU},
+        {'l', 1, true, &Board::writeLockL},       {';', 4, true, &Board::instruction},
+        {'F', 0, true, &Board::readLock},         {'r', 0, true, &Board::readFuse},
+        {':', 3, true, &Board::readFuseHigh},     {'o', 0, true, &Board::readCalibration},
     };
     for (const CommandSpec& spec : kCommands)
         if (spec.letter == letter) return &spec;
@@ -211,7 +200,8 @@ void Board::finishPacket(double time) {
     const int word = At(packet, 0) << 8 | At(packet, 1);
     firmware_[word] = static_cast<std::uint16_t>(At(packet, 2) << 8 | At(packet, 3));
     std::uint8_t echo = 0;
-    for (const char b : packet) echo = static_cast<std::uint8_t>(echo + static_cast<std::uint8_t>(b));
+    for (const char b : packet)
+        echo = static_cast<std::uint8_t>(echo + static_cast<std::uint8_t>(b));
     if (packetCount_ == faults.loaderWrongEchoAt) echo = static_cast<std::uint8_t>(echo + 1);
     const bool echoing = !faults.silent && (faults.loaderEchoedPackets < 0 ||
                                             packetCount_ <= faults.loaderEchoedPackets);

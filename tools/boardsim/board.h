@@ -15,21 +15,21 @@ namespace boardsim {
 
 // Misbehaviour on request. The defaults answer every command at once and correctly.
 struct Faults {
-    bool silent = false;          // never answer anything
-    int answeredCommands = -1;    // answer only the first N commands (ESC included); -1: all
-    QByteArray refusedLetters;    // these commands answer "?" (their data bytes are still taken)
-    QByteArray extraBytes;        // sent after every reply
-    int splitBytes = 0;           // > 0: every reply goes out in pieces of this many bytes
-    double splitGap = 0.002;      // seconds between those pieces
-    double replyDelay = 0;        // seconds between a command's last byte and its reply
-    int loaderEchoedPackets = -1; // loader: echo only the first N packets; -1: all
-    int loaderWrongEchoAt = 0;    // loader: packet number N (from 1) gets a wrong echo; 0: none
+    bool silent = false;           // never answer anything
+    int answeredCommands = -1;     // answer only the first N commands (ESC included); -1: all
+    QByteArray refusedLetters;     // these commands answer "?" (their data bytes are still taken)
+    QByteArray extraBytes;         // sent after every reply
+    int splitBytes = 0;            // > 0: every reply goes out in pieces of this many bytes
+    double splitGap = 0.002;       // seconds between those pieces
+    double replyDelay = 0;         // seconds between a command's last byte and its reply
+    int loaderEchoedPackets = -1;  // loader: echo only the first N packets; -1: all
+    int loaderWrongEchoAt = 0;     // loader: packet number N (from 1) gets a wrong echo; 0: none
 };
 
 // One command as the board took it in.
 struct ReceivedCommand {
-    double time = 0;       // when its last byte reached the board
-    QByteArray bytes;      // the letter and its data bytes, or the four bytes of a loader packet
+    double time = 0;   // when its last byte reached the board
+    QByteArray bytes;  // the letter and its data bytes, or the four bytes of a loader packet
     bool loaderPacket = false;
 
     // One line for a transcript: "a 01 23", "ESC", "packet 00 08 94 0C".

@@ -32,16 +32,14 @@ bool InstallStopSignals(QString& error) {
         return false;
     }
     for (const int fd : signalPipe) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
     return true;
 }
 
-void Warn(const QString& text) {
-    std::fprintf(stderr, "boardsim: %s\n", qPrintable(text));
-}
+void Warn(const QString& text) { std::fprintf(stderr, "boardsim: %s\n", qPrintable(text)); }
 
 timespec ToTimespec(double seconds) {
     timespec t{};
@@ -100,7 +98,8 @@ bool BoardServer::readInput() {
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-        Warn(QStringLiteral("reading the terminal: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        Warn(QStringLiteral("reading the terminal: ") +
+             QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
 }
@@ -108,7 +107,8 @@ bool BoardServer::readInput() {
 void BoardServer::writeDueOutput() {
     unsent_ += board_.takeOutput(MonotonicSeconds());
     while (!unsent_.isEmpty()) {
-        const ssize_t n = ::write(terminal_.fd(), unsent_.constData(), static_cast<size_t>(unsent_.size()));
+        const ssize_t n =
+            ::write(terminal_.fd(), unsent_.constData(), static_cast<size_t>(unsent_.size()));
         if (n <= 0) return;  // the terminal is full: wait until it can take more
         unsent_.remove(0, n);
     }
@@ -136,8 +136,9 @@ void BoardServer::saveWhatIsDue() {
 int BoardServer::run() {
     int status = 0;
     for (;;) {
-        pollfd fds[2] = {{terminal_.fd(), static_cast<short>(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT)), 0},
-                         {signalPipe[0], POLLIN, 0}};
+        pollfd fds[2] = {
+            {terminal_.fd(), static_cast<short>(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT)), 0},
+            {signalPipe[0], POLLIN, 0}};
         timespec timeout{};
         const std::optional<double> due = board_.nextOutputTime();
         const bool timed = unsent_.isEmpty() && due;

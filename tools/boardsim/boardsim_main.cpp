@@ -67,7 +67,8 @@ int main(int argc, char* argv[]) {
 
     PseudoTerminal terminal;
     if (!terminal.open(error)) return Fail(error);
-    if (!options.link.isEmpty() && !MakeLink(options.link, terminal.path(), error)) return Fail(error);
+    if (!options.link.isEmpty() && !MakeLink(options.link, terminal.path(), error))
+        return Fail(error);
     BoardServer server(board, terminal, options);
     if (!server.start(error)) return Fail(error);
 

@@ -30,23 +30,27 @@ constexpr Switch kSwitches[] = {
      "The chip in the socket, by name (AT90S2313, ATtiny26L...) or device code (0x20), or "
      "'empty' for an empty socket. Without it the socket holds a chip of whatever device "
      "the program selects with T."},
-    {"locked", nullptr, "The chip (every chip, without --device) starts with both lock bits "
-                        "programmed: signature 02 01 00, reads locked, until a chip erase."},
+    {"locked", nullptr,
+     "The chip (every chip, without --device) starts with both lock bits "
+     "programmed: signature 02 01 00, reads locked, until a chip erase."},
     {"state", "folder",
      "Load the chip from <folder> at start when it holds one, and save it there on every L and "
      "at exit (--load and --save together).",
      "chip-file"},
     {"load", "folder", "Load the chip from <folder> at start."},
     {"save", "folder", "Save the chip to <folder> on every L and at exit."},
-    {"transcript", "file", "Write every command received to <file>, one line each: seconds since "
-                           "start, the letter and its data bytes in hexadecimal."},
-    {"firmware-out", "file", "Write the firmware image the loader received to <file> as Intel "
-                             "HEX when the end packet comes."},
+    {"transcript", "file",
+     "Write every command received to <file>, one line each: seconds since "
+     "start, the letter and its data bytes in hexadecimal."},
+    {"firmware-out", "file",
+     "Write the firmware image the loader received to <file> as Intel "
+     "HEX when the end packet comes."},
     {"baud", "rate", "Model wire time at <rate> baud: 10 bit times per byte, both ways."},
     {"prefix", "text", "Identification prefix (default 'ZT-KOR415  V')."},
     {"version", "version", "Firmware version in the identification (default 6.38)."},
-    {"id-text", "text", "The whole identification text instead of prefix and version (CR LF "
-                        "is added)."},
+    {"id-text", "text",
+     "The whole identification text instead of prefix and version (CR LF "
+     "is added)."},
     {"silent", nullptr, "Never answer."},
     {"answer-count", "n", "Answer the first <n> commands only (ESC counts), then go silent."},
     {"refuse", "letters", "Answer '?' to each of these command letters."},
@@ -111,7 +115,8 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     options.transcript = value("transcript");
     options.firmwareOut = value("firmware-out");
 
-    const QByteArray prefix = set("prefix") ? value("prefix").toLatin1() : QByteArray("ZT-KOR415  V");
+    const QByteArray prefix =
+        set("prefix") ? value("prefix").toLatin1() : QByteArray("ZT-KOR415  V");
     const QByteArray version = set("version") ? value("version").toLatin1() : QByteArray("6.38");
     options.idText = set("id-text") ? value("id-text").toLatin1() + "\r\n"
                                     : Board::identificationText(prefix, version);

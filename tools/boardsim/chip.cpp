@@ -49,12 +49,14 @@ std::uint16_t Chip::readWord(int wordAddress) const {
 
 void Chip::writeLowByte(int wordAddress, std::uint8_t value) {
     if (writeProtected()) return;
-    flash[static_cast<std::size_t>(wordIndex(wordAddress))] &= static_cast<std::uint16_t>(0xFF00 | value);
+    flash[static_cast<std::size_t>(wordIndex(wordAddress))] &=
+        static_cast<std::uint16_t>(0xFF00 | value);
 }
 
 void Chip::writeHighByte(int wordAddress, std::uint8_t value) {
     if (writeProtected()) return;
-    flash[static_cast<std::size_t>(wordIndex(wordAddress))] &= static_cast<std::uint16_t>(value << 8 | 0x00FF);
+    flash[static_cast<std::size_t>(wordIndex(wordAddress))] &=
+        static_cast<std::uint16_t>(value << 8 | 0x00FF);
 }
 
 std::uint8_t Chip::readData(int address) const {

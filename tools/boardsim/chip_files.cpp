@@ -16,7 +16,8 @@ const QString kEepromFile = QStringLiteral("eeprom.eep");
 const QString kFusesFile = QStringLiteral("fuses.txt");
 
 QString HexByte(std::uint8_t value) {
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("0x") +
+           QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 bool WriteFile(const QString& path, const QByteArray& contents, QString& error) {
@@ -41,8 +42,9 @@ bool ReadFile(const QString& path, QByteArray& contents, bool& present, QString&
 
 bool ParseByte(const QString& text, std::uint8_t& value) {
     bool ok = false;
-    const uint v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toUInt(&ok, 16)
-                                                                              : text.toUInt(&ok, 10);
+    const uint v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                       ? text.mid(2).toUInt(&ok, 16)
+                       : text.toUInt(&ok, 10);
     if (ok && v <= 0xFF) value = static_cast<std::uint8_t>(v);
     return ok && v <= 0xFF;
 }
@@ -135,7 +137,8 @@ bool ApplyHex(const QByteArray& text, const QString& name, bool words, Chip& chi
         }
     } else {
         std::fill(chip.eeprom.begin(), chip.eeprom.end(), 0xFF);
-        for (const auto& [address, value] : bytes) chip.eeprom[static_cast<std::size_t>(address)] = value;
+        for (const auto& [address, value] : bytes)
+            chip.eeprom[static_cast<std::size_t>(address)] = value;
     }
     return true;
 }

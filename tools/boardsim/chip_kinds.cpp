@@ -16,7 +16,8 @@ const ChipKind* FindChipKind(QStringView nameOrCode) {
     for (const ChipKind& kind : kChipKinds) {
         const QString name = QString::fromLatin1(kind.name);
         if (text.compare(name, Qt::CaseInsensitive) == 0) return &kind;
-        if (name.endsWith(u'L') && text.compare(name.chopped(1), Qt::CaseInsensitive) == 0) return &kind;
+        if (name.endsWith(u'L') && text.compare(name.chopped(1), Qt::CaseInsensitive) == 0)
+            return &kind;
     }
     bool ok = false;
     const uint code = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)

@@ -30,8 +30,8 @@ struct ChipKind {
     char lockWrite;  // 'l', or ';' for the lock instruction passed through
     LockLayout lockLayout;
     LockRead lockRead;
-    bool highFuse;       // has a high fuse byte (written and read by instruction pass-through)
-    std::uint8_t fuse;   // factory values
+    bool highFuse;      // has a high fuse byte (written and read by instruction pass-through)
+    std::uint8_t fuse;  // factory values
     std::uint8_t fuseHigh;
     std::array<std::uint8_t, 4> calibration;
 };
@@ -39,6 +39,9 @@ struct ChipKind {
 inline constexpr std::uint8_t kManufacturerAtmel = 0x1E;
 
 // The types of the device list, in its order (both AT90S1200 entries share one code).
+// Columns: code, name, flash words, EEPROM bytes, size and part byte, fuse and lock letters,
+// lock layout, lock read, high fuse, factory fuse and high fuse, calibration bytes.
+// clang-format off
 inline constexpr std::array<ChipKind, 12> kChipKinds{{
     {0x55, "ATtiny12L", 512, 64, 0x90, 0x05, 'u', 'l', LockLayout::Bits1And2, LockRead::LockByte,
      false, 0xD2, 0xFF, {0x9A, 0xFF, 0xFF, 0xFF}},
@@ -65,6 +68,7 @@ inline constexpr std::array<ChipKind, 12> kChipKinds{{
     {0x68, "AT90S8535", 4096, 512, 0x93, 0x03, 'f', 'l', LockLayout::Bits1And2,
      LockRead::LockAndFuse, false, 0xBF, 0xFF, {0xFF, 0xFF, 0xFF, 0xFF}},
 }};
+// clang-format on
 
 // nullptr when the board knows no such code.
 const ChipKind* FindChipKind(std::uint8_t code);

@@ -34,12 +34,14 @@ QByteArray ToIntelHex(const ByteMap& bytes) {
         const int start = it->first;
         const int boundary = (start / kRecordBytes + 1) * kRecordBytes;
         QByteArray data;
-        for (int next = start; it != bytes.end() && it->first == next && next < boundary; ++it, ++next)
+        for (int next = start; it != bytes.end() && it->first == next && next < boundary;
+             ++it, ++next)
             data.append(static_cast<char>(it->second));
         if (start >> 16 != upper) {
             upper = start >> 16;
-            text += Record(kLinear, 0, QByteArray(1, static_cast<char>(upper >> 8)) +
-                                           QByteArray(1, static_cast<char>(upper)));
+            text += Record(kLinear, 0,
+                           QByteArray(1, static_cast<char>(upper >> 8)) +
+                               QByteArray(1, static_cast<char>(upper)));
         }
         text += Record(kData, start & 0xFFFF, data);
     }
@@ -60,13 +62,15 @@ bool FromIntelHex(const QByteArray& text, ByteMap& bytes, QString& reason) {
         if (line.at(0) != ':') return fail("does not start with ':'");
         const QByteArray digits = line.mid(1);
         for (const char c : digits)
-            if (!std::isxdigit(static_cast<unsigned char>(c))) return fail("not a hexadecimal digit");
+            if (!std::isxdigit(static_cast<unsigned char>(c)))
+                return fail("not a hexadecimal digit");
         const QByteArray raw = QByteArray::fromHex(digits);
         if (digits.size() % 2 != 0 || raw.size() < 5) return fail("too short");
         const auto at = [&](qsizetype i) { return static_cast<std::uint8_t>(raw.at(i)); };
         if (raw.size() != 5 + at(0)) return fail("byte count does not match");
         std::uint8_t sum = 0;
-        for (const char b : raw) sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
+        for (const char b : raw)
+            sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(b));
         if (sum != 0) return fail("wrong checksum");
         const int address = at(1) << 8 | at(2);
         switch (at(3)) {

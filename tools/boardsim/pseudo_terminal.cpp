@@ -13,7 +13,8 @@ namespace boardsim {
 namespace {
 
 QString SystemError(const char* what) {
-    return QLatin1String(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    return QLatin1String(what) + QStringLiteral(": ") +
+           QString::fromLocal8Bit(std::strerror(errno));
 }
 
 }  // namespace
