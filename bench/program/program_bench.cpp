@@ -43,10 +43,11 @@ double CpuSeconds(int who) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Counts every byte that crosses the line, both ways.
+// Counts every byte that crosses the line, both ways, and the exchanges (each one starts by
+// discarding what was received).
 class CountingPort final : public SerialPort {
 public:
-    explicit CountingPort(long long& bytes) : bytes_(bytes) {}
+    CountingPort(long long& bytes, long long& exchanges) : bytes_(bytes), exchanges_(exchanges) {}
     void setPortNumber(int number) override { port_.setPortNumber(number); }
     int portNumber() const override { return port_.portNumber(); }
     void setSettings(const QString& settings) override { port_.setSettings(settings); }
@@ -57,6 +58,7 @@ public:
     bool isBroken() const override { return port_.isBroken(); }
     int bytesWaiting() override { return port_.bytesWaiting(); }
     void discardInput() override {
+        ++exchanges_;
         bytes_ += port_.bytesWaiting();
         port_.discardInput();
     }
@@ -75,6 +77,7 @@ public:
 private:
     QtSerialPort port_;
     long long& bytes_;
+    long long& exchanges_;
 };
 
 // The real clock, adding up the time the protocol prescribes: blocking sleeps and pauses.
@@ -118,6 +121,7 @@ struct Result {
     double boardCpu = 0;
     double prescribed = 0;
     long long bytes = 0;
+    long long exchanges = 0;
 };
 
 Result Run(const QString& boardsim, const QStringList& arguments) {
@@ -139,7 +143,9 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
     s.clock = &clock;
     s.ProgramFolder = dir.path() + u'/';
     s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-    s.makePort = [&result] { return std::make_unique<CountingPort>(result.bytes); };
+    s.makePort = [&result] {
+        return std::make_unique<CountingPort>(result.bytes, result.exchanges);
+    };
     s.Com = s.makePort();
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
     app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
@@ -158,6 +164,7 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
                         ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
 
     result.bytes = 0;
+    result.exchanges = 0;
     clock.prescribed = 0;
     const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
@@ -185,13 +192,19 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
 void Report(const char* name, const Result& r, bool wireModelled) {
     const double wire = static_cast<double>(r.bytes * kBitsPerByte) / kBaud;
     std::printf(
-        "%-20s wall %7.3f s  bytes %6lld  wire %7.3f s  prescribed pauses %6.3f s  CPU %6.3f s"
-        " (%4.1f %% of wall)  boardsim CPU %6.3f s",
-        name, r.wall, r.bytes, wire, r.prescribed, r.cpu, 100 * r.cpu / r.wall, r.boardCpu);
+        "%-20s wall %7.3f s  %lld exchanges, %lld bytes: wire %.3f s  prescribed pauses %.3f s"
+        "  CPU %.3f s (%.1f %% of wall)  boardsim CPU %.3f s\n",
+        name, r.wall, r.exchanges, r.bytes, wire, r.prescribed, r.cpu, 100 * r.cpu / r.wall,
+        r.boardCpu);
     if (wireModelled)
-        std::printf("\n%-20s wall / (wire + pauses) %.3f   wall / wire %.3f", "",
-                    r.wall / (wire + r.prescribed), r.wall / wire);
-    std::printf("\n");
+        std::printf(
+            "%-20s wall / (wire + pauses) %.3f   wall / wire %.3f   beyond both %.1f us"
+            "/exchange\n",
+            "", r.wall / (wire + r.prescribed), r.wall / wire,
+            (r.wall - wire - r.prescribed) / static_cast<double>(r.exchanges) * 1e6);
+    else
+        std::printf("%-20s software cost %.1f us/exchange (wall without the pauses)\n", "",
+                    (r.wall - r.prescribed) / static_cast<double>(r.exchanges) * 1e6);
 }
 
 }  // namespace
