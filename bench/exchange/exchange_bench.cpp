@@ -154,7 +154,11 @@ int main(int argc, char* argv[]) {
     std::printf("silent board, 2 s time-out: %.3f s wall, %.4f CPU s\n", fast.silentWallSeconds,
                 fast.silentCpuSeconds);
     const double ratio = wire.wallSeconds / count / modelled;
+    // The round trip without modelled delay (both processes waking, the pty, this side's sends)
+    // is paid on the modelled line too; what is left is what waiting on the wire itself costs.
+    const double wireShare = (wire.wallSeconds - fast.wallSeconds) / count / modelled;
     const double cpuShare = wire.cpuSeconds / wire.wallSeconds;
+    std::printf("wire-attributable: (modelled run - no-delay run) / modelled = %.3f\n", wireShare);
     std::printf("targets: measured/modelled <= 1.10: %s; CPU <= 10 %% of wall on the wire: %s\n",
                 ratio <= 1.10 ? "met" : "MISSED", cpuShare <= 0.10 ? "met" : "MISSED");
     return 0;

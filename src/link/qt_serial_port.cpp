@@ -1,7 +1,9 @@
 #include "link/qt_serial_port.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/clock.h"
 #include "app/state.h"
@@ -52,16 +54,10 @@ QtSerialPort::QtSerialPort() {
                      [this](QSerialPort::SerialPortError error) { onError(error); });
     waitTimer_.setSingleShot(true);
     waitTimer_.setTimerType(Qt::PreciseTimer);
-    connectWakeUps(waitLoop_, waitTimer_);
-}
-
-void QtSerialPort::connectWakeUps(QEventLoop& loop, QTimer& timer) {
-    const auto wake = [&loop] {
-        if (loop.isRunning()) loop.quit();
-    };
-    QObject::connect(&timer, &QTimer::timeout, &loop, wake);
-    QObject::connect(&port_, &QSerialPort::readyRead, &loop, wake);
-    QObject::connect(&port_, &QSerialPort::errorOccurred, &loop, wake);
+    const auto wake = [this] { ++wakeUps_; };
+    QObject::connect(&waitTimer_, &QTimer::timeout, &port_, wake);
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, wake);
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, wake);
 }
 
 QtSerialPort::~QtSerialPort() { close(); }
@@ -134,21 +130,13 @@ void QtSerialPort::waitForData(double deadline) {
     // Capped so that a far deadline cannot overflow the timer; the caller waits again.
     const double remaining = std::min(deadline - app::state().clock->now(), 3600.0);
     if (remaining <= 0) return;
-    const int milliseconds = static_cast<int>(std::ceil(remaining * 1000.0));
-    if (!waitLoop_.isRunning()) {
-        waitTimer_.start(milliseconds);
-        waitLoop_.exec();
-        waitTimer_.stop();
-        return;
-    }
-    // A wait started from inside another wait's event loop gets a loop of its own.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connectWakeUps(loop, timer);
-    timer.start(milliseconds);
-    loop.exec();
+    // Event-loop passes that sleep until something happens; the deadline timer ends the last.
+    // (A wait nested inside this one, started by a window event, shares the timer: both end
+    // together, and the outer caller just waits again.)
+    const unsigned before = wakeUps_;
+    waitTimer_.start(static_cast<int>(std::ceil(remaining * 1000.0)));
+    while (wakeUps_ == before) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waitTimer_.stop();
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
 #include <optional>
@@ -44,13 +43,12 @@ public:
 private:
     bool usable() const { return port_.isOpen() && !broken_; }
     void onError(QSerialPort::SerialPortError error);
-    // Ends `loop` when data arrives, the port fails or `timer` runs out.
-    void connectWakeUps(QEventLoop& loop, QTimer& timer);
 
     QSerialPort port_;
     // Kept for the port's life: one reply wait per board command, thousands per operation.
-    QEventLoop waitLoop_;
     QTimer waitTimer_;
+    // Counts what ends a wait: data arriving, an error, the deadline timer.
+    unsigned wakeUps_ = 0;
     int number_ = 1;
     QString settingsText_ = QStringLiteral("57600,n,8,1");
     std::optional<LineSettings> settings_ = LineSettings{};
