@@ -14,7 +14,7 @@ TEST_F(CloseDuringProgram, TheProgramEndsCleanlyWithoutFinishing) {
     startBoardWithChip(QStringLiteral("AT90S8515"),
                        {QStringLiteral("--baud"), QStringLiteral("57600")});
     writeBoardSettings(kAT90S8515);
-    startProgram();
+    startToIdle();
     ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s8515_wave.hex"))));
     const QString main = mainWindow();
     const qsizetype from = traceLog().size();

@@ -69,8 +69,8 @@ bool DesktopCase::startDisplay(QString& why) {
     // -displayfd picks a free display number and prints it, so parallel cases never collide.
     xvfb.start(QStringLiteral("Xvfb"),
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1600x900x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp")});
+                QStringLiteral("0"), QStringLiteral("1600x900x24"), QStringLiteral("-dpi"),
+                QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb.waitForStarted(10000)) {
         why = xvfb.errorString();
         return false;
@@ -141,6 +141,13 @@ void DesktopCase::startProgram() {
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
 }
 
+QString DesktopCase::startToIdle() {
+    startProgram();
+    waitForWindow(kMainWindow);
+    waitForWindow(kIndexWindow);
+    return mainWindow();
+}
+
 std::unique_ptr<QProcess> DesktopCase::startSecondCopy() {
     auto second = std::make_unique<QProcess>();
     second->setProcessEnvironment(env);
@@ -166,6 +173,13 @@ QByteArray DesktopCase::xdotool(const QStringList& arguments) {
 QStringList DesktopCase::windows(const QString& titlePattern) {
     const QByteArray found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                       QStringLiteral("--name"), titlePattern});
+    return QString::fromLatin1(found).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList DesktopCase::programWindows() {
+    const QByteArray found =
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(program.processId())});
     return QString::fromLatin1(found).split(u'\n', Qt::SkipEmptyParts);
 }
 

@@ -10,12 +10,19 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace e2e {
 
 // Window titles as xdotool patterns.
 inline const QString kMainWindow = QStringLiteral("^Mireth Version");
 inline const QString kMessageWindow = QStringLiteral("^Mireth$");
+inline const QString kIndexWindow = QStringLiteral("^デバイスインデックス$");
 
 // What boardsim saved of the chip in its socket: flash in code-file byte order (each word low
 // byte first), EEPROM, and the lines of fuses.txt by name ("fuse" -> "0xE1").
@@ -45,12 +52,17 @@ protected:
     void writeBoardSettings(int deviceIndex);
     QString setting(const QString& section, const QString& key) const;
     void startProgram();
+    // Starts the program and waits for the end of its start-up (the device index window is
+    // its last step, and takes the focus); returns the main window, focused.
+    QString startToIdle();
     // A second copy with the same folders; returns its process, already started.
     std::unique_ptr<QProcess> startSecondCopy();
 
     // Windows of the program, by a regular expression on their title.
     QString waitForWindow(const QString& titlePattern, int seconds = 20);
     QStringList windows(const QString& titlePattern);
+    // Every shown window of the running program, popups and menus included.
+    QStringList programWindows();
     void focus(const QString& window);
     // Keys as xdotool names them, several separated by spaces ("alt+t Return").
     void keys(const QString& keySequence);

@@ -36,7 +36,7 @@ QStringList DifferencesFromErased(const QByteArray& code, const QByteArray& data
 TEST_F(EraseThenVerify, ReportsEveryProgrammedWordAndByteAsDiffering) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
     writeBoardSettings(kAT90S2313);
-    startProgram();
+    startToIdle();
     const QString code = exampleFile(QStringLiteral("at90s2313_blink.hex"));
     const QString data = exampleFile(QStringLiteral("at90s2313_blink.eep"));
     ASSERT_TRUE(openPair(code));

@@ -15,7 +15,7 @@ TEST_F(FirstStart, AsksForThePortFindsTheBoardAndShowsTheDeviceIndex) {
     startProgram();
     const QString dialog = waitForWindow(QStringLiteral("^通信ポート選択$"));
     ASSERT_FALSE(dialog.isEmpty());
-    EXPECT_TRUE(windows(QStringLiteral("^デバイスインデックス$")).isEmpty())
+    EXPECT_TRUE(windows(kIndexWindow).isEmpty())
         << "the device index came before the port question";
     screenshot(QStringLiteral("port-dialog"));
 
@@ -29,7 +29,7 @@ TEST_F(FirstStart, AsksForThePortFindsTheBoardAndShowsTheDeviceIndex) {
     EXPECT_TRUE(
         traceLog().contains(QRegularExpression(QStringLiteral("(^|\\n)ZT-KOR415  V6\\.38\\t"))));
 
-    EXPECT_FALSE(waitForWindow(QStringLiteral("^デバイスインデックス$")).isEmpty());
+    EXPECT_FALSE(waitForWindow(kIndexWindow).isEmpty());
     EXPECT_TRUE(waitUntil(
         [&] {
             return setting(QStringLiteral("Settings"), QStringLiteral("Index_Com_Flag")) == "1";

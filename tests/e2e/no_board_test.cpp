@@ -12,8 +12,7 @@ TEST_F(NoBoard, ProgramReportsTheMissingBoardAndTheWindowStaysUsable) {
     ASSERT_TRUE(port.isOpen());
     boardPort = port.path();
     writeBoardSettings(kAT90S2313);
-    startProgram();
-    const QString main = waitForWindow(kMainWindow);
+    const QString main = startToIdle();
     ASSERT_FALSE(main.isEmpty());
 
     focus(main);

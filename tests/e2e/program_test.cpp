@@ -12,7 +12,7 @@ using Program = DesktopCase;
 TEST_F(Program, WritesTheExamplePairIntoTheChipAndVerifiesIt) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
     writeBoardSettings(kAT90S2313);
-    startProgram();
+    startToIdle();
     ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s2313_blink.hex"))));
     screenshot(QStringLiteral("opened"), mainWindow());
 

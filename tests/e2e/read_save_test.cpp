@@ -17,7 +17,7 @@ TEST_F(ReadThenSave, TheSavedPairHoldsWhatTheChipHolds) {
     ASSERT_TRUE(QFile::copy(data, chipFolder + QStringLiteral("/eeprom.eep")));
     startBoardWithChip(QStringLiteral("AT90S8515"));
     writeBoardSettings(kAT90S8515);
-    startProgram();
+    startToIdle();
     // The buffers hold something else until the clear: the read must replace all of it.
     ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s2313_blink.hex"))));
 

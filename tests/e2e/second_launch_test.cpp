@@ -7,8 +7,7 @@ using SecondLaunch = DesktopCase;
 
 TEST_F(SecondLaunch, ExitsAtOnceAndLeavesTheRunningCopyAlone) {
     writeSettings("[Settings]\r\nIndex_Com_Flag=1\r\n");
-    startProgram();
-    const QString main = waitForWindow(kMainWindow);
+    const QString main = startToIdle();
     ASSERT_FALSE(main.isEmpty());
 
     const auto second = startSecondCopy();
