@@ -18,11 +18,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mireth")
 set(CPACK_PACKAGE_CONTACT "Mireth developers <mireth@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZT-KOR415 programmer control for AT90S and ATtiny chips")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Mireth drives the ZT-KOR415 programmer board over a serial port: it loads Intel HEX code "
-    "and EEPROM files, programs, verifies, reads and erases AT90S and ATtiny chips, edits lock "
-    "and fuse bits and updates the board's firmware. Its user interface is Japanese.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGE_DESCRIPTION "Mireth drives the ZT-KOR415 programmer board over a serial port: \
+it loads Intel HEX code and EEPROM files, programs, verifies, reads and erases AT90S and ATtiny \
+chips, edits lock and fuse bits and updates the board's firmware. Its user interface is Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
