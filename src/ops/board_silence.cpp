@@ -11,7 +11,9 @@ bool BoardFellSilent() {
     if (s.ShutdownRequested) return true;
     const SerialPort* port = s.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;
-    // A wrong reply ends its wait as soon as it arrives; only silence lasts past the limit.
+    // A wrong reply ends its wait as soon as it arrives; only silence lasts past the limit. (A
+    // good reply completing at the very end of its limit, after an earlier wrong reply, reads as
+    // silence too: the loop then ends early with the failure report its phase owed anyway.)
     return s.clock->now() - s.ReplyWaitStart > kTransferTimeLimit;
 }
 

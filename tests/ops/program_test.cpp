@@ -68,6 +68,16 @@ TEST_F(Program, ElapsedWholeSecondsInPanelFive) {
     EXPECT_TRUE(traceText().contains(QStringLiteral(">>>>> START <<<<<\t")));
 }
 
+TEST_F(Program, NoBoardLeavesPanelFiveEmpty) {
+    selectDevice(kAt90s2313);
+    loadExample(QStringLiteral("at90s2313_blink"));
+    board.faults.silent = true;
+    ui::Cmd_btn_program_Click();
+    EXPECT_EQ(screen.panelText(5), QString());
+    EXPECT_FALSE(board.letters().contains('P'));
+    EXPECT_FALSE(st().OperationRunning);
+}
+
 TEST_F(Program, BothImagesBlankErasesAndSendsNothingMore) {
     selectDevice(kAt90s2313);
     chip().flash[3] = 0x1234;
