@@ -1,0 +1,20 @@
+# Installs BUILD into PREFIX and checks what a desktop needs to find and start the program.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(path bin/mireth share/doc/mireth/readme_mireth6.pdf
+             share/icons/hicolor/128x128/apps/mireth.png share/applications/mireth.desktop)
+    if(NOT EXISTS ${PREFIX}/${path})
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+file(STRINGS ${PREFIX}/share/applications/mireth.desktop entry)
+foreach(line "Exec=mireth" "Icon=mireth" "Type=Application")
+    if(NOT line IN_LIST entry)
+        message(FATAL_ERROR "mireth.desktop lacks ${line}")
+    endif()
+endforeach()
