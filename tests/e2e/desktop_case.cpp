@@ -54,7 +54,6 @@ void DesktopCase::SetUp() {
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("SESSION_MANAGER"));
-    xvfb.setProcessEnvironment(env);
 }
 
 void DesktopCase::TearDown() {

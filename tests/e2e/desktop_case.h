@@ -21,7 +21,6 @@ namespace e2e {
 
 // Window titles as xdotool patterns.
 inline const QString kMainWindow = QStringLiteral("^Mireth Version");
-inline const QString kMessageWindow = QStringLiteral("^Mireth$");
 inline const QString kIndexWindow = QStringLiteral("^デバイスインデックス$");
 
 // What boardsim saved of the chip in its socket: flash in code-file byte order (each word low
