@@ -11,6 +11,7 @@ target_link_libraries(test_e2e PRIVATE GTest::gtest Qt6::Core X11::X11)
 target_compile_definitions(test_e2e PRIVATE MIRETH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                             MIRETH_BINARY_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(test_e2e mireth boardsim)
-# A case skips only when no virtual display can start; ctest then reports it as skipped.
+# A case skips only when no virtual display can start; ctest then reports it as skipped. A case
+# that needs more than a minute is a defect, so the time limit is one minute.
 gtest_discover_tests(test_e2e DISCOVERY_MODE PRE_TEST TEST_PREFIX "e2e."
-                     PROPERTIES TIMEOUT 120 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+                     PROPERTIES TIMEOUT 60 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
