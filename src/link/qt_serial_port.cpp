@@ -1,6 +1,10 @@
 #include "link/qt_serial_port.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -32,6 +36,24 @@ std::optional<QSerialPort::StopBits> StopBitsOf(const QString& text) {
     if (text == u"2") return QSerialPort::TwoStop;
     return std::nullopt;
 }
+
+#ifdef Q_OS_UNIX
+// Writes what the device takes now; the count written, or -1 when the device failed.
+qsizetype WriteToDevice(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) return -1;
+        break;  // the device takes no more now: the rest goes through Qt's buffer
+    }
+    return done;
+}
+#endif
 
 }  // namespace
 
@@ -118,8 +140,19 @@ void QtSerialPort::discardOutput() {
 
 void QtSerialPort::write(const QByteArray& bytes) {
     if (!usable()) return;
-    port_.write(bytes);
     // Out now, not at the next event-loop pass: the board protocol paces bytes by sleeping.
+    qsizetype done = 0;
+#ifdef Q_OS_UNIX
+    // Straight to the device while nothing is queued: QSerialPort's own write buffer switches
+    // its write notifier on and off for every byte, and each switch costs the event loop a pass.
+    if (port_.bytesToWrite() == 0) done = WriteToDevice(static_cast<int>(port_.handle()), bytes);
+    if (done < 0) {
+        onError(QSerialPort::WriteError);
+        return;
+    }
+    if (done == bytes.size()) return;
+#endif
+    port_.write(bytes.constData() + done, bytes.size() - done);
     port_.flush();
 }
 
