@@ -49,6 +49,10 @@ struct SharedState {
     bool SignatureMismatch = false;
     bool ReloadRequested = false;
     bool ReadRequested = false;
+    // Set while the image holds less than the named file (a read that stopped, or not read at
+    // all): saving over the loaded pair then asks for the target instead of replacing the file.
+    bool CodeLoadPartial = false;
+    bool DataLoadPartial = false;
 
     // Seams.
     Screen* screen = nullptr;

@@ -106,6 +106,7 @@ bool LoadCodeFile() {
     screen().setText(kProgramWindow, kProgramCaption + app::state().CodeFileName);
     image::ClearFlashImage();
     const bool complete = image::ReadCodeHex();
+    app::state().CodeLoadPartial = !complete;
     image::WriteFlashDump();
     image::ShowFlashDump();
     return complete;
@@ -114,13 +115,16 @@ bool LoadCodeFile() {
 // Loads DataFileName into the cleared EEPROM image when the file is there; an absent file leaves
 // the image blank. The dump is refreshed by the caller.
 bool LoadDataFile() {
+    SharedState& s = app::state();
     image::ClearEepromImage();
-    if (!image::FileExists(app::state().DataFileName)) {
+    s.DataLoadPartial = false;
+    if (!image::FileExists(s.DataFileName)) {
         screen().setText(kEepromWindow, kEepromNotFound);
         return true;
     }
-    screen().setText(kEepromWindow, kEepromCaption + app::state().DataFileName);
-    return image::ReadDataHex();
+    screen().setText(kEepromWindow, kEepromCaption + s.DataFileName);
+    s.DataLoadPartial = !image::ReadDataHex();
+    return !s.DataLoadPartial;
 }
 
 // Asks before replacing an existing file; true to go on.
@@ -128,6 +132,11 @@ bool MayOverwrite(const QString& path) {
     if (!image::FileExists(path)) return true;
     return screen().messageBox(MessageIcon::Information, MessageButtons::OkCancel,
                                image::kSaveTitle, kOverwrite) != MessageAnswer::Cancel;
+}
+
+// A file the user has chosen to replace holds the image now, so saving over it loses nothing.
+void NoteSaved(bool saved, const QString& target, const QString& loaded, bool& partial) {
+    if (saved && target == loaded) partial = false;
 }
 
 }  // namespace
@@ -153,6 +162,9 @@ void mnuFileOpen_Click() {
         if (!chosen.isEmpty()) {
             s.CodeFileName = chosen;
             s.DataFileName = DataFileNameFor(chosen);
+            // Neither new file is in the images until its read completes.
+            s.CodeLoadPartial = true;
+            s.DataLoadPartial = true;
         }
     }
     if (!s.CodeFileName.isEmpty() && !image::FileExists(s.CodeFileName)) {
@@ -209,6 +221,12 @@ void mnuFileSave_Click() {
         app::TraceLine(1, kNotOpenStatus);
         return;
     }
+    // Overwriting a file the images hold only part of would destroy the rest of it: the user
+    // names the target instead, and is asked before an existing file is replaced.
+    if (s.CodeLoadPartial || s.DataLoadPartial) {
+        mnuFileSaveAs_Click();
+        return;
+    }
     s.CodeSaveFileName = s.CodeFileName;
     s.DataSaveFileName = s.DataFileName;
     const bool codeSaved = image::WriteCodeHex();
@@ -225,8 +243,8 @@ void mnuFileSaveAs_Click() {
     s.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(s.CodeSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    image::WriteCodeHex();
-    image::WriteDataHex();
+    NoteSaved(image::WriteCodeHex(), s.CodeSaveFileName, s.CodeFileName, s.CodeLoadPartial);
+    NoteSaved(image::WriteDataHex(), s.DataSaveFileName, s.DataFileName, s.DataLoadPartial);
 }
 
 void mnuFileSaveAsCode_Click() {
@@ -236,7 +254,7 @@ void mnuFileSaveAsCode_Click() {
     s.CodeSaveFileName = chosen;
     if (!MayOverwrite(s.CodeSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    image::WriteCodeHex();
+    NoteSaved(image::WriteCodeHex(), s.CodeSaveFileName, s.CodeFileName, s.CodeLoadPartial);
 }
 
 void mnuFileSaveAsData_Click() {
@@ -246,7 +264,7 @@ void mnuFileSaveAsData_Click() {
     s.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(s.DataSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    image::WriteDataHex();
+    NoteSaved(image::WriteDataHex(), s.DataSaveFileName, s.DataFileName, s.DataLoadPartial);
 }
 
 }  // namespace ui

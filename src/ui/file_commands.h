@@ -17,7 +17,8 @@ bool IsCodeFileName(const QString& name);
 void mnuFileOpen_Click();
 void mnuFileOpenCode_Click();
 void mnuFileOpenData_Click();
-// Overwrites the loaded pair.
+// Overwrites the loaded pair; when the images hold only part of it (a read that stopped), asks
+// for the target through the save-as dialog instead.
 void mnuFileSave_Click();
 void mnuFileSaveAs_Click();
 void mnuFileSaveAsCode_Click();

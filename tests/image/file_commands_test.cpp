@@ -238,6 +238,66 @@ TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     EXPECT_TRUE(contents(path("prog.eep")).startsWith(":1000000041FF"));
 }
 
+TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
+    const QByteArray damaged = ":0200100011";
+    const struct {
+        const char* why;
+        const char* damagedFile;
+        void (*open)();
+    } cases[] = {
+        {"damaged code file", "prog.hex", ui::mnuFileOpen_Click},
+        {"damaged data file", "prog.eep", ui::mnuFileOpen_Click},
+        {"damaged data file opened alone", "prog.eep", ui::mnuFileOpenData_Click},
+    };
+    for (const auto& c : cases) {
+        writePair();
+        ASSERT_TRUE(WriteLines(path(c.damagedFile), {Data(0, {0x0C, 0x94}), damaged, Data(0x20, {1, 2}), kEnd}));
+        const QByteArray code = contents(path("prog.hex"));
+        const QByteArray data = contents(path("prog.eep"));
+        st().CodeFileName = path("prog.hex");
+        choose(path("prog.hex"));
+        c.open();
+        const std::size_t dialogs = screen.fileDialogs.size();
+        // The save-as dialog comes up instead; cancelling it writes nothing.
+        ui::mnuFileSave_Click();
+        ASSERT_EQ(screen.fileDialogs.size(), dialogs + 1) << c.why;
+        EXPECT_TRUE(screen.fileDialogs.back().save) << c.why;
+        EXPECT_EQ(screen.fileDialogs.back().title, QStringLiteral("コードファイル ＆ データファイルの保存")) << c.why;
+        EXPECT_EQ(contents(path("prog.hex")), code) << c.why;
+        EXPECT_EQ(contents(path("prog.eep")), data) << c.why;
+        EXPECT_NE(screen.panelText(1), QStringLiteral("ファイルを保存しました．")) << c.why;
+    }
+}
+
+TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
+    writePair();
+    ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
+    choose(path("prog.hex"));
+    ui::mnuFileOpen_Click();
+    // Choosing the loaded file in the dialog asks first; after that it holds the image.
+    choose(path("prog.hex"));
+    ui::mnuFileSave_Click();
+    ASSERT_EQ(screen.boxes.size(), 1u);
+    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("ファイルが存在します。上書きしますか？"));
+    EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
+    st().FlashImage[2] = 0x12;
+    ui::mnuFileSave_Click();
+    EXPECT_EQ(screen.fileDialogs.size(), 2u);
+    EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
+
+    // A reload of the mended file makes the plain save write in place again.
+    ASSERT_TRUE(WriteLines(path("prog.hex"), {":0200100011", kEnd}));
+    st().ReloadRequested = true;
+    ui::mnuFileOpen_Click();
+    ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
+    ui::mnuFileOpen_Click();
+    st().ReloadRequested = false;
+    ui::mnuFileSave_Click();
+    EXPECT_EQ(screen.fileDialogs.size(), 2u);
+    EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
+    EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000102FFFF"));
+}
+
 TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
     writePair("prog.hex", false);
     choose(path("prog.hex"));
