@@ -9,6 +9,7 @@
 #include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "image/dumps.h"
 #include "ui/device_index.h"
 
 namespace ui {
@@ -155,8 +156,15 @@ void mnuFileExit_Click() {
 
 void mmudeviceIndex_Click() { ShowDeviceIndex(); }
 
-void mmuOpenProgramWindow_Click() { PutAtFixedPlace(kProgramWindow, kProgramFixedPlace); }
+// A window the user closed comes back new and empty: it is given the current dump.
+void mmuOpenProgramWindow_Click() {
+    PutAtFixedPlace(kProgramWindow, kProgramFixedPlace);
+    image::ShowFlashDump();
+}
 
-void mmuOpenEEpromWindow_Click() { PutAtFixedPlace(kEepromWindow, kEepromFixedPlace); }
+void mmuOpenEEpromWindow_Click() {
+    PutAtFixedPlace(kEepromWindow, kEepromFixedPlace);
+    image::ShowEepromDump();
+}
 
 }  // namespace ui

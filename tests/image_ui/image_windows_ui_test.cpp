@@ -109,14 +109,48 @@ TEST_F(ImageWindows, DumpsReachTheViews) {
     EXPECT_EQ(view->document()->blockCount(), 64 + 1);
 }
 
-TEST_F(ImageWindows, ClosingADumpWindowUnloadsIt) {
-    screen.show(QStringLiteral("frmEEprom"));
-    auto* frame = qobject_cast<QMdiSubWindow*>(screen.window(QStringLiteral("frmEEprom"))->parentWidget());
-    ASSERT_NE(frame, nullptr);
-    frame->close();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmEEprom")));
+TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
+    SharedState& s = app::state();
+    s.FlashWords = 512;
+    s.EepromBytes = 128;
+    const struct {
+        const char* window;
+        const char* view;
+        const char* menuItem;
+        const char* firstLine;
+    } windows[] = {
+        {"frmProgram", "txtPrg", "mmuOpenProgramWindow", "0000: 940C FFFF"},
+        {"frmEEprom", "txtEEp", "mmuOpenEEpromWindow", "0000: 41 FF"},
+    };
+    for (const auto& w : windows) {
+        const QString name = QString::fromLatin1(w.window);
+        screen.show(name);
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen.window(name)->parentWidget());
+        ASSERT_NE(frame, nullptr) << w.window;
+        frame->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(screen.isLoaded(name)) << w.window;
+
+        // The images change while the window is closed.
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+        s.FlashImage[0] = 0x94;
+        s.FlashImage[1] = 0x0C;
+        s.EepromImage[0] = 0x41;
+        image::WriteFlashDump();
+        image::WriteEepromDump();
+        image::ShowFlashDump();
+        image::ShowEepromDump();
+
+        auto* item = main->findChild<QAction*>(QString::fromLatin1(w.menuItem));
+        ASSERT_NE(item, nullptr) << w.menuItem;
+        item->trigger();
+        ASSERT_TRUE(screen.isLoaded(name)) << w.window;
+        auto* view = child<QTextEdit>(screen.window(name), w.view);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->toPlainText().startsWith(QString::fromLatin1(w.firstLine))) << w.window;
+    }
 }
 
 TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
