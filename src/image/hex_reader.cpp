@@ -71,7 +71,8 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
     bool endSeen = false;
     int lineNumber = 0;
     while (!input.atEnd()) {
-        const QByteArray line = input.readLine(kMaxLineLength);
+        // At most kMaxLineLength characters: a longer line is cut there and has no line end.
+        const QByteArray line = input.readLine(kMaxLineLength + 1);
         ++lineNumber;
         if (line.size() >= kMaxLineLength && !line.endsWith('\n') && !input.atEnd())
             return Stopped(lineNumber, QStringLiteral("行が長すぎます"));

@@ -174,13 +174,20 @@ TEST_F(HexReader, NoFileNameReadsNothing) {
 }
 
 TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {
-    QByteArray bytes = Data(0, {7}) + "\r\n" + QByteArray(100000, 'F') + "\r\n" + kEnd + "\r\n";
-    QBuffer buffer(&bytes);
-    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    const image::HexReadResult result = image::ReadHexRecords(buffer, image::HexTarget::Eeprom);
-    EXPECT_FALSE(result.complete);
-    EXPECT_EQ(result.line, 2);
-    EXPECT_EQ(eeprom(0), 7);
+    // Cut into pieces, the second line would pass as two good records.
+    const QByteArray twoRecords = Data(1, {8}) + QByteArray(5000, ' ') + Data(2, {9});
+    for (const QByteArray& longLine : {QByteArray(100000, 'F'), twoRecords}) {
+        image::ClearEepromImage();
+        QByteArray bytes = Data(0, {7}) + "\r\n" + longLine + "\r\n" + kEnd + "\r\n";
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const image::HexReadResult result = image::ReadHexRecords(buffer, image::HexTarget::Eeprom);
+        EXPECT_FALSE(result.complete);
+        EXPECT_EQ(result.line, 2);
+        EXPECT_TRUE(result.reason.contains(QStringLiteral("長すぎ"))) << result.reason.toStdString();
+        EXPECT_EQ(eeprom(0), 7);
+        EXPECT_EQ(eeprom(1), 0xFF);
+    }
 }
 
 TEST_F(HexReader, AnEmptyFileIsACompleteRead) {
