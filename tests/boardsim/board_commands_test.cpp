@@ -46,8 +46,37 @@ TEST(BoardCommands, SignatureOfTheChipInTheSocket) {
     EXPECT_EQ(Exchange(board, "sRdFro"), QByteArray(3 + 2 + 1 + 1 + 1 + 4, '\xff'));
     board.followSelection();
     EXPECT_EQ(Exchange(board, "L"), "\r");
-    EXPECT_EQ(Exchange(board, "s"), QByteArray(3, '\xff'));  // outside programming mode
+    // The board reads the signature by itself, outside programming mode too.
+    EXPECT_EQ(Exchange(board, "sR"), Bytes({0x05, 0x90, 0x1E, 0xFF, 0xFF}));
 }
+
+// The erase command checks the signature right after the connection start, whose last byte is
+// ESC: the board still answers with the chip in the socket.
+struct SocketCase {
+    const char* name;
+    void (*arrange)(Board&);
+    QByteArray signature;
+};
+
+class SignatureAfterConnecting : public ::testing::TestWithParam<SocketCase> {};
+
+TEST_P(SignatureAfterConnecting, AnswersTheSocketChip) {
+    Board board;
+    EXPECT_EQ(Exchange(board, "s"), "?");  // no device selected, not in AVR mode
+    GetParam().arrange(board);
+    Exchange(board, Bytes({0x1B, '?', '?', 'A', 'T', k2313, 0x00, 0x1B}));
+    EXPECT_EQ(Exchange(board, "s"), GetParam().signature);
+    EXPECT_FALSE(board.inAvrMode());
+    EXPECT_EQ(Exchange(board, "R"), "?");  // the other chip accesses still need the modes
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sockets, SignatureAfterConnecting,
+    ::testing::Values(
+        SocketCase{"Open", [](Board&) {}, Bytes({0x01, 0x91, 0x1E})},
+        SocketCase{"Locked", [](Board& b) { b.chip(k2313).protect(); }, Bytes({0x02, 0x01, 0x00})},
+        SocketCase{"Empty", [](Board& b) { b.emptySocket(); }, QByteArray(3, '\xff')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardCommands, FlashBitsOnlyClearUntilTheChipIsErased) {
     Board board;

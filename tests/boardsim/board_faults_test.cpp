@@ -25,6 +25,23 @@ TEST(BoardFaults, RefusedLetterAnswersQuestionMarkAfterItsData) {
     Board board;
     board.faults.refusedLetters = "Pc";
     EXPECT_EQ(Exchange(board, Bytes({'A', 'P', 'c', 0x12, 'L'})), "\r??\r");
+    EXPECT_FALSE(board.inProgrammingMode());
+}
+
+TEST(BoardFaults, RefusedCommandLeavesTheChipAlone) {
+    constexpr int k2313 = 0x20;
+    Board board;
+    boardtest::StartProgramming(board, k2313);
+    boardsim::Chip& chip = board.chip(k2313);
+    chip.flash[0] = 0x1234;
+    board.faults.refusedLetters = "acCWDel";
+    EXPECT_EQ(Exchange(board, Bytes({'a', 0, 1, 'c', 0x00, 'C', 0x00, 'W', 0x00, 0x00, 'D', 0x00,
+                                     'l', 0xF9, 'e'})),
+              "???????");
+    EXPECT_EQ(board.address(), 0);
+    EXPECT_EQ(chip.flash[0], 0x1234);
+    EXPECT_EQ(chip.eeprom[0], 0xFF);
+    EXPECT_EQ(chip.lock, 0xFF);
 }
 
 TEST(BoardFaults, ExtraBytesFollowEveryReply) {

@@ -80,9 +80,12 @@ TEST_F(ReadErase, EraseOfALockedChipErasesWhateverTheSignatureCheckSays) {
     chip().flash[0] = 0x1234;
     chip().lock = 0xF9;  // LB1 and LB2 programmed: the signature reads 00 01 02
     ui::Cmd_btn_erase_Click();
-    // The check runs right after the connection, before programming mode; whatever it found,
-    // the erase follows.
-    EXPECT_NE(board.letters().indexOf("sAPeL"), -1) << board.letters().constData();
+    // The check runs right after the connection, before programming mode: the locked chip's
+    // signature costs five readings and brings the protection message; the erase follows.
+    EXPECT_NE(board.letters().indexOf("\x1bsssssAPeL"), -1) << board.letters().constData();
+    EXPECT_TRUE(traceText().contains(
+        QStringLiteral("デバイスがソケットに正しくセットされていないか、プロテクトされています。"
+                       "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。")));
     EXPECT_EQ(chip().flash[0], 0xFFFF);
     EXPECT_EQ(chip().lock, 0xFF);
     EXPECT_EQ(screen.panelText(1), QStringLiteral("チップ イレース完了。"));

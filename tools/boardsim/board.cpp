@@ -144,7 +144,7 @@ const Board::CommandSpec* Board::findCommand(char letter) {
         {'e', 0, true, &Board::chipErase},        {'c', 1, true, &Board::writeLow},
         {'C', 1, true, &Board::writeHigh},        {'W', 2, true, &Board::writeWord},
         {'R', 0, true, &Board::readWord},         {'D', 1, true, &Board::writeData},
-        {'d', 0, true, &Board::readData},         {'s', 0, true, &Board::readSignature},
+        {'d', 0, true, &Board::readData},         {'s', 0, false, &Board::readSignature},
         {'f', 1, true, &Board::writeFuseF},       {'u', 1, true, &Board::writeFuseU},
         {'l', 1, true, &Board::writeLockL},       {';', 4, true, &Board::instruction},
         {'F', 0, true, &Board::readLock},         {'r', 0, true, &Board::readFuse},
@@ -178,9 +178,11 @@ void Board::finishCommand(double time) {
     pendingSpec_ = nullptr;
     ++commandCount_;
 
+    // A refused command, like one outside AVR mode, changes nothing on the board or the chip.
+    const bool refused = faults.refusedLetters.contains(bytes.at(0));
     QByteArray reply(1, kRefusal);
-    if (spec && (avrMode_ || !spec->needsAvrMode)) reply = (this->*spec->handle)(bytes.mid(1));
-    if (faults.refusedLetters.contains(bytes.at(0))) reply = QByteArray(1, kRefusal);
+    if (spec && !refused && (avrMode_ || !spec->needsAvrMode))
+        reply = (this->*spec->handle)(bytes.mid(1));
     const bool answering =
         !faults.silent && (faults.answeredCommands < 0 || commandCount_ <= faults.answeredCommands);
     if (answering) send(reply, time);
@@ -289,8 +291,12 @@ QByteArray Board::readData(const QByteArray&) {
     return Bytes({c ? c->readData(address_) : kErased});
 }
 
+// The board reads the signature by itself, bringing the chip into programming mode for the
+// read, so "s" answers once a device has been selected even after ESC: the erase command checks
+// the signature right after the connection start, which ends with ESC.
 QByteArray Board::readSignature(const QByteArray&) {
-    const Chip* c = listeningChip();
+    if (!avrMode_ && !selected_) return QByteArray(1, kRefusal);
+    const Chip* c = socketChip();
     if (!c) return Bytes({kErased, kErased, kErased});
     const auto s = c->signature();
     return Bytes({s[0], s[1], s[2]});

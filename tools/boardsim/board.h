@@ -17,7 +17,7 @@ namespace boardsim {
 struct Faults {
     bool silent = false;           // never answer anything
     int answeredCommands = -1;     // answer only the first N commands (ESC included); -1: all
-    QByteArray refusedLetters;     // these commands answer "?" (their data bytes are still taken)
+    QByteArray refusedLetters;     // these commands answer "?" and do nothing (data still taken)
     QByteArray extraBytes;         // sent after every reply
     int splitBytes = 0;            // > 0: every reply goes out in pieces of this many bytes
     double splitGap = 0.002;       // seconds between those pieces
@@ -41,16 +41,17 @@ struct ReceivedCommand {
 // baud rate set, each byte takes 10 bit times on the wire in either direction.
 //
 // Commands (one letter, then its data bytes): ESC leaves AVR and programming mode; "?" answers
-// the identification text; "A" enters AVR mode, which every other command except "U" needs
-// (otherwise "?"); "T" code 0x00 selects a device of the list; "P"/"L" enter and leave
+// the identification text; "A" enters AVR mode, which every other command except "U" and "s"
+// needs (otherwise "?"); "T" code 0x00 selects a device of the list; "P"/"L" enter and leave
 // programming mode; "a" hi lo sets the address, which "C", "W" and "R" advance; "e" erases;
 // "c"/"C" write the low/high byte of a flash word; "W" low high writes a whole word; "R" reads
-// one (high byte first); "D"/"d" write/read an EEPROM byte; "s" returns part, size and
-// manufacturer byte; "f"/"u"/"l" write a fuse or lock byte; ";" passes a four-byte instruction
-// (write fuse high, write lock); "F" reads the lock byte, "r" the fuse byte, ":" 58 08 00 the high
-// fuse; "o" returns four calibration bytes; "U" starts the firmware loader. Writes answer CR.
-// The chip answers only in programming mode; outside it, or with the socket empty, reads give
-// 0xFF and writes change nothing.
+// one (high byte first); "D"/"d" write/read an EEPROM byte; "s" returns the socket chip's part,
+// size and manufacturer byte in any mode once a device is selected (in AVR mode before that);
+// "f"/"u"/"l" write a fuse or lock byte; ";" passes a four-byte instruction (write fuse high,
+// write lock); "F" reads the lock byte, "r" the fuse byte, ":" 58 08 00 the high fuse; "o"
+// returns four calibration bytes; "U" starts the firmware loader. Writes answer CR.
+// Apart from "s", the chip answers only in programming mode; outside it, or with the socket
+// empty, reads give 0xFF and writes change nothing. A command the faults refuse changes nothing.
 class Board {
 public:
     Board();
