@@ -37,14 +37,16 @@ bool ParseField(const QString& control, int& value) {
 bool FlashByteAddress(int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
     // The image bound holds whatever size the device table gives.
-    if (byteAddress <= 2 * app::state().FlashWords - 1 && byteAddress + 1 < SharedState::FlashImageSize)
+    if (byteAddress <= 2 * app::state().FlashWords - 1 &&
+        byteAddress + 1 < SharedState::FlashImageSize)
         return true;
     app::ShowMessage(1, kFlashRangeError);
     return false;
 }
 
 bool EepromAddressInRange(int address) {
-    if (address <= app::state().EepromBytes - 1 && address < SharedState::EepromImageSize) return true;
+    if (address <= app::state().EepromBytes - 1 && address < SharedState::EepromImageSize)
+        return true;
     app::ShowMessage(1, kEepromRangeError);
     return false;
 }

@@ -19,7 +19,9 @@ const QString kLineEnd = QStringLiteral("\r\n");
 // Shown for control codes and bytes above 0x7E: the half-width middle dot (0xA5 in CP932).
 constexpr char16_t kMiddleDot = u'･';
 
-QChar DumpCharacter(std::uint8_t b) { return b >= 0x20 && b <= 0x7E ? QChar(b) : QChar(kMiddleDot); }
+QChar DumpCharacter(std::uint8_t b) {
+    return b >= 0x20 && b <= 0x7E ? QChar(b) : QChar(kMiddleDot);
+}
 
 QString DumpLine(int address, const QString& hexPart, const QString& characters) {
     return HexWordText(address) + QStringLiteral(": ") + hexPart + characters + kLineEnd;
@@ -28,7 +30,9 @@ QString DumpLine(int address, const QString& hexPart, const QString& characters)
 QString DumpPath(const QString& name) { return app::state().ProgramFolder + name; }
 
 // A dump that cannot be written leaves the view to show what the file last held.
-void WriteDump(const QString& name, const QString& text) { app::SaveSystemText(DumpPath(name), text); }
+void WriteDump(const QString& name, const QString& text) {
+    app::SaveSystemText(DumpPath(name), text);
+}
 
 void ShowDump(const QString& name, const QString& view) {
     QString text;

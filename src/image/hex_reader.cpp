@@ -52,8 +52,10 @@ HexReadResult Stopped(int line, QString reason) { return {false, line, std::move
 bool ReadHexFile(const QString& fileName, HexTarget target, const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) result = Stopped(0, QStringLiteral("ファイルを開けません"));
-    else result = ReadHexRecords(file, target);
+    if (!file.open(QIODevice::ReadOnly))
+        result = Stopped(0, QStringLiteral("ファイルを開けません"));
+    else
+        result = ReadHexRecords(file, target);
     if (result.complete) return true;
 
     QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n");
@@ -85,10 +87,15 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
             case kDataRecord:
                 if (!StoreData(target, base, record, reason)) return Stopped(lineNumber, reason);
                 break;
-            case kEndOfFileRecord: endSeen = true; break;
+            case kEndOfFileRecord:
+                endSeen = true;
+                break;
             case kExtendedSegmentAddressRecord:
-            case kExtendedLinearAddressRecord: base = record.extendedBase(); break;
-            default: break;  // start addresses mean nothing to a programmer
+            case kExtendedLinearAddressRecord:
+                base = record.extendedBase();
+                break;
+            default:
+                break;  // start addresses mean nothing to a programmer
         }
     }
     if (auto* file = qobject_cast<QFile*>(&input); file && file->error() != QFileDevice::NoError)

@@ -42,7 +42,8 @@ QString TypeText(std::uint8_t type) { return QString::asprintf("%02X", type); }
 
 std::uint32_t HexRecord::extendedBase() const {
     if (data.size() != 2) return 0;
-    const std::uint32_t value = (static_cast<std::uint8_t>(data[0]) << 8) | static_cast<std::uint8_t>(data[1]);
+    const std::uint32_t value =
+        (static_cast<std::uint8_t>(data[0]) << 8) | static_cast<std::uint8_t>(data[1]);
     if (type == kExtendedSegmentAddressRecord) return value << 4;
     if (type == kExtendedLinearAddressRecord) return value << 16;
     return 0;

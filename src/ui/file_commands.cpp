@@ -29,18 +29,29 @@ struct DialogSpec {
     const char* fileName;
 };
 
-constexpr DialogSpec kOpenDialog = {false, "コードファイル ＆ データファイルを開く",
-                                    "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", true, ""};
-constexpr DialogSpec kOpenCodeDialog = {false, "コードファイル(*.hex)を開く",
-                                        "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", false, ""};
-constexpr DialogSpec kOpenDataDialog = {false, "データファイル(*.eep)を開く",
-                                        "eep File|*.eep|All Files|*.*|", "OPEN_DIR", false, ""};
-constexpr DialogSpec kSaveAsDialog = {true, "コードファイル ＆ データファイルの保存",
-                                      "Hex File|*.HEX|All Files|*.*|", "SAVE_DIR", true, ""};
-constexpr DialogSpec kSaveAsCodeDialog = {true, "コードファイル(*.hex)の保存",
-                                          "Hex File|*.HEX|All Files|*.*|", "SAVE_DIR", false, "*.hex"};
-constexpr DialogSpec kSaveAsDataDialog = {true, "データファイル(*.eep)の保存",
-                                          "Eep File|*.eep|All Files|*.*|", "SAVE_DIR", false, "*.eep"};
+constexpr DialogSpec kOpenDialog = {false,
+                                    "コードファイル ＆ データファイルを開く",
+                                    "Hex File|*.hex;*.rom|All Files|*.*|",
+                                    "OPEN_DIR",
+                                    true,
+                                    ""};
+constexpr DialogSpec kOpenCodeDialog = {
+    false, "コードファイル(*.hex)を開く", "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", false,
+    ""};
+constexpr DialogSpec kOpenDataDialog = {
+    false, "データファイル(*.eep)を開く", "eep File|*.eep|All Files|*.*|", "OPEN_DIR", false, ""};
+constexpr DialogSpec kSaveAsDialog = {true,
+                                      "コードファイル ＆ データファイルの保存",
+                                      "Hex File|*.HEX|All Files|*.*|",
+                                      "SAVE_DIR",
+                                      true,
+                                      ""};
+constexpr DialogSpec kSaveAsCodeDialog = {
+    true,   "コードファイル(*.hex)の保存", "Hex File|*.HEX|All Files|*.*|", "SAVE_DIR", false,
+    "*.hex"};
+constexpr DialogSpec kSaveAsDataDialog = {
+    true,   "データファイル(*.eep)の保存", "Eep File|*.eep|All Files|*.*|", "SAVE_DIR", false,
+    "*.eep"};
 
 const QString kProgramWindow = QStringLiteral("frmProgram");
 const QString kEepromWindow = QStringLiteral("frmEEprom");
@@ -52,7 +63,8 @@ const QString kEepromNotFound = QStringLiteral("EEPROM memory : Not found EEP fi
 const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
 const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
 const QString kReloadUnset = QStringLiteral(
-    "再ロードするファイルが未指定です。 一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
+    "再ロードするファイルが未指定です。 "
+    "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
 const QString kOpened = QStringLiteral("ファイルをオープンしました。");
 const QString kNotOpenResult = QStringLiteral("ファイルがオープンされていません．");
 const QString kNotOpenStatus = QStringLiteral("ファイルがオープンされていません");
@@ -87,7 +99,8 @@ QString AskFileName(const DialogSpec& spec) {
     setup.save = spec.save;
     setup.title = QString::fromUtf8(spec.title);
     setup.filter = QtFilter(spec.filter);
-    setup.folder = app::ReadSetting(app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
+    setup.folder =
+        app::ReadSetting(app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
     setup.fileName = DialogFileName();
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;

@@ -20,15 +20,18 @@ struct FileMenuItem {
 constexpr QKeyCombination kNoShortcut{};
 
 const FileMenuItem kFileMenu[] = {
-    {"mnuFileOpen", "コード/データファイルを開く(&O)", ui::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O, false},
+    {"mnuFileOpen", "コード/データファイルを開く(&O)", ui::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O,
+     false},
     {"mnuFileOpenCode", "コードファイルを開く", ui::mnuFileOpenCode_Click, kNoShortcut, false},
     {"mnuFileOpenData", "データファイルを開く", ui::mnuFileOpenData_Click, kNoShortcut, false},
     {"mnuFileSave", "上書き保存(&S)", ui::mnuFileSave_Click, kNoShortcut, true},
     // Ctrl+S saves under a new name, not over the loaded pair.
     {"mnuFileSaveAs", "コード/データファイルを別名で保存(&A)", ui::mnuFileSaveAs_Click,
      Qt::CTRL | Qt::Key_S, false},
-    {"mnuFileSaveAsCode", "コードファイルを別名で保存", ui::mnuFileSaveAsCode_Click, kNoShortcut, false},
-    {"mnuFileSaveAsData", "データファイルを別名で保存", ui::mnuFileSaveAsData_Click, kNoShortcut, false},
+    {"mnuFileSaveAsCode", "コードファイルを別名で保存", ui::mnuFileSaveAsCode_Click, kNoShortcut,
+     false},
+    {"mnuFileSaveAsData", "データファイルを別名で保存", ui::mnuFileSaveAsData_Click, kNoShortcut,
+     false},
 };
 
 }  // namespace

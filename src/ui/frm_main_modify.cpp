@@ -89,7 +89,8 @@ void AddModifyFrame(frmMain& main) {
     grid->addWidget(note, 2, 0, 1, 4);
     grid->setColumnStretch(1, 1);
 
-    QObject::connect(address, &QLineEdit::textChanged, frame, [] { Guarded(image::txtAddress_Change); });
+    QObject::connect(address, &QLineEdit::textChanged, frame,
+                     [] { Guarded(image::txtAddress_Change); });
     QObject::connect(read, &QPushButton::clicked, frame, [] { Guarded(image::CmdRead_Click); });
     QObject::connect(write, &QPushButton::clicked, frame, [] { Guarded(image::CmdWrite_Click); });
 }

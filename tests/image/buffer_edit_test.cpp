@@ -1,5 +1,6 @@
-#include "app/messages.h"
 #include "image/buffer_edit.h"
+
+#include "app/messages.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "support/core_fixture.h"
@@ -33,7 +34,9 @@ protected:
         if (data) screen.setText(kData, QString::fromLatin1(data));
     }
     QString result() const {
-        return screen.isLoaded(QStringLiteral("frmMsg")) ? screen.text(QStringLiteral("frmMsg.txtMsg")) : QString();
+        return screen.isLoaded(QStringLiteral("frmMsg"))
+                   ? screen.text(QStringLiteral("frmMsg.txtMsg"))
+                   : QString();
     }
 };
 
@@ -53,7 +56,8 @@ TEST_F(BufferEdit, EepromByteKeepsOnlyTheLowPartOfTheValue) {
     image::CmdWrite_Click();
     EXPECT_EQ(st().EepromImage[0x10], 0xAB);
     EXPECT_EQ(st().EepromImage[0x11], 0xFF);
-    EXPECT_TRUE(screen.text(QStringLiteral("frmEEprom.txtEEp")).contains(QStringLiteral("0010: AB FF")));
+    EXPECT_TRUE(
+        screen.text(QStringLiteral("frmEEprom.txtEEp")).contains(QStringLiteral("0010: AB FF")));
     EXPECT_EQ(result(), QString());
 }
 
@@ -64,9 +68,9 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         const char* data;
         QString message;
     } cases[] = {
-        {true, "200", "1234", kFlashRange},  {true, "FFFF", "1234", kFlashRange},
-        {false, "80", "12", kEepromRange},   {true, "G", "12", kInputError},
-        {true, "", "12", kInputError},       {true, "10", "", kInputError},
+        {true, "200", "1234", kFlashRange}, {true, "FFFF", "1234", kFlashRange},
+        {false, "80", "12", kEepromRange},  {true, "G", "12", kInputError},
+        {true, "", "12", kInputError},      {true, "10", "", kInputError},
         {false, "10", "1x", kInputError},
     };
     for (const auto& c : cases) {

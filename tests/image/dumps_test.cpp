@@ -1,6 +1,7 @@
+#include "image/dumps.h"
+
 #include <QFile>
 
-#include "image/dumps.h"
 #include "image/images.h"
 #include "support/core_fixture.h"
 
@@ -29,7 +30,8 @@ TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
     st().FlashImage[3] = 0x34;
     const QStringList lines = image::FlashDumpText().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 64 + 1);  // and nothing after the last CR LF
-    EXPECT_EQ(lines[0], QStringLiteral("0000: 940C 0034 FFFF FFFF FFFF FFFF FFFF FFFF ･･･4････････････"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("0000: 940C 0034 FFFF FFFF FFFF FFFF FFFF FFFF ･･･4････････････"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("0008: FFFF ")));
     EXPECT_TRUE(lines[63].startsWith(QStringLiteral("01F8: ")));
     EXPECT_TRUE(lines[64].isEmpty());
@@ -41,7 +43,8 @@ TEST_F(Dumps, CharacterColumnShowsOnlyPrintableAscii) {
                                     0x00, 0xA5, 0x61, 0x5A, 0x0D, 0x0A, 0x09, 0x3A};
     std::copy(std::begin(bytes), std::end(bytes), st().EepromImage.begin());
     EXPECT_EQ(image::EepromDumpText(),
-              QStringLiteral("0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
+              QStringLiteral(
+                  "0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
 }
 
 TEST_F(Dumps, LineCountsFollowTheDeviceAndAZeroSizeGivesAnEmptyFile) {
@@ -64,7 +67,8 @@ TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
     image::WriteFlashDump();
     image::WriteEepromDump();
     // UTF-8 on this system: the middle dot U+FF65.
-    EXPECT_TRUE(file("avrhex.txt").startsWith("0000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF \xEF\xBD\xA5"));
+    EXPECT_TRUE(file("avrhex.txt")
+                    .startsWith("0000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF \xEF\xBD\xA5"));
     image::ShowFlashDump();
     image::ShowEepromDump();
     const QString program = screen.text(QStringLiteral("frmProgram.txtPrg"));

@@ -1,10 +1,11 @@
+#include "ui/file_commands.h"
+
 #include <QFile>
 
 #include "app/settings.h"
 #include "hex_lines.h"
 #include "image/images.h"
 #include "support/core_fixture.h"
-#include "ui/file_commands.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ const QString kOpened = QStringLiteral("ファイルをオープンしました�
 const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
 const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
 const QString kReloadUnset = QStringLiteral(
-    "再ロードするファイルが未指定です。 一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
+    "再ロードするファイルが未指定です。 "
+    "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
 
 class FileCommands : public CoreFixture {
 protected:
@@ -38,7 +40,9 @@ protected:
     }
     void choose(const QString& file) { screen.fileAnswers.push_back(file); }
     QString result() const {
-        return screen.isLoaded(QStringLiteral("frmMsg")) ? screen.text(QStringLiteral("frmMsg.txtMsg")) : QString();
+        return screen.isLoaded(QStringLiteral("frmMsg"))
+                   ? screen.text(QStringLiteral("frmMsg.txtMsg"))
+                   : QString();
     }
     QByteArray contents(const QString& file) const {
         QFile f(file);
@@ -77,13 +81,16 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
         const char* folder;
         const char* name;
     } expected[] = {
-        {false, "コードファイル(*.hex)を開く", "Hex File (*.hex *.rom);;All Files (*)", "/open", ""},
+        {false, "コードファイル(*.hex)を開く", "Hex File (*.hex *.rom);;All Files (*)", "/open",
+         ""},
         {false, "データファイル(*.eep)を開く", "eep File (*.eep);;All Files (*)", "/open", ""},
         {true, "コードファイル(*.hex)の保存", "Hex File (*.HEX);;All Files (*)", "/save", "*.hex"},
         {true, "データファイル(*.eep)の保存", "Eep File (*.eep);;All Files (*)", "/save", "*.eep"},
         // The pair dialogs start with the name the shared dialog holds last.
-        {true, "コードファイル ＆ データファイルの保存", "Hex File (*.HEX);;All Files (*)", "/save", "*.eep"},
-        {false, "コードファイル ＆ データファイルを開く", "Hex File (*.hex *.rom);;All Files (*)", "/open", "*.eep"},
+        {true, "コードファイル ＆ データファイルの保存", "Hex File (*.HEX);;All Files (*)", "/save",
+         "*.eep"},
+        {false, "コードファイル ＆ データファイルを開く", "Hex File (*.hex *.rom);;All Files (*)",
+         "/open", "*.eep"},
     };
     ASSERT_EQ(screen.fileDialogs.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -107,10 +114,13 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     EXPECT_EQ(st().EepromImage[0], 0x41);
     EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : ") + path("prog.hex"));
     EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM : ") + path("prog.eep"));
-    EXPECT_TRUE(screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
-    EXPECT_TRUE(screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_TRUE(
+        screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_TRUE(
+        screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(screen.panelText(1), kOpened);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}), folder().chopped(1));
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
+              folder().chopped(1));
 }
 
 TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
@@ -169,20 +179,23 @@ TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
     EXPECT_TRUE(result().contains(QStringLiteral("2 行目")));
     // The dump shows how far the file got; the data file is not read.
-    EXPECT_TRUE(screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_TRUE(
+        screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
     EXPECT_EQ(st().EepromImage[0], 0x99);
     EXPECT_FALSE(traceText().contains(kOpened));
 }
 
 TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
     writePair();
-    ASSERT_TRUE(WriteLines(path("prog.eep"), {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
+    ASSERT_TRUE(WriteLines(path("prog.eep"),
+                           {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
     EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
     EXPECT_EQ(st().EepromImage[0], 0x41);
     EXPECT_EQ(st().EepromImage[1], 0xFF);
-    EXPECT_TRUE(screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_TRUE(
+        screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
 }
 
 TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
@@ -251,7 +264,8 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
     };
     for (const auto& c : cases) {
         writePair();
-        ASSERT_TRUE(WriteLines(path(c.damagedFile), {Data(0, {0x0C, 0x94}), damaged, Data(0x20, {1, 2}), kEnd}));
+        ASSERT_TRUE(WriteLines(path(c.damagedFile),
+                               {Data(0, {0x0C, 0x94}), damaged, Data(0x20, {1, 2}), kEnd}));
         const QByteArray code = contents(path("prog.hex"));
         const QByteArray data = contents(path("prog.eep"));
         st().CodeFileName = path("prog.hex");
@@ -262,7 +276,9 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         ui::mnuFileSave_Click();
         ASSERT_EQ(screen.fileDialogs.size(), dialogs + 1) << c.why;
         EXPECT_TRUE(screen.fileDialogs.back().save) << c.why;
-        EXPECT_EQ(screen.fileDialogs.back().title, QStringLiteral("コードファイル ＆ データファイルの保存")) << c.why;
+        EXPECT_EQ(screen.fileDialogs.back().title,
+                  QStringLiteral("コードファイル ＆ データファイルの保存"))
+            << c.why;
         EXPECT_EQ(contents(path("prog.hex")), code) << c.why;
         EXPECT_EQ(contents(path("prog.eep")), data) << c.why;
         EXPECT_NE(screen.panelText(1), QStringLiteral("ファイルを保存しました．")) << c.why;
@@ -326,7 +342,8 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
     EXPECT_EQ(st().CodeFileName, path("opened.hex"));
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}), folder().chopped(1));
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
+              folder().chopped(1));
 }
 
 TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
@@ -348,7 +365,8 @@ TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     EXPECT_EQ(screen.fileDialogs.size(), 3u);
     EXPECT_EQ(st().CodeSaveFileName, QString());
     EXPECT_EQ(st().DataSaveFileName, QString());
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), QStringLiteral("unset")),
+    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"),
+                               QStringLiteral("unset")),
               QStringLiteral("unset"));
 }
 

@@ -20,7 +20,9 @@ inline QByteArray Record(int type, int address, std::initializer_list<int> data)
     return ':' + bytes.toHex().toUpper();
 }
 
-inline QByteArray Data(int address, std::initializer_list<int> data) { return Record(0, address, data); }
+inline QByteArray Data(int address, std::initializer_list<int> data) {
+    return Record(0, address, data);
+}
 inline const QByteArray kEnd = ":00000001FF";
 
 inline bool WriteLines(const QString& path, const QList<QByteArray>& lines,

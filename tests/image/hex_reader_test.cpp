@@ -1,8 +1,9 @@
+#include "image/hex_reader.h"
+
 #include <QBuffer>
 #include <QFile>
 
 #include "hex_lines.h"
-#include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/core_fixture.h"
 
@@ -65,8 +66,8 @@ TEST_F(HexReader, EitherCaseLineEndsAndBlanksAroundARecordAreAccepted) {
 TEST_F(HexReader, ExtendedAddressesAreAppliedAndStartAddressesSkipped) {
     // Segment 0x0100 puts offset 0x10 at 0x1010; linear 0 brings it back to the low addresses.
     ASSERT_TRUE(readCode({Record(2, 0, {0x01, 0x00}), Data(0x0010, {0x11, 0x22}),
-                          Record(3, 0, {0, 0, 1, 0}), Record(4, 0, {0, 0}), Data(0x0020, {0x33, 0x44}),
-                          Record(5, 0, {0, 0, 0, 0}), kEnd}));
+                          Record(3, 0, {0, 0, 1, 0}), Record(4, 0, {0, 0}),
+                          Data(0x0020, {0x33, 0x44}), Record(5, 0, {0, 0, 0, 0}), kEnd}));
     EXPECT_EQ(flash(0x1010), 0x22);
     EXPECT_EQ(flash(0x1011), 0x11);
     EXPECT_EQ(flash(0x0010), 0xFF);
@@ -109,7 +110,8 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
         EXPECT_TRUE(panel.startsWith(QStringLiteral("HEX ファイルのオープンエラー"))) << c.why;
         EXPECT_TRUE(panel.contains(st().CodeFileName)) << c.why;
         EXPECT_TRUE(panel.contains(QStringLiteral("2 行目"))) << c.why;
-        EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason))) << c.why << " " << panel.toStdString();
+        EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason)))
+            << c.why << " " << panel.toStdString();
         EXPECT_EQ(dialogText(), panel) << c.why;
         EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm"))) << c.why;
     }
@@ -120,7 +122,8 @@ TEST_F(HexReader, TheDataFileErrorCarriesItsOwnText) {
     EXPECT_FALSE(readData({Data(0, {1}), "", Data(1, {2}), kEnd}));
     EXPECT_EQ(eeprom(0), 1);
     EXPECT_EQ(eeprom(1), 0xFF);
-    EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー\r\n")));
+    EXPECT_TRUE(
+        screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー\r\n")));
 }
 
 TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
@@ -130,13 +133,17 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
         QList<QByteArray> lines;
     } cases[] = {
         {"EEPROM address 0x801", image::HexTarget::Eeprom, {Data(0, {1}), Data(0x0801, {2}), kEnd}},
-        {"EEPROM record running past 0x800", image::HexTarget::Eeprom,
+        {"EEPROM record running past 0x800",
+         image::HexTarget::Eeprom,
          {Data(0, {1}), Data(0x07FF, {2, 3, 4}), kEnd}},
-        {"flash record running past 0xFFFF", image::HexTarget::Flash,
+        {"flash record running past 0xFFFF",
+         image::HexTarget::Flash,
          {Data(0, {1}), Data(0xFFFE, {2, 3, 4}), kEnd}},
-        {"avr-gcc EEPROM section at 0x810000", image::HexTarget::Eeprom,
+        {"avr-gcc EEPROM section at 0x810000",
+         image::HexTarget::Eeprom,
          {Data(0, {1}), Record(4, 0, {0x00, 0x81}), Data(0x0000, {2}), kEnd}},
-        {"extended segment beyond 64 KiB", image::HexTarget::Flash,
+        {"extended segment beyond 64 KiB",
+         image::HexTarget::Flash,
          {Data(0, {1}), Record(2, 0, {0x10, 0x00}), Data(0x0000, {2}), kEnd}},
     };
     for (const auto& c : cases) {
@@ -184,7 +191,8 @@ TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {
         const image::HexReadResult result = image::ReadHexRecords(buffer, image::HexTarget::Eeprom);
         EXPECT_FALSE(result.complete);
         EXPECT_EQ(result.line, 2);
-        EXPECT_TRUE(result.reason.contains(QStringLiteral("長すぎ"))) << result.reason.toStdString();
+        EXPECT_TRUE(result.reason.contains(QStringLiteral("長すぎ")))
+            << result.reason.toStdString();
         EXPECT_EQ(eeprom(0), 7);
         EXPECT_EQ(eeprom(1), 0xFF);
     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "image/hex_record.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,7 +15,8 @@ TEST(HexRecord, ParsesDataRecordInEitherCaseWithSurroundingBlanks) {
                              "\t:100000000C943400FFFFFFFFFFFFFFFFFFFFFFFF28 \n"}) {
         image::HexRecord record;
         QString reason;
-        ASSERT_TRUE(image::ParseHexRecord(line, record, reason)) << line << " " << reason.toStdString();
+        ASSERT_TRUE(image::ParseHexRecord(line, record, reason))
+            << line << " " << reason.toStdString();
         EXPECT_EQ(record.type, image::kDataRecord);
         EXPECT_EQ(record.address, 0);
         ASSERT_EQ(record.data.size(), 16);
@@ -40,7 +41,8 @@ TEST(HexRecord, ExtendedAddressRecordsGiveTheirBase) {
     for (const auto& c : cases) {
         image::HexRecord record;
         QString reason;
-        ASSERT_TRUE(image::ParseHexRecord(c.line, record, reason)) << c.line << reason.toStdString();
+        ASSERT_TRUE(image::ParseHexRecord(c.line, record, reason))
+            << c.line << reason.toStdString();
         EXPECT_EQ(record.type, c.type) << c.line;
         EXPECT_EQ(record.extendedBase(), c.base) << c.line;
     }

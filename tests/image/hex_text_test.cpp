@@ -1,11 +1,12 @@
-#include "image/file_exists.h"
 #include "image/hex_text.h"
+
+#include <QFile>
+
+#include "image/file_exists.h"
 #include "image/images.h"
 #include "image/progress.h"
 #include "image/used_size.h"
 #include "support/core_fixture.h"
-
-#include <QFile>
 
 namespace {
 
@@ -20,18 +21,15 @@ TEST_F(HexText, DigitsAreUpperCaseOnlyAndABadOneCountsAsZeroWithTheFlag) {
         int value;
         bool bad;
     } cases[] = {
-        {"0", "0", "F", "F", 255, false},
-        {"F", "F", "F", "F", 0xFFFF, false},
-        {"1", "A", "2", "B", 0x1A2B, false},
-        {"0", "0", "f", "f", 0, true},
-        {"0", "0", " ", "1", 1, true},
-        {"0", "0", "", "1", 1, true},
-        {"G", "0", "0", "1", 1, true},
-        {"0", "0", "1", "ab", 0x10, true},
+        {"0", "0", "F", "F", 255, false},    {"F", "F", "F", "F", 0xFFFF, false},
+        {"1", "A", "2", "B", 0x1A2B, false}, {"0", "0", "f", "f", 0, true},
+        {"0", "0", " ", "1", 1, true},       {"0", "0", "", "1", 1, true},
+        {"G", "0", "0", "1", 1, true},       {"0", "0", "1", "ab", 0x10, true},
     };
     for (const auto& c : cases) {
         st().ErrorStatus = 0;
-        EXPECT_EQ(image::HexQuadValue(c.d1, c.d2, c.d3, c.d4), c.value) << c.d1 << c.d2 << c.d3 << c.d4;
+        EXPECT_EQ(image::HexQuadValue(c.d1, c.d2, c.d3, c.d4), c.value)
+            << c.d1 << c.d2 << c.d3 << c.d4;
         EXPECT_EQ(st().ErrorStatus, c.bad ? 1 : 0) << c.d1 << c.d2 << c.d3 << c.d4;
     }
 }
@@ -42,9 +40,9 @@ TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
         int value;
         bool bad;
     } cases[] = {
-        {"7", 7, false},     {"abc", 0x0ABC, false}, {"1a", 0x001A, false},
-        {"", 0, true},       {"G1", 1, true},        {"12345", 0x1234, false},
-        {"FFFF", 0xFFFF, false}, {" 1", 1, true},   {"1G345", 0x1034, true},
+        {"7", 7, false},         {"abc", 0x0ABC, false}, {"1a", 0x001A, false},
+        {"", 0, true},           {"G1", 1, true},        {"12345", 0x1234, false},
+        {"FFFF", 0xFFFF, false}, {" 1", 1, true},        {"1G345", 0x1034, true},
     };
     for (const auto& c : cases) {
         st().ErrorStatus = 0;
@@ -104,8 +102,10 @@ TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
     image::ClearEepromImage();
     EXPECT_EQ(st().FlashImage[65536], 0xFF);
     EXPECT_EQ(st().EepromImage[2048], 0xFF);
-    EXPECT_TRUE(std::all_of(st().FlashImage.begin(), st().FlashImage.end(), [](auto b) { return b == 0xFF; }));
-    EXPECT_TRUE(std::all_of(st().EepromImage.begin(), st().EepromImage.end(), [](auto b) { return b == 0xFF; }));
+    EXPECT_TRUE(std::all_of(st().FlashImage.begin(), st().FlashImage.end(),
+                            [](auto b) { return b == 0xFF; }));
+    EXPECT_TRUE(std::all_of(st().EepromImage.begin(), st().EepromImage.end(),
+                            [](auto b) { return b == 0xFF; }));
 }
 
 TEST_F(HexText, ShowProgressSetsTheBarAndHidesItAtTheEnd) {

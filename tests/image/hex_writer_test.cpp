@@ -1,13 +1,15 @@
+#include "image/hex_writer.h"
+
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <random>
 #include <set>
-#include <unistd.h>
 
 #include "devices/catalogue.h"
 #include "image/hex_reader.h"
-#include "image/hex_writer.h"
 #include "image/images.h"
 #include "srec_tool.h"
 #include "support/core_fixture.h"
@@ -61,7 +63,10 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
         int eepromBytes;
         int codeLines;
         int dataLines;
-    } cases[] = {{512, 64, 65, 5}, {1024, 128, 129, 9}, {2048, 256, 257, 17}, {4096, 512, 513, 33},
+    } cases[] = {{512, 64, 65, 5},
+                 {1024, 128, 129, 9},
+                 {2048, 256, 257, 17},
+                 {4096, 512, 513, 33},
                  {1024, 0, 129, 1}};
     st().CodeSaveFileName = path("count.hex");
     st().DataSaveFileName = path("count.eep");
@@ -77,7 +82,8 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
         // Every line is a full record but the end record, and all addresses run in 16-byte steps.
         for (qsizetype i = 0; i + 1 < data.size(); ++i) {
             EXPECT_EQ(data[i].size(), 44);
-            EXPECT_TRUE(data[i].startsWith(":10" + QByteArray::number(i * 16, 16).toUpper().rightJustified(4, '0') + "00"))
+            EXPECT_TRUE(data[i].startsWith(
+                ":10" + QByteArray::number(i * 16, 16).toUpper().rightJustified(4, '0') + "00"))
                 << data[i].toStdString();
         }
         EXPECT_EQ(data.last(), ":00000001FF\r");
@@ -123,8 +129,10 @@ TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
         image::ClearEepromImage();
         ASSERT_TRUE(image::ReadCodeHex()) << words;
         ASSERT_TRUE(image::ReadDataHex()) << bytes;
-        for (int i = 0; i < 2 * words; ++i) ASSERT_EQ(st().FlashImage[i], flash[i]) << words << " index " << i;
-        for (int i = 0; i < bytes; ++i) ASSERT_EQ(st().EepromImage[i], eeprom[i]) << bytes << " index " << i;
+        for (int i = 0; i < 2 * words; ++i)
+            ASSERT_EQ(st().FlashImage[i], flash[i]) << words << " index " << i;
+        for (int i = 0; i < bytes; ++i)
+            ASSERT_EQ(st().EepromImage[i], eeprom[i]) << bytes << " index " << i;
         EXPECT_EQ(st().FlashImage[2 * words], 0xFF) << words;
         EXPECT_EQ(st().EepromImage[bytes], 0xFF) << bytes;
     }
@@ -144,10 +152,12 @@ TEST_F(HexWriter, SrecCatAcceptsWrittenFilesWithChecksumsCheckedAndReadsTheSameB
     const QByteArray code = SrecCatBinary(st().CodeSaveFileName, 2 * 4096, &errors);
     ASSERT_EQ(code.size(), 2 * 4096) << errors.toStdString();
     for (int a = 0; a < 2 * 4096; ++a)
-        ASSERT_EQ(static_cast<std::uint8_t>(code[a]), st().FlashImage[a ^ 1]) << "file address " << a;
+        ASSERT_EQ(static_cast<std::uint8_t>(code[a]), st().FlashImage[a ^ 1])
+            << "file address " << a;
     const QByteArray data = SrecCatBinary(st().DataSaveFileName, 512, &errors);
     ASSERT_EQ(data.size(), 512) << errors.toStdString();
-    for (int a = 0; a < 512; ++a) ASSERT_EQ(static_cast<std::uint8_t>(data[a]), st().EepromImage[a]);
+    for (int a = 0; a < 512; ++a)
+        ASSERT_EQ(static_cast<std::uint8_t>(data[a]), st().EepromImage[a]);
 
     // The check is real: srec_cat refuses the same file with one checksum spoiled.
     QByteArray spoiled = contents(st().DataSaveFileName);
@@ -163,8 +173,11 @@ TEST_F(HexWriter, SrecCatAcceptsWrittenFilesWithChecksumsCheckedAndReadsTheSameB
 class WriteProtection {
 public:
     explicit WriteProtection(QString file) : file_(std::move(file)) {
-        QFile::setPermissions(file_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (QFileInfo(file_).isWritable()) immutable_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file_}) == 0;
+        QFile::setPermissions(
+            file_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (QFileInfo(file_).isWritable())
+            immutable_ =
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file_}) == 0;
     }
     ~WriteProtection() {
         if (immutable_) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file_});

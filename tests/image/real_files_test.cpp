@@ -82,7 +82,8 @@ TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
         // Long records with CR LF line ends, up to the last EEPROM index.
         {"long.eep",
          {eeprom, QStringLiteral("-Binary")},
-         {QStringLiteral("-Intel"), QStringLiteral("-Output_Block_Size=255"), QStringLiteral("-Line_Termination=CRLF")},
+         {QStringLiteral("-Intel"), QStringLiteral("-Output_Block_Size=255"),
+          QStringLiteral("-Line_Termination=CRLF")},
          false},
         // Blocks with gaps, records of odd lengths.
         {"sparse.hex",
@@ -102,8 +103,10 @@ TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
             << c.file << " " << errors.toStdString();
         image::ClearFlashImage();
         image::ClearEepromImage();
-        if (c.code) expectCodeLikeSrecCat(out);
-        else expectDataLikeSrecCat(out);
+        if (c.code)
+            expectCodeLikeSrecCat(out);
+        else
+            expectDataLikeSrecCat(out);
     }
 }
 
