@@ -7,45 +7,23 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 
 #include "app/messages.h"
-#include "app/real_clock.h"
 #include "app/state.h"
+#include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
-#include "ui/windows.h"
 
 namespace {
-class MessageDialogUi : public ::testing::Test {
+class MessageDialogUi : public WidgetFixture<> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(screen);
-        SharedState& s = app::state();
-        s.screen = &screen;
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        screen.show(QStringLiteral("frmMain"));
-    }
-    void TearDown() override {
-        screen.unload(QStringLiteral("frmMsg"));
-        screen.unload(QStringLiteral("frmMain"));
-        QApplication::processEvents();
-        app::resetState();
-    }
+    MessageDialogUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
     template <typename T>
     T* msgChild(const char* name) {
         QWidget* dialog = screen.window(QStringLiteral("frmMsg"));
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
-
-    QTemporaryDir dir;
-    QtScreen screen;
-    RealClock clock;
 };
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {

@@ -5,40 +5,25 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include "app/real_clock.h"
 #include "app/state.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
+#include "support/widget_fixture.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
-#include "ui/windows.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 
-class FusePanelUi : public ::testing::Test {
+class FusePanelUi : public WidgetFixture<> {
 protected:
+    FusePanelUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(screen);
-        SharedState& s = app::state();
-        s.screen = &screen;
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        screen.show(QStringLiteral("frmMain"));
+        ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         main = screen.window(QStringLiteral("frmMain"));
-    }
-    void TearDown() override {
-        screen.unload(QStringLiteral("frmMsg"));
-        screen.unload(QStringLiteral("frmMain"));
-        QApplication::processEvents();
-        app::resetState();
     }
     template <typename T>
     T* child(const char* name) {
@@ -55,9 +40,6 @@ protected:
         emit list->activated(index);
     }
 
-    QTemporaryDir dir;
-    QtScreen screen;
-    RealClock clock;
     QWidget* main = nullptr;
 };
 

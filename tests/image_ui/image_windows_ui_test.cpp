@@ -12,39 +12,27 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "app/real_clock.h"
 #include "app/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
+#include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
-#include "ui/windows.h"
 
 namespace {
 
-class ImageWindows : public ::testing::Test {
+class ImageWindows : public WidgetFixture<> {
 protected:
+    ImageWindows()
+        : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmProgram"),
+                         QStringLiteral("frmEEprom"), QStringLiteral("frmMain")}) {}
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(screen);
-        SharedState& s = app::state();
-        s.screen = &screen;
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        screen.show(QStringLiteral("frmMain"));
+        ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         main = qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain")));
         ASSERT_NE(main, nullptr);
-    }
-    void TearDown() override {
-        for (const char* w : {"frmMsg", "frmProgram", "frmEEprom", "frmMain"}) screen.unload(QString::fromLatin1(w));
-        QApplication::processEvents();
-        app::resetState();
     }
     template <typename T>
     T* child(QWidget* parent, const char* name) {
@@ -53,9 +41,6 @@ protected:
         return w;
     }
 
-    QTemporaryDir dir;
-    QtScreen screen;
-    RealClock clock;
     frmMain* main = nullptr;
 };
 

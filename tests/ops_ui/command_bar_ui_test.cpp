@@ -11,39 +11,23 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/real_clock.h"
 #include "app/state.h"
 #include "ops/verify_report.h"
+#include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
-#include "ui/windows.h"
 
 namespace {
 
-class CommandBarUi : public ::testing::Test {
+class CommandBarUi : public WidgetFixture<> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(screen);
-        SharedState& s = app::state();
-        s.screen = &screen;
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        screen.show(QStringLiteral("frmMain"));
-    }
-    void TearDown() override {
-        for (const char* window : {"frmVerify", "frmCom", "frmMsg", "frmMain"})
-            screen.unload(QString::fromLatin1(window));
-        QApplication::processEvents();
-        app::resetState();
-    }
+    CommandBarUi()
+        : WidgetFixture({QStringLiteral("frmVerify"), QStringLiteral("frmCom"),
+                         QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
     frmMain* main() { return qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain"))); }
     template <typename T>
     T* child(const char* name) {
@@ -61,10 +45,6 @@ protected:
         QApplication::sendEvent(label, &press);
         QApplication::sendEvent(label, &release);
     }
-
-    QTemporaryDir dir;
-    QtScreen screen;
-    RealClock clock;
 };
 
 TEST_F(CommandBarUi, EightButtonsInTwoRowsWithTheirCaptionsAndPlaces) {

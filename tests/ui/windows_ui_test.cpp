@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -20,6 +19,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
+#include "support/widget_fixture.h"
 #include "ui/com_port.h"
 #include "ui/device_index.h"
 #include "ui/frm_about.h"
@@ -27,7 +27,6 @@
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
 #include "ui/window_layout.h"
-#include "ui/windows.h"
 #include "ui_core/fake_port.h"
 
 namespace {
@@ -36,24 +35,14 @@ const QString kMain = QStringLiteral("frmMain");
 const QString kIndex = QStringLiteral("frmIndex");
 const QString kCom = QStringLiteral("frmCom");
 
-class WindowsUi : public ::testing::Test {
+class WindowsUi : public WidgetFixture<TestClock> {
 protected:
+    WindowsUi()
+        : WidgetFixture({kCom, QStringLiteral("frmAbout"), kIndex, QStringLiteral("frmMsg"), kMain},
+                        MainWindow::NotShown) {}
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(screen);
-        SharedState& s = app::state();
-        s.screen = &screen;
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        s.makePort = [this] { return std::make_unique<FakePort>(clock); };
-    }
-    void TearDown() override {
-        for (const char* w : {"frmCom", "frmAbout", "frmIndex", "frmMsg", "frmMain"})
-            screen.unload(QString::fromLatin1(w));
-        QApplication::processEvents();
-        app::resetState();
+        ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
+        app::state().makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(screen.window(kMain)); }
     QWidget* child(const QString& window, const char* name) {
@@ -83,10 +72,6 @@ protected:
         list->setCurrentIndex(list->findText(text));
         ASSERT_EQ(list->currentText(), text);
     }
-
-    QTemporaryDir dir;
-    QtScreen screen;
-    TestClock clock;
 };
 
 TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesNot) {

@@ -12,39 +12,21 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/real_clock.h"
 #include "app/state.h"
+#include "support/widget_fixture.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
-#include "ui/windows.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
 #include "update/update_texts.h"
 
 namespace {
 
-class DialogUpdateUi : public ::testing::Test {
+class DialogUpdateUi : public WidgetFixture<> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(screen);
-        SharedState& s = app::state();
-        s.screen = &screen;
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        screen.show(QStringLiteral("frmMain"));
-    }
-    void TearDown() override {
-        screen.unload(update::kDialogWindow);
-        screen.unload(QStringLiteral("frmMain"));
-        QApplication::processEvents();
-        app::resetState();
-    }
+    DialogUpdateUi() : WidgetFixture({update::kDialogWindow, QStringLiteral("frmMain")}) {}
     QDialog* loadDialog() {
         screen.load(update::kDialogWindow);
         update::Dialog_Update_Load();
@@ -55,10 +37,6 @@ protected:
         QWidget* dialog = screen.window(update::kDialogWindow);
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
-
-    QTemporaryDir dir;
-    QtScreen screen;
-    RealClock clock;
 };
 
 struct Place {

@@ -1,0 +1,53 @@
+#pragma once
+
+// Header only: mireth_testsupport links Qt Core alone, and only window tests include this.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <utility>
+
+#include "app/real_clock.h"
+#include "app/state.h"
+#include "ui/qt_screen.h"
+#include "ui/windows.h"
+
+// The program's real windows on a QtScreen with a fresh shared state, a temporary program folder
+// and settings file, and the main window shown unless the test asks otherwise.
+template <typename ClockType = RealClock>
+class WidgetFixture : public ::testing::Test {
+protected:
+    enum class MainWindow { Shown, NotShown };
+
+    // `unloadedAfterTest` are unloaded in this order when each test ends (the main window last).
+    explicit WidgetFixture(QStringList unloadedAfterTest, MainWindow mainWindow = MainWindow::Shown)
+        : unloadedAfterTest_(std::move(unloadedAfterTest)), mainWindow_(mainWindow) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        app::resetState();
+        RegisterWindows(screen);
+        SharedState& s = app::state();
+        s.screen = &screen;
+        s.clock = &clock;
+        s.ProgramFolder = dir.path() + u'/';
+        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        if (mainWindow_ == MainWindow::Shown) screen.show(QStringLiteral("frmMain"));
+    }
+    void TearDown() override {
+        for (const QString& window : unloadedAfterTest_) screen.unload(window);
+        QApplication::processEvents();
+        app::resetState();
+    }
+
+    QTemporaryDir dir;
+    QtScreen screen;
+    ClockType clock;
+
+private:
+    QStringList unloadedAfterTest_;
+    MainWindow mainWindow_;
+};
