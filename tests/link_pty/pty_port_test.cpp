@@ -14,6 +14,7 @@
 #include "link/connect.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
+#include "support/boardsim_process.h"
 #include "support/fake_screen.h"
 
 namespace {
@@ -42,23 +43,7 @@ protected:
     }
 
     // Starts boardsim and maps COM1 to the pseudo-terminal it prints.
-    void startBoard() {
-        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
-        board_.setArguments({});
-        board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        board_.start();
-        ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
-        QByteArray out;
-        while (pty_.isEmpty() && board_.waitForReadyRead(5000)) {
-            out += board_.readAllStandardOutput();
-            for (const QByteArray& line : out.split('\n'))
-                if (line.trimmed().startsWith("/dev/"))
-                    pty_ = QString::fromLocal8Bit(line.trimmed());
-        }
-        ASSERT_FALSE(pty_.isEmpty())
-            << "boardsim printed no pseudo-terminal: " << out.toStdString();
-        app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty_);
-    }
+    void startBoard() { StartBoardsimOnCom1(board_, {}, pty_); }
 
     // An open adapter on COM1 as the main window's port.
     QtSerialPort& openPort() {

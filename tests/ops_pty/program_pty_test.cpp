@@ -17,6 +17,7 @@
 #include "image/images.h"
 #include "link/qt_serial_port.h"
 #include "ops/verify_report.h"
+#include "support/boardsim_process.h"
 #include "support/fake_screen.h"
 #include "ui/main_commands.h"
 
@@ -56,21 +57,8 @@ protected:
     }
 
     void startBoard() {
-        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
-        board_.setArguments({QStringLiteral("--save"), chipFolder()});
-        board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        board_.start();
-        ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
-        QByteArray out;
         QString pty;
-        while (pty.isEmpty() && board_.waitForReadyRead(5000)) {
-            out += board_.readAllStandardOutput();
-            for (const QByteArray& line : out.split('\n'))
-                if (line.trimmed().startsWith("/dev/"))
-                    pty = QString::fromLocal8Bit(line.trimmed());
-        }
-        ASSERT_FALSE(pty.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
-        app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
+        StartBoardsimOnCom1(board_, {QStringLiteral("--save"), chipFolder()}, pty);
     }
 
     QString chipFolder() const { return dir_.filePath(QStringLiteral("chip")); }

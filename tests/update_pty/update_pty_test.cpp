@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "app/real_clock.h"
-#include "app/settings.h"
 #include "app/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "link/qt_serial_port.h"
+#include "support/boardsim_process.h"
 #include "support/fake_screen.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
@@ -53,23 +53,12 @@ protected:
     }
 
     void startBoard() {
-        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
-        // Wire time at the line's own speed, as on a real cable.
-        board_.setArguments({QStringLiteral("--firmware-out"), firmwareFile(),
-                             QStringLiteral("--baud"), QStringLiteral("57600")});
-        board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        board_.start();
-        ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
-        QByteArray out;
         QString pty;
-        while (pty.isEmpty() && board_.waitForReadyRead(5000)) {
-            out += board_.readAllStandardOutput();
-            for (const QByteArray& line : out.split('\n'))
-                if (line.trimmed().startsWith("/dev/"))
-                    pty = QString::fromLocal8Bit(line.trimmed());
-        }
-        ASSERT_FALSE(pty.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
-        app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
+        // Wire time at the line's own speed, as on a real cable.
+        StartBoardsimOnCom1(board_,
+                            {QStringLiteral("--firmware-out"), firmwareFile(),
+                             QStringLiteral("--baud"), QStringLiteral("57600")},
+                            pty);
     }
 
     // The simulator's firmware file, once it has written it.
