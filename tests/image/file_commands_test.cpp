@@ -260,6 +260,7 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
     } cases[] = {
         {"damaged code file", "prog.hex", ui::mnuFileOpen_Click},
         {"damaged data file", "prog.eep", ui::mnuFileOpen_Click},
+        // The case before has loaded the code side whole.
         {"damaged data file opened alone", "prog.eep", ui::mnuFileOpenData_Click},
     };
     for (const auto& c : cases) {
