@@ -4,8 +4,6 @@
 // over modelled wire time.
 //
 //   bench_exchange [--count N] [--boardsim PATH]
-#include <sys/resource.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,6 +14,7 @@
 #include "app/real_clock.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "common/bench_process.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 
@@ -25,29 +24,6 @@ constexpr int kBaud = 57600;
 constexpr int kBitsPerByte = 10;      // start, 8 data, stop
 constexpr int kBytesPerExchange = 3;  // "c", the byte, CR
 constexpr int kWarmUp = 50;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Starts boardsim and returns the pseudo-terminal it printed; empty on failure.
-QString StartBoard(QProcess& board, const QString& program, const QStringList& arguments) {
-    board.setProgram(program);
-    board.setArguments(arguments);
-    board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    board.start();
-    if (!board.waitForStarted(5000)) return {};
-    QByteArray seen;
-    while (board.waitForReadyRead(5000)) {
-        seen += board.readAllStandardOutput();
-        for (const QByteArray& line : seen.split('\n'))
-            if (line.trimmed().startsWith("/dev/")) return QString::fromLocal8Bit(line.trimmed());
-    }
-    return {};
-}
 
 bool Exchange(std::uint8_t value) {
     link::SendCommand('c');
@@ -67,17 +43,17 @@ struct Result {
 void WaitOnSilence(Result& result) {
     link::SendCommand('?');
     QElapsedTimer wall;
-    const double cpuBefore = CpuSeconds();
+    const double cpuBefore = bench::CpuSeconds();
     wall.start();
     link::WaitForReply(1000, 2);
     result.silentWallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    result.silentCpuSeconds = CpuSeconds() - cpuBefore;
+    result.silentCpuSeconds = bench::CpuSeconds() - cpuBefore;
 }
 
 Result Run(const QString& program, const QStringList& arguments, int count) {
     Result result;
     QProcess board;
-    const QString pty = StartBoard(board, program, arguments);
+    const QString pty = bench::StartBoard(board, program, arguments);
     if (pty.isEmpty()) {
         std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(program));
         return result;
@@ -101,11 +77,11 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
     for (int i = 0; i < kWarmUp && result.ok; ++i)
         result.ok = Exchange(static_cast<std::uint8_t>(i));
     QElapsedTimer wall;
-    const double cpuBefore = CpuSeconds();
+    const double cpuBefore = bench::CpuSeconds();
     wall.start();
     for (int i = 0; i < count && result.ok; ++i) result.ok = Exchange(static_cast<std::uint8_t>(i));
     result.wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    result.cpuSeconds = CpuSeconds() - cpuBefore;
+    result.cpuSeconds = bench::CpuSeconds() - cpuBefore;
     if (!result.ok) std::fprintf(stderr, "an exchange failed\n");
     WaitOnSilence(result);
     s.Com.reset();

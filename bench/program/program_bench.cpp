@@ -9,8 +9,6 @@
 // pauses, and the process's CPU seconds.
 //
 //   bench_program [--boardsim PATH]
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,6 +21,7 @@
 #include "app/real_clock.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "common/bench_process.h"
 #include "image/hex_reader.h"
 #include "link/qt_serial_port.h"
 #include "ui/qt_screen.h"
@@ -35,13 +34,6 @@ constexpr int kBitsPerByte = 10;  // start, 8 data, stop
 constexpr int kAt90s8515Index = 11;
 const QString kVerdict =
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
-
-double CpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Counts every byte that crosses the line, both ways, and the exchanges (each one starts by
 // discarding what was received).
@@ -99,21 +91,6 @@ private:
     RealClock clock_;
 };
 
-QString StartBoard(QProcess& board, const QString& program, const QStringList& arguments) {
-    board.setProgram(program);
-    board.setArguments(arguments);
-    board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    board.start();
-    if (!board.waitForStarted(5000)) return {};
-    QByteArray seen;
-    while (board.waitForReadyRead(5000)) {
-        seen += board.readAllStandardOutput();
-        for (const QByteArray& line : seen.split('\n'))
-            if (line.trimmed().startsWith("/dev/")) return QString::fromLocal8Bit(line.trimmed());
-    }
-    return {};
-}
-
 struct Result {
     bool ok = false;
     double wall = 0;
@@ -128,7 +105,7 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
     Result result;
     QTemporaryDir dir;
     QProcess board;
-    const QString pty = StartBoard(board, boardsim, arguments);
+    const QString pty = bench::StartBoard(board, boardsim, arguments);
     if (pty.isEmpty()) {
         std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(boardsim));
         return result;
@@ -166,12 +143,12 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
     result.bytes = 0;
     result.exchanges = 0;
     clock.prescribed = 0;
-    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
+    const double cpuBefore = bench::CpuSeconds(RUSAGE_SELF);
     QElapsedTimer wall;
     wall.start();
     program->click();
     result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    result.cpu = CpuSeconds(RUSAGE_SELF) - cpuBefore;
+    result.cpu = bench::CpuSeconds(RUSAGE_SELF) - cpuBefore;
     result.prescribed = clock.prescribed;
     result.ok = screen.panelText(1) == kVerdict;
     if (!result.ok)
@@ -182,10 +159,10 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
         screen.unload(QString::fromLatin1(window));
     QApplication::processEvents();
     app::resetState();
-    const double childBefore = CpuSeconds(RUSAGE_CHILDREN);
+    const double childBefore = bench::CpuSeconds(RUSAGE_CHILDREN);
     board.terminate();
     board.waitForFinished(5000);
-    result.boardCpu = CpuSeconds(RUSAGE_CHILDREN) - childBefore;
+    result.boardCpu = bench::CpuSeconds(RUSAGE_CHILDREN) - childBefore;
     return result;
 }
 
