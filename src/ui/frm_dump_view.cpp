@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 namespace {
-// The dump columns line up only in a fixed-pitch face; the Japanese ones first, then any
-// monospace face that carries the middle dot of the character column.
+// The dump and report columns line up only in a fixed-pitch face; the Japanese ones first, then
+// any monospace face that carries Japanese glyphs and the middle dot of the character column.
 const QStringList kDumpFonts = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
                                 QStringLiteral("Noto Sans Mono CJK JP"),
                                 QStringLiteral("Noto Sans CJK JP"), QStringLiteral("monospace")};

@@ -5,8 +5,8 @@
 class QTextEdit;
 class QWidget;
 
-// What the two dump windows share: a read-only fixed-pitch view that fills the window, and the
-// child-window frame inside the main window.
+// What the two dump windows and the verify window share: a read-only fixed-pitch view that fills
+// the window, and the child-window frame inside the main window.
 QTextEdit* AddDumpView(QWidget* window, const QString& name);
 // Puts `window` into a child-window frame of the main window's frame (a top-level window when
 // there is no main window) and returns it.

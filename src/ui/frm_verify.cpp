@@ -1,48 +1,27 @@
 #include "ui/frm_verify.h"
 
-#include <QFontDatabase>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QTextEdit>
-#include <QVBoxLayout>
-
+#include "ui/frm_dump_view.h"
 #include "ui/twips.h"
 
 namespace {
-// The report's columns line up only in a fixed-pitch face; the Japanese ones first, then any
-// monospace face that carries Japanese glyphs.
-const QStringList kReportFonts = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                                  QStringLiteral("Noto Sans Mono CJK JP"),
-                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("monospace")};
 constexpr double kInitialWidth = 5600;
 constexpr double kInitialHeight = 3600;
+
+// In the bottom right corner of the frame's work area, over the shorter EEPROM window rather
+// than the program-memory one, and wholly inside the area whatever the main window's size: the
+// area's own placement put it partly beyond the right edge.
+void PlaceInside(QMdiSubWindow* frame, const QSize& area) {
+    const QSize size(twips::toPixelsX(kInitialWidth),
+                     std::min(twips::toPixelsY(kInitialHeight), area.height()));
+    frame->setGeometry(std::max(0, area.width() - size.width()),
+                       std::max(0, area.height() - size.height()), size.width(), size.height());
+}
 }  // namespace
 
 frmVerify::frmVerify(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verify Window"));
-    auto* view = new QTextEdit(this);
-    view->setObjectName(QStringLiteral("rtVerify"));
-    view->setAccessibleName(QStringLiteral("Verify Window"));
-    view->setReadOnly(true);
-    view->setLineWrapMode(QTextEdit::NoWrap);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies(kReportFonts);
-    font.setStyleHint(QFont::Monospace);
-    view->setFont(font);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    AddDumpView(this, QStringLiteral("rtVerify"));
     resize(twips::toPixels(0, 0, kInitialWidth, kInitialHeight).size());
 }
 
-QWidget* NewVerifyWindow(QWidget* main) {
-    auto* window = new frmVerify;
-    QMdiArea* area = main ? main->findChild<QMdiArea*>() : nullptr;
-    if (!area) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        return window;
-    }
-    QMdiSubWindow* frame = area->addSubWindow(window);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    return window;
-}
+QWidget* NewVerifyWindow(QWidget* main) { return AddDumpWindowToMain(new frmVerify, main); }
