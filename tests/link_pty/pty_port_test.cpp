@@ -2,48 +2,27 @@
 // clock. Nothing here asserts on timing; a wait that ends early shows itself by its cause.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
-#include "app/real_clock.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
-#include "support/boardsim_process.h"
-#include "support/fake_screen.h"
+#include "support/pty_fixture.h"
 
 namespace {
 
 constexpr std::uint8_t kAt90s2313 = 0x20;
 
-class PtyPort : public ::testing::Test {
+class PtyPort : public PtyFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        app::resetState();
-        SharedState& s = app::state();
-        s.clock = &clock_;
-        s.screen = &screen_;
-        s.ProgramFolder = dir_.path() + u'/';
-        s.SettingsFile = dir_.path() + QStringLiteral("/MirethV6.ini");
-        screen_.load(QStringLiteral("frmMain"));
-        s.makePort = [] { return std::make_unique<QtSerialPort>(); };
-        startBoard();
+        ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
+        startBoard({});
     }
-
-    void TearDown() override {
-        app::resetState();
-        board_.kill();
-        board_.waitForFinished(5000);
-    }
-
-    // Starts boardsim and maps COM1 to the pseudo-terminal it prints.
-    void startBoard() { StartBoardsimOnCom1(board_, {}, pty_); }
 
     // An open adapter on COM1 as the main window's port.
     QtSerialPort& openPort() {
@@ -55,14 +34,6 @@ protected:
         app::state().Com = std::move(port);
         return ref;
     }
-
-    RealClock clock_;
-    FakeScreen screen_;
-    QProcess board_;
-    QString pty_;
-
-private:
-    QTemporaryDir dir_;
 };
 
 TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {

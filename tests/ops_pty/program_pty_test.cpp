@@ -3,22 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <array>
-#include <memory>
 
-#include "app/real_clock.h"
 #include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
-#include "link/qt_serial_port.h"
 #include "ops/verify_report.h"
-#include "support/boardsim_process.h"
-#include "support/fake_screen.h"
+#include "support/pty_fixture.h"
 #include "ui/main_commands.h"
 
 namespace {
@@ -30,35 +24,17 @@ const QString kAllOk =
 using FlashImage = std::array<std::uint8_t, SharedState::FlashImageSize>;
 using EepromImage = std::array<std::uint8_t, SharedState::EepromImageSize>;
 
-class ProgramPty : public ::testing::Test {
+class ProgramPty : public PtyFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        app::resetState();
+        ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
         SharedState& s = app::state();
-        s.clock = &clock_;
-        s.screen = &screen_;
-        s.ProgramFolder = dir_.path() + u'/';
-        s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-        screen_.load(QStringLiteral("frmMain"));
-        s.makePort = [] { return std::make_unique<QtSerialPort>(); };
         s.Com = s.makePort();
         app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-        startBoard();
+        startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList();
         screen_.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), kAttiny26l);
         devices::Combo_device_Click();
-    }
-
-    void TearDown() override {
-        app::resetState();
-        board_.terminate();
-        board_.waitForFinished(5000);
-    }
-
-    void startBoard() {
-        QString pty;
-        StartBoardsimOnCom1(board_, {QStringLiteral("--save"), chipFolder()}, pty);
     }
 
     QString chipFolder() const { return dir_.filePath(QStringLiteral("chip")); }
@@ -83,14 +59,8 @@ protected:
                  exampleEeprom_);
     }
 
-    RealClock clock_;
-    FakeScreen screen_;
-    QProcess board_;
     FlashImage exampleFlash_{};
     EepromImage exampleEeprom_{};
-
-private:
-    QTemporaryDir dir_;
 };
 
 TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {

@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "app/real_clock.h"
 #include "app/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
-#include "link/qt_serial_port.h"
-#include "support/boardsim_process.h"
-#include "support/fake_screen.h"
+#include "support/pty_fixture.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
 #include "update/update_texts.h"
@@ -26,39 +20,19 @@ const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_w
 
 bool InLoaderWindow(int word) { return word < 0x1F00 || (word >= 0x1FE0 && word <= 0x1FFE); }
 
-class UpdatePty : public ::testing::Test {
+class UpdatePty : public PtyFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        app::resetState();
+        ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
         SharedState& s = app::state();
-        s.clock = &clock_;
-        s.screen = &screen_;
-        s.ProgramFolder = dir_.path() + u'/';
-        s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-        s.makePort = [] { return std::make_unique<QtSerialPort>(); };
         s.Com = s.makePort();
-        screen_.load(QStringLiteral("frmMain"));
         screen_.onLoad[update::kDialogWindow] = [this] {
             screen_.ctl(control("Combo_ComPort")).editable = true;
             screen_.ctl(control("Combo_speed")).editable = true;
         };
-        startBoard();
-    }
-
-    void TearDown() override {
-        app::resetState();
-        board_.terminate();
-        if (!board_.waitForFinished(5000)) board_.kill();
-    }
-
-    void startBoard() {
-        QString pty;
         // Wire time at the line's own speed, as on a real cable.
-        StartBoardsimOnCom1(board_,
-                            {QStringLiteral("--firmware-out"), firmwareFile(),
-                             QStringLiteral("--baud"), QStringLiteral("57600")},
-                            pty);
+        startBoard({QStringLiteral("--firmware-out"), firmwareFile(), QStringLiteral("--baud"),
+                    QStringLiteral("57600")});
     }
 
     // The simulator's firmware file, once it has written it.
@@ -86,13 +60,6 @@ protected:
             words[w] = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
         return words;
     }
-
-    RealClock clock_;
-    FakeScreen screen_;
-    QProcess board_;
-
-private:
-    QTemporaryDir dir_;
 };
 
 TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {

@@ -1,0 +1,43 @@
+#include "support/pty_fixture.h"
+
+#include <QByteArray>
+#include <memory>
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "link/qt_serial_port.h"
+
+void PtyFixture::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    app::resetState();
+    SharedState& s = app::state();
+    s.clock = &clock_;
+    s.screen = &screen_;
+    s.ProgramFolder = dir_.path() + u'/';
+    s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    screen_.load(QStringLiteral("frmMain"));
+    s.makePort = [] { return std::make_unique<QtSerialPort>(); };
+}
+
+void PtyFixture::TearDown() {
+    app::resetState();
+    board_.terminate();
+    if (!board_.waitForFinished(5000)) board_.kill();
+}
+
+void PtyFixture::startBoard(const QStringList& arguments) {
+    board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
+    board_.setArguments(arguments);
+    board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    board_.start();
+    pty_.clear();
+    ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
+    QByteArray out;
+    while (pty_.isEmpty() && board_.waitForReadyRead(5000)) {
+        out += board_.readAllStandardOutput();
+        for (const QByteArray& line : out.split('\n'))
+            if (line.trimmed().startsWith("/dev/")) pty_ = QString::fromLocal8Bit(line.trimmed());
+    }
+    ASSERT_FALSE(pty_.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
+    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty_);
+}
