@@ -1,12 +1,11 @@
 #include "link/reply_wait.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "app/clock.h"
 #include "app/messages.h"
 #include "app/state.h"
+#include "app/time_limit.h"
 #include "app/trace.h"
 
 namespace mireth::link {
@@ -45,14 +44,6 @@ void Rest(Gap gap) {
     }
 }
 
-// The first clock value at which "more than `limit` seconds since `start`" holds.
-double FirstMomentPast(double start, double limit) {
-    double moment = start + limit;
-    while (!(moment - start > limit))
-        moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
-    return moment;
-}
-
 }  // namespace
 
 void SendCommand(char letter) {
@@ -75,7 +66,7 @@ bool WaitForReply(int minimumBytes, int timeLimitSeconds) {
     s.ReplyWaitStart = clock.now();
     const double start = s.ReplyWaitStart;
     const double limit = timeLimitSeconds;
-    const double timeOut = FirstMomentPast(start, limit);
+    const double timeOut = app::FirstMomentPast(start, limit);
     while (SerialPort* port = UsablePort()) {
         // Bytes first: a reply that is complete when we look is taken, however late.
         if (port->bytesWaiting() >= minimumBytes) {

@@ -1,12 +1,11 @@
 #include "update/update_port.h"
 
 #include <QLatin1String>
-#include <cmath>
-#include <limits>
 
 #include "app/clock.h"
 #include "app/screen.h"
 #include "app/state.h"
+#include "app/time_limit.h"
 #include "app/version.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
@@ -44,14 +43,6 @@ int PortNumberOf(const QString& listText) {
     bool ok = false;
     const int number = listText.trimmed().toInt(&ok);
     return ok && number >= kFirstPortNumber && number <= kLastPortNumber ? number : 0;
-}
-
-// The first clock value at which "more than `limit` seconds since `start`" holds.
-double FirstMomentPast(double start, double limit) {
-    double moment = start + limit;
-    while (!(moment - start > limit))
-        moment = std::nextafter(moment, std::numeric_limits<double>::infinity());
-    return moment;
 }
 
 }  // namespace
@@ -104,7 +95,7 @@ WaitOutcome WaitForBytes(int minimumBytes, double start, double limitSeconds) {
     SharedState& s = app::state();
     Clock& clock = *s.clock;
     SerialPort& port = UpdatePort();
-    const double timeOut = FirstMomentPast(start, limitSeconds);
+    const double timeOut = app::FirstMomentPast(start, limitSeconds);
     for (;;) {
         if (!port.isOpen() || port.isBroken() || s.ShutdownRequested) return WaitOutcome::PortFault;
         if (port.bytesWaiting() >= minimumBytes) return WaitOutcome::Arrived;
