@@ -10,7 +10,6 @@
 #include "devices/fuse_lists.h"
 #include "devices/panel_controls.h"
 #include "image/dumps.h"
-#include "image/images.h"
 #include "ui/device_index.h"
 
 namespace devices {
@@ -73,12 +72,7 @@ void ApplyDeviceSelection() {
 void Combo_device_Click() {
     ApplyDeviceSelection();
     app::YieldOnce();
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    image::WriteFlashDump();
-    image::WriteEepromDump();
-    image::ShowFlashDump();
-    image::ShowEepromDump();
+    image::ClearImagesAndDumps();
     app::YieldOnce();
     ui::DUT_COLOR_CHANGE();
 }

@@ -9,6 +9,7 @@
 #include "app/state.h"
 #include "app/text_file.h"
 #include "image/hex_text.h"
+#include "image/images.h"
 
 namespace image {
 
@@ -93,5 +94,14 @@ void WriteFlashDump() { WriteDump(kFlashDumpFile, FlashDumpText()); }
 void WriteEepromDump() { WriteDump(kEepromDumpFile, EepromDumpText()); }
 void ShowFlashDump() { ShowDump(kFlashDumpFile, kFlashView); }
 void ShowEepromDump() { ShowDump(kEepromDumpFile, kEepromView); }
+
+void ClearImagesAndDumps() {
+    ClearFlashImage();
+    ClearEepromImage();
+    WriteFlashDump();
+    WriteEepromDump();
+    ShowFlashDump();
+    ShowEepromDump();
+}
 
 }  // namespace image

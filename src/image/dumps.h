@@ -22,5 +22,7 @@ void WriteFlashDump();
 void WriteEepromDump();
 void ShowFlashDump();
 void ShowEepromDump();
+// Both images cleared, and both dumps rewritten and shown blank.
+void ClearImagesAndDumps();
 
 }  // namespace image

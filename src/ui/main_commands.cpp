@@ -10,7 +10,6 @@
 #include "devices/lock_fuse_read.h"
 #include "devices/signature_check.h"
 #include "image/dumps.h"
-#include "image/images.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
 #include "ops/erase_device.h"
@@ -105,12 +104,7 @@ void SelectPort() {
 }
 
 void ClearBuffers() {
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    image::WriteFlashDump();
-    image::WriteEepromDump();
-    image::ShowFlashDump();
-    image::ShowEepromDump();
+    image::ClearImagesAndDumps();
     devices::ApplyDeviceSelection();
     app::TraceLine(1, QStringLiteral("バッファーをクリアしました。"));
 }
