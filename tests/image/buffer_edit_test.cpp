@@ -2,8 +2,7 @@
 
 #include "app/messages.h"
 #include "image/dumps.h"
-#include "image/images.h"
-#include "support/core_fixture.h"
+#include "image_fixture.h"
 
 namespace {
 
@@ -13,12 +12,10 @@ const QString kInputError = QStringLiteral("入力データに誤りがありま
 const QString kFlashRange = QStringLiteral("Flash アドレスが範囲を超えています．");
 const QString kEepromRange = QStringLiteral("EEPROM アドレスが範囲を超えています．");
 
-class BufferEdit : public CoreFixture {
+class BufferEdit : public ImageFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        ImageFixture::SetUp();
         st().FlashWords = 512;
         st().EepromBytes = 128;
         screen.load(QStringLiteral("frmProgram"));

@@ -2,17 +2,14 @@
 
 #include <QFile>
 
-#include "image/images.h"
-#include "support/core_fixture.h"
+#include "image_fixture.h"
 
 namespace {
 
-class Dumps : public CoreFixture {
+class Dumps : public ImageFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        ImageFixture::SetUp();
         screen.load(QStringLiteral("frmProgram"));
         screen.load(QStringLiteral("frmEEprom"));
     }

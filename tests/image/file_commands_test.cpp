@@ -4,8 +4,7 @@
 
 #include "app/settings.h"
 #include "hex_lines.h"
-#include "image/images.h"
-#include "support/core_fixture.h"
+#include "image_fixture.h"
 
 namespace {
 
@@ -18,19 +17,16 @@ const QString kReloadUnset = QStringLiteral(
     "再ロードするファイルが未指定です。 "
     "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
 
-class FileCommands : public CoreFixture {
+class FileCommands : public ImageFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        ImageFixture::SetUp();
         st().FlashWords = 512;
         st().EepromBytes = 128;
         screen.load(kProgram);
         screen.load(kEeprom);
         screen.setText(QStringLiteral("frmMain"), QStringLiteral("Mireth 6.5.5"));
     }
-    QString path(const char* name) const { return folder() + QLatin1String(name); }
     // prog.hex with word 0 = 0x940C, prog.eep with byte 0 = 0x41.
     void writePair(const char* code = "prog.hex", bool withData = true) {
         ASSERT_TRUE(WriteLines(path(code), {Data(0, {0x0C, 0x94}), kEnd}));

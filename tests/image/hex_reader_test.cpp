@@ -5,18 +5,12 @@
 
 #include "hex_lines.h"
 #include "image/images.h"
-#include "support/core_fixture.h"
+#include "image_fixture.h"
 
 namespace {
 
-class HexReader : public CoreFixture {
+class HexReader : public ImageFixture {
 protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
-    }
-    QString path(const char* name) const { return folder() + QLatin1String(name); }
     bool readCode(const QList<QByteArray>& lines, const QByteArray& lineEnd = "\r\n") {
         st().CodeFileName = path("code.hex");
         EXPECT_TRUE(WriteLines(st().CodeFileName, lines, lineEnd));

@@ -11,19 +11,13 @@
 #include "devices/catalogue.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
+#include "image_fixture.h"
 #include "srec_tool.h"
-#include "support/core_fixture.h"
 
 namespace {
 
-class HexWriter : public CoreFixture {
+class HexWriter : public ImageFixture {
 protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
-    }
-    QString path(const char* name) const { return folder() + QLatin1String(name); }
     static QByteArray contents(const QString& file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

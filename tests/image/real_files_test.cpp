@@ -4,22 +4,19 @@
 
 #include "image/hex_reader.h"
 #include "image/images.h"
+#include "image_fixture.h"
 #include "srec_tool.h"
-#include "support/core_fixture.h"
 
 namespace {
 
 // Files made by real tools (avr-gcc with avr-objcopy in examples/, srec_cat here) load exactly
 // as srec_cat reads them.
-class RealFiles : public CoreFixture {
+class RealFiles : public ImageFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
+        ImageFixture::SetUp();
         if (!SrecCatInstalled()) GTEST_SKIP() << "srec_cat (package srecord) is not installed";
-        image::ClearFlashImage();
-        image::ClearEepromImage();
     }
-    QString path(const char* name) const { return folder() + QLatin1String(name); }
 
     void expectCodeLikeSrecCat(const QString& file) {
         st().CodeFileName = file;

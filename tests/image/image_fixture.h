@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+#include "image/images.h"
+#include "support/core_fixture.h"
+
+// CoreFixture with both memory images cleared, as the program holds them before anything is
+// loaded, and files named inside the temporary program folder.
+class ImageFixture : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        image::ClearFlashImage();
+        image::ClearEepromImage();
+    }
+    QString path(const char* name) const { return folder() + QLatin1String(name); }
+};
