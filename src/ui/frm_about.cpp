@@ -60,6 +60,9 @@ frmAbout::frmAbout(QWidget* owner)
     auto* support = new QPushButton(QStringLiteral("サポートホームページへジャンプ"), this);
     support->setObjectName(QStringLiteral("Command1"));
     connect(support, &QPushButton::clicked, this, [] { ui::Command1_Click(); });
+    // The style's padding is sized for Latin text: the long Japanese caption touched the edges.
+    constexpr int kCaptionPadding = 16;
+    support->setMinimumWidth(support->sizeHint().width() + kCaptionPadding);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdOK"));
     close->setDefault(true);

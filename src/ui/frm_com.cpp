@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/com_port.h"
 #include "ui/twips.h"
@@ -71,3 +73,19 @@ frmCom::frmCom(QWidget* owner)
 }
 
 void frmCom::reject() { ui::Command_cancel_Click(); }
+
+// Its place is worked out from the program-memory window, which is narrower than the dialog, so
+// it could open partly beyond the left edge of the screen: it moves just far enough to be whole.
+void frmCom::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect available = shown->availableGeometry();
+    const QRect outer = frameGeometry();
+    QPoint place = outer.topLeft();
+    place.setX(std::clamp(place.x(), available.left(),
+                          std::max(available.left(), available.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), available.top(),
+                          std::max(available.top(), available.bottom() + 1 - outer.height())));
+    if (place != outer.topLeft()) move(place);
+}

@@ -11,4 +11,7 @@ public:
 public slots:
     // Escape and the close box cancel, as the CANCEL button does.
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

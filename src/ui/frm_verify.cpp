@@ -1,5 +1,9 @@
 #include "ui/frm_verify.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+
 #include "ui/frm_dump_view.h"
 #include "ui/twips.h"
 
@@ -24,4 +28,9 @@ frmVerify::frmVerify(QWidget* parent) : QWidget(parent) {
     resize(twips::toPixels(0, 0, kInitialWidth, kInitialHeight).size());
 }
 
-QWidget* NewVerifyWindow(QWidget* main) { return AddDumpWindowToMain(new frmVerify, main); }
+QWidget* NewVerifyWindow(QWidget* main) {
+    QWidget* window = AddDumpWindowToMain(new frmVerify, main);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()); frame && frame->mdiArea())
+        PlaceInside(frame, frame->mdiArea()->viewport()->size());
+    return window;
+}

@@ -23,6 +23,9 @@ constexpr const char* kColorProperty = "mirethColor";
 
 constexpr double kClientWidth = 6765;
 constexpr double kClientHeight = 4800;
+// The bottom edge of CmdUpdate and ProgressBar1; the status line starts a few pixels below.
+constexpr double kProgressBottom = 3510 + 780;
+constexpr int kStatusGap = 2;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -63,8 +66,9 @@ QString FailureReportText() {
            update::kFailureLine2c + u'\n' + update::kFailureLine3 + QStringLiteral("FF");
 }
 
-// The largest font, up to the label's own, at which every one of `texts` fits the label whole:
-// the last line of the failure report must never be cut off.
+// The largest font, up to the label's own, at which every one of `texts` fits the label whole
+// (a text too wide for one line wraps and then no longer fits its height): the last line of the
+// failure report must never be cut off.
 void FitFont(QLabel* label, const QStringList& texts) {
     constexpr double kSmallestPoints = 6;
     constexpr double kStepPoints = 0.5;
@@ -99,8 +103,11 @@ Dialog_Update::Dialog_Update(QWidget* owner)
 }
 
 void Dialog_Update::buildPortLists() {
+    // The captions end in a full-width colon right before the lists; with the system's fonts
+    // they ran past their width and lost the colon, so they take the size that fits.
     QLabel* label1 =
         MakeLabel(this, "Label1", update::kLabel1Caption, twips::toPixels(135, 180, 1650, 270));
+    FitFont(label1, {update::kLabel1Caption});
     QComboBox* port = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"),
                                    twips::toPixels(1800, 135, 1365, 300));
     label1->setBuddy(port);
@@ -108,6 +115,7 @@ void Dialog_Update::buildPortLists() {
 
     QLabel* label2 =
         MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
+    FitFont(label2, {update::kLabel2Caption});
     QComboBox* speed = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"),
                                     twips::toPixels(1800, 495, 1365, 300));
     speed->setEnabled(false);
@@ -176,8 +184,10 @@ void Dialog_Update::buildStatusBar() {
     panel->setTextFormat(Qt::PlainText);
     panel->setAccessibleName(QStringLiteral("状態"));
     bar->addWidget(panel, 1);
-    const int height = bar->sizeHint().height();
-    bar->setGeometry(0, this->height() - height, this->width(), height);
+    // The whole strip below the progress bar: the height an empty panel asks for leaves no room
+    // for the descenders of the Japanese fallback font, so underscores and the like were cut off.
+    const int top = twips::toPixelsY(kProgressBottom) + kStatusGap;
+    bar->setGeometry(0, top, this->width(), this->height() - top);
 }
 
 void Dialog_Update::reject() { update::Dialog_Update_CloseRequest(); }

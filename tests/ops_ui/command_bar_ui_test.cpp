@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,6 +130,16 @@ TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
 }
 
 TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
+    // The main window at its first-start size, with the two dump windows at theirs: the work
+    // area's own placement would put the report beside them, partly beyond the right edge.
+    screen.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    for (const QRect& place :
+         {twips::toPixels(50, 50, 5400, 4000), twips::toPixels(50, 4100, 5400, 2000)}) {
+        QMdiSubWindow* dump = main()->mdiArea()->addSubWindow(new QWidget);
+        dump->setGeometry(place);
+        dump->show();
+    }
+    QApplication::processEvents();
     ops::OpenVerifyReport();
     ops::WriteFlashDifference(0x1A, 0x940C, 0xFFFF);
     ops::WriteEepromHeader();
@@ -141,6 +152,12 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Verify Window"));
     EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width,
               twips::fromPixelsX(twips::toPixelsX(5600)));
+    // Wholly inside the main window's work area, not partly beyond its right edge.
+    EXPECT_TRUE(main()->mdiArea()->viewport()->rect().contains(frame->geometry()))
+        << "frame " << frame->geometry().x() << ',' << frame->geometry().y() << ' '
+        << frame->width() << 'x' << frame->height() << " in "
+        << main()->mdiArea()->viewport()->width() << 'x'
+        << main()->mdiArea()->viewport()->height();
 
     auto* view = window->findChild<QTextEdit*>(QStringLiteral("rtVerify"));
     ASSERT_NE(view, nullptr);

@@ -174,6 +174,11 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("通信ポート選択"));
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
         EXPECT_EQ(dialog->parentWidget(), main());
+        // Its place is reckoned from a narrower window; it still opens wholly on the screen.
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        // The device row, where there is one, fits inside the fixed size like the rest.
+        for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(dialog->rect().contains(control->geometry())) << qPrintable(control->objectName());
         auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
         EXPECT_FALSE(ports->isEditable());
         for (int i = 0; i < ports->count(); ++i) items << ports->itemText(i);

@@ -12,7 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include "app/state.h"
 #include "support/widget_fixture.h"
@@ -20,6 +22,7 @@
 #include "ui/twips.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
+#include "update/update_status.h"
 #include "update/update_texts.h"
 
 namespace {
@@ -95,6 +98,7 @@ TEST_F(DialogUpdateUi, ControlsSitWhereTheyBelongWithTheirCaptions) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->geometry().bottom(), dialog->height() - 1);
     EXPECT_EQ(status->width(), dialog->width());
+    EXPECT_GE(status->geometry().top(), child<QWidget>("ProgressBar1")->geometry().bottom());
 }
 
 bool ShownWhole(const QLabel* label) {
@@ -102,6 +106,29 @@ bool ShownWhole(const QLabel* label) {
     const QRect needed =
         QFontMetrics(label->font()).boundingRect(area, Qt::TextWordWrap, label->text());
     return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+// The height a line of `text` takes in `font`, with the fallback faces that draw its Japanese.
+int LineHeight(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qCeil(line.height());
+}
+
+TEST_F(DialogUpdateUi, PortCaptionsAndTheStatusLineShowTheirJapaneseWhole) {
+    QDialog* dialog = loadDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(ShownWhole(child<QLabel>("Label1")));
+    EXPECT_TRUE(ShownWhole(child<QLabel>("Label2")));
+    auto* panel = child<QLabel>("StatusBar1Panel1");
+    ASSERT_NE(panel, nullptr);
+    dialog->show();
+    update::msgCmt(QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
+    QApplication::processEvents();
+    EXPECT_GE(panel->contentsRect().height(), LineHeight(panel->text(), panel->font()));
+    EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
 }
 
 TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
