@@ -56,6 +56,7 @@ frmMain::frmMain() {
     AddFileMenu(*this);
     AddModifyFrame(*this);
     AddWindowsMenus(*this);
+    AddTabOrder(*this);
 }
 
 void frmMain::buildMenuBar() {

@@ -9,3 +9,4 @@ void AddCommandMenus(frmMain& main);  // PCバッファのクリア in Option, t
 void AddFileMenu(frmMain& main);      // the File menu's open and save items (before AddWindowsMenus)
 void AddModifyFrame(frmMain& main);   // frmModify, the buffer-editing frame in Picture1
 void AddWindowsMenus(frmMain& main);  // Window and Help menus, 終了, COMポート選択 (must run last)
+void AddTabOrder(frmMain& main);      // Tab through Picture1 top to bottom (after every part)

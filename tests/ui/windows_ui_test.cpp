@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -293,4 +295,73 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     EXPECT_EQ(setting("PgmWidth"), QString::number(twips::fromPixelsX(twips::toPixelsX(6900))));
 }
 
+}  // namespace
+
+namespace {
+// The text a screen reader announces for `control`: its own name, its caption, or the caption
+// of the label that names it.
+QString SpokenName(const QWidget* control) {
+    if (!control->accessibleName().isEmpty()) return control->accessibleName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        if (!button->text().isEmpty()) return button->text();
+    for (const QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control && !label->text().isEmpty()) return label->text();
+    return {};
+}
+
+TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
+    QStringList unnamed;
+    for (const QString& name : {kMain, QStringLiteral("frmProgram"), QStringLiteral("frmEEprom"),
+                                QStringLiteral("Dialog_Update"), QStringLiteral("frmMsg"), kCom}) {
+        screen.load(name);
+        QWidget* window = screen.window(name);
+        ASSERT_NE(window, nullptr) << qPrintable(name);
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->isWindow()) continue;
+            // A list's own text field and drop-down are announced as the list.
+            if (qobject_cast<const QComboBox*>(control->parentWidget()) ||
+                qobject_cast<const QComboBox*>(control->parentWidget()->parentWidget()))
+                continue;
+            if (SpokenName(control).isEmpty())
+                unnamed << name + u'.' + control->objectName() + u' ' +
+                               QString::fromLatin1(control->metaObject()->className());
+        }
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
+}
+}  // namespace
+namespace {
+// The part of Picture1 that holds `control`: the frame directly inside the panel, or the panel.
+const QWidget* PanelPart(const QWidget* control, const QWidget* panel) {
+    const QWidget* part = control;
+    while (part->parentWidget() && part->parentWidget() != panel) part = part->parentWidget();
+    return part->parentWidget() == panel && qobject_cast<const QGroupBox*>(part) ? part : panel;
+}
+
+TEST_F(WindowsUi, TabGoesThroughThePanelFromTopToBottom) {
+    screen.show(kMain);
+    const QWidget* panel = child(kMain, "Picture1");
+    ASSERT_NE(panel, nullptr);
+    QWidget* start = child(kMain, "Cmd_btn_open");
+    ASSERT_NE(start, nullptr);
+    // The parts of the panel in the order Tab visits them, each part once.
+    QList<const QWidget*> parts;
+    QWidget* control = start;
+    do {
+        if ((control->focusPolicy() & Qt::TabFocus) && panel->isAncestorOf(control) &&
+            !qobject_cast<const QComboBox*>(control->parentWidget())) {
+            const QWidget* part = PanelPart(control, panel);
+            if (parts.isEmpty() || parts.last() != part) {
+                EXPECT_FALSE(parts.contains(part)) << "Tab comes back to " << qPrintable(part->objectName())
+                                                   << " at " << qPrintable(control->objectName());
+                parts << part;
+            }
+        }
+        control = control->nextInFocusChain();
+    } while (control != start);
+    ASSERT_GE(parts.size(), 4);
+    EXPECT_EQ(parts.first(), panel) << "the command buttons first";
+    for (qsizetype i = 2; i < parts.size(); ++i)
+        EXPECT_GT(parts[i]->y(), parts[i - 1]->y()) << qPrintable(parts[i]->objectName());
+}
 }  // namespace
