@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -69,6 +70,7 @@ bool BoardServer::start(QString& error) {
         }
     }
     board_.onCommand = [this](const ReceivedCommand& command) { noteCommand(command); };
+    if (!probe_.open(error)) return false;
 #ifdef __linux__
     // Wake-ups to the microsecond, so that modelled wire time is kept.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
@@ -89,23 +91,31 @@ void BoardServer::noteCommand(const ReceivedCommand& command) {
     if (command.loaderPacket && board_.firmwareComplete()) firmwareSaveDue_ = true;
 }
 
-bool BoardServer::readInput() {
+// The first bytes are dated from when the client wrote them: a delivery time before `woke`,
+// but not before the line was last seen empty. Bytes that come in while reading are dated now.
+bool BoardServer::readInput(double woke) {
+    double written = std::max(lineEmptyAt_, woke - probe_.estimate());
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(terminal_.fd(), buffer, sizeof buffer);
         if (n > 0) {
-            board_.feed(QByteArray(buffer, n), MonotonicSeconds());
+            board_.feed(QByteArray(buffer, n), written);
+            written = MonotonicSeconds();
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            lineEmptyAt_ = MonotonicSeconds();
+            return true;
+        }
         Warn(QStringLiteral("reading the terminal: ") +
              QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
 }
 
+// What falls due within a wake-up's lateness goes now: sleeping for it would make it that late.
 void BoardServer::writeDueOutput() {
-    unsent_ += board_.takeOutput(MonotonicSeconds());
+    unsent_ += board_.takeOutput(MonotonicSeconds() + wakeLag_.value());
     while (!unsent_.isEmpty()) {
         const ssize_t n =
             ::write(terminal_.fd(), unsent_.constData(), static_cast<size_t>(unsent_.size()));
@@ -133,23 +143,45 @@ void BoardServer::saveWhatIsDue() {
     firmwareSaveDue_ = false;
 }
 
+// The probe goes out during a wait for a reply that is far enough off, so that taking it in
+// does not hold up the reply; every so often, as the machine's load changes slowly.
+void BoardServer::probeDuringWait(double wakeAt) {
+    constexpr int kProbeEvery = 8;
+    constexpr double kRoom = 100e-6;
+    const double now = MonotonicSeconds();
+    if (probe_.inFlight() || wakeAt - now < probe_.estimate() + kRoom) return;
+    if (probeChances_++ % kProbeEvery == 0) probe_.send(now);
+}
+
 int BoardServer::run() {
     int status = 0;
     for (;;) {
-        pollfd fds[2] = {
+        pollfd fds[3] = {
             {terminal_.fd(), static_cast<short>(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT)), 0},
-            {signalPipe[0], POLLIN, 0}};
-        timespec timeout{};
+            {signalPipe[0], POLLIN, 0},
+            {probe_.fd(), POLLIN, 0}};
         const std::optional<double> due = board_.nextOutputTime();
         const bool timed = unsent_.isEmpty() && due;
-        if (timed) timeout = ToTimespec(std::max(0.0, *due - MonotonicSeconds()));
-        if (::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr) < 0 && errno != EINTR) {
+        // A timed wake-up comes late by about the same time each time: aiming that much early
+        // puts the write on its moment.
+        const double aim = timed ? *due - wakeLag_.value() : 0;
+        double wait = 0;
+        if (timed) {
+            probeDuringWait(aim);
+            wait = std::max(0.0, aim - MonotonicSeconds());
+        }
+        timespec timeout = ToTimespec(wait);
+        const int polled = ::ppoll(fds, 3, timed ? &timeout : nullptr, nullptr);
+        const double woke = MonotonicSeconds();
+        if (timed && polled == 0 && wait > 0) wakeLag_.add(woke - aim);
+        if (polled < 0 && errno != EINTR) {
             Warn(QStringLiteral("ppoll: ") + QString::fromLocal8Bit(std::strerror(errno)));
             status = 1;
             break;
         }
         if (fds[1].revents & POLLIN) break;
-        if ((fds[0].revents & POLLIN) && !readInput()) {
+        if (fds[2].revents & POLLIN) probe_.receive(woke);
+        if ((fds[0].revents & POLLIN) && !readInput(woke)) {
             status = 1;
             break;
         }

@@ -6,13 +6,14 @@
 
 #include "boardsim/board.h"
 #include "boardsim/boardsim_options.h"
+#include "boardsim/latency_probe.h"
 #include "boardsim/pseudo_terminal.h"
 
 namespace boardsim {
 
 // Serves a Board on a pseudo-terminal: bytes the client writes go to the board with the time
-// they were read, and each reply byte is written when the board says it is due. Sleeps in
-// ppoll between events, so an idle board costs no CPU.
+// they were written (as far as the latency probe tells), and each reply byte is written when
+// the board says it is due. Sleeps in ppoll between events, so an idle board costs no CPU.
 class BoardServer {
 public:
     BoardServer(Board& board, PseudoTerminal& terminal, const Options& options);
@@ -24,7 +25,8 @@ public:
 
 private:
     void noteCommand(const ReceivedCommand& command);
-    bool readInput();
+    bool readInput(double woke);
+    void probeDuringWait(double wakeAt);
     void writeDueOutput();
     void saveWhatIsDue();
     bool saveChip();
@@ -34,6 +36,10 @@ private:
     const Options& options_;
     QFile transcript_;
     double startTime_ = 0;
+    LatencyProbe probe_;
+    RecentMedian wakeLag_;    // how late timed wake-ups come
+    double lineEmptyAt_ = 0;  // when a read last found no more input
+    int probeChances_ = 0;    // waits long enough to take a probe in
     QByteArray unsent_;
     bool chipSaveDue_ = false;
     bool firmwareSaveDue_ = false;

@@ -17,6 +17,8 @@ public:
     // False with the system's reason in `error`.
     bool open(QString& error);
     int fd() const { return master_; }
+    // The client's end, as this side holds it open.
+    int otherEnd() const { return slave_; }
     // The path a client opens, e.g. /dev/pts/3.
     const QString& path() const { return path_; }
 
