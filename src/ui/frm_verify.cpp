@@ -30,7 +30,8 @@ frmVerify::frmVerify(QWidget* parent) : QWidget(parent) {
 
 QWidget* NewVerifyWindow(QWidget* main) {
     QWidget* window = AddDumpWindowToMain(new frmVerify, main);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()); frame && frame->mdiArea())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        frame && frame->mdiArea())
         PlaceInside(frame, frame->mdiArea()->viewport()->size());
     return window;
 }

@@ -156,8 +156,7 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     EXPECT_TRUE(main()->mdiArea()->viewport()->rect().contains(frame->geometry()))
         << "frame " << frame->geometry().x() << ',' << frame->geometry().y() << ' '
         << frame->width() << 'x' << frame->height() << " in "
-        << main()->mdiArea()->viewport()->width() << 'x'
-        << main()->mdiArea()->viewport()->height();
+        << main()->mdiArea()->viewport()->width() << 'x' << main()->mdiArea()->viewport()->height();
 
     auto* view = window->findChild<QTextEdit*>(QStringLiteral("rtVerify"));
     ASSERT_NE(view, nullptr);

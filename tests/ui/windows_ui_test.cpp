@@ -180,7 +180,8 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
         EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
         // The device row, where there is one, fits inside the fixed size like the rest.
         for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(dialog->rect().contains(control->geometry())) << qPrintable(control->objectName());
+            EXPECT_TRUE(dialog->rect().contains(control->geometry()))
+                << qPrintable(control->objectName());
         auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
         EXPECT_FALSE(ports->isEditable());
         for (int i = 0; i < ports->count(); ++i) items << ports->itemText(i);
@@ -352,8 +353,9 @@ TEST_F(WindowsUi, TabGoesThroughThePanelFromTopToBottom) {
             !qobject_cast<const QComboBox*>(control->parentWidget())) {
             const QWidget* part = PanelPart(control, panel);
             if (parts.isEmpty() || parts.last() != part) {
-                EXPECT_FALSE(parts.contains(part)) << "Tab comes back to " << qPrintable(part->objectName())
-                                                   << " at " << qPrintable(control->objectName());
+                EXPECT_FALSE(parts.contains(part))
+                    << "Tab comes back to " << qPrintable(part->objectName()) << " at "
+                    << qPrintable(control->objectName());
                 parts << part;
             }
         }
