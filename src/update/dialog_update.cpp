@@ -26,6 +26,11 @@ constexpr double kClientHeight = 4800;
 // The bottom edge of CmdUpdate and ProgressBar1; the status line starts a few pixels below.
 constexpr double kProgressBottom = 3510 + 780;
 constexpr int kStatusGap = 2;
+// Captions that do not fit their place shrink in these steps, down to this size at most.
+constexpr double kSmallestPoints = 6;
+constexpr double kStepPoints = 0.5;
+// Between a button's icon and its caption, as the style draws them.
+constexpr int kIconGap = 4;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -44,6 +49,27 @@ QComboBox* MakePortList(QWidget* parent, const char* name, const QString& access
     list->setAccessibleName(accessibleName);
     list->setGeometry(place);
     return list;
+}
+
+// The width a button needs for its icon and caption in `font`, with the style's margins.
+int CaptionWidth(const QPushButton* button, const QFont& font) {
+    const QStyle* style = button->style();
+    int width = QFontMetrics(font).horizontalAdvance(button->text()) +
+                style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (!button->icon().isNull()) width += button->iconSize().width() + kIconGap;
+    return width;
+}
+
+// "Version Read" is wider than its place in the system's font: the caption shrinks until it
+// fits instead of losing its first and last letters.
+void FitCaption(QPushButton* button) {
+    QFont font = button->font();
+    for (double points = font.pointSizeF();
+         points > kSmallestPoints && CaptionWidth(button, font) > button->width();
+         points -= kStepPoints)
+        font.setPointSizeF(points - kStepPoints);
+    button->setFont(font);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
@@ -70,8 +96,6 @@ QString FailureReportText() {
 // (a text too wide for one line wraps and then no longer fits its height): the last line of the
 // failure report must never be cut off.
 void FitFont(QLabel* label, const QStringList& texts) {
-    constexpr double kSmallestPoints = 6;
-    constexpr double kStepPoints = 0.5;
     QFont font = label->font();
     const QRect area = label->contentsRect();
     const auto fits = [&](const QFont& candidate) {
@@ -100,6 +124,7 @@ Dialog_Update::Dialog_Update(QWidget* owner)
     buildPortLists();
     buildButtonsAndFields();
     buildStatusBar();
+    for (QPushButton* button : findChildren<QPushButton*>()) FitCaption(button);
 }
 
 void Dialog_Update::buildPortLists() {

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
@@ -117,11 +118,19 @@ int LineHeight(const QString& text, const QFont& font) {
     return qCeil(line.height());
 }
 
-TEST_F(DialogUpdateUi, PortCaptionsAndTheStatusLineShowTheirJapaneseWhole) {
+TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     QDialog* dialog = loadDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(ShownWhole(child<QLabel>("Label1")));
     EXPECT_TRUE(ShownWhole(child<QLabel>("Label2")));
+    for (const char* name : {"OKButton", "CmdVersion", "CmdOpen", "CmdUpdate"}) {
+        const auto* button = child<QPushButton>(name);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon,
+                  button->contentsRect().width() -
+                      2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth))
+            << name;
+    }
     auto* panel = child<QLabel>("StatusBar1Panel1");
     ASSERT_NE(panel, nullptr);
     dialog->show();
