@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ui/frm_main_parts.h"
 #include "ui/main_commands.h"
@@ -113,6 +114,13 @@ void frmMain::buildStatusBar() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched->objectName() == kPanelPrefix + u'1') {
+        // A status text longer than panel 1 shows whole where the pointer rests on it.
+        auto* panel = static_cast<QLabel*>(watched);
+        if (panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), panel->text(), panel);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const QString name = watched->objectName();
         if (name.startsWith(kPanelPrefix))

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/state.h"
 #include "ops/verify_report.h"
@@ -168,6 +169,26 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     frame->resize(frame->size() + QSize(40, 30));
     QApplication::processEvents();
     EXPECT_EQ(view->geometry(), window->rect());
+}
+
+TEST_F(CommandBarUi, AStatusTextLongerThanPanelOneShowsWholeWhereThePointerRests) {
+    screen.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    QApplication::processEvents();
+    auto* panel = child<QLabel>("sbStatusBarPanel1");
+    ASSERT_NE(panel, nullptr);
+    const auto hover = [panel] {
+        const QPoint at(4, 4);
+        QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
+        QApplication::sendEvent(panel, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    screen.setPanelText(1, QStringLiteral("OK"));
+    EXPECT_EQ(hover(), QString()) << "a text that fits needs no tip";
+    const QString verdict =
+        QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
+    screen.setPanelText(1, verdict);
+    ASSERT_GT(panel->fontMetrics().horizontalAdvance(verdict), panel->contentsRect().width());
+    EXPECT_EQ(hover(), verdict);
 }
 
 TEST_F(CommandBarUi, ClosingDuringAnOperationEndsItsWaitsAndThenCloses) {
