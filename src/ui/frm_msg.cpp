@@ -9,7 +9,49 @@
 #include "app/messages.h"
 #include "ui/twips.h"
 
-frmMsg::frmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+namespace {
+// Captions that do not fit shrink in these steps, down to this size at most.
+constexpr double kSmallestPoints = 6;
+constexpr double kStepPoints = 0.5;
+
+// The message label: a text with more lines than its place holds in the system's font (the
+// connection failure has three) takes the largest smaller font that shows it whole, instead of
+// losing its last line behind the button row.
+class MessageLabel final : public QLabel {
+public:
+    explicit MessageLabel(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (text() != fittedText_) fitFont();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void fitFont() {
+        fittedText_ = text();
+        // A closing line break adds an empty line at the bottom that needs no room.
+        QString shown = fittedText_;
+        while (shown.endsWith(u'\n')) shown.chop(1);
+        const QRect area = contentsRect();
+        const auto fits = [&](const QFont& candidate) {
+            const QRect needed = QFontMetrics(candidate).boundingRect(
+                area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, shown);
+            return needed.height() <= area.height() && needed.width() <= area.width();
+        };
+        QFont candidate = parentWidget()->font();
+        for (double points = candidate.pointSizeF(); points > kSmallestPoints && !fits(candidate);
+             points -= kStepPoints)
+            candidate.setPointSizeF(points - kStepPoints);
+        if (candidate != font()) setFont(candidate);
+    }
+
+    QString fittedText_;
+};
+}  // namespace
+
+frmMsg::frmMsg(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Mireth"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -21,7 +63,7 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint
     icon->setGeometry(twips::toPixels(120, 135, 480, 480));
     icon->setAccessibleName(QStringLiteral("情報"));
 
-    auto* text = new QLabel(this);
+    auto* text = new MessageLabel(this);
     text->setObjectName(QStringLiteral("txtMsg"));
     text->setGeometry(twips::toPixels(675, 135, 4830, 735));
     text->setWordWrap(true);
@@ -38,7 +80,8 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint
         const char* name;
         const char* caption;
         double left;
-    } buttons[] = {{"Cmd_oks", "OK", 540}, {"Cmd_okm", "OK", 2160}, {"Cmd_cancels", "CANCEL", 3825}};
+    } buttons[] = {
+        {"Cmd_oks", "OK", 540}, {"Cmd_okm", "OK", 2160}, {"Cmd_cancels", "CANCEL", 3825}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
@@ -46,5 +89,6 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint
         button->hide();
         connect(button, &QPushButton::clicked, this, [] { app::frmMsg_Button_Click(); });
     }
-    setTabOrder(findChild<QWidget*>(QStringLiteral("Cmd_okm")), findChild<QWidget*>(QStringLiteral("Cmd_oks")));
+    setTabOrder(findChild<QWidget*>(QStringLiteral("Cmd_okm")),
+                findChild<QWidget*>(QStringLiteral("Cmd_oks")));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,6 +46,32 @@ TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
     EXPECT_EQ(msgChild<QPushButton>("Cmd_okm")->geometry(), twips::toPixels(2160, 900, 1275, 330));
 }
 
+// Whether `label` shows its whole text in its own place (a closing line break shows nothing).
+bool ShownWhole(const QLabel* label) {
+    QString text = label->text();
+    while (text.endsWith(u'\n')) text.chop(1);
+    const QRect area = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
+    app::ShowMessage(1, QStringLiteral("ライタと通信ができませんでした。\r\n"
+                                       "PCとライタの接続を確認後、メニューバーの\r\n"
+                                       "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
+    auto* label = msgChild<QLabel>("txtMsg");
+    ASSERT_NE(label, nullptr);
+    label->repaint();
+    EXPECT_TRUE(ShownWhole(label));
+    EXPECT_LE(label->geometry().bottom(), msgChild<QPushButton>("Cmd_okm")->geometry().top());
+
+    app::ShowMessage(1, QStringLiteral("完了"));
+    label->repaint();
+    EXPECT_EQ(label->font(), screen.window(QStringLiteral("frmMsg"))->font());
+}
+
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
     app::ShowMessage(1, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
@@ -65,6 +92,7 @@ TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
         EXPECT_EQ(screen.panelText(panel), QString::fromUtf8(initial[panel - 1])) << panel;
     screen.setPanelText(1, QStringLiteral("a\r\nb"));
     EXPECT_EQ(screen.panelText(1), QStringLiteral("a\r\nb"));
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text(), QStringLiteral("a b"));
+    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text(),
+              QStringLiteral("a b"));
 }
 }  // namespace
