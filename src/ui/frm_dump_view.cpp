@@ -1,17 +1,21 @@
 #include "ui/frm_dump_view.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
-// The dump and report columns line up only in a fixed-pitch face; the Japanese ones first, then
-// any monospace face that carries Japanese glyphs and the middle dot of the character column.
-const QStringList kDumpFonts = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                                QStringLiteral("Noto Sans Mono CJK JP"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("monospace")};
+// The dump and report columns line up only in a fixed-pitch face: the Japanese fixed-pitch ones
+// first, then the face the system's fixed-pitch font resolves to, and a Japanese face only for
+// the glyphs that one lacks (before it, its proportional Latin letters would break the columns).
+QStringList DumpFonts(const QFont& systemFixed) {
+    return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+            QStringLiteral("Noto Sans Mono CJK JP"), QFontInfo(systemFixed).family(),
+            QStringLiteral("Noto Sans CJK JP")};
+}
 }  // namespace
 
 QTextEdit* AddDumpView(QWidget* window, const QString& name) {
@@ -22,7 +26,7 @@ QTextEdit* AddDumpView(QWidget* window, const QString& name) {
     view->setLineWrapMode(QTextEdit::NoWrap);
     view->setAcceptRichText(false);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies(kDumpFonts);
+    font.setFamilies(DumpFonts(font));
     font.setStyleHint(QFont::Monospace);
     view->setFont(font);
     // The layout keeps the view at 0, 0 with the whole client area, on load and on every resize.
