@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/main.h"
 #include "app/real_clock.h"
@@ -15,6 +18,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Qt's own dialogs (file dialog, message box buttons) speak Japanese like the rest of the
+    // program; without the translation files they stay in English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     const auto lock = app::TakeInstanceLock();
     if (!lock) return 0;
