@@ -113,9 +113,18 @@ bool BoardServer::readInput(double woke) {
     }
 }
 
-// What falls due within a wake-up's lateness goes now: sleeping for it would make it that late.
+// How much before its moment a reply byte is written: a wake-up's usual lateness, and the
+// terminal's delivery time, so that the byte reaches the client when it would come off a
+// real line. The delivery part is capped, so that a probe taken in a stall of the machine
+// cannot make replies come early.
+double BoardServer::writeLead() const {
+    constexpr double kLongestDeliveryLead = 25e-6;
+    return wakeLag_.value() + std::min(probe_.estimate(), kLongestDeliveryLead);
+}
+
+// What falls due within the lead goes now: sleeping for it would make it late.
 void BoardServer::writeDueOutput() {
-    unsent_ += board_.takeOutput(MonotonicSeconds() + wakeLag_.value());
+    unsent_ += board_.takeOutput(MonotonicSeconds() + writeLead());
     while (!unsent_.isEmpty()) {
         const ssize_t n =
             ::write(terminal_.fd(), unsent_.constData(), static_cast<size_t>(unsent_.size()));
@@ -162,9 +171,9 @@ int BoardServer::run() {
             {probe_.fd(), POLLIN, 0}};
         const std::optional<double> due = board_.nextOutputTime();
         const bool timed = unsent_.isEmpty() && due;
-        // A timed wake-up comes late by about the same time each time: aiming that much early
-        // puts the write on its moment.
-        const double aim = timed ? *due - wakeLag_.value() : 0;
+        // A timed wake-up comes late by about the same time each time: aiming the lead early
+        // puts the byte at the client on its moment.
+        const double aim = timed ? *due - writeLead() : 0;
         double wait = 0;
         if (timed) {
             probeDuringWait(aim);
