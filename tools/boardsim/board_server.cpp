@@ -94,7 +94,7 @@ void BoardServer::noteCommand(const ReceivedCommand& command) {
 // The first bytes are dated from when the client wrote them: a delivery time before `woke`,
 // but not before the line was last seen empty. Bytes that come in while reading are dated now.
 bool BoardServer::readInput(double woke) {
-    double written = std::max(lineEmptyAt_, woke - probe_.estimate());
+    double written = std::max(lineEmptyAt_, woke - deliveryTime());
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(terminal_.fd(), buffer, sizeof buffer);
@@ -113,14 +113,16 @@ bool BoardServer::readInput(double woke) {
     }
 }
 
-// How much before its moment a reply byte is written: a wake-up's usual lateness, and the
-// terminal's delivery time, so that the byte reaches the client when it would come off a
-// real line. The delivery part is capped, so that a probe taken in a stall of the machine
-// cannot make replies come early.
-double BoardServer::writeLead() const {
-    constexpr double kLongestDeliveryLead = 25e-6;
-    return wakeLag_.value() + std::min(probe_.estimate(), kLongestDeliveryLead);
+// The terminal's delivery time as the probe measures it, capped: probes taken while the
+// machine stalls must not date the client's bytes, or the replies, early.
+double BoardServer::deliveryTime() const {
+    constexpr double kLongestDelivery = 25e-6;
+    return std::min(probe_.estimate(), kLongestDelivery);
 }
+
+// How much before its moment a reply byte is written: a wake-up's usual lateness, and the
+// delivery time, so that the byte reaches the client when it would come off a real line.
+double BoardServer::writeLead() const { return wakeLag_.value() + deliveryTime(); }
 
 // What falls due within the lead goes now: sleeping for it would make it late.
 void BoardServer::writeDueOutput() {

@@ -28,6 +28,7 @@ private:
     bool readInput(double woke);
     void probeDuringWait(double wakeAt);
     void writeDueOutput();
+    double deliveryTime() const;
     double writeLead() const;
     void saveWhatIsDue();
     bool saveChip();
