@@ -1,4 +1,5 @@
 #include "ui/frm_index.h"
+#include "ui/qt_screen.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -36,14 +37,14 @@ QRect SocketRect(const Socket& s) {
     return {s.topLeft, QSize((s.pins / 2) * kPinPitch + kPinPitch, s.height)};
 }
 
-// A filled marker whose colour is the "mirethColor" property set by the screen.
+// A filled marker whose colour is the property the screen sets (kScreenColorProperty).
 class DutMarker final : public QWidget {
 public:
     DutMarker(QWidget* parent, const char* name, const QString& accessibleName, QPoint centre)
         : QWidget(parent) {
         setObjectName(QString::fromLatin1(name));
         setAccessibleName(accessibleName);
-        setProperty("mirethColor", kUnselected);
+        setProperty(kScreenColorProperty, kUnselected);
         setGeometry(QRect(centre - QPoint(kMarkerSize / 2, kMarkerSize / 2),
                           QSize(kMarkerSize, kMarkerSize)));
     }
@@ -53,12 +54,12 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kSilkColor, 1.5));
-        p.setBrush(property("mirethColor").value<QColor>());
+        p.setBrush(property(kScreenColorProperty).value<QColor>());
         p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::DynamicPropertyChange) {
-            const bool selected = property("mirethColor").value<QColor>() != kUnselected;
+            const bool selected = property(kScreenColorProperty).value<QColor>() != kUnselected;
             setAccessibleDescription(selected ? QStringLiteral("選択中のデバイスの位置")
                                               : QString());
         }

@@ -40,7 +40,6 @@ QRect OnSomeScreen(QRect place) {
     return place;
 }
 
-constexpr const char* kColorProperty = "mirethColor";
 constexpr const char* kTextProperty = "mirethText";
 // The place given to a top-level window while hidden, given again once it is shown.
 constexpr const char* kPendingPlaceProperty = "mirethPendingPlace";
@@ -306,7 +305,7 @@ void QtScreen::setColor(const QString& control, Rgb color) {
     QWidget* w = widget(control);
     if (!w) return;
     const QColor c(color.r, color.g, color.b);
-    w->setProperty(kColorProperty, c);
+    w->setProperty(kScreenColorProperty, c);
     if (qobject_cast<QLabel*>(w)) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::WindowText, c);
@@ -318,7 +317,7 @@ void QtScreen::setColor(const QString& control, Rgb color) {
 Rgb QtScreen::color(const QString& control) const {
     const QWidget* w = widget(control);
     if (!w) return {};
-    const QColor c = w->property(kColorProperty).value<QColor>();
+    const QColor c = w->property(kScreenColorProperty).value<QColor>();
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
             static_cast<std::uint8_t>(c.blue())};
 }

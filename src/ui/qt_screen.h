@@ -9,6 +9,10 @@
 
 class QAction;
 
+// The property through which the screen gives a control its colour (setColor); drawn controls
+// paint with it.
+inline constexpr const char* kScreenColorProperty = "mirethColor";
+
 // The Screen seam over the real widgets. Windows are made by registered factories when they are
 // first loaded; controls are found by object name inside their window.
 class QtScreen final : public Screen {

@@ -12,14 +12,12 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "ui/qt_screen.h"
 #include "ui/twips.h"
 #include "update/update_commands.h"
 #include "update/update_texts.h"
 
 namespace {
-
-// The colour the screen gives a control is kept in this property (see QtScreen::setColor).
-constexpr const char* kColorProperty = "mirethColor";
 
 constexpr double kClientWidth = 6765;
 constexpr double kClientHeight = 4800;
@@ -231,7 +229,7 @@ bool Dialog_Update::eventFilter(QObject* watched, QEvent* event) {
 // The screen colours a label's text; Label3 shows its colour as the background instead, with the
 // text in the dialog's own colour, so the failure report stays readable.
 void Dialog_Update::showColorAsBackground() {
-    const QColor color = label3_->property(kColorProperty).value<QColor>();
+    const QColor color = label3_->property(kScreenColorProperty).value<QColor>();
     if (!color.isValid() || label3_->palette().color(QPalette::WindowText) != color) return;
     QPalette palette = label3_->palette();
     palette.setColor(QPalette::Window, color);

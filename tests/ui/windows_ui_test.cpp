@@ -149,7 +149,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
         ASSERT_NE(marker, nullptr) << name;
         const bool selected = QLatin1String(name) == QLatin1String("DUT_40");
         const QColor expected = selected ? QColor(192, 0, 0) : QColor(128, 128, 128);
-        EXPECT_EQ(marker->property("mirethColor").value<QColor>(), expected) << name;
+        EXPECT_EQ(marker->property(kScreenColorProperty).value<QColor>(), expected) << name;
         const QPoint centre = marker->geometry().center() * picture.devicePixelRatio();
         EXPECT_EQ(picture.pixelColor(centre), expected) << name;
         EXPECT_FALSE(marker->accessibleName().isEmpty());
