@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "common/bench_process.h"
+#include "common/pty_handover.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 
@@ -135,6 +136,7 @@ int main(int argc, char* argv[]) {
     const double wireShare = (wire.wallSeconds - fast.wallSeconds) / count / modelled;
     const double cpuShare = wire.cpuSeconds / wire.wallSeconds;
     std::printf("wire-attributable: (modelled run - no-delay run) / modelled = %.3f\n", wireShare);
+    bench::ReportPtyHandover(modelled);
     std::printf("targets: measured/modelled <= 1.10: %s; CPU <= 10 %% of wall on the wire: %s\n",
                 ratio <= 1.10 ? "met" : "MISSED", cpuShare <= 0.10 ? "met" : "MISSED");
     return 0;

@@ -22,6 +22,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "common/bench_process.h"
+#include "common/pty_handover.h"
 #include "image/hex_reader.h"
 #include "link/qt_serial_port.h"
 #include "ui/qt_screen.h"
@@ -205,6 +206,7 @@ int main(int argc, char* argv[]) {
     Report("no modelled delay", fast, false);
     const double wireSeconds = static_cast<double>(wire.bytes * kBitsPerByte) / kBaud;
     const double ratio = wire.wall / (wireSeconds + wire.prescribed);
+    bench::ReportPtyHandover((wireSeconds + wire.prescribed) / static_cast<double>(wire.exchanges));
     std::printf("targets: wall / (wire + pauses) <= 1.10: %s; CPU <= 10 %% of wall: %s\n",
                 ratio <= 1.10 ? "met" : "MISSED", wire.cpu <= 0.10 * wire.wall ? "met" : "MISSED");
     return 0;
