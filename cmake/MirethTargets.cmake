@@ -32,3 +32,11 @@ function(mireth_core_objects out)
     endforeach()
     set(${out} ${objs} PARENT_SCOPE)
 endfunction()
+
+# An archive of the named core subsystems' objects, so that a program links only the objects it
+# reaches (Main alone reaches every subsystem).
+function(mireth_core_archive target)
+    mireth_core_objects(objects ${ARGN})
+    add_library(${target} STATIC ${objects})
+    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::SerialPort)
+endfunction()

@@ -42,6 +42,11 @@ void ShowMessage(int mode, const QString& text) {
     AppendTrace(text);
 }
 
+void ShowResult(const QString& text) {
+    TraceLine(1, text);
+    ShowMessage(1, text);
+}
+
 void CloseMessage() {
     if (screen().isLoaded(kMessageWindow)) screen().unload(kMessageWindow);
 }

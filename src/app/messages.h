@@ -13,6 +13,8 @@ QString MsgControl(const QString& name);
 
 // Mode 0: progress notice without buttons; mode 1: result with one OK button.
 void ShowMessage(int mode, const QString& text);
+// Traces `text` in status panel 1, then shows it as the dialog's result with its OK button.
+void ShowResult(const QString& text);
 void CloseMessage();
 void ShowCommError();
 // Yields to the event loop until `seconds` have passed.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/hex_byte.h"
 #include "app/messages.h"
 #include "app/screen.h"
 #include "app/state.h"
@@ -23,7 +24,7 @@ void ShowCalibration(int count) {
     QString caption;
     for (int i = 0; i < count; ++i) {
         caption += QStringLiteral("0x") +
-                   link::HexByte(st().CalibrationBytes[static_cast<std::size_t>(i)]);
+                   app::HexByteText(st().CalibrationBytes[static_cast<std::size_t>(i)]);
         // The ATtiny26L shows its four values each followed by a space.
         if (count > 1) caption += u' ';
     }
@@ -110,9 +111,7 @@ void cmdFuseRead_Click() {
     if (device.isEmpty()) return;
     if (const DeviceEntry* entry = FindDeviceEntry(device)) RunReads(entry->family);
     if (s.ErrorStatus != 0) {
-        const QString failed = QStringLiteral("Lock/Fuse bit リードに失敗しました。");
-        app::TraceLine(1, failed);
-        app::ShowMessage(1, failed);
+        app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
         app::TraceLine(1, QStringLiteral("Lock/Fuse bit リードが完了しました。"));
         app::CloseMessage();

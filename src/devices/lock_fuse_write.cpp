@@ -87,9 +87,7 @@ void cmdFuseWrite_Click() {
         app::TraceLine(1, QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
         app::CloseMessage();
     } else {
-        const QString failed = QStringLiteral("Lock/Fuse bit ライトに失敗しました。");
-        app::TraceLine(1, failed);
-        app::ShowMessage(1, failed);
+        app::ShowResult(QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
     }
 }
 

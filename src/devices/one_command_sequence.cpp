@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "app/state.h"
 #include "app/trace.h"
@@ -11,10 +10,10 @@
 namespace devices {
 
 namespace {
-using BoardCommand = std::function<void(std::int16_t& status)>;
+using BoardCommand = void (*)(std::int16_t& status);
 
 // `label` empty: the member traces none of its steps.
-void OneCommandSequence(const QString& label, const BoardCommand& command) {
+void OneCommandSequence(const QString& label, BoardCommand command) {
     std::int16_t& status = app::state().ErrorStatus;
     const bool traced = !label.isEmpty();
     if (traced) app::TraceLine(1, QStringLiteral("A_AvrExtendCommand"));

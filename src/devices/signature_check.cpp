@@ -1,5 +1,6 @@
 #include "devices/signature_check.h"
 
+#include "app/hex_byte.h"
 #include "app/messages.h"
 #include "app/screen.h"
 #include "app/state.h"
@@ -13,8 +14,6 @@ namespace devices {
 
 namespace {
 constexpr int kAttempts = 5;
-constexpr int kSignatureLength = 3;
-constexpr int kSignatureTimeLimit = 1;
 constexpr std::int16_t kAssumedWords = 512;
 constexpr int kNameLength = 9;
 
@@ -24,20 +23,17 @@ struct Signature {
     std::uint8_t maker = 0;
 };
 
+constexpr link::Command kReadSignature{
+    .letter = 's', .replyLength = 3, .timeLimit = 1, .label = "Read Signature bytes s"};
+
 // One exchange of "s"; false on a time-out, which has already been reported.
 bool ReadSignature(Signature& signature, std::int16_t& status) {
-    link::SendCommand('s');
-    if (!link::WaitForReply(kSignatureLength, kSignatureTimeLimit)) {
-        status = 1;
-        app::TraceLine(1, app::kCommFailurePrefix + QStringLiteral("Read Signature bytes s"));
-        return false;
-    }
-    const QByteArray& reply = app::state().ReplyBuffer;
-    signature.part = static_cast<std::uint8_t>(reply.at(0));
-    signature.size = static_cast<std::uint8_t>(reply.at(1));
-    signature.maker = static_cast<std::uint8_t>(reply.at(2));
-    app::TraceLine(2, link::HexByte(signature.maker) + u':' + link::HexByte(signature.size) + u':' +
-                          link::HexByte(signature.part));
+    if (!link::RunCommand(kReadSignature, {}, status)) return false;
+    signature.part = link::ReplyByte(0);
+    signature.size = link::ReplyByte(1);
+    signature.maker = link::ReplyByte(2);
+    app::TraceLine(2, app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
+                          u':' + app::HexByteText(signature.part));
     return true;
 }
 

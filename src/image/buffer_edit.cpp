@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "image/dumps.h"
 #include "image/hex_text.h"
+#include "image/used_size.h"
 
 namespace image {
 
@@ -36,17 +37,13 @@ bool ParseField(const QString& control, int& value) {
 // The flash byte index of a word address, or false after reporting it out of range.
 bool FlashByteAddress(int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
-    // The image bound holds whatever size the device table gives.
-    if (byteAddress <= 2 * app::state().FlashWords - 1 &&
-        byteAddress + 1 < SharedState::FlashImageSize)
-        return true;
+    if (wordAddress < UsedFlashWords()) return true;
     app::ShowMessage(1, kFlashRangeError);
     return false;
 }
 
 bool EepromAddressInRange(int address) {
-    if (address <= app::state().EepromBytes - 1 && address < SharedState::EepromImageSize)
-        return true;
+    if (address < UsedEepromBytes()) return true;
     app::ShowMessage(1, kEepromRangeError);
     return false;
 }

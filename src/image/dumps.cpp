@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <algorithm>
 #include <cstdint>
 
 #include "app/screen.h"
@@ -10,6 +9,7 @@
 #include "app/text_file.h"
 #include "image/hex_text.h"
 #include "image/images.h"
+#include "image/used_size.h"
 
 namespace image {
 
@@ -53,7 +53,7 @@ void ShowDump(const QString& name, const QString& view) {
 
 QString FlashDumpText() {
     const SharedState& s = app::state();
-    const int words = std::clamp(s.FlashWords, 0, SharedState::FlashImageSize / 2);
+    const int words = UsedFlashWords();
     QString text;
     QString hexPart;
     QString characters;
@@ -74,7 +74,7 @@ QString FlashDumpText() {
 
 QString EepromDumpText() {
     const SharedState& s = app::state();
-    const int bytes = std::clamp(s.EepromBytes, 0, SharedState::EepromImageSize);
+    const int bytes = UsedEepromBytes();
     QString text;
     QString hexPart;
     QString characters;

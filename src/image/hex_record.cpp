@@ -1,5 +1,7 @@
 #include "image/hex_record.h"
 
+#include "image/hex_text.h"
+
 namespace image {
 
 namespace {
@@ -35,8 +37,6 @@ const RecordShape* FindShape(std::uint8_t type) {
         if (shape.type == type) return &shape;
     return nullptr;
 }
-
-QString TypeText(std::uint8_t type) { return QString::asprintf("%02X", type); }
 
 }  // namespace
 
@@ -102,12 +102,12 @@ bool ParseHexRecord(QByteArrayView line, HexRecord& out, QString& reason) {
     const std::uint8_t type = byteAt(3);
     const RecordShape* shape = FindShape(type);
     if (!shape) {
-        reason = QStringLiteral("未知のレコードタイプ %1 です").arg(TypeText(type));
+        reason = QStringLiteral("未知のレコードタイプ %1 です").arg(HexByteText(type));
         return false;
     }
     if (shape->byteCount >= 0 && shape->byteCount != count) {
         reason = QStringLiteral("レコードタイプ %1 のデータバイト数 %2 が不正です")
-                     .arg(TypeText(type))
+                     .arg(HexByteText(type))
                      .arg(count);
         return false;
     }

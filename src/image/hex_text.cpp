@@ -44,11 +44,6 @@ void AppendChecksum(QString& line) {
     line += HexByteText(static_cast<std::uint8_t>((256 - sum % 256) % 256));
 }
 
-QString HexByteText(std::uint8_t value) {
-    const QChar digits[] = {QChar(kDigits[value >> 4]), QChar(kDigits[value & 0x0F])};
-    return QString(digits, 2);
-}
-
 QString HexWordText(int value) {
     const auto word = static_cast<std::uint16_t>(value);
     return HexByteText(static_cast<std::uint8_t>(word >> 8)) +

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/hex_byte.h"
+
 // Hexadecimal text as every writer and display shows it: upper case, zero-padded, two digits per
 // byte and four per address or count. The parsers take upper-case digits only; a bad character
 // counts as 0 and sets ErrorStatus to 1 (never cleared here, so callers clear it first).
@@ -17,8 +19,7 @@ int ParseHexField(const QString& text);
 // Appends the two checksum digits to a record ":" followed by pairs of digits.
 void AppendChecksum(QString& line);
 
-// "0A" for 10.
-QString HexByteText(std::uint8_t value);
+using app::HexByteText;
 // "001A" for 26; only the low 16 bits are shown.
 QString HexWordText(int value);
 

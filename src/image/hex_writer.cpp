@@ -1,12 +1,13 @@
 #include "image/hex_writer.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "app/screen.h"
 #include "app/state.h"
+#include "app/text_file.h"
 #include "image/hex_text.h"
+#include "image/used_size.h"
 
 namespace image {
 
@@ -16,7 +17,7 @@ constexpr int kRecordBytes = 16;
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kEndRecord = QStringLiteral(":00000001FF");
 
-// One data record over `bytes`, which start at file address `address`.
+// One data record over `byteDigits`, which start at file address `address`.
 QString DataRecord(int address, const QString& byteDigits) {
     QString line = u':' + HexByteText(static_cast<std::uint8_t>(byteDigits.size() / 2)) +
                    HexWordText(address) + QStringLiteral("00") + byteDigits;
@@ -33,14 +34,9 @@ QString FailureText(const QString& path) {
     return protectedFile || protectedFolder ? kReadOnlyAccess : kSaveFailed;
 }
 
+// Intel HEX text is ASCII, the same bytes in every system encoding.
 bool SaveHexFile(const QString& path, const QString& text) {
-    if (!path.isEmpty()) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            const QByteArray bytes = text.toLatin1();
-            if (file.write(bytes) == bytes.size() && file.commit()) return true;
-        }
-    }
+    if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
     app::state().screen->messageBox(MessageIcon::Critical, MessageButtons::Ok, kSaveTitle,
                                     FailureText(path));
     return false;
@@ -50,7 +46,7 @@ bool SaveHexFile(const QString& path, const QString& text) {
 
 QString CodeHexText() {
     const SharedState& s = app::state();
-    const int words = std::clamp(s.FlashWords, 0, SharedState::FlashImageSize / 2);
+    const int words = UsedFlashWords();
     QString text;
     for (int first = 0; first < words; first += kRecordBytes / 2) {
         QString digits;
@@ -63,6 +59,7 @@ QString CodeHexText() {
 
 QString DataHexText() {
     const SharedState& s = app::state();
+    // Whole records only: the image ends one byte past the last 16-byte record.
     const int bytes = std::clamp(s.EepromBytes, 0, SharedState::EepromImageSize - 1);
     QString text;
     for (int first = 0; first < bytes; first += kRecordBytes) {

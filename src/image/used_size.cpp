@@ -6,19 +6,24 @@
 
 namespace image {
 
+int UsedFlashWords() {
+    return std::clamp(app::state().FlashWords, 0, SharedState::FlashImageSize / 2);
+}
+
+int UsedEepromBytes() {
+    return std::clamp(app::state().EepromBytes, 0, SharedState::EepromImageSize);
+}
+
 int LastUsedFlashWord() {
     const SharedState& s = app::state();
-    // A size beyond the image cannot be used; the image bounds hold whatever the sizes say.
-    const int words = std::clamp(s.FlashWords, 0, SharedState::FlashImageSize / 2);
-    for (int w = words - 1; w >= 0; --w)
+    for (int w = UsedFlashWords() - 1; w >= 0; --w)
         if (s.FlashImage[2 * w] != 0xFF || s.FlashImage[2 * w + 1] != 0xFF) return w;
     return -1;
 }
 
 int LastUsedEepromByte() {
     const SharedState& s = app::state();
-    const int bytes = std::clamp(s.EepromBytes, 0, SharedState::EepromImageSize);
-    for (int b = bytes - 1; b >= 0; --b)
+    for (int b = UsedEepromBytes() - 1; b >= 0; --b)
         if (s.EepromImage[b] != 0xFF) return b;
     return -1;
 }

@@ -2,6 +2,11 @@
 
 namespace image {
 
+// The device's sizes, FlashWords and EepromBytes, bounded by the images: a size beyond an image
+// cannot be used, and a negative one counts as 0.
+int UsedFlashWords();
+int UsedEepromBytes();
+
 // The highest program word w below FlashWords whose bytes in FlashImage are not both 0xFF;
 // -1 when the whole used part is blank.
 int LastUsedFlashWord();

@@ -52,10 +52,6 @@ constexpr Command kReadDataByte{.letter = 'd', .timeLimit = 5, .label = "Read Da
 constexpr Command kWriteDataByte{
     .letter = 'D', .timeLimit = 5, .checkCr = true, .label = "Write Data Memory D"};
 
-std::uint8_t ReplyByte(int index) {
-    return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(index));
-}
-
 // The device refused or did not answer: the message dialog shows why, with its OK button.
 void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
     SharedState& s = app::state();
@@ -83,15 +79,9 @@ void SelectDevice(std::uint8_t code, std::int16_t& status) {
 void EnterProgrammingMode(std::int16_t& status) { RunCommand(kEnterProgrammingMode, {}, status); }
 
 void LeaveProgrammingMode(std::int16_t& status) {
-    const ReplyOutcome outcome = ReplyWait(kLeaveProgrammingMode, {});
-    if (outcome == ReplyOutcome::TimedOut) {
-        CommandFailed(TimeOutText(kLeaveProgrammingMode), status);
-        return;
-    }
-    if (outcome == ReplyOutcome::WrongReply)
-        CommandFailed(WrongReplyText(kLeaveProgrammingMode), status);
     // The board needs a moment after leaving programming mode, whatever it answered.
-    app::Pause(0.1);
+    if (CheckedReplyWait(kLeaveProgrammingMode, {}, status) != ReplyOutcome::TimedOut)
+        app::Pause(0.1);
 }
 
 void SelectAddress(std::int32_t address, std::int16_t& status) {
@@ -109,14 +99,8 @@ void ReadProgramWord(std::uint8_t& high, std::uint8_t& low, std::int16_t& status
 }
 
 void WriteProgramWord(std::uint8_t high, std::uint8_t low, std::int16_t& status) {
-    const ReplyOutcome lowOutcome = ReplyWait(kWriteLowByte, {low});
-    if (lowOutcome == ReplyOutcome::TimedOut) {
-        // A silent board gets no high byte.
-        CommandFailed(TimeOutText(kWriteLowByte), status);
-        return;
-    }
-    if (lowOutcome == ReplyOutcome::WrongReply)
-        CommandFailed(WrongReplyText(kWriteLowByte), status);
+    // A silent board gets no high byte.
+    if (CheckedReplyWait(kWriteLowByte, {low}, status) == ReplyOutcome::TimedOut) return;
     RunCommand(kWriteHighByte, {high}, status);
 }
 

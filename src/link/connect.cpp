@@ -13,6 +13,7 @@
 #include "app/trace.h"
 #include "app/version.h"
 #include "link/commands.h"
+#include "link/main_port.h"
 #include "link/reply_wait.h"
 #include "link/support_url.h"
 
@@ -20,11 +21,8 @@ namespace mireth::link {
 
 namespace {
 
-const QString kComNoxKey = QStringLiteral("ComNox");
-const QString kLineSettings = QStringLiteral("57600,n,8,1");
 const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend command A");
 const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
-constexpr int kModelPrefixLength = 12;
 constexpr int kIdentificationSleepMs = 100;
 
 Screen& screen() { return *app::state().screen; }
@@ -60,9 +58,8 @@ std::optional<std::int16_t> StoredPortNumber(double fallback) {
 }
 
 bool HasModelPrefix(const QString& id) {
-    const QString prefix = id.left(kModelPrefixLength);
     for (const QString& known : kModelPrefixes)
-        if (prefix == known) return true;
+        if (id.startsWith(known)) return true;
     return false;
 }
 
@@ -165,15 +162,14 @@ bool ConnectProgrammer() {
     app::TraceLine(1, s.StatusMessage);
     app::YieldOnce();
 
-    if (!s.Com && s.makePort) s.Com = s.makePort();
-    SerialPort* port = s.Com.get();
+    SerialPort* port = MainPort();
     if (!port) return ConnectionFailed();
     if (port->isOpen()) port->close();
     const std::optional<std::int16_t> number = StoredPortNumber(1);
     if (!number) return ConnectionFailed();
     port->setPortNumber(*number);
     s.screen->setPanelText(4, QStringLiteral("COM") + QString::number(port->portNumber()));
-    port->setSettings(kLineSettings);
+    port->setSettings(kMainLineSettings);
     port->discardInput();
     s.ErrorStatus = 0;
 
@@ -183,8 +179,7 @@ bool ConnectProgrammer() {
         return ConnectionFailed();
     }
     if (!port->isOpen() && !port->open()) {
-        app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(port->portNumber()) +
-                         port->errorText());
+        TraceOpenFailure(*port);
         return ConnectionFailed();
     }
 

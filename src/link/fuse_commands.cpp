@@ -57,8 +57,6 @@ constexpr std::uint8_t kWriteFuseHigh[] = {0xAC, 0xA8, 0x00};
 constexpr std::uint8_t kWriteLock[] = {0xAC, 0xE0, 0x00};
 constexpr std::uint8_t kReadFuseHigh[] = {0x58, 0x08, 0x00};
 
-std::uint8_t FirstReplyByte() { return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(0)); }
-
 }  // namespace
 
 void WriteFuseBitsF(std::uint8_t value, std::int16_t& status) {
@@ -86,7 +84,7 @@ void WriteLockBitsTiny26(std::uint8_t value, std::int16_t& status) {
 void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
     const ReplyOutcome outcome = ReplyWait(kReadLockFuseBits, {});
     if (outcome == ReplyOutcome::Received) {
-        value = FirstReplyByte();
+        value = ReplyByte(0);
         return;
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
@@ -96,12 +94,12 @@ void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
 }
 
 void ReadFuseBits(std::uint8_t& value, std::int16_t& status) {
-    if (RunCommand(kReadFuseBits, {}, status)) value = FirstReplyByte();
+    if (RunCommand(kReadFuseBits, {}, status)) value = ReplyByte(0);
 }
 
 void ReadFuseHighBits(std::uint8_t& value, std::int16_t& status) {
     const auto& i = kReadFuseHigh;
-    if (RunCommand(kReadFuseHighBits, {i[0], i[1], i[2]}, status)) value = FirstReplyByte();
+    if (RunCommand(kReadFuseHighBits, {i[0], i[1], i[2]}, status)) value = ReplyByte(0);
 }
 
 void ReadCalibrationBytes(std::array<std::uint8_t, 9>& bytes, std::int16_t& status) {

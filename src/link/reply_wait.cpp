@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/clock.h"
+#include "app/hex_byte.h"
 #include "app/messages.h"
 #include "app/state.h"
 #include "app/time_limit.h"
@@ -92,9 +93,9 @@ ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_
         }
     }
     if (!WaitForReply(command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
-    const auto first = static_cast<std::uint8_t>(app::state().ReplyBuffer.at(0));
+    const std::uint8_t first = ReplyByte(0);
     if (command.replyTrace)
-        app::TraceLine(1, QString::fromUtf8(command.replyTrace) + HexByte(first));
+        app::TraceLine(1, QString::fromUtf8(command.replyTrace) + app::HexByteText(first));
     if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
     return ReplyOutcome::Received;
 }
@@ -103,32 +104,36 @@ QString TimeOutText(const Command& command) {
     return app::kCommFailurePrefix + QString::fromUtf8(command.label);
 }
 
-QString WrongReplyText(const Command& command) {
-    return command.wrongReply ? QString::fromUtf8(command.wrongReply) : TimeOutText(command);
-}
-
 void CommandFailed(const QString& text, std::int16_t& status) {
     status = 1;
     app::TraceLine(1, text);
 }
 
-bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
-                std::int16_t& status) {
-    switch (ReplyWait(command, data)) {
+ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std::uint8_t> data,
+                              std::int16_t& status) {
+    const ReplyOutcome outcome = ReplyWait(command, data);
+    switch (outcome) {
         case ReplyOutcome::Received:
-            return true;
+            break;
         case ReplyOutcome::TimedOut:
             CommandFailed(TimeOutText(command), status);
-            return false;
+            break;
         case ReplyOutcome::WrongReply:
-            CommandFailed(WrongReplyText(command), status);
-            return false;
+            CommandFailed(
+                command.wrongReply ? QString::fromUtf8(command.wrongReply) : TimeOutText(command),
+                status);
+            break;
     }
-    return false;
+    return outcome;
 }
 
-QString HexByte(std::uint8_t value) {
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
+                std::int16_t& status) {
+    return CheckedReplyWait(command, data, status) == ReplyOutcome::Received;
+}
+
+std::uint8_t ReplyByte(int index) {
+    return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(index));
 }
 
 }  // namespace mireth::link

@@ -54,19 +54,20 @@ bool WaitForReply(int minimumBytes, int timeLimitSeconds);
 // byte for the commands that do, checks the acknowledgement.
 ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_t> data);
 
-// "ｺﾐﾆｭｹｰｼｮﾝ失敗 : " + label, and the wrong-reply text (the same unless the command words it
-// differently).
+// "ｺﾐﾆｭｹｰｼｮﾝ失敗 : " + label.
 QString TimeOutText(const Command& command);
-QString WrongReplyText(const Command& command);
 // Sets the status to 1 (never back to 0) and traces `text` in status panel 1.
 void CommandFailed(const QString& text, std::int16_t& status);
 
-// ReplyWait with the usual failure handling. True when the reply was accepted; the caller then
-// takes its outputs from ReplyBuffer.
+// ReplyWait with the usual failure handling: a time-out traces TimeOutText, a wrong reply the
+// command's wrong-reply text (the same unless the command words it differently).
+ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std::uint8_t> data,
+                              std::int16_t& status);
+// CheckedReplyWait, true when the reply was accepted; the caller then takes its outputs from
+// ReplyBuffer.
 bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
                 std::int16_t& status);
-
-// A byte as two upper-case hexadecimal digits ("0D").
-QString HexByte(std::uint8_t value);
+// Byte `index` of ReplyBuffer.
+std::uint8_t ReplyByte(int index);
 
 }  // namespace mireth::link

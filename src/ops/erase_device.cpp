@@ -2,7 +2,6 @@
 
 #include "app/messages.h"
 #include "app/state.h"
-#include "app/trace.h"
 #include "image/dumps.h"
 #include "link/commands.h"
 
@@ -13,16 +12,13 @@ void EraseDevice() {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
-    s.ErrorStatus = 0;
     app::ShowMessage(0, QStringLiteral("チップ イレース中....."));
     app::YieldOnce();
     link::EnterProgrammingMode(s.ErrorStatus);
     link::ChipErase(s.ErrorStatus);
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
-        const QString failed = QStringLiteral("チップ イレース失敗");
-        app::TraceLine(1, failed);
-        app::ShowMessage(1, failed);
+        app::ShowResult(QStringLiteral("チップ イレース失敗"));
         return;
     }
     image::WriteEepromDump();

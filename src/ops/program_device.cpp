@@ -6,6 +6,7 @@
 #include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
+#include "devices/panel_controls.h"
 #include "image/dumps.h"
 #include "image/progress.h"
 #include "image/used_size.h"
@@ -24,11 +25,6 @@ const QString kFlashProgramming = QStringLiteral("フラッシュプログラム
 // The one device whose program words go out as a single "W".
 const QString kWordWriteDevice = QStringLiteral("ATtiny26L");
 
-void ReportFailure(const QString& text) {
-    app::TraceLine(1, text);
-    app::ShowMessage(1, text);
-}
-
 // How many words (or bytes) to program up to the last used one (-1: none used). A program that
 // uses word 0 alone is written as words 0 and 1.
 std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) + 1; }
@@ -37,8 +33,7 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 // inside the range are written too.
 void WriteFlashWords() {
     SharedState& s = st();
-    const bool wordWrite =
-        s.screen->text(QStringLiteral("frmMain.Combo_device")) == kWordWriteDevice;
+    const bool wordWrite = s.screen->text(devices::kComboDevice) == kWordWriteDevice;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
         image::ShowProgress(QStringLiteral("ON"), 0, w, s.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
@@ -75,7 +70,7 @@ bool ProgramFlash() {
     WriteFlashWords();
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
-        ReportFailure(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+        app::ShowResult(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
         image::WriteFlashDump();
         image::ShowFlashDump();
@@ -94,7 +89,7 @@ bool ProgramEeprom() {
     WriteEepromBytes();
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
-        ReportFailure(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+        app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
         image::WriteEepromDump();
         image::ShowEepromDump();

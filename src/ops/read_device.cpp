@@ -47,11 +47,6 @@ void ReadEepromBytes(std::uint8_t& received) {
     }
 }
 
-void ReportFailure(const QString& text) {
-    app::TraceLine(1, text);
-    app::ShowMessage(1, text);
-}
-
 }  // namespace
 
 void ReadDevice() {
@@ -77,7 +72,7 @@ void ReadDevice() {
     if (!ReadFlashWords(received)) return;
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
-        ReportFailure(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+        app::ShowResult(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
         image::WriteFlashDump();
         image::ShowFlashDump();
@@ -86,13 +81,12 @@ void ReadDevice() {
     s.ErrorStatus = 0;
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
-    s.ErrorStatus = 0;
     app::ShowMessage(0, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     ReadEepromBytes(received);
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
-        ReportFailure(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
+        app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }
     image::WriteEepromDump();

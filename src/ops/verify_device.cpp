@@ -73,11 +73,6 @@ bool CompareEeprom(Answer& answer) {
     return differs;
 }
 
-void Report(const QString& text) {
-    app::TraceLine(1, text);
-    app::ShowMessage(1, text);
-}
-
 // The verdict table: index bit 1 = flash differs, bit 0 = EEPROM differs.
 const QString kVerdicts[] = {
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK"),
@@ -96,7 +91,7 @@ void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
         return;
     }
     ShowVerifyReport();
-    Report(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+    app::ShowResult(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
     st().screen->setFocus(app::MsgControl(QStringLiteral("Cmd_okm")));
 }
 
@@ -120,7 +115,6 @@ void VerifyDevice() {
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
 
-    s.ErrorStatus = 0;
     app::ShowMessage(0, kFlashVerifying);
     link::EnterProgrammingMode(s.ErrorStatus);
     link::SelectAddress(0, s.ErrorStatus);
@@ -128,7 +122,7 @@ void VerifyDevice() {
     Answer answer;
     const bool flashDiffers = CompareFlash(answer);
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) Report(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+    if (s.ErrorStatus != 0) app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
@@ -137,7 +131,6 @@ void VerifyDevice() {
         CloseVerifyReport();
         return;
     }
-    s.ErrorStatus = 0;
     app::ShowMessage(0, QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     WriteEepromHeader();
@@ -146,7 +139,7 @@ void VerifyDevice() {
     CloseVerifyReport();
     link::LeaveProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
-        Report(QStringLiteral("ベリファイ　通信エラー"));
+        app::ShowResult(QStringLiteral("ベリファイ　通信エラー"));
         return;
     }
     GiveVerdict(flashDiffers, eepromDiffers);

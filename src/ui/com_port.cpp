@@ -9,6 +9,7 @@
 #include "app/state.h"
 #include "app/trace.h"
 #include "link/connect.h"
+#include "link/main_port.h"
 #include "link/port_names.h"
 #include "ui/window_layout.h"
 
@@ -18,37 +19,29 @@ namespace {
 
 const QString kComboCom = kComWindow + QStringLiteral(".Combo_com");
 const QString kComboPath = kComWindow + QStringLiteral(".Combo_path");
-const QString kComNoxKey = QStringLiteral("ComNox");
-const QString kLineSettings = QStringLiteral("57600,n,8,1");
 const QString kPathSeparator = QStringLiteral("  (");
 
 Screen& screen() { return *app::state().screen; }
 
-// The main window's port, made on first use.
-SerialPort* MainPort() {
-    SharedState& s = app::state();
-    if (!s.Com && s.makePort) s.Com = s.makePort();
-    return s.Com.get();
-}
-
 void CloseMainPort() {
-    SerialPort* port = MainPort();
+    SerialPort* port = link::MainPort();
     if (port && port->isOpen()) port->close();
 }
 
+// "COMn": the name the user picks, and the port's key under [Ports].
+QString PortName(int number) { return QStringLiteral("COM%1").arg(number); }
+
 QStringList PortNumberItems() {
     QStringList items{QStringLiteral("????")};
-    for (int n = 1; n <= link::kLastPortNumber; ++n) items << QStringLiteral("COM%1").arg(n);
+    for (int n = 1; n <= link::kLastPortNumber; ++n) items << PortName(n);
     return items;
 }
 
 // The stored "ComNox"; a value that is not a port number selects "????".
 int StoredPortNumber() {
-    const double stored = app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, 0);
+    const double stored = app::ReadNumberSetting(app::kSettingsSection, link::kComNoxKey, 0);
     return stored >= 0 && stored <= link::kLastPortNumber ? static_cast<int>(stored) : 0;
 }
-
-QString PortKey(int number) { return QStringLiteral("COM%1").arg(number); }
 
 // "/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)": the path first, so that it can be read back.
 QString PortEntry(const QSerialPortInfo& info) {
@@ -107,7 +100,7 @@ ReplacedPath ApplyChosenPath(int number) {
     if (!kPortPathShown) return replaced;
     const QString chosen = PortPathOf(screen().text(kComboPath));
     if (chosen.isEmpty()) return replaced;
-    const QString key = PortKey(number);
+    const QString key = PortName(number);
     const QVariant previous = QSettings(app::SettingsFilePath(), QSettings::IniFormat)
                                   .value(app::kPortsSection + u'/' + key);
     replaced = {true, previous.isValid(), previous.toString()};
@@ -118,21 +111,20 @@ ReplacedPath ApplyChosenPath(int number) {
 void RestorePath(int number, const ReplacedPath& replaced) {
     if (!replaced.applied) return;
     if (replaced.existed) {
-        app::WriteSetting(app::kPortsSection, PortKey(number), replaced.value);
+        app::WriteSetting(app::kPortsSection, PortName(number), replaced.value);
         return;
     }
     QSettings settings(app::SettingsFilePath(), QSettings::IniFormat);
-    settings.remove(app::kPortsSection + u'/' + PortKey(number));
+    settings.remove(app::kPortsSection + u'/' + PortName(number));
 }
 
 bool OpenMainPort(int number) {
-    SerialPort* port = MainPort();
+    SerialPort* port = link::MainPort();
     if (!port) return false;
     port->setPortNumber(number);
-    port->setSettings(kLineSettings);
+    port->setSettings(link::kMainLineSettings);
     if (!port->open()) {
-        app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(number) +
-                         port->errorText());
+        link::TraceOpenFailure(*port);
         return false;
     }
     port->discardInput();
@@ -187,7 +179,7 @@ void frmCom_Load() {
     const int number = StoredPortNumber();
     s.setCurrentIndex(kComboCom, number);
     if (number != 0)
-        if (SerialPort* port = MainPort()) port->setPortNumber(number);
+        if (SerialPort* port = link::MainPort()) port->setPortNumber(number);
     ShowPortPath(number);
     app::TraceLine(1, QString());
 }
@@ -204,13 +196,13 @@ void Command_ok_Click() {
     }
     const auto replaced = ApplyChosenPath(number);
     const bool opened = OpenMainPort(number);
-    s.setPanelText(4, QStringLiteral("COM%1").arg(number));
+    s.setPanelText(4, PortName(number));
     if (!opened) {
         RestorePath(number, replaced);
-        ReportOpenFailure(QStringLiteral("COM%1").arg(number));
+        ReportOpenFailure(PortName(number));
         return;
     }
-    app::WriteSetting(app::kSettingsSection, kComNoxKey, QString::number(number));
+    app::WriteSetting(app::kSettingsSection, link::kComNoxKey, QString::number(number));
     s.hide(kComWindow);
     // The board reports its own failures; the port choice itself has succeeded.
     link::ConnectProgrammer();

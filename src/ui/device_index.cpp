@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "devices/catalogue.h"
+#include "devices/panel_controls.h"
 
 namespace ui {
 
@@ -24,7 +25,7 @@ QString MarkerControl(const char* marker) { return kIndexWindow + u'.' + QLatin1
 int MarkerOf(const QString& listText) {
     const QString name = listText.left(kNameLength);
     for (const devices::DeviceEntry& entry : devices::DeviceCatalogue)
-        if (QString::fromUtf8(entry.listText).left(kNameLength) == name) return entry.socketMarker;
+        if (devices::ListText(entry).left(kNameLength) == name) return entry.socketMarker;
     return 0;
 }
 
@@ -33,7 +34,7 @@ int MarkerOf(const QString& listText) {
 void DUT_COLOR_CHANGE() {
     Screen& s = screen();
     for (const char* marker : kMarkers) s.setColor(MarkerControl(marker), kUnselected);
-    const int marker = MarkerOf(s.text(QStringLiteral("frmMain.Combo_device")));
+    const int marker = MarkerOf(s.text(devices::kComboDevice));
     if (marker >= 1 && marker <= static_cast<int>(std::size(kMarkers)))
         s.setColor(MarkerControl(kMarkers[marker - 1]), kSelected);
 }

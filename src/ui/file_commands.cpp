@@ -13,6 +13,7 @@
 #include "image/hex_reader.h"
 #include "image/hex_writer.h"
 #include "image/images.h"
+#include "ui/window_layout.h"
 
 namespace ui {
 
@@ -53,8 +54,6 @@ constexpr DialogSpec kSaveAsDataDialog = {
     true,   "データファイル(*.eep)の保存", "Eep File|*.eep|All Files|*.*|", "SAVE_DIR", false,
     "*.eep"};
 
-const QString kProgramWindow = QStringLiteral("frmProgram");
-const QString kEepromWindow = QStringLiteral("frmEEprom");
 const QString kProgramCaption = QStringLiteral("Program : ");
 const QString kProgramNotFound = QStringLiteral("Program : Not found HEX file");
 const QString kEepromCaption = QStringLiteral("EEPROM : ");

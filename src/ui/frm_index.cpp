@@ -1,10 +1,11 @@
 #include "ui/frm_index.h"
-#include "ui/qt_screen.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "ui/qt_screen.h"
 
 namespace {
 

@@ -39,18 +39,13 @@ constexpr int kRowsPerColumn = 5;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-QGroupBox* AddFrame(QWidget* parent, const char* name, const char* title, QRect place) {
-    auto* frame = new QGroupBox(Utf8(title), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    return frame;
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* label = new QLabel(Utf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    return label;
+// A frame, label or button with its caption, at its place.
+template <typename W>
+W* Add(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* widget = new W(Utf8(caption), parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(place);
+    return widget;
 }
 
 // A list with the label that names it; the label's text is the list's accessible name.
@@ -58,7 +53,7 @@ QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label,
                            const char* caption, const char* hint, double left, double top,
                            double labelWidth, double listWidth) {
     QLabel* name =
-        AddLabel(parent, label, caption, twips::toPixels(left, top + 45, labelWidth, 255));
+        Add<QLabel>(parent, label, caption, twips::toPixels(left, top + 45, labelWidth, 255));
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(list));
     combo->setGeometry(twips::toPixels(left + labelWidth, top, listWidth, 315));
@@ -68,25 +63,19 @@ QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label,
     return combo;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* button = new QPushButton(Utf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-
 // The device list shares Frame1 with the two memory-size labels.
 void AddMemorySizeLabels(frmMain& main) {
     auto* frame = main.panel()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
     auto* device = main.panel()->findChild<QComboBox*>(QStringLiteral("Combo_device"));
     device->setGeometry(twips::toPixels(120, 300, 2400, 360));
-    AddLabel(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
-    AddLabel(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
+    Add<QLabel>(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
+    Add<QLabel>(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
     QObject::connect(device, &QComboBox::activated, [] { devices::Combo_device_Activated(); });
 }
 
 void AddFuseFrame(QWidget* frame4) {
-    QGroupBox* frame2 = AddFrame(frame4, "Frame2", "Fuse", twips::toPixels(90, 225, 4695, 1875));
+    QGroupBox* frame2 =
+        Add<QGroupBox>(frame4, "Frame2", "Fuse", twips::toPixels(90, 225, 4695, 1875));
     for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
         const FuseField& f = kFuseFields[i];
         const double left = i < kRowsPerColumn ? 60 : 2370;
@@ -99,23 +88,24 @@ void AddFuseFrame(QWidget* frame4) {
 }
 
 void AddLockFrame(QWidget* frame4) {
-    QGroupBox* frame3 = AddFrame(frame4, "Frame3", "Lock", twips::toPixels(90, 2130, 4695, 600));
+    QGroupBox* frame3 =
+        Add<QGroupBox>(frame4, "Frame3", "Lock", twips::toPixels(90, 2130, 4695, 600));
     AddLabelledList(frame3, "Combo_LockBit", "Label6", "Lock bit", "", 120, 225, 930, 3495);
 }
 
 void AddCalibrationFrame(QWidget* frame4) {
-    QGroupBox* frame5 =
-        AddFrame(frame4, "Frame5", "発振校正値 1・・・ 8MHz", twips::toPixels(90, 2775, 2340, 690));
-    QLabel* value = AddLabel(frame5, "Lbl_READCALIB", "", twips::toPixels(105, 300, 2130, 300));
+    QGroupBox* frame5 = Add<QGroupBox>(frame4, "Frame5", "発振校正値 1・・・ 8MHz",
+                                       twips::toPixels(90, 2775, 2340, 690));
+    QLabel* value = Add<QLabel>(frame5, "Lbl_READCALIB", "", twips::toPixels(105, 300, 2130, 300));
     value->setToolTip(Utf8("キャリブレーションリードデータ　表示のみ"));
     value->setAccessibleName(Utf8("発振校正値"));
 }
 
 void AddLockFuseButtons(QWidget* frame4) {
-    QPushButton* read = AddButton(frame4, "cmdFuseRead", "Lock＆Fuseリード",
-                                  twips::toPixels(2520, 2805, 2265, 315));
-    QPushButton* write = AddButton(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
-                                   twips::toPixels(2520, 3150, 2265, 315));
+    QPushButton* read = Add<QPushButton>(frame4, "cmdFuseRead", "Lock＆Fuseリード",
+                                         twips::toPixels(2520, 2805, 2265, 315));
+    QPushButton* write = Add<QPushButton>(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
+                                          twips::toPixels(2520, 3150, 2265, 315));
     // One operation at a time: a click while another runs is ignored.
     QObject::connect(read, &QPushButton::clicked,
                      [] { app::RunExclusive(devices::cmdFuseRead_Click); });
@@ -127,8 +117,8 @@ void AddLockFuseButtons(QWidget* frame4) {
 
 void AddFusePanel(frmMain& main) {
     AddMemorySizeLabels(main);
-    QGroupBox* frame4 = AddFrame(main.panel(), "Frame4", "Lock/Fuse ビット ＆ Calib.データ",
-                                 twips::toPixels(90, 2385, 4875, 3525));
+    QGroupBox* frame4 = Add<QGroupBox>(main.panel(), "Frame4", "Lock/Fuse ビット ＆ Calib.データ",
+                                       twips::toPixels(90, 2385, 4875, 3525));
     AddFuseFrame(frame4);
     AddLockFrame(frame4);
     AddCalibrationFrame(frame4);

@@ -7,12 +7,10 @@
 #include <QStyle>
 
 #include "app/messages.h"
+#include "ui/font_fit.h"
 #include "ui/twips.h"
 
 namespace {
-// Captions that do not fit shrink in these steps, down to this size at most.
-constexpr double kSmallestPoints = 6;
-constexpr double kStepPoints = 0.5;
 
 // The message label: a text with more lines than its place holds in the system's font (the
 // connection failure has three) takes the largest smaller font that shows it whole, instead of
@@ -39,10 +37,7 @@ private:
                 area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, shown);
             return needed.height() <= area.height() && needed.width() <= area.width();
         };
-        QFont candidate = parentWidget()->font();
-        for (double points = candidate.pointSizeF(); points > kSmallestPoints && !fits(candidate);
-             points -= kStepPoints)
-            candidate.setPointSizeF(points - kStepPoints);
+        const QFont candidate = ui::ShrunkFont(parentWidget()->font(), fits);
         if (candidate != font()) setFont(candidate);
     }
 

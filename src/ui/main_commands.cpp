@@ -33,10 +33,8 @@ void StartTiming() {
 }
 
 void ShowElapsedTime() {
-    SharedState& s = st();
-    s.OperationStartTime = std::floor(s.clock->now() - s.OperationStartTime);
-    app::TraceLine(
-        5, QString::number(static_cast<long long>(s.OperationStartTime)) + QStringLiteral("秒"));
+    const double elapsed = std::floor(st().clock->now() - st().OperationStartTime);
+    app::TraceLine(5, QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
 }
 
 void Program() {
@@ -98,11 +96,6 @@ void Reload() {
     st().ReloadRequested = false;
 }
 
-void SelectPort() {
-    app::TraceLine(1, QString());
-    ShowComDialog();
-}
-
 void ClearBuffers() {
     image::ClearImagesAndDumps();
     devices::ApplyDeviceSelection();
@@ -118,7 +111,8 @@ void Cmd_btn_erase_Click() { app::RunExclusive(Erase); }
 void Cmd_btn_open_Click() { app::RunExclusive(mnuFileOpen_Click); }
 void Cmd_btn_save_Click() { app::RunExclusive(mnuFileSaveAs_Click); }
 void Cmd_btn_reload_Click() { app::RunExclusive(Reload); }
-void Cmd_btn_comselect_Click() { app::RunExclusive(SelectPort); }
+// The same as the Option menu's COMポート選択.
+void Cmd_btn_comselect_Click() { mmuCominucation_Click(); }
 void mnuPC_buffer_clear_Click() { app::RunExclusive(ClearBuffers); }
 void mnuReLoad_Click() { app::RunExclusive(Reload); }
 

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "image/dumps.h"
+#include "ops/verify_report.h"
 #include "ui/device_index.h"
 
 namespace ui {
@@ -34,7 +35,8 @@ constexpr StoredPlace kEepromPlace{
 constexpr TwipsRect kProgramFixedPlace{50, 50, 6900, 4000};
 constexpr TwipsRect kEepromFixedPlace{50, 4100, 6900, 2000};
 
-constexpr const char* kTemporaryFiles[] = {"avrhex.txt", "avreep.txt", "avrvfy.txt"};
+const QString kTemporaryFiles[] = {image::kFlashDumpFile, image::kEepromDumpFile,
+                                   ops::kVerifyReportFile};
 
 // Every window the program may have open; all of them go when the program ends.
 constexpr const char* kAllWindows[] = {"frmIndex",  "frmAbout",      "frmCom",
@@ -99,7 +101,7 @@ bool MainWindowMinimized() {
 }
 
 void DeleteTemporaryFiles() {
-    for (const char* file : kTemporaryFiles) QFile::remove(app::state().ProgramFolder + name(file));
+    for (const QString& file : kTemporaryFiles) QFile::remove(app::state().ProgramFolder + file);
 }
 
 void ClosePort() {

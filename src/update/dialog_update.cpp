@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "ui/font_fit.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
 #include "update/update_commands.h"
@@ -24,9 +25,6 @@ constexpr double kClientHeight = 4800;
 // The bottom edge of CmdUpdate and ProgressBar1; the status line starts a few pixels below.
 constexpr double kProgressBottom = 3510 + 780;
 constexpr int kStatusGap = 2;
-// Captions that do not fit their place shrink in these steps, down to this size at most.
-constexpr double kSmallestPoints = 6;
-constexpr double kStepPoints = 0.5;
 // Between a button's icon and its caption, as the style draws them.
 constexpr int kIconGap = 4;
 
@@ -62,12 +60,9 @@ int CaptionWidth(const QPushButton* button, const QFont& font) {
 // "Version Read" is wider than its place in the system's font: the caption shrinks until it
 // fits instead of losing its first and last letters.
 void FitCaption(QPushButton* button) {
-    QFont font = button->font();
-    for (double points = font.pointSizeF();
-         points > kSmallestPoints && CaptionWidth(button, font) > button->width();
-         points -= kStepPoints)
-        font.setPointSizeF(points - kStepPoints);
-    button->setFont(font);
+    button->setFont(ui::ShrunkFont(button->font(), [button](const QFont& candidate) {
+        return CaptionWidth(button, candidate) <= button->width();
+    }));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
@@ -79,22 +74,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-// The longest texts Label3 shows: the instructions, and the failure report with its reply byte.
-QString InstructionsText() {
-    return QStringList{update::kInstruction1, update::kInstruction2, update::kInstruction3,
-                       update::kInstruction4}
-        .join(u'\n');
-}
-QString FailureReportText() {
-    return update::kFailureLine1 + u'\n' + update::kFailureLine2a + update::kFailureLine2b +
-           update::kFailureLine2c + u'\n' + update::kFailureLine3 + QStringLiteral("FF");
-}
+// A text of Label3 with its line breaks as the screen shows them.
+QString Shown(QString text) { return text.replace(update::kCrLf, QStringLiteral("\n")); }
 
 // The largest font, up to the label's own, at which every one of `texts` fits the label whole
 // (a text too wide for one line wraps and then no longer fits its height): the last line of the
 // failure report must never be cut off.
 void FitFont(QLabel* label, const QStringList& texts) {
-    QFont font = label->font();
     const QRect area = label->contentsRect();
     const auto fits = [&](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
@@ -105,10 +91,7 @@ void FitFont(QLabel* label, const QStringList& texts) {
         }
         return true;
     };
-    for (double points = font.pointSizeF(); points > kSmallestPoints && !fits(font);
-         points -= kStepPoints)
-        font.setPointSizeF(points - kStepPoints);
-    label->setFont(font);
+    label->setFont(ui::ShrunkFont(label->font(), fits));
 }
 
 }  // namespace
@@ -161,7 +144,9 @@ void Dialog_Update::buildPortLists() {
     label3_ = MakeLabel(this, "Label3", QString(), twips::toPixels(135, 1170, 6585, 900));
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitFont(label3_, {InstructionsText(), FailureReportText()});
+    // The longest texts it shows: the instructions, and the failure report with its reply byte.
+    FitFont(label3_, {Shown(update::InstructionsText()),
+                      Shown(update::FailureReportText(QStringLiteral("FF")))});
     label3_->installEventFilter(this);
 }
 

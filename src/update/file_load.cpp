@@ -50,7 +50,7 @@ WordOutcome SendWord(const UpdateWord& word) {
     const auto addressLow = static_cast<std::uint8_t>(word.address & 0xFF);
     port.discardInput();
     WritePacket(addressHigh, addressLow, word.high, word.low);
-    switch (WaitForBytes(1, app::state().clock->now(), kEchoLimitSeconds)) {
+    switch (WaitForBytes(1, kEchoLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
@@ -77,13 +77,13 @@ void ReportComplete(double start) {
     const auto seconds = static_cast<long long>(std::floor(s.clock->now() - start));
     msgCmt(kUpdateComplete + QString::number(seconds) + kSeconds);
     s.screen->messageBox(MessageIcon::Information, MessageButtons::Ok, kUpdateTitle,
-                         kUpdateCompleteBox + QStringLiteral("\r\n") + kIdeographicSpace);
+                         BoxText(kUpdateCompleteBox));
 }
 
 void ReportTimeout(const UpdateWord& word) {
     msgCmt(kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
     app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok, kUpdateTitle,
-                                    kUpdateFailedBox + QStringLiteral("\r\n") + kIdeographicSpace);
+                                    BoxText(kUpdateFailedBox));
     msgProgressBar(QStringLiteral("off"), 0, 0, 0);
 }
 
@@ -97,9 +97,7 @@ void ReportFailure() {
     Screen& screen = *app::state().screen;
     const QString label = control("Label3");
     screen.setColor(label, kFailureColor);
-    screen.setText(label, kFailureLine1 + QStringLiteral("\r\n") + kFailureLine2a + kFailureLine2b +
-                              kFailureLine2c + QStringLiteral("\r\n") + kFailureLine3 +
-                              ReplyByteText());
+    screen.setText(label, FailureReportText(ReplyByteText()));
     msgCmt(kUpdateFailed);
 }
 

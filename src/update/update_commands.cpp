@@ -9,6 +9,7 @@
 #include "app/state.h"
 #include "app/text_file.h"
 #include "app/version.h"
+#include "link/port_names.h"
 #include "link/serial_port.h"
 #include "update/file_load.h"
 #include "update/update_dialog_state.h"
@@ -27,7 +28,6 @@ const QString kSpeedKey = QStringLiteral("Speed");
 const QString kOpenDirKey = QStringLiteral("OPEN_DIR0");
 const QString kNoSetting = QStringLiteral("?");
 const QString kLineSpeed = QStringLiteral("57600");
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The controls a running transfer takes out of the user's hands. CmdVersion is off for good once
 // an update has started, and the speed list is never on.
@@ -41,7 +41,7 @@ void EmptyLog() { app::SaveSystemText(app::state().ProgramFolder + kLogFileName,
 
 QStringList PortItems() {
     QStringList items;
-    for (int number = kFirstPortNumber; number <= kLastPortNumber; ++number)
+    for (int number = link::kFirstPortNumber; number <= link::kLastPortNumber; ++number)
         items << QString::number(number);
     return items;
 }
@@ -106,8 +106,7 @@ void Dialog_Update_Load() {
     s.setText(control("Combo_speed"), app::ReadSetting(app::kUpdateSection, kSpeedKey, kNoSetting));
     s.setEnabled(control("Combo_speed"), false);
     s.setText(control("Combo_speed"), kLineSpeed);
-    s.setText(control("Label3"),
-              QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(kCrLf));
+    s.setText(control("Label3"), InstructionsText());
     s.setEnabled(control("CmdUpdate"), false);
     s.setEnabled(control("CmdVersion"), true);
 }

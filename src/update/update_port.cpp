@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "app/time_limit.h"
 #include "app/version.h"
+#include "link/port_names.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "update/update_texts.h"
@@ -42,7 +43,7 @@ void ApplySpeed(SerialPort& port, const QString& listText) {
 int PortNumberOf(const QString& listText) {
     bool ok = false;
     const int number = listText.trimmed().toInt(&ok);
-    return ok && number >= kFirstPortNumber && number <= kLastPortNumber ? number : 0;
+    return ok && link::IsPortNumber(number) ? number : 0;
 }
 
 }  // namespace
@@ -91,10 +92,11 @@ bool Com_Initialize() {
 
 bool OpenUpdatePort() { return UpdatePort().open(); }
 
-WaitOutcome WaitForBytes(int minimumBytes, double start, double limitSeconds) {
+WaitOutcome WaitForBytes(int minimumBytes, double limitSeconds) {
     SharedState& s = app::state();
     Clock& clock = *s.clock;
     SerialPort& port = UpdatePort();
+    const double start = clock.now();
     const double timeOut = app::FirstMomentPast(start, limitSeconds);
     for (;;) {
         if (!port.isOpen() || port.isBroken() || s.ShutdownRequested) return WaitOutcome::PortFault;

@@ -6,10 +6,6 @@ class SerialPort;
 // window's port Com.
 namespace update {
 
-// The COM numbers the port list offers.
-inline constexpr int kFirstPortNumber = 1;
-inline constexpr int kLastPortNumber = 20;
-
 // Releases the main window's port: discards what it holds, lets it settle, closes it.
 void COM_PortOff();
 // Prepares MSComm100 from the dialog's port and speed lists without opening it. False when no
@@ -21,8 +17,8 @@ bool OpenUpdatePort();
 SerialPort& UpdatePort();
 
 enum class WaitOutcome { Arrived, TimedOut, PortFault };
-// Waits in the event loop until at least `minimumBytes` are waiting on MSComm100 or more than
-// `limitSeconds` have passed since `start`.
-WaitOutcome WaitForBytes(int minimumBytes, double start, double limitSeconds);
+// Notes the time, then waits in the event loop until at least `minimumBytes` are waiting on
+// MSComm100 or more than `limitSeconds` have passed.
+WaitOutcome WaitForBytes(int minimumBytes, double limitSeconds);
 
 }  // namespace update

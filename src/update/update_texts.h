@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The texts of the firmware update dialog, exactly as the user sees them.
 namespace update {
@@ -11,6 +12,7 @@ inline const QString kPortNotOpened = QStringLiteral("通信ポートをオー�
 inline const QString kVersionFailed = QStringLiteral(
     "　　***　ファームウエアアップデート　コミュニケーション失敗。　***　　　　　　");
 inline const QString kIdeographicSpace = QStringLiteral("　");
+inline const QString kCrLf = QStringLiteral("\r\n");
 inline const QString kVersionRead = QStringLiteral("ファームウエアバージョンをリードしました。");
 inline const QString kUpdateComplete = QStringLiteral("アップデート完了。  ");
 inline const QString kSeconds = QStringLiteral("sec");
@@ -47,6 +49,20 @@ inline const QString kInstruction3 = QStringLiteral(
     "３．[OPEN]ボタンを押して、アップデートファイルを指定してください。 [zkorxxx.hex]");
 inline const QString kInstruction4 =
     QStringLiteral("４．[UPDATE]ボタンを押してください。ファイルのアップデータが開始されます。");
+
+// A message box text: `text`, then CR LF and one ideographic space.
+inline QString BoxText(const QString& text) { return text + kCrLf + kIdeographicSpace; }
+
+// Label3's instructions, one per line.
+inline QString InstructionsText() {
+    return QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(kCrLf);
+}
+
+// Label3's failure report, its last line ending in `errorData`, the reply byte in hexadecimal.
+inline QString FailureReportText(const QString& errorData) {
+    return kFailureLine1 + kCrLf + kFailureLine2a + kFailureLine2b + kFailureLine2c + kCrLf +
+           kFailureLine3 + errorData;
+}
 
 // The file dialog of CmdOpen.
 inline const QString kOpenTitle = QStringLiteral("アップデータを開く");

@@ -1,6 +1,5 @@
 #include "update/version_query.h"
 
-#include "app/clock.h"
 #include "app/screen.h"
 #include "app/state.h"
 #include "app/version.h"
@@ -35,13 +34,12 @@ void QueryFirmwareVersion() {
     SerialPort& port = UpdatePort();
     port.discardInput();
     port.write(QByteArray(1, kVersionQuery));
-    switch (WaitForBytes(kReplyLength, app::state().clock->now(), kTimeLimitSeconds)) {
+    switch (WaitForBytes(kReplyLength, kTimeLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
-            app::state().screen->messageBox(
-                MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
-                kVersionFailed + QStringLiteral("\r\n") + kIdeographicSpace);
+            app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                            app::kProgramTitle, BoxText(kVersionFailed));
             return;
         case WaitOutcome::PortFault:
             msgCmt(kPortNotOpened);

@@ -1,18 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <initializer_list>
 
 #include "boardsim/board.h"
+#include "support/test_values.h"
 
 // Small helpers for driving a Board directly.
 namespace boardtest {
-
-inline QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (const int v : values) out.append(static_cast<char>(v));
-    return out;
-}
 
 // Feeds `bytes` at time `at` and returns everything the board answers, however late.
 inline QByteArray Exchange(boardsim::Board& board, const QByteArray& bytes, double at = 0) {

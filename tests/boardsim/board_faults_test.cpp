@@ -3,7 +3,6 @@
 #include "board_exchange.h"
 
 using boardsim::Board;
-using boardtest::Bytes;
 using boardtest::Exchange;
 
 namespace {

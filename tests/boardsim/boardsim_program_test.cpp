@@ -13,8 +13,6 @@
 
 #include "board_exchange.h"
 
-using boardtest::Bytes;
-
 namespace {
 
 // The boardsim program on its pseudo-terminal, driven the way a serial client drives it.

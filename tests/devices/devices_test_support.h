@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QStringList>
-#include <ostream>
 
 #include "app/screen.h"
 #include "app/state.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "devices/panel_controls.h"
+#include "support/test_values.h"
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 // Fills the device list and applies entry `index`, as a start-up with that stored index does.
 inline void ApplyDevice(int index) {

@@ -3,6 +3,7 @@
 #include "devices_test_support.h"
 #include "link/scripted_port.h"
 #include "support/core_fixture.h"
+#include "support/test_values.h"
 
 namespace {
 using namespace devices;
@@ -14,12 +15,6 @@ const QString kProtected = QStringLiteral(
     "デバイスがソケットに正しくセットされていないか、プロテクトされています。プロテクトのときは、チ"
     "ップイレース([イレース]ボタン)を押してください。");
 const QString kNotSeated = QStringLiteral("デバイスがソケットに正しくセットされていません。");
-
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (const int v : values) bytes.append(static_cast<char>(v));
-    return bytes;
-}
 
 // The board answers every "s" with `reply` (part, size, manufacturer byte).
 class SignatureCheck : public CoreFixture {

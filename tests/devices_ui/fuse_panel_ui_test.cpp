@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "app/state.h"
-#include "devices/catalogue.h"
 #include "devices/device_selection.h"
+#include "support/test_values.h"
 #include "support/widget_fixture.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 

@@ -10,12 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
-#include <ostream>
 
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/test_values.h"
 
 namespace e2e {
 

@@ -12,7 +12,6 @@ inline const QString kProgrammerOk = QStringLiteral("ＡＶＲ　プログラマ
 inline const QString kProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
 inline const QString kVerifyOk = QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK");
 inline const QString kVerifyBothNg = QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG");
-inline const QString kVerifyFinished = QStringLiteral("ベリファイ終了しました。");
 inline const QString kReadDone =
     QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。");
 inline const QString kBufferCleared = QStringLiteral("バッファーをクリアしました。");

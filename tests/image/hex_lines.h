@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <initializer_list>
 
 // Small Intel HEX fixtures: records with a correct checksum, written line by line.

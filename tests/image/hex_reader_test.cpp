@@ -1,7 +1,6 @@
 #include "image/hex_reader.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include "hex_lines.h"
 #include "image/images.h"

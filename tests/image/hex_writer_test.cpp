@@ -1,7 +1,5 @@
 #include "image/hex_writer.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>

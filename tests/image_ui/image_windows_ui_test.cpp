@@ -49,7 +49,8 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
         const char* window;
         const char* view;
         const char* caption;
-    } windows[] = {{"frmProgram", "txtPrg", "プログラムメモリ"}, {"frmEEprom", "txtEEp", "EEPROMデータメモリ"}};
+    } windows[] = {{"frmProgram", "txtPrg", "プログラムメモリ"},
+                   {"frmEEprom", "txtEEp", "EEPROMデータメモリ"}};
     for (const auto& w : windows) {
         const QString name = QString::fromLatin1(w.window);
         screen.show(name);
@@ -68,7 +69,8 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
         const QFontMetricsF metrics(view->font());
         for (const QChar c : QStringLiteral("0W :i･"))
             EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(u'A'))
-                << QString(c).toStdString() << " in " << QFontInfo(view->font()).family().toStdString();
+                << QString(c).toStdString() << " in "
+                << QFontInfo(view->font()).family().toStdString();
         EXPECT_FALSE(view->accessibleName().isEmpty());
         frame->resize(500, 300);
         QApplication::processEvents();
@@ -154,7 +156,8 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
     EXPECT_FALSE(screen.isChecked(QStringLiteral("frmMain.OptionEeprom")));
     EXPECT_EQ(child<QPushButton>(frame, "CmdRead")->text(), QStringLiteral("PCﾊﾞｯﾌｧリード"));
     EXPECT_EQ(child<QPushButton>(frame, "CmdWrite")->text(), QStringLiteral("PCﾊﾞｯﾌｧライト"));
-    EXPECT_EQ(child<QLabel>(frame, "Label5")->text(), QStringLiteral("ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。"));
+    EXPECT_EQ(child<QLabel>(frame, "Label5")->text(),
+              QStringLiteral("ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。"));
     for (QWidget* w : frame->findChildren<QWidget*>())
         EXPECT_TRUE(frame->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
@@ -177,7 +180,8 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     EXPECT_EQ(data->text(), QStringLiteral("940C"));
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
-    EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")), QStringLiteral("入力データに誤りがあります．"));
+    EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")),
+              QStringLiteral("入力データに誤りがあります．"));
 }
 
 TEST_F(ImageWindows, FileMenuHoldsTheSevenCommandsThenExit) {
@@ -194,7 +198,8 @@ TEST_F(ImageWindows, FileMenuHoldsTheSevenCommandsThenExit) {
         {"mnuFileOpenCode", "コードファイルを開く", {}},
         {"mnuFileOpenData", "データファイルを開く", {}},
         {"mnuFileSave", "上書き保存(&S)", {}},
-        {"mnuFileSaveAs", "コード/データファイルを別名で保存(&A)", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuFileSaveAs", "コード/データファイルを別名で保存(&A)",
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"mnuFileSaveAsCode", "コードファイルを別名で保存", {}},
         {"mnuFileSaveAsData", "データファイルを別名で保存", {}},
     };

@@ -6,7 +6,6 @@
 
 #include "app/trace.h"
 #include "link/commands.h"
-#include "link/reply_wait.h"
 #include "link_fixture.h"
 
 namespace {
@@ -135,9 +134,7 @@ protected:
         return outputs;
     }
 
-    double lastWriteAt() const {
-        return const_cast<CommandTable*>(this)->port().writes().back().at;
-    }
+    double lastWriteAt() { return port().writes().back().at; }
 
     static Outputs Expected(const Row& row) {
         Outputs o;
@@ -164,8 +161,8 @@ TEST_F(CommandTable, GoodReplyIsTakenWithTheExactBytesAndPacing) {
             }
         }
         if (!row.replyTrace.isEmpty()) {
-            const auto first = static_cast<std::uint8_t>(row.reply[0]);
-            EXPECT_TRUE(traced().contains(row.replyTrace + link::HexByte(first)));
+            const QString first = QString::fromLatin1(row.reply.left(1).toHex().toUpper());
+            EXPECT_TRUE(traced().contains(row.replyTrace + first));
         }
         EXPECT_FALSE(traceText().contains(kFail));
     }

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 #include <memory>
-#include <ostream>
 
 #include "scripted_port.h"
 #include "support/core_fixture.h"
+#include "support/test_values.h"
 
 // A core fixture whose main-window port is an open ScriptedPort.
 class LinkFixture : public CoreFixture {
@@ -44,12 +44,3 @@ protected:
 private:
     ScriptedPort* port_ = nullptr;
 };
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-
-inline QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (const int v : values) bytes.append(static_cast<char>(v));
-    return bytes;
-}

@@ -1,6 +1,7 @@
 #include "scripted_port.h"
 
 #include <algorithm>
+#include <utility>
 
 QByteArray ScriptedPort::wire() const {
     QByteArray all;
@@ -48,9 +49,7 @@ QByteArray ScriptedPort::readAll() {
 
 void ScriptedPort::waitForData(double deadline) {
     if (broken_ || !open_) return;
-    takeArrivals();
-    std::stable_sort(pending_.begin(), pending_.end(),
-                     [](const Arrival& a, const Arrival& b) { return a.at < b.at; });
+    takeArrivals();  // leaves the pending arrivals in time order
     if (!pending_.empty() && pending_.front().at <= deadline) {
         clock_.advanceTo(pending_.front().at);
         clock_.yieldOnce();

@@ -7,8 +7,6 @@
 #include "image/hex_reader.h"
 #include "ops/verify_report.h"
 
-void OpsFixture::SetUp() { BoardFixture::SetUp(); }
-
 void OpsFixture::selectDevice(int index) {
     devices::FillDeviceList();
     screen.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), index);
@@ -45,14 +43,6 @@ QStringList OpsFixture::reportLines() const {
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
-}
-
-QByteArray OpsFixture::lettersFrom(std::size_t from) const {
-    QByteArray letters;
-    const auto& log = board.log();
-    for (std::size_t i = from; i < log.size(); ++i)
-        if (!log[i].loaderPacket && !log[i].bytes.isEmpty()) letters += log[i].bytes.at(0);
-    return letters;
 }
 
 QString OpsFixture::dialogText() {

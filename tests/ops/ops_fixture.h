@@ -10,8 +10,6 @@
 // would have them.
 class OpsFixture : public BoardFixture {
 protected:
-    void SetUp() override;
-
     // Fills the device list and picks entry `index`, as the user does (the images are cleared).
     void selectDevice(int index);
     // Loads examples/<name>.hex and examples/<name>.eep into the images.
@@ -23,8 +21,6 @@ protected:
     std::vector<std::uint8_t> imageBytes() const;
     // The verify report, line by line (CR LF ends every line).
     QStringList reportLines() const;
-    // Command letters the board took in from command number `from` on.
-    QByteArray lettersFrom(std::size_t from) const;
     // The text of the message dialog, empty when it is closed.
     QString dialogText();
 };

@@ -1,9 +1,6 @@
 // The Program command against the simulated board: real firmware lands on the chip byte for
 // byte, and the edge cases of the used-size rules, the word-write choice and failures.
-#include <QFile>
-
 #include "app/state.h"
-#include "image/images.h"
 #include "ops/verify_report.h"
 #include "ops_fixture.h"
 #include "ui/main_commands.h"
@@ -185,7 +182,7 @@ TEST_F(Program, BoardThatStopsAnsweringMidFlashEndsWithinOneTimeLimit) {
     ASSERT_GT(silentFrom, 0);
     // The silent "C" costs its 5 s, then "L" and the EEPROM phase's "A" one second each.
     EXPECT_LE(clock.now() - silentFrom, 5 + 1 + 1 + 0.5);
-    EXPECT_EQ(lettersFrom(silentCommand - 1), QByteArray("cCLA"));
+    EXPECT_EQ(board.letters().mid(silentCommand - 1), QByteArray("cCLA"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("フラッシュプログラムメモリ プログラム失敗")));
     EXPECT_EQ(dialogText(), QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));

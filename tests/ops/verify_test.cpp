@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"},
                       Verdict{true, false, "ベリファイ　FLASH : NG / EEPROM : OK"},
                       Verdict{false, true, "ベリファイ　FLASH : OK / EEPROM : NG"},
-                      Verdict{true, true, "ベリファイ　FLASH : NG / EEPROM : NG"}));
+                      Verdict{true, true, "ベリファイ　FLASH : NG / EEPROM : NG"}),
+    [](const auto& info) {
+        return std::string(info.param.flash ? "FlashNg" : "FlashOk") +
+               (info.param.eeprom ? "EepromNg" : "EepromOk");
+    });
 
 TEST_F(Verify, AFailingEepromCommandGivesTheCommunicationError) {
     int leaves = 0;

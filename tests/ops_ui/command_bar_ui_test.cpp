@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>

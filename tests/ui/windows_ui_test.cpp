@@ -296,9 +296,6 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     EXPECT_EQ(setting("PgmWidth"), QString::number(twips::fromPixelsX(twips::toPixelsX(6900))));
 }
 
-}  // namespace
-
-namespace {
 // The text a screen reader announces for `control`: its own name, its caption, or the caption
 // of the label that names it.
 QString SpokenName(const QWidget* control) {
@@ -330,8 +327,7 @@ TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
     }
     EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
 }
-}  // namespace
-namespace {
+
 // The part of Picture1 that holds `control`: the frame directly inside the panel, or the panel.
 const QWidget* PanelPart(const QWidget* control, const QWidget* panel) {
     const QWidget* part = control;

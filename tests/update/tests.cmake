@@ -1,1 +1,1 @@
-mireth_test(update CORE app image update)
+mireth_test(update CORE app image link update)

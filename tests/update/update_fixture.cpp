@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "support/test_values.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
 
@@ -59,10 +60,4 @@ QString UpdateFixture::label3() const { return screen.text(update::control("Labe
 
 bool UpdateFixture::enabled(const char* name) const {
     return screen.isEnabled(update::control(name));
-}
-
-QByteArray Bytes(std::initializer_list<unsigned> values) {
-    QByteArray bytes;
-    for (const unsigned v : values) bytes.append(static_cast<char>(v));
-    return bytes;
 }

@@ -4,6 +4,7 @@
 
 #include "scripted_port.h"
 #include "support/core_fixture.h"
+#include "support/test_values.h"
 
 // The update dialog loaded on the fake screen, its port MSComm100 on `line`, and the main
 // window's port Com open on COM3 on `comLine`.
@@ -28,6 +29,3 @@ protected:
     ScriptedLine line;
     ScriptedLine comLine;
 };
-
-// The byte string of a list of bytes.
-QByteArray Bytes(std::initializer_list<unsigned> values);

@@ -46,7 +46,7 @@ QString ReceivedCommand::text() const {
     return line;
 }
 
-Board::Board() : idText_(identificationText("ZT-KOR415  V", "6.38")) {
+Board::Board() : idText_(identificationText(kDefaultPrefix, kDefaultVersion)) {
     for (const ChipKind& kind : kChipKinds) chips_.emplace(kind.code, Chip(kind));
 }
 

@@ -56,10 +56,13 @@ class Board {
 public:
     Board();
 
+    // The model prefix and firmware version the board identifies with unless told otherwise.
+    static constexpr const char* kDefaultPrefix = "ZT-KOR415  V";
+    static constexpr const char* kDefaultVersion = "6.38";
+
     static QByteArray identificationText(const QByteArray& prefix, const QByteArray& version);
     // The exact reply to "?"; by default "ZT-KOR415  V6.38" CR LF.
     void setIdText(const QByteArray& text) { idText_ = text; }
-    const QByteArray& idText() const { return idText_; }
 
     // 0 sends every reply at once; otherwise bytes take 10 bit times each way.
     void setBaud(int baud);

@@ -97,6 +97,21 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
         error = QStringLiteral("--%1 needs a number that is not negative").arg(QLatin1String(name));
         return false;
     };
+    // A switch not given leaves `out` as it was.
+    const auto count = [&](const char* name, int& out) {
+        double n = 0;
+        if (!set(name)) return true;
+        if (!number(name, n)) return false;
+        out = static_cast<int>(n);
+        return true;
+    };
+    const auto milliseconds = [&](const char* name, double& seconds) {
+        double n = 0;
+        if (!set(name)) return true;
+        if (!number(name, n)) return false;
+        seconds = n / 1000;
+        return true;
+    };
 
     options.link = value("link");
     if (set("device")) {
@@ -116,22 +131,16 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     options.firmwareOut = value("firmware-out");
 
     const QByteArray prefix =
-        set("prefix") ? value("prefix").toLatin1() : QByteArray("ZT-KOR415  V");
-    const QByteArray version = set("version") ? value("version").toLatin1() : QByteArray("6.38");
+        set("prefix") ? value("prefix").toLatin1() : QByteArray(Board::kDefaultPrefix);
+    const QByteArray version =
+        set("version") ? value("version").toLatin1() : QByteArray(Board::kDefaultVersion);
     options.idText = set("id-text") ? value("id-text").toLatin1() + "\r\n"
                                     : Board::identificationText(prefix, version);
 
     Faults& f = options.faults;
-    double n = 0;
-    if (set("baud")) {
-        if (!number("baud", n)) return false;
-        options.baud = static_cast<int>(n);
-    }
+    if (!count("baud", options.baud)) return false;
     f.silent = set("silent");
-    if (set("answer-count")) {
-        if (!number("answer-count", n)) return false;
-        f.answeredCommands = static_cast<int>(n);
-    }
+    if (!count("answer-count", f.answeredCommands)) return false;
     f.refusedLetters = value("refuse").toLatin1();
     if (set("extra-bytes")) {
         const QByteArray hex = value("extra-bytes").toLatin1();
@@ -144,27 +153,9 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
             return false;
         }
     }
-    if (set("split")) {
-        if (!number("split", n)) return false;
-        f.splitBytes = static_cast<int>(n);
-    }
-    if (set("split-gap")) {
-        if (!number("split-gap", n)) return false;
-        f.splitGap = n / 1000;
-    }
-    if (set("delay")) {
-        if (!number("delay", n)) return false;
-        f.replyDelay = n / 1000;
-    }
-    if (set("loader-echoes")) {
-        if (!number("loader-echoes", n)) return false;
-        f.loaderEchoedPackets = static_cast<int>(n);
-    }
-    if (set("loader-wrong-echo-at")) {
-        if (!number("loader-wrong-echo-at", n)) return false;
-        f.loaderWrongEchoAt = static_cast<int>(n);
-    }
-    return true;
+    return count("split", f.splitBytes) && milliseconds("split-gap", f.splitGap) &&
+           milliseconds("delay", f.replyDelay) && count("loader-echoes", f.loaderEchoedPackets) &&
+           count("loader-wrong-echo-at", f.loaderWrongEchoAt);
 }
 
 }  // namespace boardsim

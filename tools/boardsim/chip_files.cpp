@@ -40,22 +40,16 @@ bool ReadFile(const QString& path, QByteArray& contents, bool& present, QString&
     return true;
 }
 
-bool ParseByte(const QString& text, std::uint8_t& value) {
-    bool ok = false;
-    const uint v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                       ? text.mid(2).toUInt(&ok, 16)
-                       : text.toUInt(&ok, 10);
-    if (ok && v <= 0xFF) value = static_cast<std::uint8_t>(v);
-    return ok && v <= 0xFF;
+// A word at its two byte addresses, low byte first as in AVR code files.
+void PutWord(ByteMap& bytes, int wordAddress, std::uint16_t word) {
+    bytes[2 * wordAddress] = static_cast<std::uint8_t>(word);
+    bytes[2 * wordAddress + 1] = static_cast<std::uint8_t>(word >> 8);
 }
 
 ByteMap FlashBytes(const Chip& chip) {
     ByteMap bytes;
-    for (std::size_t w = 0; w < chip.flash.size(); ++w) {
-        if (chip.flash[w] == 0xFFFF) continue;
-        bytes[static_cast<int>(2 * w)] = static_cast<std::uint8_t>(chip.flash[w]);
-        bytes[static_cast<int>(2 * w + 1)] = static_cast<std::uint8_t>(chip.flash[w] >> 8);
-    }
+    for (std::size_t w = 0; w < chip.flash.size(); ++w)
+        if (chip.flash[w] != 0xFFFF) PutWord(bytes, static_cast<int>(w), chip.flash[w]);
     return bytes;
 }
 
@@ -189,10 +183,7 @@ std::optional<std::uint8_t> LoadChip(Board& board, const QString& folder,
 
 bool SaveFirmware(const std::map<int, std::uint16_t>& words, const QString& file, QString& error) {
     ByteMap bytes;
-    for (const auto& [address, word] : words) {
-        bytes[2 * address] = static_cast<std::uint8_t>(word);
-        bytes[2 * address + 1] = static_cast<std::uint8_t>(word >> 8);
-    }
+    for (const auto& [address, word] : words) PutWord(bytes, address, word);
     return WriteFile(file, ToIntelHex(bytes), error);
 }
 

@@ -5,6 +5,15 @@
 
 namespace boardsim {
 
+bool ParseByte(QStringView text, std::uint8_t& value) {
+    bool ok = false;
+    const uint v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                       ? text.mid(2).toUInt(&ok, 16)
+                       : text.toUInt(&ok, 10);
+    if (ok && v <= 0xFF) value = static_cast<std::uint8_t>(v);
+    return ok && v <= 0xFF;
+}
+
 const ChipKind* FindChipKind(std::uint8_t code) {
     const auto* it = std::find_if(kChipKinds.begin(), kChipKinds.end(),
                                   [code](const ChipKind& k) { return k.code == code; });
@@ -19,11 +28,8 @@ const ChipKind* FindChipKind(QStringView nameOrCode) {
         if (name.endsWith(u'L') && text.compare(name.chopped(1), Qt::CaseInsensitive) == 0)
             return &kind;
     }
-    bool ok = false;
-    const uint code = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                          ? text.mid(2).toUInt(&ok, 16)
-                          : text.toUInt(&ok, 10);
-    return ok && code <= 0xFF ? FindChipKind(static_cast<std::uint8_t>(code)) : nullptr;
+    std::uint8_t code = 0;
+    return ParseByte(text, code) ? FindChipKind(code) : nullptr;
 }
 
 }  // namespace boardsim

@@ -70,6 +70,9 @@ inline constexpr std::array<ChipKind, 12> kChipKinds{{
 }};
 // clang-format on
 
+// A byte in decimal or 0x-hexadecimal ("32", "0x20"); false, `value` untouched, otherwise.
+bool ParseByte(QStringView text, std::uint8_t& value);
+
 // nullptr when the board knows no such code.
 const ChipKind* FindChipKind(std::uint8_t code);
 // By name, letter case ignored, with or without the trailing "L" of the ATtiny names

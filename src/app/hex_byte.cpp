@@ -1,0 +1,11 @@
+#include "app/hex_byte.h"
+
+namespace app {
+
+QString HexByteText(std::uint8_t value) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    const QChar digits[] = {QChar(kDigits[value >> 4]), QChar(kDigits[value & 0x0F])};
+    return QString(digits, 2);
+}
+
+}  // namespace app
