@@ -10,6 +10,7 @@
 #include "link/qt_serial_port.h"
 #include "ui/frm_about.h"
 #include "ui/qt_screen.h"
+#include "ui/qt_views.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
@@ -31,9 +32,11 @@ int main(int argc, char* argv[]) {
     RealClock clock;
     QtScreen screen;
     RegisterWindows(screen);
+    QtViews views(screen);
     SharedState& state = app::state();
     state.clock = &clock;
     state.screen = &screen;
+    state.views = views.bundle();
     state.makePort = [] { return std::make_unique<QtSerialPort>(); };
     state.Com = state.makePort();
 

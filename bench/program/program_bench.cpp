@@ -26,6 +26,7 @@
 #include "image/hex_reader.h"
 #include "link/qt_serial_port.h"
 #include "ui/qt_screen.h"
+#include "ui/qt_views.h"
 #include "ui/windows.h"
 
 namespace {
@@ -115,9 +116,11 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
     app::resetState();
     QtScreen screen;
     RegisterWindows(screen);
+    QtViews views(screen);
     PauseCountingClock clock;
     SharedState& s = app::state();
     s.screen = &screen;
+    s.views = views.bundle();
     s.clock = &clock;
     s.ProgramFolder = dir.path() + u'/';
     s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));

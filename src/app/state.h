@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "link/serial_port.h"
+#include "views/views.h"
 
 class Screen;
 class Clock;
@@ -56,6 +57,7 @@ struct SharedState {
 
     // Seams.
     Screen* screen = nullptr;
+    views::Views views;
     Clock* clock = nullptr;
     std::function<std::unique_ptr<SerialPort>()> makePort;  // a new, closed port
     std::unique_ptr<SerialPort> Com;                        // the main window's port

@@ -9,6 +9,7 @@ void CoreFixture::SetUp() {
     app::resetState();
     SharedState& s = app::state();
     s.screen = &screen;
+    s.views = views.bundle();
     s.clock = &clock;
     s.ProgramFolder = folder();
     s.SettingsFile = folder() + QStringLiteral("MirethV6.ini");

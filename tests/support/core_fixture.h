@@ -7,6 +7,7 @@
 
 #include "app/state.h"
 #include "support/fake_screen.h"
+#include "support/fake_views.h"
 #include "support/test_clock.h"
 
 // A fresh shared state per test: the fake screen with a loaded main window, the test clock, a
@@ -22,6 +23,7 @@ protected:
     QString folder() const { return dir_.path() + u'/'; }
 
     FakeScreen screen;
+    FakeViews views;
     TestClock clock;
 
 private:

@@ -13,6 +13,7 @@ void PtyFixture::SetUp() {
     SharedState& s = app::state();
     s.clock = &clock_;
     s.screen = &screen_;
+    s.views = views_.bundle();
     s.ProgramFolder = dir_.path() + u'/';
     s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
     screen_.load(QStringLiteral("frmMain"));

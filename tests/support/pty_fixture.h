@@ -9,6 +9,7 @@
 
 #include "app/real_clock.h"
 #include "support/fake_screen.h"
+#include "support/fake_views.h"
 
 // A fresh shared state on the real clock against the boardsim executable on a pseudo-terminal:
 // the fake screen with a loaded main window, a temporary program folder and settings file, and
@@ -24,6 +25,7 @@ protected:
 
     RealClock clock_;
     FakeScreen screen_;
+    FakeViews views_;
     QProcess board_;
     QString pty_;
     QTemporaryDir dir_;

@@ -13,6 +13,7 @@
 #include "app/real_clock.h"
 #include "app/state.h"
 #include "ui/qt_screen.h"
+#include "ui/qt_views.h"
 #include "ui/windows.h"
 
 // The program's real windows on a QtScreen with a fresh shared state, a temporary program folder
@@ -32,6 +33,7 @@ protected:
         RegisterWindows(screen);
         SharedState& s = app::state();
         s.screen = &screen;
+        s.views = views.bundle();
         s.clock = &clock;
         s.ProgramFolder = dir.path() + u'/';
         s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
@@ -45,6 +47,7 @@ protected:
 
     QTemporaryDir dir;
     QtScreen screen;
+    QtViews views{screen};
     ClockType clock;
 
 private:

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/frm_com_view.h"
+#include "ui/frm_dumps_view.h"
+#include "ui/frm_main_device_view.h"
+#include "ui/frm_main_status_view.h"
+#include "ui/frm_msg_view.h"
+#include "ui/frm_verify_view.h"
+#include "ui/frm_windows_places.h"
+#include "ui/qt_prompts.h"
+#include "update/dialog_update_view.h"
+#include "views/views.h"
+
+// Every view of the program over its real windows, for the whole run.
+class QtViews {
+public:
+    explicit QtViews(QtScreen& screen)
+        : message(screen),
+          status(screen),
+          device(screen),
+          dumps(screen),
+          verify(screen),
+          port(screen),
+          update(screen),
+          places(screen),
+          prompts(screen) {}
+    QtViews(const QtViews&) = delete;
+    QtViews& operator=(const QtViews&) = delete;
+
+    views::Views bundle() {
+        return {&message, &status, &device, &dumps, &verify, &port, &update, &places, &prompts};
+    }
+
+    MessageDialogWidgets message;
+    StatusBarWidgets status;
+    DevicePanelWidgets device;
+    DumpViewsWidgets dumps;
+    VerifyViewWidgets verify;
+    PortDialogWidgets port;
+    UpdateDialogWidgets update;
+    WindowPlacesWidgets places;
+    PromptsWidgets prompts;
+};
