@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "views/prompts.h"
+
 // Everything the core shows or reads on screen, in the program's own vocabulary.
 //
 // Windows are named as the program names them ("frmMain", "frmMsg", "frmProgram", ...). A control
@@ -30,18 +32,10 @@ struct Rgb {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
-enum class MessageIcon { None, Information, Question, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
-
-struct FileDialogSetup {
-    bool save = false;             // a save dialog (else open)
-    QString title;
-    QString filter;                // Qt filter text: "HEX files (*.hex *.rom);;All files (*)"
-    QString folder;                // initial folder
-    QString fileName;              // initial file name
-    bool confirmOverwrite = false; // save dialog asks before replacing a file
-};
+using views::FileDialogSetup;
+using views::MessageAnswer;
+using views::MessageButtons;
+using views::MessageIcon;
 
 class Screen {
 public:
@@ -95,12 +89,4 @@ public:
     // Status bar panels 1..5 of the main window.
     virtual void setPanelText(int panel, const QString& text) = 0;
     virtual QString panelText(int panel) const = 0;
-
-    // Modal interactions.
-    virtual MessageAnswer messageBox(MessageIcon icon, MessageButtons buttons,
-                                     const QString& caption, const QString& text) = 0;
-    // The chosen path, or empty when the user cancelled.
-    virtual QString fileDialog(const FileDialogSetup& setup) = 0;
-    // Opens a document or a web address with the desktop's default handler.
-    virtual bool openExternal(const QString& urlOrPath) = 0;
 };

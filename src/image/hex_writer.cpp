@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/text_file.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
+#include "views/prompts.h"
 
 namespace image {
 
@@ -37,8 +37,8 @@ QString FailureText(const QString& path) {
 // Intel HEX text is ASCII, the same bytes in every system encoding.
 bool SaveHexFile(const QString& path, const QString& text) {
     if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
-    app::state().screen->messageBox(MessageIcon::Critical, MessageButtons::Ok, kSaveTitle,
-                                    FailureText(path));
+    app::state().views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
+                                           kSaveTitle, FailureText(path));
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "link/main_port.h"
 #include "link/reply_wait.h"
 #include "link/support_url.h"
+#include "views/prompts.h"
 
 namespace mireth::link {
 
@@ -237,8 +238,8 @@ void ResetProgrammer() {
 void CheckRecommendedFirmware() {
     const double version = app::state().FirmwareVersion;
     if (static_cast<float>(version) >= kRecommendedFirmware) return;
-    screen().messageBox(MessageIcon::Critical, MessageButtons::Ok, app::kProgramTitle,
-                        RecommendationText(version));
+    app::state().views.prompts->messageBox(MessageIcon::Critical, MessageButtons::Ok,
+                                           app::kProgramTitle, RecommendationText(version));
 }
 
 }  // namespace mireth::link

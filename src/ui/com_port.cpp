@@ -12,6 +12,7 @@
 #include "link/main_port.h"
 #include "link/port_names.h"
 #include "ui/window_layout.h"
+#include "views/prompts.h"
 
 namespace ui {
 
@@ -132,10 +133,10 @@ bool OpenMainPort(int number) {
 }
 
 void ReportOpenFailure(const QString& portName) {
-    screen().messageBox(MessageIcon::Critical, MessageButtons::Ok,
-                        QStringLiteral("ポートオープン失敗"),
-                        portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
-                            QStringLiteral("ポート番号を再設定してください。"));
+    app::state().views.prompts->messageBox(
+        MessageIcon::Critical, MessageButtons::Ok, QStringLiteral("ポートオープン失敗"),
+        portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
+            QStringLiteral("ポート番号を再設定してください。"));
     app::state().ErrorStatus = 1;
 }
 

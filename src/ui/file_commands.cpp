@@ -14,6 +14,7 @@
 #include "image/hex_writer.h"
 #include "image/images.h"
 #include "ui/window_layout.h"
+#include "views/prompts.h"
 
 namespace ui {
 
@@ -103,7 +104,7 @@ QString AskFileName(const DialogSpec& spec) {
     setup.fileName = DialogFileName();
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;
-    const QString chosen = screen().fileDialog(setup);
+    const QString chosen = app::state().views.prompts->chooseFile(setup);
     if (!chosen.isEmpty()) DialogFileName() = chosen;
     return chosen;
 }
@@ -142,8 +143,9 @@ bool LoadDataFile() {
 // Asks before replacing an existing file; true to go on.
 bool MayOverwrite(const QString& path) {
     if (!image::FileExists(path)) return true;
-    return screen().messageBox(MessageIcon::Information, MessageButtons::OkCancel,
-                               image::kSaveTitle, kOverwrite) != MessageAnswer::Cancel;
+    return app::state().views.prompts->messageBox(MessageIcon::Information,
+                                                  MessageButtons::OkCancel, image::kSaveTitle,
+                                                  kOverwrite) != MessageAnswer::Cancel;
 }
 
 // A file the user has chosen to replace holds the image now, so saving over it loses nothing.
@@ -213,8 +215,8 @@ void mnuFileOpenCode_Click() {
         return;
     }
     s.CodeFileName.clear();
-    screen().messageBox(MessageIcon::Information, MessageButtons::Ok,
-                        screen().text(QStringLiteral("frmMain")), kCannotOpen);
+    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                           screen().text(QStringLiteral("frmMain")), kCannotOpen);
 }
 
 void mnuFileOpenData_Click() {

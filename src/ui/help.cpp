@@ -8,6 +8,7 @@
 #include "app/state.h"
 #include "app/version.h"
 #include "link/support_url.h"
+#include "views/prompts.h"
 
 namespace ui {
 
@@ -59,7 +60,7 @@ void ShowSupportLine() {
 void mnuHelpSub_Click() {
     // A missing manual is not reported: the command then simply does nothing.
     const QString manual = FindManual();
-    if (!manual.isEmpty()) screen().openExternal(manual);
+    if (!manual.isEmpty()) app::state().views.prompts->openExternal(manual);
 }
 
 void mnuHelpAbout_Click() {
@@ -72,7 +73,7 @@ void mnuHelpAbout_Click() {
 
 void Command1_Click() {
     const QString address = link::SupportUrl();
-    if (link::IsWebAddress(address)) screen().openExternal(address);
+    if (link::IsWebAddress(address)) app::state().views.prompts->openExternal(address);
 }
 
 void cmdOK_Click() { screen().unload(kAboutWindow); }

@@ -4,11 +4,16 @@
 
 class QtScreen;
 
-// Prompts over the program's windows.
+// Message boxes and file dialogs of Qt, over the window that is in front.
 class PromptsWidgets final : public views::Prompts {
 public:
     explicit PromptsWidgets(QtScreen& screen) : screen_(screen) {}
 
+    views::MessageAnswer messageBox(views::MessageIcon icon, views::MessageButtons buttons,
+                                    const QString& caption, const QString& text) override;
+    QString chooseFile(const views::FileDialogSetup& setup) override;
+    bool openExternal(const QString& urlOrPath) override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    QtScreen& screen_;
 };

@@ -4,21 +4,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "ui/twips.h"
 
@@ -330,54 +326,6 @@ QString QtScreen::panelText(int panel) const {
     return text(QStringLiteral("frmMain.sbStatusBarPanel%1").arg(panel));
 }
 
-MessageAnswer QtScreen::messageBox(MessageIcon icon, MessageButtons buttons, const QString& caption,
-                                   const QString& text) {
-    QMessageBox box(dialogParent());
-    box.setWindowTitle(caption);
-    box.setText(text);
-    switch (icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    }
-    switch (buttons) {
-        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MessageButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case MessageButtons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-    }
-    switch (box.exec()) {
-        case QMessageBox::Cancel: return MessageAnswer::Cancel;
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    }
-}
-
-QString QtScreen::fileDialog(const FileDialogSetup& setup) {
-    QFileDialog dialog(dialogParent(), setup.title, setup.folder, setup.filter);
-    // Qt's own dialog: the same on every desktop, and a path can be typed into it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
-    if (!setup.fileName.isEmpty()) dialog.selectFile(setup.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool QtScreen::openExternal(const QString& urlOrPath) {
-    const QUrl url = urlOrPath.contains(QStringLiteral("://")) ? QUrl(urlOrPath)
-                                                               : QUrl::fromLocalFile(urlOrPath);
-    return QDesktopServices::openUrl(url);
-}
-
 QWidget* QtScreen::widget(const QString& control) const {
     const auto [windowName, controlName] = splitName(control);
     QWidget* w = window(windowName);
@@ -397,9 +345,4 @@ QWidget* QtScreen::frameOf(const QString& name) const {
     if (!w) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
     return w;
-}
-
-QWidget* QtScreen::dialogParent() const {
-    QWidget* active = QApplication::activeModalWidget();
-    return active ? active : window(QStringLiteral("frmMain"));
 }

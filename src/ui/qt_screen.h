@@ -63,17 +63,12 @@ public:
     void setPanelText(int panel, const QString& text) override;
     QString panelText(int panel) const override;
 
-    MessageAnswer messageBox(MessageIcon icon, MessageButtons buttons, const QString& caption,
-                             const QString& text) override;
-    QString fileDialog(const FileDialogSetup& setup) override;
-    bool openExternal(const QString& urlOrPath) override;
 
 private:
     QWidget* widget(const QString& control) const;
     QAction* action(const QString& control) const;
     // The widget that carries a window's frame: the MDI sub-window for a child window.
     QWidget* frameOf(const QString& window) const;
-    QWidget* dialogParent() const;
 
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<QWidget>> windows_;

@@ -12,6 +12,7 @@
 #include "update/update_port.h"
 #include "update/update_status.h"
 #include "update/update_texts.h"
+#include "views/prompts.h"
 
 namespace update {
 
@@ -76,14 +77,14 @@ void ReportComplete(double start) {
     SharedState& s = app::state();
     const auto seconds = static_cast<long long>(std::floor(s.clock->now() - start));
     msgCmt(kUpdateComplete + QString::number(seconds) + kSeconds);
-    s.screen->messageBox(MessageIcon::Information, MessageButtons::Ok, kUpdateTitle,
-                         BoxText(kUpdateCompleteBox));
+    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                           kUpdateTitle, BoxText(kUpdateCompleteBox));
 }
 
 void ReportTimeout(const UpdateWord& word) {
     msgCmt(kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
-    app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok, kUpdateTitle,
-                                    BoxText(kUpdateFailedBox));
+    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                           kUpdateTitle, BoxText(kUpdateFailedBox));
     msgProgressBar(QStringLiteral("off"), 0, 0, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "update/update_status.h"
 #include "update/update_texts.h"
 #include "update/version_query.h"
+#include "views/prompts.h"
 
 namespace update {
 
@@ -48,8 +49,8 @@ QStringList PortItems() {
 
 bool PortListEmpty() {
     if (!screen().text(control("Combo_ComPort")).isEmpty()) return false;
-    screen().messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
-                        kSetPortNumber);
+    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                           app::kProgramTitle, kSetPortNumber);
     return true;
 }
 
@@ -126,7 +127,7 @@ void CmdOpen_Click() {
     setup.filter = kOpenFilter;
     setup.folder = app::ReadSetting(app::kUpdateSection, kOpenDirKey, QString());
     setup.fileName = kOpenFileName;
-    const QString chosen = screen().fileDialog(setup);
+    const QString chosen = app::state().views.prompts->chooseFile(setup);
     if (chosen.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);

@@ -11,6 +11,7 @@
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "update/update_texts.h"
+#include "views/prompts.h"
 
 namespace update {
 
@@ -82,8 +83,8 @@ bool Com_Initialize() {
     ApplySpeed(port, screen.text(control("Combo_speed")));
     const int number = PortNumberOf(screen.text(control("Combo_ComPort")));
     if (number == 0) {
-        screen.messageBox(MessageIcon::Information, MessageButtons::Ok, app::kProgramTitle,
-                          kSetPortNumber);
+        app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                               app::kProgramTitle, kSetPortNumber);
         return false;
     }
     port.setPortNumber(number);

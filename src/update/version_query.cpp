@@ -8,6 +8,7 @@
 #include "update/update_port.h"
 #include "update/update_status.h"
 #include "update/update_texts.h"
+#include "views/prompts.h"
 
 namespace update {
 
@@ -38,8 +39,9 @@ void QueryFirmwareVersion() {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
-            app::state().screen->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                            app::kProgramTitle, BoxText(kVersionFailed));
+            app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                                   views::MessageButtons::Ok, app::kProgramTitle,
+                                                   BoxText(kVersionFailed));
             return;
         case WaitOutcome::PortFault:
             msgCmt(kPortNotOpened);

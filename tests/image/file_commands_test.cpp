@@ -34,7 +34,11 @@ protected:
             ASSERT_TRUE(WriteLines(ui::DataFileNameFor(path(code)), {Data(0, {0x41}), kEnd}));
         }
     }
-    void choose(const QString& file) { screen.fileAnswers.push_back(file); }
+    void choose(const QString& file) { views.prompts.fileAnswers.push_back(file); }
+    void cancelDialogs(int count) {
+        views.prompts.fileAnswers.insert(views.prompts.fileAnswers.end(), count, QString());
+    }
+    void answer(MessageAnswer answer) { views.prompts.boxAnswers.push_back(answer); }
     QString result() const {
         return screen.isLoaded(QStringLiteral("frmMsg"))
                    ? screen.text(QStringLiteral("frmMsg.txtMsg"))
@@ -64,6 +68,7 @@ TEST_F(FileCommands, NamesAndFolders) {
 TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QStringLiteral("/open"));
     app::WriteSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), QStringLiteral("/save"));
+    cancelDialogs(6);
     ui::mnuFileOpenCode_Click();
     ui::mnuFileOpenData_Click();
     ui::mnuFileSaveAsCode_Click();
@@ -88,9 +93,9 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
         {false, "コードファイル ＆ データファイルを開く", "Hex File (*.hex *.rom);;All Files (*)",
          "/open", "*.eep"},
     };
-    ASSERT_EQ(screen.fileDialogs.size(), std::size(expected));
+    ASSERT_EQ(views.prompts.fileDialogs.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const FileDialogSetup& d = screen.fileDialogs[i];
+        const FileDialogSetup& d = views.prompts.fileDialogs[i];
         EXPECT_EQ(d.save, expected[i].save) << i;
         EXPECT_EQ(d.title, QString::fromUtf8(expected[i].title)) << i;
         EXPECT_EQ(d.filter, QString::fromUtf8(expected[i].filter)) << i;
@@ -142,7 +147,7 @@ TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
 TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
     st().ReloadRequested = true;
     ui::mnuFileOpen_Click();
-    EXPECT_TRUE(screen.fileDialogs.empty());
+    EXPECT_TRUE(views.prompts.fileDialogs.empty());
     EXPECT_EQ(result(), kReloadName + QStringLiteral("?\r\n") + kReloadUnset);
 }
 
@@ -154,7 +159,7 @@ TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash)
     st().ReloadRequested = true;
     ui::mnuFileOpen_Click();
     EXPECT_EQ(st().FlashImage[0], 0x02);
-    EXPECT_EQ(screen.fileDialogs.size(), 1u);
+    EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 
     ASSERT_TRUE(QFile::remove(path("prog.hex")));
     ui::mnuFileOpen_Click();
@@ -209,10 +214,10 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     choose(path("prog.ihx"));
     ui::mnuFileOpenCode_Click();
     EXPECT_EQ(st().CodeFileName, QString());
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(screen.boxes[0].caption, QStringLiteral("Mireth 6.5.5"));
-    EXPECT_EQ(screen.boxes[0].text, kCannotOpen);
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("Mireth 6.5.5"));
+    EXPECT_EQ(views.prompts.boxes[0].text, kCannotOpen);
 }
 
 TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
@@ -224,6 +229,7 @@ TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
     EXPECT_EQ(st().FlashImage[0], 0xFF);
     // Cancelled with a name that has no file: the EEPROM is blanked.
     st().DataFileName = path("gone.eep");
+    cancelDialogs(1);
     ui::mnuFileOpenData_Click();
     EXPECT_EQ(st().EepromImage[0], 0xFF);
     EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM memory : Not found EEP file"));
@@ -241,7 +247,7 @@ TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     ui::mnuFileOpen_Click();
     st().FlashImage[2] = 0x12;
     ui::mnuFileSave_Click();
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
     EXPECT_TRUE(contents(path("prog.eep")).startsWith(":1000000041FF"));
@@ -268,12 +274,13 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         st().CodeFileName = path("prog.hex");
         choose(path("prog.hex"));
         c.open();
-        const std::size_t dialogs = screen.fileDialogs.size();
+        const std::size_t dialogs = views.prompts.fileDialogs.size();
         // The save-as dialog comes up instead; cancelling it writes nothing.
+        cancelDialogs(1);
         ui::mnuFileSave_Click();
-        ASSERT_EQ(screen.fileDialogs.size(), dialogs + 1) << c.why;
-        EXPECT_TRUE(screen.fileDialogs.back().save) << c.why;
-        EXPECT_EQ(screen.fileDialogs.back().title,
+        ASSERT_EQ(views.prompts.fileDialogs.size(), dialogs + 1) << c.why;
+        EXPECT_TRUE(views.prompts.fileDialogs.back().save) << c.why;
+        EXPECT_EQ(views.prompts.fileDialogs.back().title,
                   QStringLiteral("コードファイル ＆ データファイルの保存"))
             << c.why;
         EXPECT_EQ(contents(path("prog.hex")), code) << c.why;
@@ -289,13 +296,15 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     ui::mnuFileOpen_Click();
     // Choosing the loaded file in the dialog asks first; after that it holds the image.
     choose(path("prog.hex"));
+    answer(MessageAnswer::Ok);
     ui::mnuFileSave_Click();
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("ファイルが存在します。上書きしますか？"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].text,
+              QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
     st().FlashImage[2] = 0x12;
     ui::mnuFileSave_Click();
-    EXPECT_EQ(screen.fileDialogs.size(), 2u);
+    EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
 
     // A reload of the mended file makes the plain save write in place again.
@@ -306,7 +315,7 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     ui::mnuFileOpen_Click();
     st().ReloadRequested = false;
     ui::mnuFileSave_Click();
-    EXPECT_EQ(screen.fileDialogs.size(), 2u);
+    EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000102FFFF"));
 }
@@ -317,8 +326,8 @@ TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
     ui::mnuFileOpenCode_Click();
     ui::mnuFileSave_Click();
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94"));
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
     EXPECT_NE(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
 }
 
@@ -327,15 +336,17 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     st().CodeFileName = path("opened.hex");
     st().FlashImage[0] = 0x55;
     choose(path("old.hex"));
-    screen.boxAnswers.push_back(MessageAnswer::Cancel);
+    answer(MessageAnswer::Cancel);
     ui::mnuFileSaveAs_Click();
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":020000000C94"));
     choose(path("old.hex"));
+    answer(MessageAnswer::Ok);
     ui::mnuFileSaveAs_Click();
-    ASSERT_EQ(screen.boxes.size(), 2u);
-    EXPECT_EQ(screen.boxes[1].text, QStringLiteral("ファイルが存在します。上書きしますか？"));
-    EXPECT_EQ(screen.boxes[1].caption, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(screen.boxes[1].buttons, MessageButtons::OkCancel);
+    ASSERT_EQ(views.prompts.boxes.size(), 2u);
+    EXPECT_EQ(views.prompts.boxes[1].text,
+              QStringLiteral("ファイルが存在します。上書きしますか？"));
+    EXPECT_EQ(views.prompts.boxes[1].caption, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(views.prompts.boxes[1].buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
     EXPECT_EQ(st().CodeFileName, path("opened.hex"));
@@ -352,14 +363,15 @@ TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
     ui::mnuFileSaveAsData_Click();
     EXPECT_TRUE(QFile::exists(path("data.eep")));
     EXPECT_FALSE(QFile::exists(path("data.bin")));
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
 }
 
 TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
+    cancelDialogs(3);
     ui::mnuFileSaveAs_Click();
     ui::mnuFileSaveAsCode_Click();
     ui::mnuFileSaveAsData_Click();
-    EXPECT_EQ(screen.fileDialogs.size(), 3u);
+    EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
     EXPECT_EQ(st().CodeSaveFileName, QString());
     EXPECT_EQ(st().DataSaveFileName, QString());
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"),

@@ -46,7 +46,7 @@ TEST_F(HexWriter, CodeFileStartsWithTheWordsLowByteFirst) {
     EXPECT_EQ(text[0], ":100000000C943400FFFFFFFFFFFFFFFFFFFFFFFF28\r");
     EXPECT_EQ(text[1], ":10001000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0\r");
     EXPECT_EQ(text[64], ":00000001FF\r");
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
 }
 
 TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
@@ -192,23 +192,23 @@ TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
     const WriteProtection protection(st().CodeSaveFileName);
     if (!protection.active()) GTEST_SKIP() << "cannot write-protect a file here";
     EXPECT_FALSE(image::WriteCodeHex());
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(screen.boxes[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(screen.boxes[0].caption, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("リードオンリーファイルにアクセスしました。"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(views.prompts.boxes[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
+    EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("リードオンリーファイルにアクセスしました。"));
     EXPECT_EQ(contents(st().CodeSaveFileName), QByteArray("the old file\r\n"));
 }
 
 TEST_F(HexWriter, AMissingFolderOrNameIsAFailedSave) {
     st().EepromBytes = 128;
     for (const QString& target : {path("no/such/folder/x.eep"), QString()}) {
-        screen.boxes.clear();
+        views.prompts.boxes.clear();
         st().DataSaveFileName = target;
         EXPECT_FALSE(image::WriteDataHex()) << target.toStdString();
-        ASSERT_EQ(screen.boxes.size(), 1u);
-        EXPECT_EQ(screen.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
-        EXPECT_EQ(screen.boxes[0].caption, QStringLiteral("ファイル保存"));
+        ASSERT_EQ(views.prompts.boxes.size(), 1u);
+        EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
+        EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
     }
 }
 

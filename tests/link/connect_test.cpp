@@ -74,7 +74,7 @@ protected:
             port().deliver(questions == 1 && firstId ? *firstId : id,
                            questions == 1 ? firstDelay : 0.01);
         } else if (writes.size() >= 2 && writes[writes.size() - 2].bytes == "T") {
-            if (boxesAtSelect < 0) boxesAtSelect = static_cast<int>(screen.boxes.size());
+            if (boxesAtSelect < 0) boxesAtSelect = static_cast<int>(views.prompts.boxes.size());
             port().deliver(selectReply);
         }
     }
@@ -105,7 +105,7 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(screen.panelText(4), QStringLiteral("COM3"));
     EXPECT_EQ(screen.panelText(1), kEscapeTrace);
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_FALSE(screen.isLoaded(app::kMessageWindow));
     const QStringList trace = traced();
     const QStringList expected = {
@@ -127,9 +127,9 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
 TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
     id = "ZT-KOR415A V6.30\r\n";
     ASSERT_TRUE(link::ConnectProgrammer());
-    ASSERT_EQ(screen.boxes.size(), 1u);
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(boxesAtSelect, 1);
-    const FakeScreen::ShownBox& box = screen.boxes.front();
+    const FakePrompts::ShownBox& box = views.prompts.boxes.front();
     EXPECT_EQ(box.icon, MessageIcon::Critical);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(box.caption, QStringLiteral("MirethV6"));
@@ -142,8 +142,8 @@ TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
     const QString page = QStringLiteral("https://avr.example.net/firmware");
     app::WriteSetting(app::kSettingsSection, QStringLiteral("SupportURL"), page);
     ASSERT_TRUE(link::ConnectProgrammer());
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes.front().text, RecommendationBox(page, QStringLiteral("6.37")));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes.front().text, RecommendationBox(page, QStringLiteral("6.37")));
 }
 
 TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
@@ -156,7 +156,7 @@ TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.20"));
     EXPECT_EQ(screen.panelText(1), kEscapeTrace);
     EXPECT_EQ(port().wire().toHex(), "1b3f3f") << "no select, and the reset meets a closed port";
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
 }
 
 TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {

@@ -194,24 +194,3 @@ QString FakeScreen::panelText(int panel) const {
     return it == panels_.end() ? QString() : it->second;
 }
 
-MessageAnswer FakeScreen::messageBox(MessageIcon icon, MessageButtons buttons, const QString& caption,
-                                     const QString& text) {
-    boxes.push_back({icon, buttons, caption, text});
-    if (boxAnswers.empty()) return MessageAnswer::Ok;
-    const MessageAnswer answer = boxAnswers.front();
-    boxAnswers.pop_front();
-    return answer;
-}
-
-QString FakeScreen::fileDialog(const FileDialogSetup& setup) {
-    fileDialogs.push_back(setup);
-    if (fileAnswers.empty()) return {};
-    const QString answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    return answer;
-}
-
-bool FakeScreen::openExternal(const QString& urlOrPath) {
-    opened.push_back(urlOrPath);
-    return openResult;
-}

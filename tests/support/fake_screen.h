@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -31,12 +30,6 @@ public:
         std::map<QString, Control> controls;
         QString caption;
     };
-    struct ShownBox {
-        MessageIcon icon;
-        MessageButtons buttons;
-        QString caption;
-        QString text;
-    };
 
     // State of a loaded window; created on demand for tests that arrange one.
     Window& win(const QString& name) { return windows_[name]; }
@@ -47,12 +40,6 @@ public:
     std::map<QString, std::function<void()>> onLoad;
     std::map<QString, std::function<void()>> onShowModal;
 
-    std::deque<MessageAnswer> boxAnswers;  // default Ok
-    std::vector<ShownBox> boxes;
-    std::deque<QString> fileAnswers;       // default: cancelled
-    std::vector<FileDialogSetup> fileDialogs;
-    std::vector<QString> opened;           // openExternal calls
-    bool openResult = true;
     std::vector<QString> shownModal;       // showModal calls, in order
 
     bool isLoaded(const QString& window) const override { return hasWindow(window); }
@@ -96,10 +83,6 @@ public:
     void setPanelText(int panel, const QString& text) override { panels_[panel] = text; }
     QString panelText(int panel) const override;
 
-    MessageAnswer messageBox(MessageIcon icon, MessageButtons buttons, const QString& caption,
-                             const QString& text) override;
-    QString fileDialog(const FileDialogSetup& setup) override;
-    bool openExternal(const QString& urlOrPath) override;
 
 private:
     const Control* find(const QString& control) const;

@@ -50,10 +50,10 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(screen.panelText(1), QString());
 
         ui::Command_ok_Click();
-        ASSERT_EQ(screen.boxes.size(), 1u);
-        EXPECT_EQ(screen.boxes[0].icon, MessageIcon::Critical);
-        EXPECT_EQ(screen.boxes[0].caption, kFailureCaption);
-        EXPECT_EQ(screen.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
+        ASSERT_EQ(views.prompts.boxes.size(), 1u);
+        EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
+        EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
         EXPECT_EQ(st().ErrorStatus, 1);
         EXPECT_TRUE(screen.isLoaded(kCom));  // stays open for another choice
         EXPECT_EQ(port->openAttempts, 1);    // only the test's own open
@@ -87,10 +87,10 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
         pick(7);
         if (ui::kPortPathShown) screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB7"));
         ui::Command_ok_Click();
-        ASSERT_EQ(screen.boxes.size(), 1u);
-        EXPECT_EQ(screen.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
+        ASSERT_EQ(views.prompts.boxes.size(), 1u);
+        EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(
-            screen.boxes[0].text.startsWith(QStringLiteral("COM7 のオープンに失敗しました。")));
+            views.prompts.boxes[0].text.startsWith(QStringLiteral("COM7 のオープンに失敗しました。")));
         EXPECT_EQ(st().ErrorStatus, 1);
         EXPECT_EQ(screen.panelText(4), QStringLiteral("COM7"));
         EXPECT_TRUE(screen.isLoaded(kCom));
@@ -133,7 +133,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     // The connection start ran: it announced itself and woke the board with the escape byte.
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライタと通信中！")));
     EXPECT_TRUE(port->written.startsWith('\x1b'));
-    EXPECT_TRUE(screen.boxes.empty() || screen.boxes[0].caption != kFailureCaption);
+    EXPECT_TRUE(views.prompts.boxes.empty() || views.prompts.boxes[0].caption != kFailureCaption);
     EXPECT_EQ(st().ErrorStatus, 0);
     EXPECT_FALSE(screen.isLoaded(kCom));
 }

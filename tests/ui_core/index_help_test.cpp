@@ -88,16 +88,16 @@ class Help : public WindowsFixture {};
 
 TEST_F(Help, WithoutTheManualNothingIsOpenedAndNothingIsSaid) {
     ui::mnuHelpSub_Click();
-    EXPECT_TRUE(screen.opened.empty());
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.opened.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
 }
 
 TEST_F(Help, OpensTheManualInTheProgramFolder) {
     touch(QStringLiteral("readme_mireth6.pdf"));
     ui::mnuHelpSub_Click();
-    ASSERT_EQ(screen.opened.size(), 1u);
-    EXPECT_EQ(screen.opened[0], folder() + QStringLiteral("readme_mireth6.pdf"));
+    ASSERT_EQ(views.prompts.opened.size(), 1u);
+    EXPECT_EQ(views.prompts.opened[0], folder() + QStringLiteral("readme_mireth6.pdf"));
 }
 
 TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
@@ -135,10 +135,10 @@ TEST_F(Help, SupportButtonOpensOnlyAWebAddress) {
     };
     for (const auto& c : cases) {
         store("SupportURL", QString::fromLatin1(c.stored));
-        screen.opened.clear();
+        views.prompts.opened.clear();
         ui::Command1_Click();
-        ASSERT_EQ(screen.opened.size(), 1u) << c.stored;
-        EXPECT_EQ(screen.opened[0], QString::fromLatin1(c.opened)) << c.stored;
+        ASSERT_EQ(views.prompts.opened.size(), 1u) << c.stored;
+        EXPECT_EQ(views.prompts.opened[0], QString::fromLatin1(c.opened)) << c.stored;
     }
 }
 

@@ -29,7 +29,7 @@ protected:
         screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
     }
     void runUpdate(const QString& path) {
-        screen.fileAnswers.push_back(path);
+        views.prompts.fileAnswers.push_back(path);
         update::CmdOpen_Click();
         update::CmdUpdate_Click();
     }

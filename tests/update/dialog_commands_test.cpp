@@ -60,11 +60,11 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
 
 TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     openDialog();
-    screen.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
+    views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
     update::CmdOpen_Click();
 
-    ASSERT_EQ(screen.fileDialogs.size(), 1u);
-    const FileDialogSetup& setup = screen.fileDialogs[0];
+    ASSERT_EQ(views.prompts.fileDialogs.size(), 1u);
+    const FileDialogSetup& setup = views.prompts.fileDialogs[0];
     EXPECT_FALSE(setup.save);
     EXPECT_EQ(setup.title, update::kOpenTitle);
     EXPECT_TRUE(setup.folder.isEmpty());
@@ -76,9 +76,10 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
     EXPECT_TRUE(enabled("CmdUpdate"));
 
+    views.prompts.fileAnswers.push_back(QString());
     update::CmdOpen_Click();
-    ASSERT_EQ(screen.fileDialogs.size(), 2u);
-    EXPECT_EQ(screen.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
+    ASSERT_EQ(views.prompts.fileDialogs.size(), 2u);
+    EXPECT_EQ(views.prompts.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
     EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
         << "a cancel keeps the file";
 }
@@ -87,13 +88,14 @@ TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
     openDialog();
     screen.setText(control("Combo_ComPort"), QString());
     update::CmdOpen_Click();
-    EXPECT_TRUE(screen.fileDialogs.empty());
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, update::kSetPortNumber);
+    EXPECT_TRUE(views.prompts.fileDialogs.empty());
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
 
     screen.setText(control("Combo_ComPort"), QStringLiteral("?"));
+    views.prompts.fileAnswers.push_back(QString());
     update::CmdOpen_Click();
-    EXPECT_EQ(screen.fileDialogs.size(), 1u);
+    EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 }
 
 TEST_F(DialogCommandsTest, UpdateWithoutAFileSaysSo) {
@@ -138,7 +140,7 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
 
     EXPECT_TRUE(checked);
     EXPECT_EQ(packets().size(), 2u) << "no second transfer started";
-    EXPECT_EQ(screen.fileDialogs.size(), 1u);
+    EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
     EXPECT_TRUE(screen.shownModal.empty());
     EXPECT_TRUE(enabled("OKButton"));
     EXPECT_TRUE(enabled("CmdOpen"));

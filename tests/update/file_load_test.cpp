@@ -30,10 +30,10 @@ TEST_F(FileLoadTest, SendsEachWordHighByteSecondAndEndsWithTheEndPacket) {
     EXPECT_EQ(update::dialog().UpdateReply, Bytes({0xA8}));
     EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
     EXPECT_TRUE(status().endsWith(QStringLiteral("sec")));
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].caption, update::kUpdateTitle);
-    EXPECT_EQ(screen.boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(screen.boxes[0].text, update::kUpdateCompleteBox + QStringLiteral("\r\n　"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].caption, update::kUpdateTitle);
+    EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(views.prompts.boxes[0].text, update::kUpdateCompleteBox + QStringLiteral("\r\n　"));
     EXPECT_TRUE(line.open) << "the port stays open after the transfer";
     EXPECT_FALSE(comLine.open) << "the main window's port is released until the dialog closes";
 }
@@ -87,8 +87,8 @@ TEST_F(FileLoadTest, FileWithoutDataRecordsSendsEntryPauseAndEndPacket) {
     EXPECT_EQ(line.writes[1], kEndPacket);
     EXPECT_GE(endTime - entryTime, 1.0);
     EXPECT_EQ(status(), update::kUpdateComplete + QStringLiteral("1sec"));
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, update::kUpdateCompleteBox + QStringLiteral("\r\n　"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].text, update::kUpdateCompleteBox + QStringLiteral("\r\n　"));
 }
 
 TEST_F(FileLoadTest, ReportsWholeSecondsOnly) {
@@ -134,7 +134,7 @@ TEST_F(FileLoadTest, WrongEchoEndsWithTheRedReport) {
                             QStringLiteral("\r\n") + update::kFailureLine3 + QStringLiteral("5"));
     EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x5")));
     EXPECT_EQ(status(), update::kUpdateFailed);
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
 }
 
 TEST_F(FileLoadTest, MissingEchoReportsAddressAndData) {
@@ -142,9 +142,9 @@ TEST_F(FileLoadTest, MissingEchoReportsAddressAndData) {
     runUpdate(writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x0024, {0x0B, 0x0A})}));
 
     EXPECT_EQ(status(), QStringLiteral("***　アップデート失敗　*** Address=0x12 Data=0xAB"));
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].caption, update::kUpdateTitle);
-    EXPECT_EQ(screen.boxes[0].text, update::kUpdateFailedBox + QStringLiteral("\r\n　"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].caption, update::kUpdateTitle);
+    EXPECT_EQ(views.prompts.boxes[0].text, update::kUpdateFailedBox + QStringLiteral("\r\n　"));
     EXPECT_EQ(screen.value(update::control("ProgressBar1")), 0);
     EXPECT_NE(line.writes.back(), kEndPacket);
     EXPECT_NE(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
@@ -187,7 +187,7 @@ TEST_P(UnusableFileTest, FailsBeforeAnythingIsSent) {
     EXPECT_EQ(status(), update::kUpdateFailed);
     EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
     EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x--")));
-    EXPECT_TRUE(screen.boxes.empty());
+    EXPECT_TRUE(views.prompts.boxes.empty());
 }
 
 const QString kGood = HexRecordLine(0x0000, {0x0C, 0x94, 0x2A, 0x00});

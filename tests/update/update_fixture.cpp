@@ -33,7 +33,7 @@ QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) 
 
 void UpdateFixture::runUpdate(const QString& path) {
     screen.setText(update::control("Combo_ComPort"), QStringLiteral("1"));
-    screen.fileAnswers.push_back(path);
+    views.prompts.fileAnswers.push_back(path);
     update::CmdOpen_Click();
     update::CmdUpdate_Click();
 }

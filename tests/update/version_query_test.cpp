@@ -36,9 +36,9 @@ TEST_F(VersionQueryTest, ShortReplyTimesOutAfterOneSecondAndLeavesThePortOpen) {
     const double start = clock.now();
     update::CmdVersion_Click();
 
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, update::kVersionFailed + QStringLiteral("\r\n　"));
-    EXPECT_EQ(screen.boxes[0].caption, QStringLiteral("MirethV6"));
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].text, update::kVersionFailed + QStringLiteral("\r\n　"));
+    EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("MirethV6"));
     EXPECT_GT(clock.now() - start, 1.0);
     EXPECT_LT(clock.now() - start, 1.5 + 0.4 + 0.1) << "COM_PortOff's settling plus one second";
     EXPECT_TRUE(versionText().isEmpty());
@@ -57,8 +57,8 @@ class PortTextTest : public VersionQueryTest, public ::testing::WithParamInterfa
 TEST_P(PortTextTest, NoPortNumberStopsBeforeOpening) {
     screen.setText(update::control("Combo_ComPort"), QString::fromUtf8(GetParam()));
     update::CmdVersion_Click();
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, update::kSetPortNumber);
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
     EXPECT_EQ(line.opens, 0);
     EXPECT_FALSE(comLine.open) << "the main window's port is released first";
 }

@@ -71,7 +71,7 @@ TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     EXPECT_EQ(screen_.text(control("Text_FirmwareVersion")), QStringLiteral("ZT-KOR415  V6.3"))
         << status().toStdString();
 
-    screen_.fileAnswers.push_back(kExample);
+    views_.prompts.fileAnswers.push_back(kExample);
     update::CmdOpen_Click();
     update::CmdUpdate_Click();
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
