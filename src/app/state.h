@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "link/serial_port.h"
+#include "update/update_dialog_state.h"
 #include "views/views.h"
 
 class Screen;
@@ -16,9 +17,9 @@ class Clock;
 // The program-wide variables, under their own names, and the seams in use. One instance lives
 // for the run; tests reset it between cases.
 struct SharedState {
-    static constexpr int FlashImageSize = 65537;   // indexes 0..65536
-    static constexpr int EepromImageSize = 2049;   // indexes 0..2048
-    static constexpr int CalibrationByteCount = 9; // indexes 0..8
+    static constexpr int FlashImageSize = 65537;    // indexes 0..65536
+    static constexpr int EepromImageSize = 2049;    // indexes 0..2048
+    static constexpr int CalibrationByteCount = 9;  // indexes 0..8
 
     QString ProgramFolder;  // ends in one path separator
     std::int16_t ErrorStatus = 0;
@@ -54,6 +55,8 @@ struct SharedState {
     // all): saving over the loaded pair then asks for the target instead of replacing the file.
     bool CodeLoadPartial = false;
     bool DataLoadPartial = false;
+    // What the firmware update dialog holds while it is open.
+    update::UpdateDialogState updateDialog;
 
     // Seams.
     Screen* screen = nullptr;
