@@ -13,6 +13,7 @@
 #include "app/state.h"
 #include "app/trace.h"
 #include "link/port_names.h"
+#include "link/port_permission.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ bool QtSerialPort::open() {
     port_.setStopBits(settings_->stopBits);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        error_ = device + QStringLiteral(" : ") + port_.errorString();
+        error_ =
+            device + QStringLiteral(" : ") + port_.errorString() + link::PermissionHint(device);
         port_.clearError();
         return false;
     }
