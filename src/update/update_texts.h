@@ -77,8 +77,9 @@ inline QString FailureReportText(const QString& errorData) {
 
 // The file dialog of CmdOpen.
 inline const QString kOpenTitle = QStringLiteral("アップデータを開く");
+// "*.*" would hide every file without a dot in its name; "*" shows them all.
 inline const QString kOpenFilter =
-    QStringLiteral("アップデータファイル (*.HEX);;全てのファイル (*.*)");
+    QStringLiteral("アップデータファイル (*.HEX);;全てのファイル (*)");
 inline const QString kOpenFileName = QStringLiteral("*.HEX");
 
 // Captions and tooltips of the dialog's controls.
