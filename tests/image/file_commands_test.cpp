@@ -13,6 +13,9 @@ const QString kEeprom = QStringLiteral("frmEEprom");
 const QString kOpened = QStringLiteral("ファイルをオープンしました。");
 const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
 const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
+const QString kPartlyRead = QStringLiteral(
+    "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
+    "失われます。保存先を指定してください。");
 const QString kReloadUnset = QStringLiteral(
     "再ロードするファイルが未指定です。 "
     "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
@@ -269,8 +272,16 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         choose(path("prog.hex"));
         c.open();
         const std::size_t dialogs = screen.fileDialogs.size();
-        // The save-as dialog comes up instead; cancelling it writes nothing.
+        screen.boxes.clear();
+        // A note says why, then the save-as dialog comes up instead; cancelling it writes nothing.
+        std::size_t boxesBeforeDialog = 0;
+        screen.onFileDialog = [&] { boxesBeforeDialog = screen.boxes.size(); };
         ui::mnuFileSave_Click();
+        ASSERT_EQ(screen.boxes.size(), 1u) << c.why;
+        EXPECT_EQ(boxesBeforeDialog, 1u) << c.why;
+        EXPECT_EQ(screen.boxes[0].text, kPartlyRead) << c.why;
+        EXPECT_EQ(screen.boxes[0].caption, QStringLiteral("ファイル保存")) << c.why;
+        EXPECT_EQ(screen.boxes[0].buttons, MessageButtons::Ok) << c.why;
         ASSERT_EQ(screen.fileDialogs.size(), dialogs + 1) << c.why;
         EXPECT_TRUE(screen.fileDialogs.back().save) << c.why;
         EXPECT_EQ(screen.fileDialogs.back().title,
@@ -290,8 +301,9 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     // Choosing the loaded file in the dialog asks first; after that it holds the image.
     choose(path("prog.hex"));
     ui::mnuFileSave_Click();
-    ASSERT_EQ(screen.boxes.size(), 1u);
-    EXPECT_EQ(screen.boxes[0].text, QStringLiteral("ファイルが存在します。上書きしますか？"));
+    ASSERT_EQ(screen.boxes.size(), 2u);
+    EXPECT_EQ(screen.boxes[0].text, kPartlyRead);
+    EXPECT_EQ(screen.boxes[1].text, QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
     st().FlashImage[2] = 0x12;
     ui::mnuFileSave_Click();

@@ -205,6 +205,7 @@ MessageAnswer FakeScreen::messageBox(MessageIcon icon, MessageButtons buttons, c
 
 QString FakeScreen::fileDialog(const FileDialogSetup& setup) {
     fileDialogs.push_back(setup);
+    if (onFileDialog) onFileDialog();
     if (fileAnswers.empty()) return {};
     const QString answer = fileAnswers.front();
     fileAnswers.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
     std::vector<ShownBox> boxes;
     std::deque<QString> fileAnswers;       // default: cancelled
     std::vector<FileDialogSetup> fileDialogs;
+    std::function<void()> onFileDialog;    // runs as a file dialog comes up
     std::vector<QString> opened;           // openExternal calls
     bool openResult = true;
     std::vector<QString> shownModal;       // showModal calls, in order
