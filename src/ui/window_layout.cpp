@@ -149,13 +149,6 @@ void frmMain_Unload() {
     EndProgram();
 }
 
-void mnuFileExit_Click() {
-    // While an operation runs the close box is the way out: it lets the operation unwind first.
-    if (app::state().OperationRunning) return;
-    frmMain_QueryUnload();
-    frmMain_Unload();
-}
-
 void mmudeviceIndex_Click() { ShowDeviceIndex(); }
 
 // A window the user closed comes back new and empty: it is given the current dump.

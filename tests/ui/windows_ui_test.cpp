@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -326,6 +327,31 @@ TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
         }
     }
     EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
+}
+
+// A label that carries a name of its own hides its text behind that name; what it shows must
+// still reach a screen reader.
+TEST_F(WindowsUi, LabelsWithANameOfTheirOwnLetScreenReadersHearWhatTheyShow) {
+    const struct {
+        QString window;
+        const char* label;
+        const char* name;
+        const char* shown;
+    } labels[] = {
+        {kMain, "Lbl_READCALIB", "発振校正値", "A5 A7 9C 9E "},
+    };
+    for (const auto& l : labels) {
+        screen.load(l.window);
+        QWidget* label = child(l.window, l.label);
+        ASSERT_NE(label, nullptr) << l.label;
+        for (const QString& shown : {QString::fromUtf8(l.shown), QStringLiteral("-")}) {
+            screen.setText(l.window + u'.' + QLatin1String(l.label), shown);
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(spoken, nullptr) << l.label;
+            EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(l.name)) << l.label;
+            EXPECT_EQ(spoken->text(QAccessible::Description), shown) << l.label;
+        }
+    }
 }
 
 // The part of Picture1 that holds `control`: the frame directly inside the panel, or the panel.

@@ -132,19 +132,6 @@ TEST_F(Closing, AClosedIndexWindowKeepsItsStoredPlace) {
     EXPECT_EQ(setting("MainLeft"), QStringLiteral("1000"));
 }
 
-TEST_F(Closing, FileExitDoesTheSameAndWaitsForARunningOperation) {
-    st().OperationRunning = true;
-    ui::mnuFileExit_Click();
-    EXPECT_TRUE(screen.isLoaded(kMain));
-    EXPECT_EQ(setting("MainLeft"), QStringLiteral("<absent>"));
-
-    st().OperationRunning = false;
-    ui::mnuFileExit_Click();
-    EXPECT_FALSE(screen.isLoaded(kMain));
-    EXPECT_EQ(setting("PgmWidth"), QStringLiteral("5000"));
-    EXPECT_EQ(setting("MainHeight"), QStringLiteral("8765"));
-}
-
 TEST_F(Closing, FixedPlacesRestoreAMinimisedChildAndAreStoredOnClose) {
     screen.setWindowState(kProgram, WindowState::Minimized);
     screen.hide(kEeprom);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -142,6 +143,21 @@ TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
 }
 
+// The status line carries a name of its own, which hides its text; what it shows must still reach
+// a screen reader.
+TEST_F(DialogUpdateUi, ScreenReadersHearWhatTheStatusLineShows) {
+    loadDialog();
+    QWidget* panel = child<QLabel>("StatusBar1Panel1");
+    ASSERT_NE(panel, nullptr);
+    for (const QString& shown : {update::kVersionRead, QStringLiteral("-")}) {
+        views.update.showStatus(shown);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("状態"));
+        EXPECT_EQ(spoken->text(QAccessible::Description), shown);
+    }
+}
+
 TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
     loadDialog();
     auto* label = child<QLabel>("Label3");
@@ -152,6 +168,10 @@ TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
                                  update::kFailureLine2b + update::kFailureLine2c + u'\n' +
                                  update::kFailureLine3 + QStringLiteral("A8"));
     EXPECT_TRUE(ShownWhole(label)) << "the failure report down to its reply byte";
+    views.update.showFailure(update::RefusalReportText(
+        QStringLiteral("zkor415_v638.hex"), 123,
+        QStringLiteral("アドレス 8000 がアップデータの範囲 (0000～7FFF) の外です")));
+    EXPECT_TRUE(ShownWhole(label)) << "the refusal of a file down to its last line";
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
