@@ -28,7 +28,7 @@ void Main() {
 
     places.open(views::PlacedWindow::Main);
     ui::frmMain_Load();
-    // The About box's version line, which SetAboutInfo has just filled.
+    // The caption carries the same version text as the About box's version line.
     places.setMainCaption(QStringLiteral("Mireth ") + VersionText());
     places.show(views::PlacedWindow::Main);
 

@@ -63,7 +63,7 @@ QStringList AvailablePortEntries() {
     return entries;
 }
 
-// Fills Combo_path with the ports the system reports and shows the device that COM `number`
+// Fills the device list with the ports the system reports and shows the device that COM `number`
 // stands for; the stored device is offered even when the system does not report it.
 void ShowPortPath(int number) {
     if (!kPortPathShown) return;
