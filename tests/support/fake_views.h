@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/fake_about_box.h"
+#include "support/fake_buffer_editor.h"
 #include "support/fake_device_panel.h"
 #include "support/fake_dump_views.h"
 #include "support/fake_message_dialog.h"
@@ -15,8 +16,8 @@
 // Every view as plain data, fresh for each test.
 struct FakeViews {
     views::Views bundle() {
-        return {&message, &status, &device, &dumps,   &verify,
-                &port,    &update, &places, &prompts, &about};
+        return {&message, &status, &device,  &dumps,  &verify, &port,
+                &update,  &places, &prompts, &buffer, &about};
     }
 
     FakeMessageDialog message;
@@ -28,5 +29,6 @@ struct FakeViews {
     FakeUpdateDialog update;
     FakeWindowPlaces places;
     FakePrompts prompts;
+    FakeBufferEditor buffer;
     FakeAboutBox about;
 };
