@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/frm_about_view.h"
 #include "ui/frm_com_view.h"
 #include "ui/frm_dumps_view.h"
 #include "ui/frm_main_device_view.h"
@@ -25,13 +26,14 @@ public:
           update(screen),
           places(screen),
           prompts(screen),
-          buffer(screen) {}
+          buffer(screen),
+          about(screen) {}
     QtViews(const QtViews&) = delete;
     QtViews& operator=(const QtViews&) = delete;
 
     views::Views bundle() {
-        return {&message, &status, &device, &dumps,   &verify,
-                &port,    &update, &places, &prompts, &buffer};
+        return {&message, &status, &device,  &dumps,  &verify, &port,
+                &update,  &places, &prompts, &buffer, &about};
     }
 
     MessageDialogWidgets message;
@@ -44,4 +46,5 @@ public:
     WindowPlacesWidgets places;
     PromptsWidgets prompts;
     BufferEditorWidgets buffer;
+    AboutBoxWidgets about;
 };

@@ -12,6 +12,7 @@ class UpdateDialog;
 class WindowPlaces;
 class Prompts;
 class BufferEditor;
+class AboutBox;
 
 // The views a front end offers the core. Each points at the front end's implementation for the
 // whole run; the front end owns them.
@@ -26,6 +27,7 @@ struct Views {
     WindowPlaces* places = nullptr;
     Prompts* prompts = nullptr;
     BufferEditor* buffer = nullptr;
+    AboutBox* about = nullptr;
 };
 
 }  // namespace views

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fake_about_box.h"
 #include "support/fake_buffer_editor.h"
 #include "support/fake_device_panel.h"
 #include "support/fake_dump_views.h"
@@ -15,8 +16,8 @@
 // Every view as plain data, fresh for each test.
 struct FakeViews {
     views::Views bundle() {
-        return {&message, &status, &device, &dumps,   &verify,
-                &port,    &update, &places, &prompts, &buffer};
+        return {&message, &status, &device,  &dumps,  &verify, &port,
+                &update,  &places, &prompts, &buffer, &about};
     }
 
     FakeMessageDialog message;
@@ -29,4 +30,5 @@ struct FakeViews {
     FakeWindowPlaces places;
     FakePrompts prompts;
     FakeBufferEditor buffer;
+    FakeAboutBox about;
 };

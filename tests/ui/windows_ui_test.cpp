@@ -116,7 +116,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
 TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
     screen.show(kMain);
     main()->showMinimized();
-    ASSERT_EQ(screen.windowState(kMain), WindowState::Minimized);
+    ASSERT_EQ(views.places.state(views::PlacedWindow::Main), views::WindowState::Minimized);
     main()->close();
     EXPECT_EQ(setting("MainLeft"), QStringLiteral("<absent>"));
     EXPECT_EQ(setting("IndTop"), QStringLiteral("<absent>"));
@@ -161,9 +161,9 @@ TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
     ui::ShowDeviceIndex();
     QWidget* index = screen.window(kIndex);
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    screen.setGeometry(kIndex, {400000, -300000, 9000, 6000});
+    views.places.setPlace(views::PlacedWindow::DeviceIndex, {400000, -300000, 9000, 6000});
     EXPECT_TRUE(primary.contains(index->frameGeometry().topLeft()));
-    screen.setGeometry(kIndex, {1500, 1500, 9000, 6000});
+    views.places.setPlace(views::PlacedWindow::DeviceIndex, {1500, 1500, 9000, 6000});
     EXPECT_EQ(index->frameGeometry().topLeft(), twips::toPixels(1500, 1500, 0, 0).topLeft());
 }
 
@@ -208,7 +208,38 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
     EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
     EXPECT_EQ(pathEditable, ui::kPortPathShown);
     EXPECT_EQ(screen.panelText(1), QStringLiteral("ライター接続確認が終了していません。"));
-    EXPECT_FALSE(screen.isLoaded(kCom));
+    EXPECT_FALSE(views.port.isOpen());
+}
+
+TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
+    screen.show(kMain);
+    views::PortDialog& dialog = views.port;
+    dialog.open();
+    ASSERT_TRUE(dialog.isOpen());
+    dialog.setPortChoices({QStringLiteral("????"), QStringLiteral("COM1"), QStringLiteral("COM2")});
+    dialog.setChosenPort(2);
+    auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(ports->count(), 3);
+    EXPECT_EQ(ports->currentText(), QStringLiteral("COM2"));
+    ports->setCurrentIndex(1);  // the user's pick
+    EXPECT_EQ(dialog.chosenPort(), 1);
+    if (ui::kPortPathShown) {
+        dialog.setDeviceChoices(
+            {QStringLiteral("/dev/ttyUSB0  (FT232R)"), QStringLiteral("/dev/ttyS0")});
+        dialog.setChosenDevice(QStringLiteral("/dev/ttyS0"));
+        dialog.setDeviceChoiceEnabled(false);
+        auto* devices = qobject_cast<QComboBox*>(child(kCom, "Combo_path"));
+        ASSERT_NE(devices, nullptr);
+        EXPECT_EQ(devices->count(), 2);
+        EXPECT_EQ(devices->currentText(), QStringLiteral("/dev/ttyS0"));
+        EXPECT_FALSE(devices->isEnabled());
+        devices->setEditText(QStringLiteral("/dev/ttyACM1"));  // typed by the user
+        EXPECT_EQ(dialog.chosenDevice(), QStringLiteral("/dev/ttyACM1"));
+    }
+    dialog.close();
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(dialog.chosenPort(), -1);
 }
 
 TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
@@ -235,7 +266,7 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
     });
     main()->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmAbout")));
+    EXPECT_FALSE(views.about.isOpen());
     EXPECT_FALSE(ProgramIcon().isNull());
 }
 

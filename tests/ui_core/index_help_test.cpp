@@ -8,6 +8,7 @@
 namespace {
 
 const QString kIndex = QStringLiteral("frmIndex");
+constexpr views::PlacedWindow kIndexPlace = views::PlacedWindow::DeviceIndex;
 const char* const kMarkers[] = {"DUT_08", "DUT_20A", "DUT_20", "DUT_28", "DUT_40"};
 constexpr Rgb kGrey{128, 128, 128};
 constexpr Rgb kDarkRed{192, 0, 0};
@@ -68,20 +69,23 @@ TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
     selectDevice(QStringLiteral("AT90S4414"));
     ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
     EXPECT_FALSE(screen.isLoaded(kIndex));
+    EXPECT_FALSE(views.places.isOpen(kIndexPlace));
 
+    // The markers are still the screen's: its stand-in window holds them once the window opens.
+    screen.load(kIndex);
     store("IndLeft", QStringLiteral("1200"));
     store("IndTop", QStringLiteral("2400"));
     ui::mmuIndex_Click();
-    EXPECT_TRUE(screen.isVisible(kIndex));
+    EXPECT_TRUE(views.places.isVisible(kIndexPlace));
     EXPECT_EQ(marker("DUT_40"), kDarkRed);
     EXPECT_EQ(marker("DUT_08"), kGrey);
-    EXPECT_EQ(screen.geometry(kIndex).left, 1200);
-    EXPECT_EQ(screen.geometry(kIndex).top, 2400);
+    EXPECT_EQ(views.places.place(kIndexPlace).left, 1200);
+    EXPECT_EQ(views.places.place(kIndexPlace).top, 2400);
 
     // Moved by the user, then asked for again: back at the stored place.
-    screen.setGeometry(kIndex, {5000, 6000, 7000, 4000});
+    views.places.windows[kIndexPlace].place = {5000, 6000, 7000, 4000};
     ui::mmuIndex_Click();
-    EXPECT_EQ(screen.geometry(kIndex), (TwipsRect{1200, 2400, 7000, 4000}));
+    EXPECT_EQ(views.places.place(kIndexPlace), (TwipsRect{1200, 2400, 7000, 4000}));
 }
 
 class Help : public WindowsFixture {};
@@ -101,16 +105,15 @@ TEST_F(Help, OpensTheManualInTheProgramFolder) {
 }
 
 TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
+    using views::AboutLabel;
     ui::SetAboutInfo();
     ui::ShowSupportLine();
-    const QString disclaimer = QStringLiteral("frmAbout.lblDisclaimer");
     QStringList shown;
-    screen.onShowModal[QStringLiteral("frmAbout")] = [&] {
-        shown << screen.text(disclaimer);
-        EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblVersion")),
-                  QStringLiteral("Version 6.5.5"));
-        EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblTitle")), QStringLiteral("MirethV6"));
-        EXPECT_FALSE(screen.text(QStringLiteral("frmAbout.lblDescription")).isEmpty());
+    views.about.whileShown = [&] {
+        shown << views.about.label(AboutLabel::Disclaimer);
+        EXPECT_EQ(views.about.label(AboutLabel::Version), QStringLiteral("Version 6.5.5"));
+        EXPECT_EQ(views.about.label(AboutLabel::Title), QStringLiteral("MirethV6"));
+        EXPECT_FALSE(views.about.label(AboutLabel::Description).isEmpty());
         ui::cmdOK_Click();
     };
     ui::mnuHelpAbout_Click();
@@ -119,7 +122,7 @@ TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
     EXPECT_EQ(shown[0], QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://mireth.example.org/support"));
     EXPECT_FALSE(shown[1].contains(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ")));
     EXPECT_FALSE(shown[1].isEmpty());
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmAbout")));
+    EXPECT_FALSE(views.about.isOpen());
 }
 
 TEST_F(Help, SupportButtonOpensOnlyAWebAddress) {
