@@ -30,11 +30,7 @@ protected:
         screen.setText(kAddress, QString::fromLatin1(address));
         if (data) screen.setText(kData, QString::fromLatin1(data));
     }
-    QString result() const {
-        return screen.isLoaded(QStringLiteral("frmMsg"))
-                   ? screen.text(QStringLiteral("frmMsg.txtMsg"))
-                   : QString();
-    }
+    QString result() const { return views.message.shownText(); }
 };
 
 TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
