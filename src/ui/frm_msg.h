@@ -7,7 +7,8 @@ class QProgressBar;
 class QPushButton;
 
 // The message and progress dialog: a label, a progress bar and a row of three buttons, any of
-// which closes it. Only the middle OK button is ever shown. Its logic lives in app/messages.
+// which closes it; only the middle OK button is ever shown. MessageDialogWidgets places and
+// arranges it; what it says comes from app/messages.
 class frmMsg final : public QDialog {
     Q_OBJECT
 public:
