@@ -16,9 +16,9 @@ class Clock;
 // The program-wide variables, under their own names, and the seams in use. One instance lives
 // for the run; tests reset it between cases.
 struct SharedState {
-    static constexpr int FlashImageSize = 65537;   // indexes 0..65536
-    static constexpr int EepromImageSize = 2049;   // indexes 0..2048
-    static constexpr int CalibrationByteCount = 9; // indexes 0..8
+    static constexpr int FlashImageSize = 65537;    // indexes 0..65536
+    static constexpr int EepromImageSize = 2049;    // indexes 0..2048
+    static constexpr int CalibrationByteCount = 9;  // indexes 0..8
 
     QString ProgramFolder;  // ends in one path separator
     std::int16_t ErrorStatus = 0;
@@ -26,6 +26,9 @@ struct SharedState {
     QByteArray SendBytes;
     double ReplyWaitStart = 0;
     QString StatusMessage;
+    // Status panel 1 shows no text: the core last put an empty one there (it starts with its
+    // caption).
+    bool MessagePanelEmpty = false;
     QString FailureMessage;
     double FirmwareVersion = 0;
     QString FirmwareIdText;
