@@ -23,7 +23,7 @@ void Combo_RSTDISABL_Click() {
     const Screen& screen = *app::state().screen;
     if (screen.currentIndex(kComboRstdisabl) != 0) return;
     if (!kResetPinDevices.contains(screen.text(kComboDevice))) return;
-    app::ShowMessage(1, kResetPinWarning);
+    app::ShowMessage(app::MessageLayout::Result, kResetPinWarning);
 }
 
 void SelectPanelListIndex(const QString& list, int index) {
