@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "devices/selected_device.h"
 #include "link/serial_port.h"
 #include "views/views.h"
 
@@ -16,9 +17,9 @@ class Clock;
 // The program-wide variables, under their own names, and the seams in use. One instance lives
 // for the run; tests reset it between cases.
 struct SharedState {
-    static constexpr int FlashImageSize = 65537;   // indexes 0..65536
-    static constexpr int EepromImageSize = 2049;   // indexes 0..2048
-    static constexpr int CalibrationByteCount = 9; // indexes 0..8
+    static constexpr int FlashImageSize = 65537;    // indexes 0..65536
+    static constexpr int EepromImageSize = 2049;    // indexes 0..2048
+    static constexpr int CalibrationByteCount = 9;  // indexes 0..8
 
     QString ProgramFolder;  // ends in one path separator
     std::int16_t ErrorStatus = 0;
@@ -29,6 +30,7 @@ struct SharedState {
     QString FailureMessage;
     double FirmwareVersion = 0;
     QString FirmwareIdText;
+    devices::DeviceSelection SelectedDevice;
     std::uint8_t DeviceCode = 0;
     std::int32_t FlashWords = 0;
     std::int32_t EepromBytes = 0;

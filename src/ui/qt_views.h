@@ -2,6 +2,7 @@
 
 #include "ui/frm_com_view.h"
 #include "ui/frm_dumps_view.h"
+#include "ui/frm_index_view.h"
 #include "ui/frm_main_device_view.h"
 #include "ui/frm_main_status_view.h"
 #include "ui/frm_msg_view.h"
@@ -23,12 +24,14 @@ public:
           port(screen),
           update(screen),
           places(screen),
-          prompts(screen) {}
+          prompts(screen),
+          index(screen) {}
     QtViews(const QtViews&) = delete;
     QtViews& operator=(const QtViews&) = delete;
 
     views::Views bundle() {
-        return {&message, &status, &device, &dumps, &verify, &port, &update, &places, &prompts};
+        return {&message, &status, &device, &dumps,   &verify,
+                &port,    &update, &places, &prompts, &index};
     }
 
     MessageDialogWidgets message;
@@ -40,4 +43,5 @@ public:
     UpdateDialogWidgets update;
     WindowPlacesWidgets places;
     PromptsWidgets prompts;
+    DeviceIndexWidgets index;
 };

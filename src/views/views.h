@@ -11,6 +11,7 @@ class PortDialog;
 class UpdateDialog;
 class WindowPlaces;
 class Prompts;
+class DeviceIndex;
 
 // The views a front end offers the core. Each points at the front end's implementation for the
 // whole run; the front end owns them.
@@ -24,6 +25,7 @@ struct Views {
     UpdateDialog* update = nullptr;
     WindowPlaces* places = nullptr;
     Prompts* prompts = nullptr;
+    DeviceIndex* index = nullptr;
 };
 
 }  // namespace views

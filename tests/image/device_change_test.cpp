@@ -11,7 +11,7 @@ TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
     screen.load(QStringLiteral("frmProgram"));
     screen.load(QStringLiteral("frmEEprom"));
     devices::FillDeviceList();
-    screen.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), 0);
+    devices::SelectDevice(0);
     st().FlashImage.fill(0x12);
     st().EepromImage.fill(0x34);
     devices::Combo_device_Click();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fake_device_index.h"
 #include "support/fake_device_panel.h"
 #include "support/fake_dump_views.h"
 #include "support/fake_message_dialog.h"
@@ -14,7 +15,8 @@
 // Every view as plain data, fresh for each test.
 struct FakeViews {
     views::Views bundle() {
-        return {&message, &status, &device, &dumps, &verify, &port, &update, &places, &prompts};
+        return {&message, &status, &device, &dumps,   &verify,
+                &port,    &update, &places, &prompts, &index};
     }
 
     FakeMessageDialog message;
@@ -26,4 +28,5 @@ struct FakeViews {
     FakeUpdateDialog update;
     FakeWindowPlaces places;
     FakePrompts prompts;
+    FakeDeviceIndex index;
 };
