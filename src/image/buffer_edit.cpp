@@ -3,32 +3,29 @@
 #include <QString>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "image/dumps.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
+#include "views/buffer_editor.h"
 
 namespace image {
 
 namespace {
 
-const QString kTxtAddress = QStringLiteral("frmMain.txtAddress");
-const QString kTxtData = QStringLiteral("frmMain.txtData");
-const QString kOptionProgram = QStringLiteral("frmMain.OptionProgram");
-const QString kOptionEeprom = QStringLiteral("frmMain.OptionEeprom");
+using views::Memory;
 
 const QString kInputError = QStringLiteral("入力データに誤りがあります．");
 const QString kFlashRangeError = QStringLiteral("Flash アドレスが範囲を超えています．");
 const QString kEepromRangeError = QStringLiteral("EEPROM アドレスが範囲を超えています．");
 
-Screen& screen() { return *app::state().screen; }
+views::BufferEditor& editor() { return *app::state().views.buffer; }
 
-// ParseHexField of a field, or false after reporting bad input.
-bool ParseField(const QString& control, int& value) {
+// ParseHexField of a field's text, or false after reporting bad input.
+bool ParseField(const QString& text, int& value) {
     SharedState& s = app::state();
     s.ErrorStatus = 0;
-    value = ParseHexField(screen().text(control));
+    value = ParseHexField(text);
     if (s.ErrorStatus != 1) return true;
     app::ShowMessage(1, kInputError);
     return false;
@@ -51,20 +48,20 @@ bool EepromAddressInRange(int address) {
 }  // namespace
 
 void ReadBufferLocation() {
-    if (screen().text(kTxtAddress).isEmpty()) return;
+    const QString addressText = editor().addressText();
+    if (addressText.isEmpty()) return;
     const SharedState& s = app::state();
     int address = 0;
-    if (!ParseField(kTxtAddress, address)) return;
-    if (screen().isChecked(kOptionProgram)) {
+    if (!ParseField(addressText, address)) return;
+    if (editor().memory() == Memory::Program) {
         int byteAddress = 0;
         if (!FlashByteAddress(address, byteAddress)) return;
         if (s.ReadRequested)
-            screen().setText(kTxtData, HexByteText(s.FlashImage[byteAddress]) +
-                                           HexByteText(s.FlashImage[byteAddress + 1]));
-    }
-    if (screen().isChecked(kOptionEeprom)) {
+            editor().showData(HexByteText(s.FlashImage[byteAddress]) +
+                              HexByteText(s.FlashImage[byteAddress + 1]));
+    } else {
         if (!EepromAddressInRange(address)) return;
-        if (s.ReadRequested) screen().setText(kTxtData, HexByteText(s.EepromImage[address]));
+        if (s.ReadRequested) editor().showData(HexByteText(s.EepromImage[address]));
     }
 }
 
@@ -72,18 +69,18 @@ void WriteBufferLocation() {
     SharedState& s = app::state();
     int address = 0;
     int value = 0;
-    if (!ParseField(kTxtAddress, address) || !ParseField(kTxtData, value)) return;
+    if (!ParseField(editor().addressText(), address) || !ParseField(editor().dataText(), value))
+        return;
     const auto low = static_cast<std::uint8_t>(value % 256);
     const auto high = static_cast<std::uint8_t>(value / 256);
-    if (screen().isChecked(kOptionProgram)) {
+    if (editor().memory() == Memory::Program) {
         int byteAddress = 0;
         if (!FlashByteAddress(address, byteAddress)) return;
         s.FlashImage[byteAddress] = high;
         s.FlashImage[byteAddress + 1] = low;
         WriteFlashDump();
         ShowFlashDump();
-    }
-    if (screen().isChecked(kOptionEeprom)) {
+    } else {
         if (!EepromAddressInRange(address)) return;
         s.EepromImage[address] = low;  // an EEPROM location holds one byte
         WriteEepromDump();

@@ -1,11 +1,11 @@
 #pragma once
 
-// Changing single locations of the images from the frame frmModify of the main window: a program
-// word (OptionProgram) or an EEPROM byte (OptionEeprom) at a hexadecimal address. Only the PC-side
-// image changes; nothing is written to the device.
+// Changing single locations of the images from the main window's buffer-edit frame: a program
+// word or an EEPROM byte at a hexadecimal address. Only the PC-side image changes; nothing is
+// written to the device.
 namespace image {
 
-// Checks the typed address; with ReadRequested set also shows the value stored there in txtData.
+// Checks the typed address; with ReadRequested set also shows the value stored there.
 void ReadBufferLocation();
 // Stores the typed value at the typed address and refreshes that image's dump.
 void WriteBufferLocation();

@@ -4,12 +4,12 @@
 #include <QStringDecoder>
 #include <cstdint>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/text_file.h"
 #include "image/hex_text.h"
 #include "image/images.h"
 #include "image/used_size.h"
+#include "views/dump_views.h"
 
 namespace image {
 
@@ -35,7 +35,7 @@ void WriteDump(const QString& name, const QString& text) {
     app::SaveSystemText(DumpPath(name), text);
 }
 
-void ShowDump(const QString& name, const QString& view) {
+void ShowDump(const QString& name, views::Memory memory) {
     QString text;
     QFile file(DumpPath(name));
     if (file.open(QIODevice::ReadOnly)) {
@@ -43,10 +43,7 @@ void ShowDump(const QString& name, const QString& view) {
         text = decoder.decode(file.readAll());
         text.replace(kLineEnd, QStringLiteral("\n"));
     }
-    Screen& screen = *app::state().screen;
-    screen.setControlVisible(view, false);
-    screen.setText(view, text);
-    screen.setControlVisible(view, true);
+    app::state().views.dumps->showDump(memory, text);
 }
 
 }  // namespace
@@ -92,8 +89,8 @@ QString EepromDumpText() {
 
 void WriteFlashDump() { WriteDump(kFlashDumpFile, FlashDumpText()); }
 void WriteEepromDump() { WriteDump(kEepromDumpFile, EepromDumpText()); }
-void ShowFlashDump() { ShowDump(kFlashDumpFile, kFlashView); }
-void ShowEepromDump() { ShowDump(kEepromDumpFile, kEepromView); }
+void ShowFlashDump() { ShowDump(kFlashDumpFile, views::Memory::Program); }
+void ShowEepromDump() { ShowDump(kEepromDumpFile, views::Memory::Eeprom); }
 
 void ClearImagesAndDumps() {
     ClearFlashImage();

@@ -3,15 +3,13 @@
 #include <QString>
 
 // The hexadecimal dumps of the used part of the images, kept as text files in the program folder
-// and shown in the views frmProgram.txtPrg and frmEEprom.txtEEp. Each line: the address, ": ",
+// and shown in the program-memory and EEPROM dump windows. Each line: the address, ": ",
 // the values with one space after each, then one character per byte ("･" for a byte outside
 // 0x20..0x7E).
 namespace image {
 
 inline const QString kFlashDumpFile = QStringLiteral("avrhex.txt");
 inline const QString kEepromDumpFile = QStringLiteral("avreep.txt");
-inline const QString kFlashView = QStringLiteral("frmProgram.txtPrg");
-inline const QString kEepromView = QStringLiteral("frmEEprom.txtEEp");
 
 // The dump texts, lines ended by CR LF: eight words a line for the flash (word addresses, each
 // word high byte first), sixteen bytes a line for the EEPROM.

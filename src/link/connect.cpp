@@ -122,12 +122,21 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
     if (!ok || !std::isfinite(read)) return false;
     version = read;
     if (version >= kMinimumFirmware) {
-        SendCommand('A');  // into AVR mode; its reply is not awaited here
+        SendCommand('A');  // into AVR mode; the connection start awaits its reply before "T"
         status = 0;
     } else {
         RefuseFirmware(status);
     }
     return true;
+}
+
+// The board answers the identification's "A" in its own time; left on the line, that answer
+// would arrive inside the wait for "T" and be taken as its acknowledgement. Whatever it says is
+// not judged: a board that did not take "A" refuses "T".
+void AwaitAvrModeReply() {
+    constexpr int kReplyLength = 1;
+    constexpr int kTimeLimit = 1;
+    WaitForReply(kReplyLength, kTimeLimit);
 }
 
 QString RecommendationText(double version) {
@@ -192,6 +201,7 @@ bool ConnectProgrammer() {
     }
 
     CheckRecommendedFirmware();
+    AwaitAvrModeReply();
     SelectDevice(s.DeviceCode, s.ErrorStatus);
     bool result = false;
     if (s.ErrorStatus == 0) {

@@ -11,7 +11,9 @@
 
 #include "app/clock.h"
 #include "app/state.h"
+#include "app/trace.h"
 #include "link/port_names.h"
+#include "link/port_permission.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
     return LineSettings{baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
 }
 
-QtSerialPort::QtSerialPort() {
+QtSerialPort::QtSerialPort(link::LatencyControl& latency) : latency_(latency) {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
     waitTimer_.setSingleShot(true);
@@ -113,18 +115,36 @@ bool QtSerialPort::open() {
     port_.setStopBits(settings_->stopBits);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        error_ = device + QStringLiteral(" : ") + port_.errorString();
+        error_ =
+            device + QStringLiteral(" : ") + port_.errorString() + link::PermissionHint(device);
         port_.clearError();
         return false;
     }
     // A pseudo-terminal has no RTS line; its refusal leaves the port perfectly usable.
     port_.setRequestToSend(true);
     port_.clearError();
+    requestLowLatency(device);
     return true;
 }
 
+void QtSerialPort::requestLowLatency(const QString& device) {
+    latencyToRestore_ = latency_.requestLowLatency(port_.handle());
+    const QString note = QStringLiteral("COM%1 (%2) : ").arg(QString::number(number_), device) +
+                         (latencyToRestore_ ? QStringLiteral("低レイテンシ受信が有効です。")
+                                            : QStringLiteral("低レイテンシ受信は無効です。"));
+    if (note == latencyNote_) return;
+    latencyNote_ = note;
+    app::AppendTrace(note);
+}
+
+void QtSerialPort::closeDevice() {
+    if (latencyToRestore_) latency_.restoreLatency(port_.handle(), *latencyToRestore_);
+    latencyToRestore_.reset();
+    port_.close();
+}
+
 void QtSerialPort::close() {
-    if (port_.isOpen()) port_.close();
+    if (port_.isOpen()) closeDevice();
     port_.clearError();
     broken_ = false;
 }
@@ -185,6 +205,6 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     if (broken_ || !port_.isOpen() || !lineGone) return;
     broken_ = true;
     QTimer::singleShot(0, &port_, [this] {
-        if (broken_) port_.close();
+        if (broken_ && port_.isOpen()) closeDevice();
     });
 }

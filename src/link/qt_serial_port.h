@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "link/low_latency.h"
 #include "link/serial_port.h"
 
 // Line settings as the serial control writes them: "57600,n,8,1" (baud, parity n/e/o/m/s, data
@@ -16,10 +17,11 @@ struct LineSettings {
 };
 std::optional<LineSettings> ParseLineSettings(const QString& text);
 
-// The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals.
+// The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals. Each open
+// asks `latency` for low latency, and each close puts back what it changed.
 class QtSerialPort final : public SerialPort {
 public:
-    QtSerialPort();
+    explicit QtSerialPort(link::LatencyControl& latency = link::SystemLatencyControl());
     ~QtSerialPort() override;
 
     void setPortNumber(int number) override { number_ = number; }
@@ -43,6 +45,9 @@ public:
 private:
     bool usable() const { return port_.isOpen() && !broken_; }
     void onError(QSerialPort::SerialPortError error);
+    void requestLowLatency(const QString& device);
+    // Puts the driver's latency back, then closes the device.
+    void closeDevice();
 
     QSerialPort port_;
     // Kept for the port's life: one reply wait per board command, thousands per operation.
@@ -54,4 +59,8 @@ private:
     std::optional<LineSettings> settings_ = LineSettings{};
     QString error_;
     bool broken_ = false;
+    link::LatencyControl& latency_;
+    std::optional<int> latencyToRestore_;
+    // The low-latency line last traced: it is traced again only when it would say otherwise.
+    QString latencyNote_;
 };

@@ -1,17 +1,16 @@
 #include "ops/verify_report.h"
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/text_file.h"
 #include "app/trace.h"
 #include "image/hex_text.h"
+#include "views/verify_view.h"
 
 namespace ops {
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-constexpr double kVerifyWindowWidth = 5600;
 
 // The report as written so far; it goes to disk when the report is closed.
 QString& report() {
@@ -54,17 +53,6 @@ void CloseVerifyReport() {
         app::AppendTrace(VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
 }
 
-void ShowVerifyReport() {
-    Screen& screen = *app::state().screen;
-    const QString view = kVerifyWindow + QStringLiteral(".rtVerify");
-    screen.load(kVerifyWindow);
-    screen.setControlVisible(view, false);
-    screen.setText(view, report());
-    screen.setControlVisible(view, true);
-    screen.show(kVerifyWindow);
-    TwipsRect place = screen.geometry(kVerifyWindow);
-    place.width = kVerifyWindowWidth;
-    screen.setGeometry(kVerifyWindow, place);
-}
+void ShowVerifyReport() { app::state().views.verify->showReport(report()); }
 
 }  // namespace ops

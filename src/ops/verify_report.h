@@ -4,11 +4,10 @@
 #include <cstdint>
 
 // The verify report "avrvfy.txt" in the program folder: one line per word or byte that differs,
-// shown in the verify window frmVerify when anything differs.
+// shown in the verify window when anything differs.
 namespace ops {
 
 inline const QString kVerifyReportFile = QStringLiteral("avrvfy.txt");
-inline const QString kVerifyWindow = QStringLiteral("frmVerify");
 
 QString VerifyReportPath();
 
@@ -22,7 +21,7 @@ void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uin
 // be written is noted in the trace log; the verify window still shows it.
 void CloseVerifyReport();
 
-// Loads the report into frmVerify's view and shows the window, 5600 twips wide.
+// Shows the report in the verify window.
 void ShowVerifyReport();
 
 }  // namespace ops

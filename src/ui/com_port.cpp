@@ -11,6 +11,7 @@
 #include "link/connect.h"
 #include "link/main_port.h"
 #include "link/port_names.h"
+#include "ui/com_port_stable_name.h"
 #include "ui/window_layout.h"
 #include "views/prompts.h"
 
@@ -44,16 +45,19 @@ int StoredPortNumber() {
     return stored >= 0 && stored <= link::kLastPortNumber ? static_cast<int>(stored) : 0;
 }
 
-// "/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)": the path first, so that it can be read back.
+// "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0  (FT232R USB UART, USB
+// 0403:6001)": the path first, so that it can be read back; a USB adapter under the name that
+// stays its own when adapters are plugged in another order.
 QString PortEntry(const QSerialPortInfo& info) {
+    const QString path = StablePortName(info.systemLocation());
     QStringList details;
     if (!info.description().isEmpty()) details << info.description();
     if (info.hasVendorIdentifier() && info.hasProductIdentifier())
         details << QStringLiteral("USB %1:%2")
                        .arg(info.vendorIdentifier(), 4, 16, QChar(u'0'))
                        .arg(info.productIdentifier(), 4, 16, QChar(u'0'));
-    if (details.isEmpty()) return info.systemLocation();
-    return info.systemLocation() + kPathSeparator + details.join(QStringLiteral(", ")) + u')';
+    if (details.isEmpty()) return path;
+    return path + kPathSeparator + details.join(QStringLiteral(", ")) + u')';
 }
 
 QStringList AvailablePortEntries() {

@@ -13,7 +13,7 @@
 #include "image/hex_reader.h"
 #include "image/hex_writer.h"
 #include "image/images.h"
-#include "ui/window_layout.h"
+#include "views/dump_views.h"
 #include "views/prompts.h"
 
 namespace ui {
@@ -116,7 +116,8 @@ void RememberFolder(const char* key, const QString& path) {
 // Loads CodeFileName into the cleared flash image and shows the dump, however far the file
 // was read; false when the read stopped early (reported by the reader).
 bool LoadCodeFile() {
-    screen().setText(kProgramWindow, kProgramCaption + app::state().CodeFileName);
+    app::state().views.dumps->setCaption(views::Memory::Program,
+                                         kProgramCaption + app::state().CodeFileName);
     image::ClearFlashImage();
     const bool complete = image::ReadCodeHex();
     app::state().CodeLoadPartial = !complete;
@@ -132,10 +133,10 @@ bool LoadDataFile() {
     image::ClearEepromImage();
     s.DataLoadPartial = false;
     if (!image::FileExists(s.DataFileName)) {
-        screen().setText(kEepromWindow, kEepromNotFound);
+        s.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
         return true;
     }
-    screen().setText(kEepromWindow, kEepromCaption + s.DataFileName);
+    s.views.dumps->setCaption(views::Memory::Eeprom, kEepromCaption + s.DataFileName);
     s.DataLoadPartial = !image::ReadDataHex();
     return !s.DataLoadPartial;
 }
@@ -183,7 +184,7 @@ void mnuFileOpen_Click() {
     }
     if (!s.CodeFileName.isEmpty() && !image::FileExists(s.CodeFileName)) {
         s.CodeFileName.clear();
-        screen().setText(kProgramWindow, kProgramNotFound);
+        s.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
         image::ClearFlashImage();
         image::WriteFlashDump();
         image::ShowFlashDump();

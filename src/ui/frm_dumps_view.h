@@ -2,13 +2,22 @@
 
 #include "views/dump_views.h"
 
+class QTextEdit;
+class QWidget;
 class QtScreen;
 
-// DumpViews over the program's windows.
+// DumpViews over the windows frmProgram (txtPrg) and frmEEprom (txtEEp).
 class DumpViewsWidgets final : public views::DumpViews {
 public:
     explicit DumpViewsWidgets(QtScreen& screen) : screen_(screen) {}
 
+    void showDump(views::Memory memory, const QString& text) override;
+    void setCaption(views::Memory memory, const QString& caption) override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    // The loaded window of that memory and its view, or nullptr for a closed one.
+    QWidget* window(views::Memory memory) const;
+    QTextEdit* view(views::Memory memory) const;
+
+    QtScreen& screen_;
 };

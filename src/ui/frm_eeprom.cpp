@@ -5,7 +5,7 @@
 
 frmEEprom::frmEEprom(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("EEPROMデータメモリ"));
-    AddDumpView(this, QStringLiteral("txtEEp"));
+    txtEEp_ = AddDumpView(this, QStringLiteral("txtEEp"));
     resize(twips::toPixels(0, 0, 5400, 2000).size());
 }
 

@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
+class QTextEdit;
+
 // The EEPROM dump window: "avreep.txt" in the view txtEEp.
 class frmEEprom final : public QWidget {
     Q_OBJECT
 public:
     explicit frmEEprom(QWidget* parent = nullptr);
+
+    QTextEdit* txtEEp() const { return txtEEp_; }
+
+private:
+    QTextEdit* txtEEp_ = nullptr;
 };
 
 // A new EEPROM window, a child window of the main window's frame.

@@ -5,7 +5,7 @@
 
 frmProgram::frmProgram(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("プログラムメモリ"));
-    AddDumpView(this, QStringLiteral("txtPrg"));
+    txtPrg_ = AddDumpView(this, QStringLiteral("txtPrg"));
     resize(twips::toPixels(0, 0, 5400, 4000).size());
 }
 

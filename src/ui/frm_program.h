@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
+class QTextEdit;
+
 // The program-memory dump window: "avrhex.txt" in the view txtPrg.
 class frmProgram final : public QWidget {
     Q_OBJECT
 public:
     explicit frmProgram(QWidget* parent = nullptr);
+
+    QTextEdit* txtPrg() const { return txtPrg_; }
+
+private:
+    QTextEdit* txtPrg_ = nullptr;
 };
 
 // A new program-memory window, a child window of the main window's frame.

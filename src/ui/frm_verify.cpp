@@ -24,8 +24,16 @@ void PlaceInside(QMdiSubWindow* frame, const QSize& area) {
 
 frmVerify::frmVerify(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verify Window"));
-    AddDumpView(this, QStringLiteral("rtVerify"));
+    rtVerify_ = AddDumpView(this, QStringLiteral("rtVerify"));
     resize(twips::toPixels(0, 0, kInitialWidth, kInitialHeight).size());
+}
+
+void frmVerify::restoreReportWidth() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* frame = sub ? static_cast<QWidget*>(sub) : this;
+    // The width includes a top-level window's frame.
+    const int frameWidth = frame->frameGeometry().width() - frame->width();
+    frame->resize(std::max(1, twips::toPixelsX(kInitialWidth) - frameWidth), frame->height());
 }
 
 QWidget* NewVerifyWindow(QWidget* main) {

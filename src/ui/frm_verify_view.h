@@ -4,11 +4,13 @@
 
 class QtScreen;
 
-// VerifyView over the program's windows.
+// VerifyView over the window frmVerify and its view rtVerify.
 class VerifyViewWidgets final : public views::VerifyView {
 public:
     explicit VerifyViewWidgets(QtScreen& screen) : screen_(screen) {}
 
+    void showReport(const QString& report) override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    QtScreen& screen_;
 };

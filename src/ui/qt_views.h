@@ -4,6 +4,7 @@
 #include "ui/frm_dumps_view.h"
 #include "ui/frm_index_view.h"
 #include "ui/frm_main_device_view.h"
+#include "ui/frm_main_modify_view.h"
 #include "ui/frm_main_status_view.h"
 #include "ui/frm_msg_view.h"
 #include "ui/frm_verify_view.h"
@@ -25,13 +26,14 @@ public:
           update(screen),
           places(screen),
           prompts(screen),
+          buffer(screen),
           index(screen) {}
     QtViews(const QtViews&) = delete;
     QtViews& operator=(const QtViews&) = delete;
 
     views::Views bundle() {
-        return {&message, &status, &device, &dumps,   &verify,
-                &port,    &update, &places, &prompts, &index};
+        return {&message, &status, &device,  &dumps,  &verify, &port,
+                &update,  &places, &prompts, &buffer, &index};
     }
 
     MessageDialogWidgets message;
@@ -43,5 +45,6 @@ public:
     UpdateDialogWidgets update;
     WindowPlacesWidgets places;
     PromptsWidgets prompts;
+    BufferEditorWidgets buffer;
     DeviceIndexWidgets index;
 };

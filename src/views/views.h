@@ -11,6 +11,7 @@ class PortDialog;
 class UpdateDialog;
 class WindowPlaces;
 class Prompts;
+class BufferEditor;
 class DeviceIndex;
 
 // The views a front end offers the core. Each points at the front end's implementation for the
@@ -25,6 +26,7 @@ struct Views {
     UpdateDialog* update = nullptr;
     WindowPlaces* places = nullptr;
     Prompts* prompts = nullptr;
+    BufferEditor* buffer = nullptr;
     DeviceIndex* index = nullptr;
 };
 

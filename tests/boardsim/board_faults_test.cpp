@@ -49,6 +49,19 @@ TEST(BoardFaults, ExtraBytesFollowEveryReply) {
     EXPECT_EQ(Exchange(board, "A\x1b"), "\rxy");  // ESC has no reply to follow
 }
 
+TEST(BoardFaults, LateLetterIsAnsweredAfterItsOwnDelayAndTheNextReplyQueuesBehindIt) {
+    Board board;
+    board.faults.lateReplies['A'] = 0.3;
+    board.faults.replyDelay = 0.01;
+    board.feed("A", 10.0);
+    board.feed(Bytes({'T', 0x20, 0x00}), 10.001);  // its own reply would be due at 10.011
+    EXPECT_EQ(board.nextOutputTime(), 10.3);
+    EXPECT_EQ(board.takeOutput(10.29), "");
+    EXPECT_EQ(board.takeOutput(10.3), "\r\r");
+    board.feed("P", 11.0);
+    EXPECT_EQ(board.nextOutputTime(), 11.01);
+}
+
 TEST(BoardFaults, DelayedReplyArrivesLate) {
     Board board;
     board.faults.replyDelay = 1.5;

@@ -131,7 +131,8 @@ TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
 TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
     for (const QStringList& arguments :
          {QStringList{"--device", "ATmega8"}, QStringList{"--baud", "-1"},
-          QStringList{"--extra-bytes", "3G"}, QStringList{"stray"}}) {
+          QStringList{"--extra-bytes", "3G"}, QStringList{"--late", "A300"},
+          QStringList{"--late", "A:soon"}, QStringList{"stray"}}) {
         QProcess board;
         board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
         ASSERT_TRUE(board.waitForFinished(5000)) << arguments.join(' ').toStdString();

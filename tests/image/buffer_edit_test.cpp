@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString kAddress = QStringLiteral("frmMain.txtAddress");
-const QString kData = QStringLiteral("frmMain.txtData");
+using views::Memory;
+
 const QString kInputError = QStringLiteral("入力データに誤りがあります．");
 const QString kFlashRange = QStringLiteral("Flash アドレスが範囲を超えています．");
 const QString kEepromRange = QStringLiteral("EEPROM アドレスが範囲を超えています．");
@@ -18,17 +18,12 @@ protected:
         ImageFixture::SetUp();
         st().FlashWords = 512;
         st().EepromBytes = 128;
-        screen.load(QStringLiteral("frmProgram"));
-        screen.load(QStringLiteral("frmEEprom"));
         program(true);
     }
-    void program(bool on) {
-        screen.setChecked(QStringLiteral("frmMain.OptionProgram"), on);
-        screen.setChecked(QStringLiteral("frmMain.OptionEeprom"), !on);
-    }
+    void program(bool on) { views.buffer.chosen = on ? Memory::Program : Memory::Eeprom; }
     void type(const char* address, const char* data = nullptr) {
-        screen.setText(kAddress, QString::fromLatin1(address));
-        if (data) screen.setText(kData, QString::fromLatin1(data));
+        views.buffer.address = QString::fromLatin1(address);
+        if (data) views.buffer.data = QString::fromLatin1(data);
     }
     QString result() const {
         return screen.isLoaded(QStringLiteral("frmMsg"))
@@ -42,8 +37,7 @@ TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
     image::CmdWrite_Click();
     EXPECT_EQ(st().FlashImage[0x34], 0x94);
     EXPECT_EQ(st().FlashImage[0x35], 0x0C);
-    EXPECT_TRUE(screen.text(QStringLiteral("frmProgram.txtPrg"))
-                    .contains(QStringLiteral("0018: FFFF FFFF 940C FFFF")));
+    EXPECT_TRUE(views.dumps.program.text.contains(QStringLiteral("0018: FFFF FFFF 940C FFFF")));
     EXPECT_EQ(result(), QString());
 }
 
@@ -53,8 +47,7 @@ TEST_F(BufferEdit, EepromByteKeepsOnlyTheLowPartOfTheValue) {
     image::CmdWrite_Click();
     EXPECT_EQ(st().EepromImage[0x10], 0xAB);
     EXPECT_EQ(st().EepromImage[0x11], 0xFF);
-    EXPECT_TRUE(
-        screen.text(QStringLiteral("frmEEprom.txtEEp")).contains(QStringLiteral("0010: AB FF")));
+    EXPECT_TRUE(views.dumps.eeprom.text.contains(QStringLiteral("0010: AB FF")));
     EXPECT_EQ(result(), QString());
 }
 
@@ -80,6 +73,7 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         EXPECT_EQ(result(), c.message) << c.address << " " << c.data;
         EXPECT_TRUE(flash == st().FlashImage) << c.address;
         EXPECT_TRUE(eeprom == st().EepromImage) << c.address;
+        EXPECT_EQ(views.dumps.program.shown + views.dumps.eeprom.shown, 0) << c.address;
     }
 }
 
@@ -98,14 +92,15 @@ TEST_F(BufferEdit, ReadShowsTheValueOnlyWhenRequested) {
     type("1A", "FF");
     image::txtAddress_Change();
     EXPECT_FALSE(st().ReadRequested);
-    EXPECT_EQ(screen.text(kData), QStringLiteral("FF"));
+    EXPECT_TRUE(views.buffer.shownData.empty());
     image::CmdRead_Click();
     EXPECT_TRUE(st().ReadRequested);
-    EXPECT_EQ(screen.text(kData), QStringLiteral("940C"));
+    EXPECT_EQ(views.buffer.data, QStringLiteral("940C"));
     program(false);
     type("7F");
     image::CmdRead_Click();
-    EXPECT_EQ(screen.text(kData), QStringLiteral("05"));
+    EXPECT_EQ(views.buffer.shownData,
+              (std::vector<QString>{QStringLiteral("940C"), QStringLiteral("05")}));
     EXPECT_EQ(result(), QString());
 }
 

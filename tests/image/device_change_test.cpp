@@ -8,8 +8,6 @@ namespace {
 class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
-    screen.load(QStringLiteral("frmProgram"));
-    screen.load(QStringLiteral("frmEEprom"));
     devices::FillDeviceList();
     devices::SelectDevice(0);
     st().FlashImage.fill(0x12);
@@ -19,8 +17,8 @@ TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
     EXPECT_EQ(st().FlashImage[0], 0xFF);
     EXPECT_EQ(st().FlashImage[65536], 0xFF);
     EXPECT_EQ(st().EepromImage[2048], 0xFF);
-    const QString program = screen.text(QStringLiteral("frmProgram.txtPrg"));
-    const QString eeprom = screen.text(QStringLiteral("frmEEprom.txtEEp"));
+    const QString program = views.dumps.program.text;
+    const QString eeprom = views.dumps.eeprom.text;
     EXPECT_EQ(program.count(u'\n'), st().FlashWords / 8);
     EXPECT_EQ(eeprom.count(u'\n'), st().EepromBytes / 16);
     EXPECT_FALSE(program.contains(QStringLiteral("1212")));

@@ -8,11 +8,6 @@ namespace {
 
 class Dumps : public ImageFixture {
 protected:
-    void SetUp() override {
-        ImageFixture::SetUp();
-        screen.load(QStringLiteral("frmProgram"));
-        screen.load(QStringLiteral("frmEEprom"));
-    }
     QByteArray file(const char* name) const {
         QFile f(folder() + QLatin1String(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -68,22 +63,25 @@ TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
                     .startsWith("0000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF \xEF\xBD\xA5"));
     image::ShowFlashDump();
     image::ShowEepromDump();
-    const QString program = screen.text(QStringLiteral("frmProgram.txtPrg"));
-    const QString eeprom = screen.text(QStringLiteral("frmEEprom.txtEEp"));
+    const QString program = views.dumps.program.text;
+    const QString eeprom = views.dumps.eeprom.text;
     EXPECT_TRUE(program.startsWith(QStringLiteral("0000: FFFF")));
     EXPECT_EQ(program.count(u'\n'), 64);
     EXPECT_FALSE(program.contains(u'\r'));
     EXPECT_TRUE(eeprom.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_TRUE(eeprom.contains(QStringLiteral("A･･･")));
-    EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmProgram.txtPrg")));
+    EXPECT_EQ(views.dumps.program.shown, 1);
+    EXPECT_EQ(views.dumps.eeprom.shown, 1);
 }
 
-TEST_F(Dumps, ViewsOfClosedWindowsAreLeftAlone) {
-    screen.unload(QStringLiteral("frmProgram"));
+TEST_F(Dumps, AViewWhoseFileCannotBeReadIsEmptied) {
     st().FlashWords = 512;
     image::WriteFlashDump();
     image::ShowFlashDump();
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmProgram")));
+    ASSERT_FALSE(views.dumps.program.text.isEmpty());
+    ASSERT_TRUE(QFile::remove(folder() + image::kFlashDumpFile));
+    image::ShowFlashDump();
+    EXPECT_EQ(views.dumps.program.text, QString());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral("frmProgram");
-const QString kEeprom = QStringLiteral("frmEEprom");
 const QString kOpened = QStringLiteral("ファイルをオープンしました。");
 const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
 const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
@@ -23,8 +21,6 @@ protected:
         ImageFixture::SetUp();
         st().FlashWords = 512;
         st().EepromBytes = 128;
-        screen.load(kProgram);
-        screen.load(kEeprom);
         screen.setText(QStringLiteral("frmMain"), QStringLiteral("Mireth 6.5.5"));
     }
     // prog.hex with word 0 = 0x940C, prog.eep with byte 0 = 0x41.
@@ -113,12 +109,10 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     EXPECT_EQ(st().DataFileName, path("prog.eep"));
     EXPECT_EQ(st().FlashImage[0], 0x94);
     EXPECT_EQ(st().EepromImage[0], 0x41);
-    EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : ") + path("prog.hex"));
-    EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM : ") + path("prog.eep"));
-    EXPECT_TRUE(
-        screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
-    EXPECT_TRUE(
-        screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : ") + path("prog.hex"));
+    EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM : ") + path("prog.eep"));
+    EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(screen.panelText(1), kOpened);
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
               folder().chopped(1));
@@ -129,7 +123,7 @@ TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
     st().EepromImage[3] = 0x12;
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
-    EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM memory : Not found EEP file"));
+    EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
     EXPECT_EQ(st().EepromImage[3], 0xFF);
     EXPECT_EQ(st().FlashImage[0], 0x94);
     EXPECT_EQ(screen.panelText(1), kOpened);
@@ -164,7 +158,7 @@ TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash)
     ASSERT_TRUE(QFile::remove(path("prog.hex")));
     ui::mnuFileOpen_Click();
     EXPECT_EQ(st().CodeFileName, QString());
-    EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : Not found HEX file"));
+    EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
     EXPECT_EQ(st().FlashImage[0], 0xFF);
     EXPECT_EQ(st().EepromImage[0], 0x41);
     EXPECT_EQ(result(), kCannotOpen);
@@ -180,8 +174,7 @@ TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
     EXPECT_TRUE(result().contains(QStringLiteral("2 行目")));
     // The dump shows how far the file got; the data file is not read.
-    EXPECT_TRUE(
-        screen.text(QStringLiteral("frmProgram.txtPrg")).startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
     EXPECT_EQ(st().EepromImage[0], 0x99);
     EXPECT_FALSE(traceText().contains(kOpened));
 }
@@ -195,8 +188,7 @@ TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
     EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
     EXPECT_EQ(st().EepromImage[0], 0x41);
     EXPECT_EQ(st().EepromImage[1], 0xFF);
-    EXPECT_TRUE(
-        screen.text(QStringLiteral("frmEEprom.txtEEp")).startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
 }
 
 TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
@@ -207,7 +199,7 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     EXPECT_EQ(st().FlashImage[0], 0x94);
     EXPECT_EQ(st().EepromImage[0], 0x77);
     EXPECT_EQ(st().DataFileName, QString());
-    EXPECT_EQ(screen.text(kProgram), QStringLiteral("Program : ") + path("prog.hex"));
+    EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : ") + path("prog.hex"));
 
     // Another extension: the information box with the main window's caption.
     writePair("prog.ihx", false);
@@ -232,7 +224,7 @@ TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
     cancelDialogs(1);
     ui::mnuFileOpenData_Click();
     EXPECT_EQ(st().EepromImage[0], 0xFF);
-    EXPECT_EQ(screen.text(kEeprom), QStringLiteral("EEPROM memory : Not found EEP file"));
+    EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
 }
 
 TEST_F(FileCommands, SaveWithoutAnOpenFile) {

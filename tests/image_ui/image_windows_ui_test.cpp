@@ -24,6 +24,8 @@
 
 namespace {
 
+using views::Memory;
+
 class ImageWindows : public WidgetFixture<> {
 protected:
     ImageWindows()
@@ -49,8 +51,9 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
         const char* window;
         const char* view;
         const char* caption;
-    } windows[] = {{"frmProgram", "txtPrg", "プログラムメモリ"},
-                   {"frmEEprom", "txtEEp", "EEPROMデータメモリ"}};
+        Memory memory;
+    } windows[] = {{"frmProgram", "txtPrg", "プログラムメモリ", Memory::Program},
+                   {"frmEEprom", "txtEEp", "EEPROMデータメモリ", Memory::Eeprom}};
     for (const auto& w : windows) {
         const QString name = QString::fromLatin1(w.window);
         screen.show(name);
@@ -76,7 +79,7 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
         QApplication::processEvents();
         EXPECT_EQ(view->geometry(), window->rect()) << w.window;
 
-        screen.setText(name, QStringLiteral("Program : /x/prog.hex"));
+        views.dumps.setCaption(w.memory, QStringLiteral("Program : /x/prog.hex"));
         EXPECT_EQ(frame->windowTitle(), QStringLiteral("Program : /x/prog.hex"));
     }
 }
@@ -129,6 +132,10 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         image::WriteEepromDump();
         image::ShowFlashDump();
         image::ShowEepromDump();
+        views.dumps.setCaption(Memory::Program, QStringLiteral("Program : /x/prog.hex"));
+        views.dumps.setCaption(Memory::Eeprom, QStringLiteral("EEPROM : /x/prog.eep"));
+        // A closed window is left closed.
+        EXPECT_FALSE(screen.isLoaded(name)) << w.window;
 
         auto* item = main->findChild<QAction*>(QString::fromLatin1(w.menuItem));
         ASSERT_NE(item, nullptr) << w.menuItem;
@@ -152,8 +159,9 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
     EXPECT_EQ(child<QLabel>(frame, "Label2")->text(), QStringLiteral("デ ー タ:        (Hex)"));
     EXPECT_EQ(child<QRadioButton>(frame, "OptionProgram")->text(), QStringLiteral("PROGRAM"));
     EXPECT_EQ(child<QRadioButton>(frame, "OptionEeprom")->text(), QStringLiteral("EEPROM"));
-    EXPECT_TRUE(screen.isChecked(QStringLiteral("frmMain.OptionProgram")));
-    EXPECT_FALSE(screen.isChecked(QStringLiteral("frmMain.OptionEeprom")));
+    EXPECT_TRUE(child<QRadioButton>(frame, "OptionProgram")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(frame, "OptionEeprom")->isChecked());
+    EXPECT_EQ(views.buffer.memory(), Memory::Program);
     EXPECT_EQ(child<QPushButton>(frame, "CmdRead")->text(), QStringLiteral("PCﾊﾞｯﾌｧリード"));
     EXPECT_EQ(child<QPushButton>(frame, "CmdWrite")->text(), QStringLiteral("PCﾊﾞｯﾌｧライト"));
     EXPECT_EQ(child<QLabel>(frame, "Label5")->text(),
@@ -164,7 +172,9 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
 
 TEST_F(ImageWindows, EditingThroughTheWidgets) {
     app::state().FlashWords = 512;
+    app::state().EepromBytes = 128;
     image::ClearFlashImage();
+    image::ClearEepromImage();
     auto* frame = child<QGroupBox>(main->panel(), "frmModify");
     ASSERT_NE(frame, nullptr);
     auto* address = child<QLineEdit>(frame, "txtAddress");
@@ -178,6 +188,13 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     data->setText(QStringLiteral("0"));
     child<QPushButton>(frame, "CmdRead")->click();
     EXPECT_EQ(data->text(), QStringLiteral("940C"));
+    // The EEPROM takes the low byte.
+    child<QRadioButton>(frame, "OptionEeprom")->click();
+    EXPECT_EQ(views.buffer.memory(), Memory::Eeprom);
+    address->setText(QStringLiteral("10"));
+    data->setText(QStringLiteral("1AB"));
+    child<QPushButton>(frame, "CmdWrite")->click();
+    EXPECT_EQ(app::state().EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
     EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")),

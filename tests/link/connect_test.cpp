@@ -51,7 +51,8 @@ QString RecommendationBox(const QString& url, const QString& version) {
     return text;
 }
 
-// A board that answers every "?" with `id` and the select-device command with `selectReply`.
+// A board that answers every "?" with `id`, "A" with CR and the select-device command with
+// `selectReply`.
 class Connect : public LinkFixture {
 protected:
     void SetUp() override {
@@ -73,6 +74,8 @@ protected:
             ++questions;
             port().deliver(questions == 1 && firstId ? *firstId : id,
                            questions == 1 ? firstDelay : 0.01);
+        } else if (bytes == "A") {
+            port().deliver(Bytes({13}), 0.01);
         } else if (writes.size() >= 2 && writes[writes.size() - 2].bytes == "T") {
             if (boxesAtSelect < 0) boxesAtSelect = static_cast<int>(views.prompts.boxes.size());
             port().deliver(selectReply);

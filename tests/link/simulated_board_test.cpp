@@ -1,5 +1,6 @@
 // The command set against the simulated board: the bytes this side sends are the ones the board
 // understands, and the board's timing and faults meet the reply wait as a real line would.
+#include "app/messages.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/reply_wait.h"
@@ -23,6 +24,55 @@ TEST_F(SimulatedBoard, ConnectionStartSelectsTheDeviceOnTheBoard) {
     EXPECT_EQ(board.letters(), QByteArray("\x1b??AT\x1b"));
     EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
 }
+
+// The board answers the identification's "A" only after "T" could have gone out: each wait of
+// the connection start is met by the reply to its own command.
+struct LateAvrReply {
+    const char* name;
+    QByteArray refusedLetters;
+    int answeredCommands;  // -1: all; 4: ESC, "?", "?" and "A", so "T" goes unanswered
+    bool connects;
+    QString message;  // in the message dialog at the end; empty: the dialog is closed
+};
+
+class LateAvrModeReply : public SimulatedBoard,
+                         public ::testing::WithParamInterface<LateAvrReply> {};
+
+TEST_P(LateAvrModeReply, SelectDeviceIsJudgedByItsOwnAnswer) {
+    constexpr double kLate = 0.3;
+    board.faults.lateReplies['A'] = kLate;
+    board.faults.refusedLetters = GetParam().refusedLetters;
+    board.faults.answeredCommands = GetParam().answeredCommands;
+    EXPECT_EQ(link::ConnectProgrammer(), GetParam().connects);
+
+    const QString msgText = QStringLiteral("frmMsg.txtMsg");
+    if (GetParam().message.isEmpty()) {
+        EXPECT_FALSE(screen.isLoaded(app::kMessageWindow));
+    } else {
+        EXPECT_EQ(screen.text(msgText), GetParam().message);
+        EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+    }
+    EXPECT_EQ(traceText().contains(QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！")),
+              GetParam().connects);
+    EXPECT_EQ(board.letters(), QByteArray("\x1b??AT\x1b"));
+    const auto& log = board.log();
+    EXPECT_GE(log[4].time - log[3].time, kLate - 1e-9)
+        << "\"T\" went out before \"A\" was answered";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateAvrModeReply,
+    ::testing::Values(LateAvrReply{"GoodSelection", {}, -1, true, {}},
+                      LateAvrReply{
+                          "RefusedDevice", "T", -1, false,
+                          QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
+                                         "プログラマは、選択したマイコンを認識できませんでした。")},
+                      LateAvrReply{"SilentSelection",
+                                   {},
+                                   4,
+                                   false,
+                                   QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
     ASSERT_TRUE(link::ConnectProgrammer());

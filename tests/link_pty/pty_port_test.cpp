@@ -98,4 +98,19 @@ TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     EXPECT_EQ(screen_.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
 }
 
+// A board slow to answer the identification's "A" that refuses the device: behind a USB adapter
+// every board is that slow, and its late CR must not pass for the answer to "T".
+class PtySlowBoard : public PtyFixture {};
+
+TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
+    ASSERT_NO_FATAL_FAILURE(startBoard({QStringLiteral("--late"), QStringLiteral("A:300"),
+                                        QStringLiteral("--refuse"), QStringLiteral("T")}));
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::state().DeviceCode = kAt90s2313;
+    EXPECT_FALSE(link::ConnectProgrammer());
+    EXPECT_EQ(screen_.text(QStringLiteral("frmMsg.txtMsg")),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
+                             "プログラマは、選択したマイコンを認識できませんでした。"));
+}
+
 }  // namespace

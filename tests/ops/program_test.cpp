@@ -1,7 +1,6 @@
 // The Program command against the simulated board: real firmware lands on the chip byte for
 // byte, and the edge cases of the used-size rules, the word-write choice and failures.
 #include "app/state.h"
-#include "ops/verify_report.h"
 #include "ops_fixture.h"
 #include "ui/main_commands.h"
 
@@ -33,7 +32,7 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
     EXPECT_EQ(chip().eeprom, imageBytes());
     EXPECT_EQ(screen.panelText(1), kAllOk);
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK\t")));
-    EXPECT_FALSE(screen.isLoaded(ops::kVerifyWindow));
+    EXPECT_TRUE(views.verify.reports.empty());
     EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
     EXPECT_EQ(reportLines(), (QStringList{QStringLiteral("Flash Program memory address verify"),
                                           {},

@@ -2,7 +2,6 @@
 // window, the verdicts and the communication error.
 #include "app/screen.h"
 #include "app/state.h"
-#include "ops/verify_report.h"
 #include "ops_fixture.h"
 #include "ui/main_commands.h"
 
@@ -45,10 +44,8 @@ TEST_F(Verify, OneWordAndOneByteDifferingGiveExactlyTwoLinesAndTheWindow) {
             QStringLiteral("   NG = 5A"),
     };
     EXPECT_EQ(reportLines(), expected);
-    ASSERT_TRUE(screen.isVisible(ops::kVerifyWindow));
-    EXPECT_EQ(screen.text(QStringLiteral("frmVerify.rtVerify")),
-              expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width, 5600);
+    EXPECT_EQ(views.verify.reports,
+              std::vector<QString>{expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
     EXPECT_EQ(dialogText(), QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
     EXPECT_EQ(screen.focusedControl(), QStringLiteral("frmMsg.Cmd_okm"));
     EXPECT_EQ(screen.panelText(1), QStringLiteral("ベリファイ終了しました。"));
@@ -71,7 +68,7 @@ TEST_P(VerifyVerdict, NamesWhatDiffers) {
     if (v.eeprom) chip().eeprom[100] ^= 1;  // beyond the example's data: the whole EEPROM counts
     ui::Cmd_btn_verify_Click();
     EXPECT_TRUE(traceText().contains(QString::fromUtf8(v.text) + u'\t'));
-    EXPECT_EQ(screen.isLoaded(ops::kVerifyWindow), v.flash || v.eeprom);
+    EXPECT_EQ(views.verify.reports.size(), v.flash || v.eeprom ? 1u : 0u);
     EXPECT_EQ(reportLines().size(), 5 + (v.flash ? 1 : 0) + (v.eeprom ? 1 : 0));
     if (v.flash || v.eeprom)
         EXPECT_EQ(dialogText(), QString::fromUtf8(v.text));
@@ -100,7 +97,7 @@ TEST_F(Verify, AFailingEepromCommandGivesTheCommunicationError) {
     ui::Cmd_btn_verify_Click();
     EXPECT_EQ(dialogText(), QStringLiteral("ベリファイ　通信エラー"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイ　通信エラー\t")));
-    EXPECT_FALSE(screen.isLoaded(ops::kVerifyWindow));
+    EXPECT_TRUE(views.verify.reports.empty());
     // A wrong reply lets the loop run on over the whole EEPROM.
     EXPECT_EQ(board.letters().count('d'), 128);
 }

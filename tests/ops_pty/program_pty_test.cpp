@@ -100,7 +100,7 @@ TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
         << lines[2].constData();
     EXPECT_TRUE(lines[6].startsWith("EEPROM  Addr(byte) = 0001  Original = "))
         << lines[6].constData();
-    EXPECT_TRUE(screen_.isVisible(ops::kVerifyWindow));
+    EXPECT_EQ(views_.verify.reports.size(), 1u);
     EXPECT_EQ(screen_.text(QStringLiteral("frmMsg.txtMsg")),
               QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
 }

@@ -24,11 +24,13 @@
 
 namespace {
 
+const QString kVerifyWindow = QStringLiteral("frmVerify");
+
 class CommandBarUi : public WidgetFixture<> {
 protected:
     CommandBarUi()
-        : WidgetFixture({QStringLiteral("frmVerify"), QStringLiteral("frmCom"),
-                         QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
+        : WidgetFixture({kVerifyWindow, QStringLiteral("frmCom"), QStringLiteral("frmMsg"),
+                         QStringLiteral("frmMain")}) {}
     frmMain* main() { return qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain"))); }
     template <typename T>
     T* child(const char* name) {
@@ -144,14 +146,13 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     ops::WriteFlashDifference(0x1A, 0x940C, 0xFFFF);
     ops::WriteEepromHeader();
     ops::ShowVerifyReport();
-    QWidget* window = screen.window(ops::kVerifyWindow);
+    QWidget* window = screen.window(kVerifyWindow);
     ASSERT_NE(window, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Verify Window"));
-    EXPECT_EQ(screen.geometry(ops::kVerifyWindow).width,
-              twips::fromPixelsX(twips::toPixelsX(5600)));
+    EXPECT_EQ(screen.geometry(kVerifyWindow).width, twips::fromPixelsX(twips::toPixelsX(5600)));
     // Wholly inside the main window's work area, not partly beyond its right edge.
     EXPECT_TRUE(main()->mdiArea()->viewport()->rect().contains(frame->geometry()))
         << "frame " << frame->geometry().x() << ',' << frame->geometry().y() << ' '

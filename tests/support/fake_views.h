@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fake_buffer_editor.h"
 #include "support/fake_device_index.h"
 #include "support/fake_device_panel.h"
 #include "support/fake_dump_views.h"
@@ -15,8 +16,8 @@
 // Every view as plain data, fresh for each test.
 struct FakeViews {
     views::Views bundle() {
-        return {&message, &status, &device, &dumps,   &verify,
-                &port,    &update, &places, &prompts, &index};
+        return {&message, &status, &device,  &dumps,  &verify, &port,
+                &update,  &places, &prompts, &buffer, &index};
     }
 
     FakeMessageDialog message;
@@ -28,5 +29,6 @@ struct FakeViews {
     FakeUpdateDialog update;
     FakeWindowPlaces places;
     FakePrompts prompts;
+    FakeBufferEditor buffer;
     FakeDeviceIndex index;
 };

@@ -1,5 +1,10 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "app/settings.h"
 #include "ui/com_port.h"
+#include "ui/com_port_stable_name.h"
 #include "ui_core/windows_fixture.h"
 
 namespace {
@@ -164,6 +169,32 @@ TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
     st().OperationRunning = false;
     ui::mmuCominucation_Click();
     EXPECT_EQ(screen.shownModal, std::vector<QString>{kCom});
+}
+
+TEST(StablePortName, IsTheLinkThatLeadsToTheDeviceWhereThereIsOne) {
+    if (!ui::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir dev(dir.path());
+    for (const char* name : {"ttyUSB0", "ttyUSB1", "ttyS0"}) {
+        QFile device(dev.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(dev.mkpath(QStringLiteral("serial/by-id")));
+    const QString byId = dev.filePath(QStringLiteral("serial/by-id"));
+    const QString ftdi = byId + QStringLiteral("/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    const QString other = byId + QStringLiteral("/usb-Prolific_PL2303-if00-port0");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../ttyUSB1"), ftdi));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../ttyUSB0"), other));
+
+    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyUSB1")), byId), ftdi);
+    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyUSB0")), byId), other);
+    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyS0")), byId),
+              dev.filePath(QStringLiteral("ttyS0")));
+    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyS0")), dev.filePath("none")),
+              dev.filePath(QStringLiteral("ttyS0")));
+    EXPECT_EQ(ui::StablePortName(QStringLiteral("/dev/no-such-port"), byId),
+              QStringLiteral("/dev/no-such-port"));
 }
 
 TEST(PortPathOf, TakesThePathBeforeTheDescription) {

@@ -113,11 +113,11 @@ std::optional<double> Board::nextOutputTime() const {
     return output_.front().time;
 }
 
-void Board::send(QByteArray reply, double ready) {
+void Board::send(QByteArray reply, double ready, double delay) {
     if (reply.isEmpty()) return;
     reply += faults.extraBytes;
     const qsizetype pieceSize = faults.splitBytes > 0 ? faults.splitBytes : reply.size();
-    const double start = ready + faults.replyDelay;
+    const double start = ready + delay;
     for (qsizetype offset = 0, piece = 0; offset < reply.size(); offset += pieceSize, ++piece) {
         const QByteArray bytes = reply.mid(offset, pieceSize);
         double t = std::max(start + static_cast<double>(piece) * faults.splitGap, outputFree_);
@@ -131,6 +131,11 @@ void Board::send(QByteArray reply, double ready) {
         }
         outputFree_ = t;
     }
+}
+
+double Board::replyDelayOf(char letter) const {
+    const auto late = faults.lateReplies.find(letter);
+    return late != faults.lateReplies.end() ? late->second : faults.replyDelay;
 }
 
 // ---- receiving commands ----
@@ -185,7 +190,7 @@ void Board::finishCommand(double time) {
         reply = (this->*spec->handle)(bytes.mid(1));
     const bool answering =
         !faults.silent && (faults.answeredCommands < 0 || commandCount_ <= faults.answeredCommands);
-    if (answering) send(reply, time);
+    if (answering) send(reply, time, replyDelayOf(bytes.at(0)));
     record(bytes, false, time);
 }
 
@@ -207,7 +212,7 @@ void Board::finishPacket(double time) {
     if (packetCount_ == faults.loaderWrongEchoAt) echo = static_cast<std::uint8_t>(echo + 1);
     const bool echoing = !faults.silent && (faults.loaderEchoedPackets < 0 ||
                                             packetCount_ <= faults.loaderEchoedPackets);
-    if (echoing) send(QByteArray(1, static_cast<char>(echo)), time);
+    if (echoing) send(QByteArray(1, static_cast<char>(echo)), time, faults.replyDelay);
     record(packet, true, time);
 }
 

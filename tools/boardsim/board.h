@@ -24,6 +24,8 @@ struct Faults {
     double replyDelay = 0;         // seconds between a command's last byte and its reply
     int loaderEchoedPackets = -1;  // loader: echo only the first N packets; -1: all
     int loaderWrongEchoAt = 0;     // loader: packet number N (from 1) gets a wrong echo; 0: none
+    // These letters are answered after their own delay (seconds) instead of replyDelay.
+    std::map<char, double> lateReplies;
 };
 
 // One command as the board took it in.
@@ -123,7 +125,9 @@ private:
     void finishCommand(double time);
     void finishPacket(double time);
     void record(const QByteArray& bytes, bool packet, double time);
-    void send(QByteArray reply, double ready);
+    // The reply goes out `delay` seconds after `ready`, behind every reply already on its way.
+    void send(QByteArray reply, double ready, double delay);
+    double replyDelayOf(char letter) const;
     // The chip when it listens: in programming mode with a chip in the socket.
     Chip* listeningChip();
 

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace boardsim {
 
@@ -58,6 +59,10 @@ constexpr Switch kSwitches[] = {
     {"split", "n", "Send replies in pieces of <n> bytes."},
     {"split-gap", "ms", "Milliseconds between the pieces of a split reply (default 2)."},
     {"delay", "ms", "Wait <ms> milliseconds before every reply."},
+    {"late", "letter:ms",
+     "Answer command <letter> <ms> milliseconds after its last byte (instead of --delay); the "
+     "replies after it wait their turn behind it. May be given once per letter, e.g. "
+     "--late A:300 --late T:50."},
     {"loader-echoes", "n", "Loader: echo only the first <n> packets."},
     {"loader-wrong-echo-at", "n", "Loader: give packet number <n> (from 1) a wrong echo."},
 };
@@ -66,6 +71,16 @@ bool ToNumber(const QString& text, double& value) {
     bool ok = false;
     value = text.toDouble(&ok);
     return ok && value >= 0;
+}
+
+// "A:300" (the letter may be ':' itself, as in "::300"): the letter and the delay in seconds.
+bool ParseLateReply(const QString& text, std::map<char, double>& late) {
+    double milliseconds = 0;
+    if (text.size() < 3 || text.at(0).unicode() > 0x7F || text.at(1) != u':' ||
+        !ToNumber(text.mid(2), milliseconds))
+        return false;
+    late[static_cast<char>(text.at(0).unicode())] = milliseconds / 1000;
+    return true;
 }
 
 }  // namespace
@@ -142,6 +157,11 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     f.silent = set("silent");
     if (!count("answer-count", f.answeredCommands)) return false;
     f.refusedLetters = value("refuse").toLatin1();
+    for (const QString& late : parser.values(QStringLiteral("late"))) {
+        if (ParseLateReply(late, f.lateReplies)) continue;
+        error = QStringLiteral("--late needs a command letter, ':' and milliseconds, e.g. A:300");
+        return false;
+    }
     if (set("extra-bytes")) {
         const QByteArray hex = value("extra-bytes").toLatin1();
         const bool digits = std::all_of(hex.begin(), hex.end(), [](char c) {

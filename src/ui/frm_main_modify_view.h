@@ -1,0 +1,22 @@
+#pragma once
+
+#include "views/buffer_editor.h"
+
+class QtScreen;
+
+// BufferEditor over frmMain's frame frmModify: txtAddress, txtData, OptionProgram, OptionEeprom.
+class BufferEditorWidgets final : public views::BufferEditor {
+public:
+    explicit BufferEditorWidgets(QtScreen& screen) : screen_(screen) {}
+
+    QString addressText() const override;
+    QString dataText() const override;
+    views::Memory memory() const override;
+    void showData(const QString& text) override;
+
+private:
+    template <typename T>
+    T* control(const char* name) const;
+
+    QtScreen& screen_;
+};
