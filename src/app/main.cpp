@@ -1,23 +1,23 @@
 #include "app/main.h"
 
 #include "app/program_folder.h"
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
+#include "app/version.h"
 #include "devices/device_selection.h"
 #include "image/images.h"
 #include "ui/com_port.h"
 #include "ui/device_index.h"
 #include "ui/help.h"
 #include "ui/window_layout.h"
+#include "views/window_places.h"
 
 namespace app {
 
 void Main() {
     SharedState& s = state();
-    Screen& screen = *s.screen;
-    const QString mainWindow = QString::fromLatin1(kMainWindow);
+    views::WindowPlaces& places = *s.views.places;
 
     // A test may have pointed the program folder at a folder of its own.
     if (s.ProgramFolder.isEmpty()) s.ProgramFolder = GetProgramFolder();
@@ -26,11 +26,11 @@ void Main() {
     ui::SetAboutInfo();
     ui::ShowSupportLine();
 
-    screen.load(mainWindow);
+    places.open(views::PlacedWindow::Main);
     ui::frmMain_Load();
-    screen.setText(mainWindow,
-                   QStringLiteral("Mireth ") + screen.text(QStringLiteral("frmAbout.lblVersion")));
-    screen.show(mainWindow);
+    // The caption carries the same version text as the About box's version line.
+    places.setMainCaption(QStringLiteral("Mireth ") + VersionText());
+    places.show(views::PlacedWindow::Main);
 
     image::ClearFlashImage();
     image::ClearEepromImage();

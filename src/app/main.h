@@ -2,8 +2,6 @@
 
 namespace app {
 
-inline constexpr const char* kMainWindow = "frmMain";
-
 // Brings the program from launch to the idle main window. The caller has taken the single-
 // instance lock and set up the seams.
 void Main();

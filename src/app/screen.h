@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "views/prompts.h"
+#include "views/twips_rect.h"
+#include "views/window_places.h"
 
 // Everything the core shows or reads on screen, in the program's own vocabulary.
 //
@@ -15,14 +17,6 @@
 // A window that is not loaded has no controls: setting one of its controls does nothing and
 // reading one gives an empty value. The core creates (loads) a window explicitly and runs the
 // window's load handling itself.
-struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const TwipsRect&) const = default;
-};
-
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -30,12 +24,12 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-enum class WindowState { Normal, Minimized, Maximized };
-
 using views::FileDialogSetup;
 using views::MessageAnswer;
 using views::MessageButtons;
 using views::MessageIcon;
+using views::TwipsRect;
+using views::WindowState;
 
 class Screen {
 public:

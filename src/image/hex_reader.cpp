@@ -47,6 +47,14 @@ bool StoreData(HexTarget target, std::uint64_t base, const HexRecord& record, QS
     return true;
 }
 
+// AVR toolchains keep the EEPROM section at byte address 0x810000, and an .eep file exported
+// without moving it says so with a linear base of 0x0081: there the EEPROM starts.
+constexpr std::uint64_t kToolchainEepromBase = 0x810000;
+
+std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
+    return target == HexTarget::Eeprom && base == kToolchainEepromBase ? 0 : base;
+}
+
 HexReadResult Stopped(int line, QString reason) { return {false, line, std::move(reason)}; }
 
 bool ReadHexFile(const QString& fileName, HexTarget target, const QString& errorText) {
@@ -91,8 +99,10 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
                 endSeen = true;
                 break;
             case kExtendedSegmentAddressRecord:
-            case kExtendedLinearAddressRecord:
                 base = record.extendedBase();
+                break;
+            case kExtendedLinearAddressRecord:
+                base = LinearBase(target, record.extendedBase());
                 break;
             default:
                 break;  // start addresses mean nothing to a programmer

@@ -6,8 +6,10 @@ class QIODevice;
 
 // Reads Intel HEX files into the images: the code file CodeFileName into FlashImage (file bytes
 // swapped into the high-byte-first word layout), the data file DataFileName into EepromImage.
-// The images are not cleared first. Extended segment and linear addresses apply; start addresses
-// are skipped; records after the end-of-file record are read as well.
+// The images are not cleared first. Extended segment and linear addresses apply, except that in
+// the data file the linear base 0x0081 (byte address 0x810000, where AVR toolchains put the
+// EEPROM) is the start of the EEPROM; start addresses are skipped; records after the end-of-file
+// record are read as well.
 //
 // A damaged record, data outside the image or a file that cannot be read stops the read at that
 // line: what was stored before stays, and the error text with the file name, line number and

@@ -28,4 +28,18 @@ int LastUsedEepromByte() {
     return -1;
 }
 
+int HighestFlashWordInImage() {
+    const SharedState& s = app::state();
+    for (int i = SharedState::FlashImageSize - 1; i >= 0; --i)
+        if (s.FlashImage[i] != 0xFF) return i / 2;
+    return -1;
+}
+
+int HighestEepromByteInImage() {
+    const SharedState& s = app::state();
+    for (int b = SharedState::EepromImageSize - 1; b >= 0; --b)
+        if (s.EepromImage[b] != 0xFF) return b;
+    return -1;
+}
+
 }  // namespace image

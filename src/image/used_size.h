@@ -13,4 +13,8 @@ int LastUsedFlashWord();
 // The highest EEPROM byte below EepromBytes that is not 0xFF; -1 when all are blank.
 int LastUsedEepromByte();
 
+// The same over the whole image, whatever the device: a file may hold more than the chip.
+int HighestFlashWordInImage();
+int HighestEepromByteInImage();
+
 }  // namespace image

@@ -116,7 +116,7 @@ void ProgramDevice() {
 
     CheckDevice();
     if (s.ErrorStatus != 0) {
-        app::TraceLine(1, QStringLiteral("プログラミングを中止しました。"));
+        app::TraceLine(1, kProgrammingStopped);
         app::ShowCommError();
         return;
     }

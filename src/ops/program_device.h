@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 namespace ops {
+
+inline const QString kProgrammingStopped = QStringLiteral("プログラミングを中止しました。");
 
 // Writes the used parts of FlashImage and EepromImage into the erased chip, then verifies them.
 // Reports through the message dialog and status panel 1.

@@ -105,7 +105,7 @@ void VerifyDevice() {
     if (s.VerifyOnly) {
         CheckDevice();
         if (s.ErrorStatus != 0) {
-            app::TraceLine(1, QStringLiteral("ベリファイを中止しました。"));
+            app::TraceLine(1, kVerifyStopped);
             return;
         }
         s.FlashDataWords = s.FlashWords;

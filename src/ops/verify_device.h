@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 namespace ops {
+
+inline const QString kVerifyStopped = QStringLiteral("ベリファイを中止しました。");
 
 // Reads the chip back and compares it with FlashImage and EepromImage: the whole device when
 // VerifyOnly is set (after a device check), the used parts otherwise. Every difference goes into

@@ -12,18 +12,18 @@
 #include "link/main_port.h"
 #include "link/port_names.h"
 #include "ui/com_port_stable_name.h"
-#include "ui/window_layout.h"
+#include "views/port_dialog.h"
 #include "views/prompts.h"
+#include "views/window_places.h"
 
 namespace ui {
 
 namespace {
 
-const QString kComboCom = kComWindow + QStringLiteral(".Combo_com");
-const QString kComboPath = kComWindow + QStringLiteral(".Combo_path");
 const QString kPathSeparator = QStringLiteral("  (");
 
 Screen& screen() { return *app::state().screen; }
+views::PortDialog& dialog() { return *app::state().views.port; }
 
 void CloseMainPort() {
     SerialPort* port = link::MainPort();
@@ -67,16 +67,16 @@ QStringList AvailablePortEntries() {
     return entries;
 }
 
-// Fills Combo_path with the ports the system reports and shows the device that COM `number`
+// Fills the device list with the ports the system reports and shows the device that COM `number`
 // stands for; the stored device is offered even when the system does not report it.
 void ShowPortPath(int number) {
     if (!kPortPathShown) return;
-    Screen& s = screen();
+    views::PortDialog& d = dialog();
     QStringList entries = AvailablePortEntries();
-    s.setEnabled(kComboPath, number > 0);
+    d.setDeviceChoiceEnabled(number > 0);
     if (number <= 0) {
-        s.setItems(kComboPath, entries);
-        s.setText(kComboPath, QString());
+        d.setDeviceChoices(entries);
+        d.setChosenDevice(QString());
         return;
     }
     const QString path = link::PortDeviceName(number);
@@ -87,8 +87,8 @@ void ShowPortPath(int number) {
         shown = *found;
     else
         entries.prepend(path);
-    s.setItems(kComboPath, entries);
-    s.setText(kComboPath, shown);
+    d.setDeviceChoices(entries);
+    d.setChosenDevice(shown);
 }
 
 // What [Ports] COMn held before the chosen device was put there.
@@ -103,7 +103,7 @@ struct ReplacedPath {
 ReplacedPath ApplyChosenPath(int number) {
     ReplacedPath replaced;
     if (!kPortPathShown) return replaced;
-    const QString chosen = PortPathOf(screen().text(kComboPath));
+    const QString chosen = PortPathOf(dialog().chosenDevice());
     if (chosen.isEmpty()) return replaced;
     const QString key = PortName(number);
     const QVariant previous = QSettings(app::SettingsFilePath(), QSettings::IniFormat)
@@ -152,12 +152,12 @@ QString PortPathOf(const QString& entry) {
 }
 
 void ShowComDialog() {
-    Screen& s = screen();
-    if (s.isLoaded(kComWindow)) s.unload(kComWindow);
-    s.load(kComWindow);
+    views::PortDialog& d = dialog();
+    if (d.isOpen()) d.close();
+    d.open();
     frmCom_Load();
-    s.showModal(kComWindow);
-    if (s.isLoaded(kComWindow)) s.unload(kComWindow);
+    d.showModal();
+    if (d.isOpen()) d.close();
 }
 
 void mmuCominucation_Click() {
@@ -168,57 +168,57 @@ void mmuCominucation_Click() {
 }
 
 void frmCom_Load() {
-    Screen& s = screen();
+    views::PortDialog& d = dialog();
+    const views::WindowPlaces& places = *app::state().views.places;
     app::state().ErrorStatus = 1;
 
     // The horizontal reference is the program-memory window, the vertical one the main window.
-    const TwipsRect program = s.geometry(kProgramWindow);
-    const TwipsRect main = s.geometry(QStringLiteral("frmMain"));
-    TwipsRect place = s.geometry(kComWindow);
+    const views::TwipsRect program = places.place(views::PlacedWindow::ProgramDump);
+    const views::TwipsRect main = places.place(views::PlacedWindow::Main);
+    views::TwipsRect place = d.place();
     place.left = static_cast<float>((program.width - place.width) / 2);
     place.top = static_cast<float>((main.height - place.height) / 2);
-    s.setGeometry(kComWindow, place);
+    d.setPlace(place);
 
-    s.setItems(kComboCom, PortNumberItems());
+    d.setPortChoices(PortNumberItems());
     CloseMainPort();
     const int number = StoredPortNumber();
-    s.setCurrentIndex(kComboCom, number);
+    d.setChosenPort(number);
     if (number != 0)
         if (SerialPort* port = link::MainPort()) port->setPortNumber(number);
     ShowPortPath(number);
     app::TraceLine(1, QString());
 }
 
-void Combo_com_Click() { ShowPortPath(screen().currentIndex(kComboCom)); }
+void Combo_com_Click() { ShowPortPath(dialog().chosenPort()); }
 
 void Command_ok_Click() {
-    Screen& s = screen();
     CloseMainPort();
-    const int number = s.currentIndex(kComboCom);
+    const int number = dialog().chosenPort();
     if (number <= 0) {
         ReportOpenFailure(QStringLiteral("COM?"));
         return;
     }
     const auto replaced = ApplyChosenPath(number);
     const bool opened = OpenMainPort(number);
-    s.setPanelText(4, PortName(number));
+    screen().setPanelText(4, PortName(number));
     if (!opened) {
         RestorePath(number, replaced);
         ReportOpenFailure(PortName(number));
         return;
     }
     app::WriteSetting(app::kSettingsSection, link::kComNoxKey, QString::number(number));
-    s.hide(kComWindow);
+    dialog().hide();
     // The board reports its own failures; the port choice itself has succeeded.
     link::ConnectProgrammer();
     app::state().ErrorStatus = 0;
-    s.unload(kComWindow);
+    dialog().close();
 }
 
 void Command_cancel_Click() {
     app::TraceLine(1, QStringLiteral("ライター接続確認が終了していません。"));
     app::state().ErrorStatus = 1;
-    screen().unload(kComWindow);
+    dialog().close();
 }
 
 }  // namespace ui

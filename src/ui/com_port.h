@@ -7,8 +7,6 @@
 // ErrorStatus: 0 after a successful OK, 1 otherwise.
 namespace ui {
 
-inline const QString kComWindow = QStringLiteral("frmCom");
-
 // Where COM numbers mean nothing to the user, the dialog also shows the device a COM number
 // stands for ([Ports] COMn) and lets the user choose it.
 #ifdef Q_OS_WIN

@@ -4,30 +4,28 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "devices/device_selection.h"
+#include "views/window_places.h"
 
 namespace ui {
-
-namespace {
-Screen& screen() { return *app::state().screen; }
-}  // namespace
 
 void DUT_COLOR_CHANGE() { devices::ShowSelectedSocket(); }
 
 void frmIndex_Load() { DUT_COLOR_CHANGE(); }
 
 void ShowDeviceIndex() {
-    Screen& s = screen();
-    if (!s.isLoaded(kIndexWindow)) {
-        s.load(kIndexWindow);
+    views::WindowPlaces& places = *app::state().views.places;
+    constexpr views::PlacedWindow kIndex = views::PlacedWindow::DeviceIndex;
+    if (!places.isOpen(kIndex)) {
+        places.open(kIndex);
         frmIndex_Load();
     }
-    s.show(kIndexWindow);
-    TwipsRect place = s.geometry(kIndexWindow);
+    places.show(kIndex);
+    TwipsRect place = places.place(kIndex);
     place.left = static_cast<float>(
         app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 0));
     place.top = static_cast<float>(
         app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndTop"), 0));
-    s.setGeometry(kIndexWindow, place);
+    places.setPlace(kIndex, place);
 }
 
 void mmuIndex_Click() { ShowDeviceIndex(); }

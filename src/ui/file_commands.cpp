@@ -70,6 +70,9 @@ const QString kNotOpenResult = QStringLiteral("ファイルがオープンされ
 const QString kNotOpenStatus = QStringLiteral("ファイルがオープンされていません");
 const QString kSaved = QStringLiteral("ファイルを保存しました．");
 const QString kOverwrite = QStringLiteral("ファイルが存在します。上書きしますか？");
+const QString kPartlyRead = QStringLiteral(
+    "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
+    "失われます。保存先を指定してください。");
 
 // The name the shared dialog returned last; the open and save-as pair dialogs start with it.
 QString& DialogFileName() {
@@ -239,6 +242,9 @@ void mnuFileSave_Click() {
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
     // names the target instead, and is asked before an existing file is replaced.
     if (s.CodeLoadPartial || s.DataLoadPartial) {
+        // The user asked to overwrite: say why a dialog comes up instead.
+        app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
+                                               image::kSaveTitle, kPartlyRead);
         mnuFileSaveAs_Click();
         return;
     }

@@ -2,13 +2,34 @@
 
 #include "views/port_dialog.h"
 
+class QComboBox;
 class QtScreen;
 
-// PortDialog over the program's windows.
+// PortDialog over frmCom.
 class PortDialogWidgets final : public views::PortDialog {
 public:
     explicit PortDialogWidgets(QtScreen& screen) : screen_(screen) {}
 
+    void open() override;
+    bool isOpen() const override;
+    void showModal() override;
+    void hide() override;
+    void close() override;
+    views::TwipsRect place() const override;
+    void setPlace(const views::TwipsRect& place) override;
+
+    void setPortChoices(const QStringList& names) override;
+    void setChosenPort(int number) override;
+    int chosenPort() const override;
+
+    void setDeviceChoices(const QStringList& entries) override;
+    void setChosenDevice(const QString& entry) override;
+    QString chosenDevice() const override;
+    void setDeviceChoiceEnabled(bool enabled) override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    // The dialog's list of that name, or nullptr while the dialog is not open.
+    QComboBox* list(const char* name) const;
+
+    QtScreen& screen_;
 };

@@ -81,7 +81,10 @@ void AddHelpMenu(frmMain& main) {
 void AddWindowsMenus(frmMain& main) {
     QMenu* file = main.menu("mnuFile");
     if (!file->isEmpty()) file->addSeparator();
-    AddItem(file, "mnuFileExit", "終了(&X)", ui::mnuFileExit_Click);
+    // The close box's way out: a running operation unwinds first, then the program closes.
+    QAction* exit = file->addAction(QStringLiteral("終了(&X)"));
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    QObject::connect(exit, &QAction::triggered, &main, &QWidget::close);
     AddItem(main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)",
             ui::mmuCominucation_Click);
     AddWindowMenu(main);

@@ -9,6 +9,16 @@ class WindowPlacesWidgets final : public views::WindowPlaces {
 public:
     explicit WindowPlacesWidgets(QtScreen& screen) : screen_(screen) {}
 
+    void open(views::PlacedWindow window) override;
+    bool isOpen(views::PlacedWindow window) const override;
+    void show(views::PlacedWindow window) override;
+    views::TwipsRect place(views::PlacedWindow window) const override;
+    void setPlace(views::PlacedWindow window, const views::TwipsRect& place) override;
+    views::WindowState state(views::PlacedWindow window) const override;
+    void restore(views::PlacedWindow window) override;
+    void setMainCaption(const QString& caption) override;
+    void closeAll() override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    QtScreen& screen_;
 };

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/version.h"
 #include "link/support_url.h"
+#include "views/about_box.h"
 #include "views/prompts.h"
 
 namespace ui {
@@ -19,7 +19,9 @@ const QString kDescription = QStringLiteral("ZT-KOR415 AVRライター制御ソ�
 const QString kComment = QStringLiteral(
     "本ソフトウェアの使用により生じたいかなる損害についても、作者は責任を負いません。");
 
-Screen& screen() { return *app::state().screen; }
+using views::AboutLabel;
+
+views::AboutBox& about() { return *app::state().views.about; }
 
 // The manual lies in the program folder; an installed copy, whose program folder is the per-user
 // data folder, finds it beside the executable or among the installed documents.
@@ -35,26 +37,24 @@ QString FindManual() {
     }
     return {};
 }
-QString AboutControl(const char* name) { return kAboutWindow + u'.' + QLatin1String(name); }
 
 }  // namespace
 
 void frmAbout_Load() {
-    Screen& s = screen();
-    s.setText(AboutControl("lblVersion"), app::VersionText());
-    s.setText(AboutControl("lblTitle"), app::kProgramTitle);
-    s.setText(AboutControl("lblDescription"), kDescription);
-    s.setText(AboutControl("lblDisclaimer"), kComment);
+    views::AboutBox& box = about();
+    box.setLabel(AboutLabel::Version, app::VersionText());
+    box.setLabel(AboutLabel::Title, app::kProgramTitle);
+    box.setLabel(AboutLabel::Description, kDescription);
+    box.setLabel(AboutLabel::Disclaimer, kComment);
 }
 
 void SetAboutInfo() {
-    screen().load(kAboutWindow);
+    about().open();
     frmAbout_Load();
 }
 
 void ShowSupportLine() {
-    screen().setText(AboutControl("lblDisclaimer"),
-                     QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl());
+    about().setLabel(AboutLabel::Disclaimer, QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl());
 }
 
 void mnuHelpSub_Click() {
@@ -64,11 +64,11 @@ void mnuHelpSub_Click() {
 }
 
 void mnuHelpAbout_Click() {
-    Screen& s = screen();
+    views::AboutBox& box = about();
     // The box made at start-up is shown as it is; a later opening loads it afresh.
-    if (!s.isLoaded(kAboutWindow)) SetAboutInfo();
-    s.showModal(kAboutWindow);
-    if (s.isLoaded(kAboutWindow)) s.unload(kAboutWindow);
+    if (!box.isOpen()) SetAboutInfo();
+    box.showModal();
+    if (box.isOpen()) box.close();
 }
 
 void Command1_Click() {
@@ -76,6 +76,6 @@ void Command1_Click() {
     if (link::IsWebAddress(address)) app::state().views.prompts->openExternal(address);
 }
 
-void cmdOK_Click() { screen().unload(kAboutWindow); }
+void cmdOK_Click() { about().close(); }
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 // The help command (the user manual beside the program) and the About box frmAbout.
 namespace ui {
 
-inline const QString kAboutWindow = QStringLiteral("frmAbout");
 inline const QString kHelpFileName = QStringLiteral("readme_mireth6.pdf");
 
 // Creates the About box without showing it and fills its labels from the version information.

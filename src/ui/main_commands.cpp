@@ -13,6 +13,7 @@
 #include "link/connect.h"
 #include "ops/check_device.h"
 #include "ops/erase_device.h"
+#include "ops/image_fit.h"
 #include "ops/program_device.h"
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
@@ -41,6 +42,8 @@ void Program() {
     SharedState& s = st();
     app::TraceStartMarker();
     StartTiming();
+    // Checked before the board hears anything: data beyond the chip would be left out unseen.
+    if (!ops::ImagesFitDevice(ops::kProgrammingStopped)) return;
     if (!link::ConnectProgrammer()) return;
     ops::CheckDevice();
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
@@ -55,6 +58,8 @@ void Program() {
 
 void Verify() {
     app::TraceStartMarker();
+    // Data beyond the chip is never read back, so the verdict would not cover it.
+    if (!ops::ImagesFitDevice(ops::kVerifyStopped)) return;
     if (!link::ConnectProgrammer()) return;
     st().VerifyOnly = true;
     ops::VerifyDevice();

@@ -178,7 +178,12 @@ void QtScreen::setText(const QString& control, const QString& text) {
         // single-line status panels.
         label->setProperty(kTextProperty, text);
         const bool singleLine = label->objectName().startsWith(QStringLiteral("sbStatusBarPanel"));
-        label->setText(QString(text).replace(QStringLiteral("\r\n"), singleLine ? QStringLiteral(" ") : QStringLiteral("\n")));
+        const QString shown = QString(text).replace(
+            QStringLiteral("\r\n"), singleLine ? QStringLiteral(" ") : QStringLiteral("\n"));
+        label->setText(shown);
+        // A label's own name (what it stands for) is all a screen reader says of it: what it
+        // shows goes into its description.
+        if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(text);
     else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/frm_about_view.h"
 #include "ui/frm_com_view.h"
 #include "ui/frm_dumps_view.h"
 #include "ui/frm_index_view.h"
@@ -27,13 +28,14 @@ public:
           places(screen),
           prompts(screen),
           buffer(screen),
+          about(screen),
           index(screen) {}
     QtViews(const QtViews&) = delete;
     QtViews& operator=(const QtViews&) = delete;
 
     views::Views bundle() {
         return {&message, &status, &device,  &dumps,  &verify, &port,
-                &update,  &places, &prompts, &buffer, &index};
+                &update,  &places, &prompts, &buffer, &about,  &index};
     }
 
     MessageDialogWidgets message;
@@ -46,5 +48,6 @@ public:
     WindowPlacesWidgets places;
     PromptsWidgets prompts;
     BufferEditorWidgets buffer;
+    AboutBoxWidgets about;
     DeviceIndexWidgets index;
 };

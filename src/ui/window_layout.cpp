@@ -5,31 +5,36 @@
 #include <QThread>
 #include <array>
 
-#include "app/main.h"
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "image/dumps.h"
 #include "ops/verify_report.h"
 #include "ui/device_index.h"
+#include "views/window_places.h"
 
 namespace ui {
 
 namespace {
 
+using views::PlacedWindow;
+using views::TwipsRect;
+
 // A window whose left, top, width and height persist under four keys, in twips.
 struct StoredPlace {
-    const char* window;
+    PlacedWindow window;
     std::array<const char*, 4> keys;
     TwipsRect fallback;
 };
 
-constexpr StoredPlace kMainPlace{
-    "frmMain", {"MainLeft", "MainTop", "MainWidth", "MainHeight"}, {100, 100, 11300, 7900}};
-constexpr StoredPlace kProgramPlace{
-    "frmProgram", {"PgmLeft", "PgmTop", "PgmWidth", "PgmHeight"}, {50, 50, 5400, 4000}};
-constexpr StoredPlace kEepromPlace{
-    "frmEEprom", {"EEpLeft", "EEpTop", "EEpWidth", "EEpHeight"}, {50, 4100, 5400, 2000}};
+constexpr StoredPlace kMainPlace{PlacedWindow::Main,
+                                 {"MainLeft", "MainTop", "MainWidth", "MainHeight"},
+                                 {100, 100, 11300, 7900}};
+constexpr StoredPlace kProgramPlace{PlacedWindow::ProgramDump,
+                                    {"PgmLeft", "PgmTop", "PgmWidth", "PgmHeight"},
+                                    {50, 50, 5400, 4000}};
+constexpr StoredPlace kEepromPlace{PlacedWindow::EepromDump,
+                                   {"EEpLeft", "EEpTop", "EEpWidth", "EEpHeight"},
+                                   {50, 4100, 5400, 2000}};
 
 // The Window menu puts the dump windows here; the stored places stay as they are.
 constexpr TwipsRect kProgramFixedPlace{50, 50, 6900, 4000};
@@ -38,12 +43,7 @@ constexpr TwipsRect kEepromFixedPlace{50, 4100, 6900, 2000};
 const QString kTemporaryFiles[] = {image::kFlashDumpFile, image::kEepromDumpFile,
                                    ops::kVerifyReportFile};
 
-// Every window the program may have open; all of them go when the program ends.
-constexpr const char* kAllWindows[] = {"frmIndex",  "frmAbout",      "frmCom",
-                                       "frmMsg",    "frmVerify",     "frmProgram",
-                                       "frmEEprom", "Dialog_Update", "frmMain"};
-
-Screen& screen() { return *app::state().screen; }
+views::WindowPlaces& places() { return *app::state().views.places; }
 QString name(const char* text) { return QString::fromLatin1(text); }
 
 // Stored values are single-precision numbers; one that is absent or not a number gives the default.
@@ -69,20 +69,17 @@ TwipsRect ReadPlace(const StoredPlace& place) {
             ReadSizeValue(place.keys[3], place.fallback.height)};
 }
 
-void RestorePlace(const StoredPlace& place) {
-    screen().setGeometry(name(place.window), ReadPlace(place));
-}
+void RestorePlace(const StoredPlace& place) { places().setPlace(place.window, ReadPlace(place)); }
 
 void ShowAndRestorePlace(const StoredPlace& place) {
-    screen().show(name(place.window));
+    places().show(place.window);
     RestorePlace(place);
 }
 
 // A window that is not open keeps the place stored last.
 void StorePlace(const StoredPlace& place) {
-    const QString window = name(place.window);
-    if (!screen().isLoaded(window)) return;
-    const TwipsRect r = screen().geometry(window);
+    if (!places().isOpen(place.window)) return;
+    const TwipsRect r = places().place(place.window);
     WritePlaceValue(place.keys[0], r.left);
     WritePlaceValue(place.keys[1], r.top);
     WritePlaceValue(place.keys[2], r.width);
@@ -90,14 +87,14 @@ void StorePlace(const StoredPlace& place) {
 }
 
 void StoreIndexPlace() {
-    if (!screen().isLoaded(kIndexWindow)) return;
-    const TwipsRect r = screen().geometry(kIndexWindow);
+    if (!places().isOpen(PlacedWindow::DeviceIndex)) return;
+    const TwipsRect r = places().place(PlacedWindow::DeviceIndex);
     WritePlaceValue("IndLeft", r.left);
     WritePlaceValue("IndTop", r.top);
 }
 
 bool MainWindowMinimized() {
-    return screen().windowState(QString::fromLatin1(app::kMainWindow)) == WindowState::Minimized;
+    return places().state(PlacedWindow::Main) == views::WindowState::Minimized;
 }
 
 void DeleteTemporaryFiles() {
@@ -110,19 +107,17 @@ void ClosePort() {
 }
 
 void EndProgram() {
-    for (const char* window : kAllWindows)
-        if (screen().isLoaded(name(window))) screen().unload(name(window));
+    places().closeAll();
     // Only a running event loop can be left; outside one there is nothing more to end.
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
 
-void PutAtFixedPlace(const QString& window, const TwipsRect& place) {
-    Screen& s = screen();
-    if (s.windowState(window) == WindowState::Minimized)
-        s.setWindowState(window, WindowState::Normal);
-    s.show(window);
-    s.setGeometry(window, place);
+void PutAtFixedPlace(PlacedWindow window, const TwipsRect& place) {
+    views::WindowPlaces& p = places();
+    if (p.isOpen(window) && p.state(window) == views::WindowState::Minimized) p.restore(window);
+    p.show(window);
+    p.setPlace(window, place);
 }
 
 }  // namespace
@@ -149,23 +144,16 @@ void frmMain_Unload() {
     EndProgram();
 }
 
-void mnuFileExit_Click() {
-    // While an operation runs the close box is the way out: it lets the operation unwind first.
-    if (app::state().OperationRunning) return;
-    frmMain_QueryUnload();
-    frmMain_Unload();
-}
-
 void mmudeviceIndex_Click() { ShowDeviceIndex(); }
 
 // A window the user closed comes back new and empty: it is given the current dump.
 void mmuOpenProgramWindow_Click() {
-    PutAtFixedPlace(kProgramWindow, kProgramFixedPlace);
+    PutAtFixedPlace(PlacedWindow::ProgramDump, kProgramFixedPlace);
     image::ShowFlashDump();
 }
 
 void mmuOpenEEpromWindow_Click() {
-    PutAtFixedPlace(kEepromWindow, kEepromFixedPlace);
+    PutAtFixedPlace(PlacedWindow::EepromDump, kEepromFixedPlace);
     image::ShowEepromDump();
 }
 

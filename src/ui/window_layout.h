@@ -16,8 +16,6 @@ void frmMain_QueryUnload();
 // Unload: deletes the temporary files, stores the index and main window places unless
 // minimised, closes the port and ends the program.
 void frmMain_Unload();
-// File menu "終了(&X)": the close request and the unload, as closing the main window does.
-void mnuFileExit_Click();
 
 // Window menu.
 void mmudeviceIndex_Click();

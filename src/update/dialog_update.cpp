@@ -144,9 +144,17 @@ void Dialog_Update::buildPortLists() {
     label3_ = MakeLabel(this, "Label3", QString(), twips::toPixels(135, 1170, 6585, 900));
     label3_->setWordWrap(true);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The longest texts it shows: the instructions, and the failure report with its reply byte.
-    FitFont(label3_, {Shown(update::InstructionsText()),
-                      Shown(update::FailureReportText(QStringLiteral("FF")))});
+    // The longest texts it shows: the instructions, the failure report with its reply byte, and
+    // the refusal of a file with a long name, line number and reason.
+    const QString longName = QStringLiteral("zkor415_firmware_v6_38.hex");
+    FitFont(
+        label3_,
+        {Shown(update::InstructionsText()), Shown(update::FailureReportText(QStringLiteral("FF"))),
+         Shown(update::RefusalReportText(
+             longName, 9999, QStringLiteral("レコードタイプ 05 のデータバイト数 255 が不正です"))),
+         Shown(update::RefusalReportText(
+             longName, 9999,
+             QStringLiteral("アドレス 10000 がアップデータの範囲 (0000～7FFF) の外です")))});
     label3_->installEventFilter(this);
 }
 

@@ -1,11 +1,13 @@
 #include "update/file_load.h"
 
+#include <QFileInfo>
 #include <array>
 #include <cmath>
 
 #include "app/clock.h"
 #include "app/screen.h"
 #include "app/state.h"
+#include "app/trace.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "update/update_file.h"
@@ -102,6 +104,17 @@ void ReportFailure() {
     msgCmt(kUpdateFailed);
 }
 
+// Nothing has gone to the board, so the report says why the file is unusable instead of
+// warning that the board may not restart. The trace log names the whole path.
+void ReportRefusal(const QString& path, const image::HexReadResult& read) {
+    Screen& screen = *app::state().screen;
+    const QString label = control("Label3");
+    screen.setColor(label, kFailureColor);
+    screen.setText(label, RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
+    app::AppendTrace(RefusalReportText(path, read.line, read.reason));
+    msgCmt(kFileRefused);
+}
+
 }  // namespace
 
 void File_Load(const QString& path) {
@@ -109,8 +122,8 @@ void File_Load(const QString& path) {
     const double start = s.clock->now();
     // The board leaves its own firmware on "U": check the whole file before saying it.
     std::vector<UpdateWord> words;
-    if (!ReadUpdateFile(path, words)) {
-        ReportFailure();
+    if (const image::HexReadResult read = ReadUpdateFile(path, words); !read.complete) {
+        ReportRefusal(path, read);
         return;
     }
     SerialPort& port = UpdatePort();

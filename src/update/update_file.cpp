@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 
 #include "image/hex_record.h"
 
@@ -10,15 +11,27 @@ namespace update {
 namespace {
 
 // The loader holds at most 16 KiB of program memory: byte addresses 0 to 0x7FFF.
-constexpr std::uint32_t kDataLimit = 0x8000;
+constexpr std::uint64_t kDataLimit = 0x8000;
 constexpr std::uint8_t kPadByte = 0xFF;  // high byte of the last word of an odd-length record
 
+QString Hex(std::uint64_t value) { return QString::number(value, 16).toUpper(); }
+
 // The words of one data record, paired from its start: low byte first, as in the file.
-bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<UpdateWord>& words) {
-    const std::uint32_t start = base + record.address;
-    const auto size = static_cast<std::uint32_t>(record.data.size());
-    if (start % 2 != 0 || start + size > kDataLimit) return false;
-    for (std::uint32_t i = 0; i < size; i += 2) {
+bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<UpdateWord>& words,
+              QString& reason) {
+    // Wide enough that a record just under 4 GiB cannot wrap round to the low addresses.
+    const std::uint64_t start = std::uint64_t{base} + record.address;
+    const auto size = static_cast<std::uint64_t>(record.data.size());
+    if (start % 2 != 0) {
+        reason = QStringLiteral("レコードのアドレス %1 が奇数です").arg(Hex(start));
+        return false;
+    }
+    if (start + size > kDataLimit) {
+        reason = QStringLiteral("アドレス %1 がアップデータの範囲 (0000～7FFF) の外です")
+                     .arg(Hex(std::max(start, kDataLimit)));
+        return false;
+    }
+    for (std::uint64_t i = 0; i < size; i += 2) {
         const auto low = static_cast<std::uint8_t>(record.data.at(i));
         const auto high =
             i + 1 < size ? static_cast<std::uint8_t>(record.data.at(i + 1)) : kPadByte;
@@ -27,23 +40,28 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
     return true;
 }
 
+image::HexReadResult Refused(int line, QString reason) { return {false, line, std::move(reason)}; }
+
 }  // namespace
 
-bool ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
+image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
     words.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return Refused(0, QStringLiteral("ファイルを開けません"));
     std::uint32_t base = 0;
+    int lineNumber = 0;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine();
-        if (file.error() != QFileDevice::NoError) return false;
+        ++lineNumber;
+        if (file.error() != QFileDevice::NoError)
+            return Refused(lineNumber, QStringLiteral("ファイルを読み込めません"));
         if (image::TrimHexLine(line).isEmpty()) continue;
         image::HexRecord record;
         QString reason;
-        if (!image::ParseHexRecord(line, record, reason)) return false;
+        if (!image::ParseHexRecord(line, record, reason)) return Refused(lineNumber, reason);
         switch (record.type) {
             case image::kDataRecord:
-                if (!AddWords(record, base, words)) return false;
+                if (!AddWords(record, base, words, reason)) return Refused(lineNumber, reason);
                 break;
             case image::kExtendedSegmentAddressRecord:
             case image::kExtendedLinearAddressRecord:
@@ -54,7 +72,7 @@ bool ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
                 break;  // end of file and start addresses carry nothing for the loader
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace update

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/hex_reader.h"
+
 // The update file, read and checked as a whole before anything goes to the board.
 namespace update {
 
@@ -14,8 +16,9 @@ struct UpdateWord {
     std::uint8_t low = 0;       // the first byte of the word in the file
 };
 
-// Every word of the file's data records, in file order. False when the file cannot be opened or
-// read, holds a damaged record, a record at an odd address, or data from byte address 0x8000 up.
-bool ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words);
+// Every word of the file's data records, in file order. Incomplete, with the line (0 for the
+// file as a whole) and the reason, when the file cannot be opened or read, holds a damaged
+// record, a record at an odd address, or data from byte address 0x8000 up.
+image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words);
 
 }  // namespace update

@@ -41,6 +41,17 @@ inline const QString kFailureLine2c =
     QStringLiteral("このような場合は、通常の書き込みを行なう必要があります。");
 inline const QString kFailureLine3 = QStringLiteral("　　　　　　　error data = 0x");
 
+// The report that replaces the instructions in Label3 when the update file is refused before
+// anything is sent: the file, the line and the reason, as the HEX reader reports them.
+inline const QString kFileRefused = QStringLiteral("アップデートファイルを使用できません。");
+inline const QString kNothingSent = QStringLiteral("ボードには何も送信していません。");
+
+// `line` 0 stands for the file as a whole (it cannot be opened).
+inline QString RefusalReportText(const QString& file, int line, const QString& reason) {
+    const QString where = line > 0 ? QStringLiteral("%1 行目 : ").arg(line) : QString();
+    return kFileRefused + kCrLf + file + kCrLf + where + reason + kCrLf + kNothingSent;
+}
+
 // The instructions shown in Label3 at every load.
 inline const QString kInstruction1 = QStringLiteral("１．通信ポートを指定してください。");
 inline const QString kInstruction2 =
@@ -66,8 +77,9 @@ inline QString FailureReportText(const QString& errorData) {
 
 // The file dialog of CmdOpen.
 inline const QString kOpenTitle = QStringLiteral("アップデータを開く");
+// "*.*" would hide every file without a dot in its name; "*" shows them all.
 inline const QString kOpenFilter =
-    QStringLiteral("アップデータファイル (*.HEX);;全てのファイル (*.*)");
+    QStringLiteral("アップデータファイル (*.HEX);;全てのファイル (*)");
 inline const QString kOpenFileName = QStringLiteral("*.HEX");
 
 // Captions and tooltips of the dialog's controls.

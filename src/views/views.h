@@ -12,6 +12,7 @@ class UpdateDialog;
 class WindowPlaces;
 class Prompts;
 class BufferEditor;
+class AboutBox;
 class DeviceIndex;
 
 // The views a front end offers the core. Each points at the front end's implementation for the
@@ -27,6 +28,7 @@ struct Views {
     WindowPlaces* places = nullptr;
     Prompts* prompts = nullptr;
     BufferEditor* buffer = nullptr;
+    AboutBox* about = nullptr;
     DeviceIndex* index = nullptr;
 };
 

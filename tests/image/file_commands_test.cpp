@@ -11,6 +11,9 @@ namespace {
 const QString kOpened = QStringLiteral("ファイルをオープンしました。");
 const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
 const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
+const QString kPartlyRead = QStringLiteral(
+    "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
+    "失われます。保存先を指定してください。");
 const QString kReloadUnset = QStringLiteral(
     "再ロードするファイルが未指定です。 "
     "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
@@ -267,9 +270,17 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         choose(path("prog.hex"));
         c.open();
         const std::size_t dialogs = views.prompts.fileDialogs.size();
-        // The save-as dialog comes up instead; cancelling it writes nothing.
+        views.prompts.boxes.clear();
+        // A note says why, then the save-as dialog comes up instead; cancelling it writes nothing.
+        std::size_t boxesBeforeDialog = 0;
+        views.prompts.onFileDialog = [&] { boxesBeforeDialog = views.prompts.boxes.size(); };
         cancelDialogs(1);
         ui::mnuFileSave_Click();
+        ASSERT_EQ(views.prompts.boxes.size(), 1u) << c.why;
+        EXPECT_EQ(boxesBeforeDialog, 1u) << c.why;
+        EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead) << c.why;
+        EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存")) << c.why;
+        EXPECT_EQ(views.prompts.boxes[0].buttons, MessageButtons::Ok) << c.why;
         ASSERT_EQ(views.prompts.fileDialogs.size(), dialogs + 1) << c.why;
         EXPECT_TRUE(views.prompts.fileDialogs.back().save) << c.why;
         EXPECT_EQ(views.prompts.fileDialogs.back().title,
@@ -290,8 +301,9 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     choose(path("prog.hex"));
     answer(MessageAnswer::Ok);
     ui::mnuFileSave_Click();
-    ASSERT_EQ(views.prompts.boxes.size(), 1u);
-    EXPECT_EQ(views.prompts.boxes[0].text,
+    ASSERT_EQ(views.prompts.boxes.size(), 2u);
+    EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead);
+    EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
     st().FlashImage[2] = 0x12;

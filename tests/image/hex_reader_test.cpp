@@ -68,6 +68,19 @@ TEST_F(HexReader, ExtendedAddressesAreAppliedAndStartAddressesSkipped) {
     EXPECT_EQ(flash(0x0021), 0x33);
 }
 
+// avr-objcopy leaves the EEPROM section at 0x810000 unless told to move it.
+TEST_F(HexReader, TheToolchainsEepromAddressIsTheStartOfTheEeprom) {
+    ASSERT_TRUE(
+        readData({Record(4, 0, {0x00, 0x81}), Data(0x0000, {0x11, 0x22}), Data(0x0010, {0x33}),
+                  Record(4, 0, {0x00, 0x00}), Data(0x0020, {0x44}), kEnd}));
+    EXPECT_EQ(eeprom(0x00), 0x11);
+    EXPECT_EQ(eeprom(0x01), 0x22);
+    EXPECT_EQ(eeprom(0x10), 0x33);
+    EXPECT_EQ(eeprom(0x20), 0x44);
+    EXPECT_EQ(eeprom(0x02), 0xFF);
+    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+}
+
 TEST_F(HexReader, TheLastEepromIndexIsStored) {
     ASSERT_TRUE(readData({Data(0x0800, {0x5A}), kEnd}));
     EXPECT_EQ(eeprom(2048), 0x5A);
@@ -132,8 +145,11 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
         {"flash record running past 0xFFFF",
          image::HexTarget::Flash,
          {Data(0, {1}), Data(0xFFFE, {2, 3, 4}), kEnd}},
-        {"avr-gcc EEPROM section at 0x810000",
+        {"linear base 0x820000 in the data file",
          image::HexTarget::Eeprom,
+         {Data(0, {1}), Record(4, 0, {0x00, 0x82}), Data(0x0000, {2}), kEnd}},
+        {"the toolchain's EEPROM base in the code file",
+         image::HexTarget::Flash,
          {Data(0, {1}), Record(4, 0, {0x00, 0x81}), Data(0x0000, {2}), kEnd}},
         {"extended segment beyond 64 KiB",
          image::HexTarget::Flash,

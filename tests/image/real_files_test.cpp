@@ -107,4 +107,23 @@ TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
     }
 }
 
+TEST_F(RealFiles, AnEepromFileLeftAtTheToolchainsAddressLoadsFromZero) {
+    const QString part = randomBinary("eeprom.bin", 300, 10);
+    const QString out = path("unmoved.eep");
+    QString errors;
+    ASSERT_TRUE(
+        SrecCat({part, QStringLiteral("-Binary"), QStringLiteral("-offset"),
+                 QStringLiteral("0x810000"), QStringLiteral("-o"), out, QStringLiteral("-Intel")},
+                &errors))
+        << errors.toStdString();
+    st().DataFileName = out;
+    ASSERT_TRUE(image::ReadDataHex()) << screen.panelText(1).toStdString();
+    QFile source(part);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    for (int a = 0; a < bytes.size(); ++a)
+        ASSERT_EQ(st().EepromImage[a], static_cast<std::uint8_t>(bytes[a])) << "address " << a;
+    EXPECT_EQ(st().EepromImage[bytes.size()], 0xFF);
+}
+
 }  // namespace

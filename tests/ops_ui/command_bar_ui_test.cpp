@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,7 +13,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
 
+#include "app/settings.h"
 #include "app/state.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
@@ -47,6 +48,27 @@ protected:
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(label, &press);
         QApplication::sendEvent(label, &release);
+    }
+    // `close` closes the main window in the middle of an operation: the operation's waits fail at
+    // once, it unwinds, and the window closes after it.
+    void expectCloseDuringAnOperation(const std::function<void()>& close) {
+        bool sawShutdown = false;
+        QTimer::singleShot(0, [&] {
+            app::RunExclusive([&] {
+                close();
+                EXPECT_TRUE(main()->isVisible());
+                sawShutdown = app::state().ShutdownRequested;
+            });
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+        guard.start(5000);
+        // The program's main loop, which the final close ends. Unlike a loop of its own, it is
+        // ready to run again after that end, for the next test.
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_TRUE(sawShutdown);
+        EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMain")));
     }
 };
 
@@ -192,19 +214,19 @@ TEST_F(CommandBarUi, AStatusTextLongerThanPanelOneShowsWholeWhereThePointerRests
 }
 
 TEST_F(CommandBarUi, ClosingDuringAnOperationEndsItsWaitsAndThenCloses) {
-    bool sawShutdown = false;
-    QEventLoop program;  // stands in for the program's main loop, which the final close ends
-    QTimer::singleShot(0, [&] {
-        app::RunExclusive([&] {
-            main()->close();
-            EXPECT_TRUE(main()->isVisible());
-            sawShutdown = app::state().ShutdownRequested;
-        });
-    });
-    QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
-    EXPECT_EQ(program.exec(), 0);
-    EXPECT_TRUE(sawShutdown);
+    expectCloseDuringAnOperation([this] { main()->close(); });
+}
+
+TEST_F(CommandBarUi, FileExitDuringAnOperationDoesWhatTheCloseBoxDoes) {
+    expectCloseDuringAnOperation([this] { child<QAction>("mnuFileExit")->trigger(); });
+}
+
+TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
+    screen.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    child<QAction>("mnuFileExit")->trigger();
     EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMain")));
+    EXPECT_FALSE(
+        app::ReadSetting(app::kSettingsSection, QStringLiteral("MainWidth"), {}).isEmpty());
 }
 
 }  // namespace

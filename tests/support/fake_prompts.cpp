@@ -19,6 +19,7 @@ MessageAnswer FakePrompts::messageBox(views::MessageIcon icon, views::MessageBut
 
 QString FakePrompts::chooseFile(const views::FileDialogSetup& setup) {
     fileDialogs.push_back(setup);
+    if (onFileDialog) onFileDialog();
     if (fileAnswers.empty()) {
         ADD_FAILURE() << "unexpected file dialog: " << qPrintable(setup.title);
         return {};

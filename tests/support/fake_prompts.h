@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "views/prompts.h"
@@ -21,7 +22,8 @@ public:
     std::vector<ShownBox> boxes;
     std::deque<QString> fileAnswers;  // an empty path is a cancelled dialog
     std::vector<views::FileDialogSetup> fileDialogs;
-    std::vector<QString> opened;  // openExternal calls
+    std::function<void()> onFileDialog;  // runs as a file dialog comes up
+    std::vector<QString> opened;         // openExternal calls
     bool openResult = true;
 
     views::MessageAnswer messageBox(views::MessageIcon icon, views::MessageButtons buttons,

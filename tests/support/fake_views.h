@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fake_about_box.h"
 #include "support/fake_buffer_editor.h"
 #include "support/fake_device_index.h"
 #include "support/fake_device_panel.h"
@@ -17,7 +18,7 @@
 struct FakeViews {
     views::Views bundle() {
         return {&message, &status, &device,  &dumps,  &verify, &port,
-                &update,  &places, &prompts, &buffer, &index};
+                &update,  &places, &prompts, &buffer, &about,  &index};
     }
 
     FakeMessageDialog message;
@@ -30,5 +31,6 @@ struct FakeViews {
     FakeWindowPlaces places;
     FakePrompts prompts;
     FakeBufferEditor buffer;
+    FakeAboutBox about;
     FakeDeviceIndex index;
 };

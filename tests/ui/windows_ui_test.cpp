@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -115,7 +116,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
 TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
     screen.show(kMain);
     main()->showMinimized();
-    ASSERT_EQ(screen.windowState(kMain), WindowState::Minimized);
+    ASSERT_EQ(views.places.state(views::PlacedWindow::Main), views::WindowState::Minimized);
     main()->close();
     EXPECT_EQ(setting("MainLeft"), QStringLiteral("<absent>"));
     EXPECT_EQ(setting("IndTop"), QStringLiteral("<absent>"));
@@ -162,9 +163,9 @@ TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
     ui::ShowDeviceIndex();
     QWidget* index = screen.window(kIndex);
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    screen.setGeometry(kIndex, {400000, -300000, 9000, 6000});
+    views.places.setPlace(views::PlacedWindow::DeviceIndex, {400000, -300000, 9000, 6000});
     EXPECT_TRUE(primary.contains(index->frameGeometry().topLeft()));
-    screen.setGeometry(kIndex, {1500, 1500, 9000, 6000});
+    views.places.setPlace(views::PlacedWindow::DeviceIndex, {1500, 1500, 9000, 6000});
     EXPECT_EQ(index->frameGeometry().topLeft(), twips::toPixels(1500, 1500, 0, 0).topLeft());
 }
 
@@ -209,7 +210,38 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
     EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
     EXPECT_EQ(pathEditable, ui::kPortPathShown);
     EXPECT_EQ(screen.panelText(1), QStringLiteral("ライター接続確認が終了していません。"));
-    EXPECT_FALSE(screen.isLoaded(kCom));
+    EXPECT_FALSE(views.port.isOpen());
+}
+
+TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
+    screen.show(kMain);
+    views::PortDialog& dialog = views.port;
+    dialog.open();
+    ASSERT_TRUE(dialog.isOpen());
+    dialog.setPortChoices({QStringLiteral("????"), QStringLiteral("COM1"), QStringLiteral("COM2")});
+    dialog.setChosenPort(2);
+    auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(ports->count(), 3);
+    EXPECT_EQ(ports->currentText(), QStringLiteral("COM2"));
+    ports->setCurrentIndex(1);  // the user's pick
+    EXPECT_EQ(dialog.chosenPort(), 1);
+    if (ui::kPortPathShown) {
+        dialog.setDeviceChoices(
+            {QStringLiteral("/dev/ttyUSB0  (FT232R)"), QStringLiteral("/dev/ttyS0")});
+        dialog.setChosenDevice(QStringLiteral("/dev/ttyS0"));
+        dialog.setDeviceChoiceEnabled(false);
+        auto* devices = qobject_cast<QComboBox*>(child(kCom, "Combo_path"));
+        ASSERT_NE(devices, nullptr);
+        EXPECT_EQ(devices->count(), 2);
+        EXPECT_EQ(devices->currentText(), QStringLiteral("/dev/ttyS0"));
+        EXPECT_FALSE(devices->isEnabled());
+        devices->setEditText(QStringLiteral("/dev/ttyACM1"));  // typed by the user
+        EXPECT_EQ(dialog.chosenDevice(), QStringLiteral("/dev/ttyACM1"));
+    }
+    dialog.close();
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(dialog.chosenPort(), -1);
 }
 
 TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
@@ -236,7 +268,7 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
     });
     main()->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmAbout")));
+    EXPECT_FALSE(views.about.isOpen());
     EXPECT_FALSE(ProgramIcon().isNull());
 }
 
@@ -328,6 +360,34 @@ TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
         }
     }
     EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
+}
+
+// A label that carries a name of its own hides its text behind that name; what it shows must
+// still reach a screen reader.
+TEST_F(WindowsUi, LabelsWithANameOfTheirOwnLetScreenReadersHearWhatTheyShow) {
+    const struct {
+        QString window;
+        const char* label;
+        const char* name;
+        const char* shown;
+    } labels[] = {
+        {kMain, "Lbl_READCALIB", "発振校正値", "A5 A7 9C 9E "},
+        {QStringLiteral("Dialog_Update"), "StatusBar1Panel1", "状態",
+         "ファームウエアバージョンをリードしました。"},
+    };
+    for (const auto& l : labels) {
+        screen.load(l.window);
+        QWidget* label = child(l.window, l.label);
+        ASSERT_NE(label, nullptr) << l.label;
+        for (const QString& shown : {QString::fromUtf8(l.shown), QStringLiteral("-")}) {
+            screen.setText(l.window + u'.' + QLatin1String(l.label), shown);
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(spoken, nullptr) << l.label;
+            EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(l.name)) << l.label;
+            EXPECT_EQ(spoken->text(QAccessible::Description), shown) << l.label;
+        }
+    }
+    screen.unload(QStringLiteral("Dialog_Update"));
 }
 
 // The part of Picture1 that holds `control`: the frame directly inside the panel, or the panel.

@@ -4,16 +4,11 @@
 
 namespace {
 
-const QString kCom = QStringLiteral("frmCom");
-
 class ComDialogWithBoard : public BoardFixture {
 protected:
     void showAndPick(int number) {
-        screen.onLoad[kCom] = [this] {
-            screen.ctl(QStringLiteral("frmCom.Combo_path")).editable = true;
-        };
-        screen.onShowModal[kCom] = [this, number] {
-            screen.setCurrentIndex(QStringLiteral("frmCom.Combo_com"), number);
+        views.port.whileShown = [this, number] {
+            views.port.port = number;
             ui::Combo_com_Click();
             ui::Command_ok_Click();
         };
@@ -31,15 +26,15 @@ TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     EXPECT_TRUE(board.letters().contains("T"));
     EXPECT_EQ(screen.panelText(4), QStringLiteral("COM4"));
     EXPECT_TRUE(port().isOpen());
-    EXPECT_FALSE(screen.isLoaded(kCom));
+    EXPECT_FALSE(views.port.isOpen());
 }
 
 TEST_F(ComDialogWithBoard, APortRefusedByTheSystemKeepsTheDialogAndTheStoredChoice) {
     failPortOpens(QStringLiteral("Permission denied"));
-    screen.onShowModal[kCom] = [this] {
-        screen.setCurrentIndex(QStringLiteral("frmCom.Combo_com"), 3);
+    views.port.whileShown = [this] {
+        views.port.port = 3;
         ui::Command_ok_Click();
-        EXPECT_TRUE(screen.isLoaded(kCom));
+        EXPECT_TRUE(views.port.isOpen());
     };
     ui::ShowComDialog();
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),

@@ -9,22 +9,17 @@
 
 namespace {
 
-const QString kCom = QStringLiteral("frmCom");
-const QString kComboCom = QStringLiteral("frmCom.Combo_com");
-const QString kComboPath = QStringLiteral("frmCom.Combo_path");
+using views::PlacedWindow;
+
 const QString kFailureCaption = QStringLiteral("ポートオープン失敗");
 const QString kFailureTail =
     QStringLiteral(" のオープンに失敗しました。\rポート番号を再設定してください。");
 
 class ComDialog : public WindowsFixture {
 protected:
-    void SetUp() override {
-        WindowsFixture::SetUp();
-        screen.onLoad[kCom] = [this] { screen.ctl(kComboPath).editable = true; };
-    }
     // Shows the dialog; `act` runs while it is open, as the user would.
     void show(const std::function<void()>& act) {
-        screen.onShowModal[kCom] = [this, act] {
+        views.port.whileShown = [this, act] {
             openAtLoad = port->isOpen();
             errorWhileOpen = st().ErrorStatus;
             act();
@@ -32,7 +27,7 @@ protected:
         ui::ShowComDialog();
     }
     void pick(int number) {
-        screen.setCurrentIndex(kComboCom, number);
+        views.port.port = number;
         ui::Combo_com_Click();
     }
     static QString portsSetting(int number) {
@@ -50,8 +45,8 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
     show([this] {
         QStringList expected{QStringLiteral("????")};
         for (int n = 1; n <= 20; ++n) expected << QStringLiteral("COM%1").arg(n);
-        EXPECT_EQ(screen.items(kComboCom), expected);
-        EXPECT_EQ(screen.currentIndex(kComboCom), 0);
+        EXPECT_EQ(views.port.portChoices, expected);
+        EXPECT_EQ(views.port.chosenPort(), 0);
         EXPECT_EQ(screen.panelText(1), QString());
 
         ui::Command_ok_Click();
@@ -60,8 +55,8 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
         EXPECT_EQ(st().ErrorStatus, 1);
-        EXPECT_TRUE(screen.isLoaded(kCom));  // stays open for another choice
-        EXPECT_EQ(port->openAttempts, 1);    // only the test's own open
+        EXPECT_TRUE(views.port.isOpen());  // stays open for another choice
+        EXPECT_EQ(port->openAttempts, 1);  // only the test's own open
     });
     EXPECT_FALSE(openAtLoad);  // loading closes the main port
     EXPECT_EQ(errorWhileOpen, 1);
@@ -71,8 +66,8 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
 TEST_F(ComDialog, StoredPortIsPreselectedAndSetOnThePortBeforeAnythingIsPressed) {
     store("ComNox", QStringLiteral("3"));
     show([this] {
-        EXPECT_EQ(screen.currentIndex(kComboCom), 3);
-        EXPECT_EQ(screen.text(kComboCom), QStringLiteral("COM3"));
+        EXPECT_EQ(views.port.chosenPort(), 3);
+        EXPECT_EQ(views.port.portChoices.value(views.port.chosenPort()), QStringLiteral("COM3"));
         EXPECT_EQ(port->portNumber(), 3);
         EXPECT_EQ(port->openAttempts, 0);
     });
@@ -81,7 +76,7 @@ TEST_F(ComDialog, StoredPortIsPreselectedAndSetOnThePortBeforeAnythingIsPressed)
 TEST_F(ComDialog, StoredValueThatIsNoPortNumberChoosesNone) {
     for (const char* stored : {"21", "-1", "x"}) {
         store("ComNox", QString::fromLatin1(stored));
-        show([this] { EXPECT_EQ(screen.currentIndex(kComboCom), 0); });
+        show([this] { EXPECT_EQ(views.port.chosenPort(), 0); });
         EXPECT_EQ(port->portNumber(), 0) << stored;
     }
 }
@@ -90,15 +85,15 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
     port->opens = false;
     show([this] {
         pick(7);
-        if (ui::kPortPathShown) screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB7"));
+        if (ui::kPortPathShown) views.port.device = QStringLiteral("/dev/ttyUSB7");
         ui::Command_ok_Click();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
-        EXPECT_TRUE(
-            views.prompts.boxes[0].text.startsWith(QStringLiteral("COM7 のオープンに失敗しました。")));
+        EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
+            QStringLiteral("COM7 のオープンに失敗しました。")));
         EXPECT_EQ(st().ErrorStatus, 1);
         EXPECT_EQ(screen.panelText(4), QStringLiteral("COM7"));
-        EXPECT_TRUE(screen.isLoaded(kCom));
+        EXPECT_TRUE(views.port.isOpen());
     });
     EXPECT_EQ(setting("ComNox"), QStringLiteral("<absent>"));
     EXPECT_EQ(portsSetting(7), QStringLiteral("<absent>"));
@@ -111,8 +106,8 @@ TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
     port->opens = false;
     show([this] {
         pick(2);
-        EXPECT_EQ(screen.text(kComboPath), QStringLiteral("/dev/ttyACM0"));
-        screen.setText(kComboPath, QStringLiteral("/dev/ttyUSB3"));
+        EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyACM0"));
+        views.port.device = QStringLiteral("/dev/ttyUSB3");
         ui::Command_ok_Click();
     });
     EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyACM0"));
@@ -122,9 +117,8 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     show([this] {
         pick(2);
         if (ui::kPortPathShown) {
-            EXPECT_EQ(screen.text(kComboPath), QStringLiteral("/dev/ttyS1"));  // the default
-            screen.setText(kComboPath,
-                           QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)"));
+            EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyS1"));  // the default
+            views.port.device = QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)");
         }
         ui::Command_ok_Click();
     });
@@ -140,7 +134,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     EXPECT_TRUE(port->written.startsWith('\x1b'));
     EXPECT_TRUE(views.prompts.boxes.empty() || views.prompts.boxes[0].caption != kFailureCaption);
     EXPECT_EQ(st().ErrorStatus, 0);
-    EXPECT_FALSE(screen.isLoaded(kCom));
+    EXPECT_FALSE(views.port.isOpen());
 }
 
 TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
@@ -151,24 +145,25 @@ TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
     EXPECT_EQ(st().ErrorStatus, 1);
     EXPECT_FALSE(port->isOpen());
-    EXPECT_FALSE(screen.isLoaded(kCom));
+    EXPECT_FALSE(views.port.isOpen());
 }
 
 TEST_F(ComDialog, IsPlacedByTheProgramWindowsWidthAndTheMainWindowsHeight) {
-    screen.win(QStringLiteral("frmProgram")).geometry = {50, 50, 6900, 4000};
-    screen.win(QStringLiteral("frmMain")).geometry = {100, 100, 11300, 7900};
-    screen.onLoad[kCom] = [this] { screen.win(kCom).geometry = {0, 0, 5745, 1875}; };
-    show([this] { EXPECT_EQ(screen.geometry(kCom), (TwipsRect{577.5, 3012.5, 5745, 1875})); });
+    views.places.arrange(PlacedWindow::ProgramDump, {50, 50, 6900, 4000});
+    views.places.arrange(PlacedWindow::Main, {100, 100, 11300, 7900});
+    views.port.frame = {0, 0, 5745, 1875};
+    show([this] { EXPECT_EQ(views.port.place(), (TwipsRect{577.5, 3012.5, 5745, 1875})); });
 }
 
 TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
     screen.setPanelText(1, QStringLiteral("前の表示"));
+    views.port.whileShown = [] {};
     st().OperationRunning = true;
     ui::mmuCominucation_Click();
-    EXPECT_TRUE(screen.shownModal.empty());
+    EXPECT_EQ(views.port.showings, 0);
     st().OperationRunning = false;
     ui::mmuCominucation_Click();
-    EXPECT_EQ(screen.shownModal, std::vector<QString>{kCom});
+    EXPECT_EQ(views.port.showings, 1);
 }
 
 TEST(StablePortName, IsTheLinkThatLeadsToTheDeviceWhereThereIsOne) {

@@ -11,6 +11,7 @@ namespace {
 using views::Socket;
 
 const QString kIndex = QStringLiteral("frmIndex");
+constexpr views::PlacedWindow kIndexPlace = views::PlacedWindow::DeviceIndex;
 
 class DeviceIndex : public WindowsFixture {
 protected:
@@ -65,20 +66,21 @@ TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
     selectDevice(IndexOf("AT90S4414"));
     ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
     EXPECT_FALSE(screen.isLoaded(kIndex));
+    EXPECT_FALSE(views.places.isOpen(kIndexPlace));
 
     views.index.shown.clear();
     store("IndLeft", QStringLiteral("1200"));
     store("IndTop", QStringLiteral("2400"));
     ui::mmuIndex_Click();
-    EXPECT_TRUE(screen.isVisible(kIndex));
+    EXPECT_TRUE(views.places.isVisible(kIndexPlace));
     EXPECT_EQ(views.index.shown, std::vector<Socket>{Socket::Pin40});
-    EXPECT_EQ(screen.geometry(kIndex).left, 1200);
-    EXPECT_EQ(screen.geometry(kIndex).top, 2400);
+    EXPECT_EQ(views.places.place(kIndexPlace).left, 1200);
+    EXPECT_EQ(views.places.place(kIndexPlace).top, 2400);
 
     // Moved by the user, then asked for again: back at the stored place.
-    screen.setGeometry(kIndex, {5000, 6000, 7000, 4000});
+    views.places.windows[kIndexPlace].place = {5000, 6000, 7000, 4000};
     ui::mmuIndex_Click();
-    EXPECT_EQ(screen.geometry(kIndex), (TwipsRect{1200, 2400, 7000, 4000}));
+    EXPECT_EQ(views.places.place(kIndexPlace), (TwipsRect{1200, 2400, 7000, 4000}));
 }
 
 class Help : public WindowsFixture {};
@@ -98,16 +100,15 @@ TEST_F(Help, OpensTheManualInTheProgramFolder) {
 }
 
 TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
+    using views::AboutLabel;
     ui::SetAboutInfo();
     ui::ShowSupportLine();
-    const QString disclaimer = QStringLiteral("frmAbout.lblDisclaimer");
     QStringList shown;
-    screen.onShowModal[QStringLiteral("frmAbout")] = [&] {
-        shown << screen.text(disclaimer);
-        EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblVersion")),
-                  QStringLiteral("Version 6.5.5"));
-        EXPECT_EQ(screen.text(QStringLiteral("frmAbout.lblTitle")), QStringLiteral("MirethV6"));
-        EXPECT_FALSE(screen.text(QStringLiteral("frmAbout.lblDescription")).isEmpty());
+    views.about.whileShown = [&] {
+        shown << views.about.label(AboutLabel::Disclaimer);
+        EXPECT_EQ(views.about.label(AboutLabel::Version), QStringLiteral("Version 6.5.5"));
+        EXPECT_EQ(views.about.label(AboutLabel::Title), QStringLiteral("MirethV6"));
+        EXPECT_FALSE(views.about.label(AboutLabel::Description).isEmpty());
         ui::cmdOK_Click();
     };
     ui::mnuHelpAbout_Click();
@@ -116,7 +117,7 @@ TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
     EXPECT_EQ(shown[0], QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://mireth.example.org/support"));
     EXPECT_FALSE(shown[1].contains(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ")));
     EXPECT_FALSE(shown[1].isEmpty());
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmAbout")));
+    EXPECT_FALSE(views.about.isOpen());
 }
 
 TEST_F(Help, SupportButtonOpensOnlyAWebAddress) {

@@ -6,37 +6,41 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
-const QString kProgram = QStringLiteral("frmProgram");
-const QString kEeprom = QStringLiteral("frmEEprom");
-const QString kIndex = QStringLiteral("frmIndex");
+using views::PlacedWindow;
+constexpr PlacedWindow kMain = PlacedWindow::Main;
+constexpr PlacedWindow kProgram = PlacedWindow::ProgramDump;
+constexpr PlacedWindow kEeprom = PlacedWindow::EepromDump;
+constexpr PlacedWindow kIndex = PlacedWindow::DeviceIndex;
 
-class Startup : public WindowsFixture {};
+class Startup : public WindowsFixture {
+protected:
+    TwipsRect place(PlacedWindow window) const { return views.places.place(window); }
+};
 
 TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTheIndex) {
     bool indexShownDuringDialog = true;
-    screen.onShowModal[QStringLiteral("frmCom")] = [&] {
-        indexShownDuringDialog = screen.isVisible(kIndex);
-        EXPECT_EQ(screen.items(QStringLiteral("frmCom.Combo_com")).value(0),
-                  QStringLiteral("????"));
+    views.port.whileShown = [&] {
+        indexShownDuringDialog = views.places.isVisible(kIndex);
+        EXPECT_EQ(views.port.portChoices.value(0), QStringLiteral("????"));
     };
     app::Main();
 
-    ASSERT_EQ(screen.shownModal, std::vector<QString>{QStringLiteral("frmCom")});
+    ASSERT_EQ(views.port.showings, 1);
     EXPECT_FALSE(indexShownDuringDialog);
     EXPECT_EQ(setting("Index_Com_Flag"), QStringLiteral("1"));
-    EXPECT_EQ(screen.geometry(kMain), (TwipsRect{100, 100, 11300, 7900}));
-    EXPECT_EQ(screen.geometry(kProgram), (TwipsRect{50, 50, 5400, 4000}));
-    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
-    EXPECT_TRUE(screen.isVisible(kProgram));
-    EXPECT_TRUE(screen.isVisible(kEeprom));
-    EXPECT_TRUE(screen.isVisible(kIndex));
-    EXPECT_EQ(screen.geometry(kIndex).left, 0);
-    EXPECT_EQ(screen.geometry(kIndex).top, 0);
-    EXPECT_EQ(screen.text(kMain), QStringLiteral("Mireth Version 6.5.5"));
-    EXPECT_TRUE(screen.text(QStringLiteral("frmAbout.lblDisclaimer"))
+    EXPECT_EQ(place(kMain), (TwipsRect{100, 100, 11300, 7900}));
+    EXPECT_EQ(place(kProgram), (TwipsRect{50, 50, 5400, 4000}));
+    EXPECT_EQ(place(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
+    EXPECT_TRUE(views.places.isVisible(kProgram));
+    EXPECT_TRUE(views.places.isVisible(kEeprom));
+    EXPECT_TRUE(views.places.isVisible(kIndex));
+    EXPECT_EQ(place(kIndex).left, 0);
+    EXPECT_EQ(place(kIndex).top, 0);
+    EXPECT_EQ(views.places.mainCaption, QStringLiteral("Mireth Version 6.5.5"));
+    EXPECT_TRUE(views.about.label(views::AboutLabel::Disclaimer)
                     .startsWith(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://")));
-    EXPECT_FALSE(screen.isVisible(QStringLiteral("frmAbout")));
+    EXPECT_TRUE(views.about.isOpen());
+    EXPECT_EQ(views.about.showings, 0);
 }
 
 TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
@@ -53,12 +57,12 @@ TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
 
     app::Main();
 
-    EXPECT_TRUE(screen.shownModal.empty());
-    EXPECT_EQ(screen.geometry(kMain), (TwipsRect{1500, 900, 12000, 8000}));
-    EXPECT_EQ(screen.geometry(kProgram), (TwipsRect{0, 15, 6000, 3000}));
-    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{30, 3100, 6100, 1500}));
-    EXPECT_EQ(screen.geometry(kIndex).left, 2400);
-    EXPECT_EQ(screen.geometry(kIndex).top, 3600.5);
+    EXPECT_EQ(views.port.showings, 0);
+    EXPECT_EQ(place(kMain), (TwipsRect{1500, 900, 12000, 8000}));
+    EXPECT_EQ(place(kProgram), (TwipsRect{0, 15, 6000, 3000}));
+    EXPECT_EQ(place(kEeprom), (TwipsRect{30, 3100, 6100, 1500}));
+    EXPECT_EQ(place(kIndex).left, 2400);
+    EXPECT_EQ(place(kIndex).top, 3600.5);
 }
 
 TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
@@ -69,23 +73,23 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     store("IndLeft", QStringLiteral("links"));
     store("EEpWidth", QStringLiteral("-300"));
     store("EEpHeight", QStringLiteral("0"));
+    views.port.whileShown = [] {};
     app::Main();
-    EXPECT_EQ(screen.shownModal.size(), 1u);
-    EXPECT_EQ(screen.geometry(kMain), (TwipsRect{100, 100, 11300, 7900}));
-    EXPECT_EQ(screen.geometry(kProgram).top, 50);
-    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
-    EXPECT_EQ(screen.geometry(kIndex).left, 0);
+    EXPECT_EQ(views.port.showings, 1);
+    EXPECT_EQ(place(kMain), (TwipsRect{100, 100, 11300, 7900}));
+    EXPECT_EQ(place(kProgram).top, 50);
+    EXPECT_EQ(place(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
+    EXPECT_EQ(place(kIndex).left, 0);
 }
 
 class Closing : public WindowsFixture {
 protected:
     void SetUp() override {
         WindowsFixture::SetUp();
-        for (const QString& w : {kProgram, kEeprom, kIndex}) screen.show(w);
-        screen.setGeometry(kMain, {1000, 2000, 12345, 8765});
-        screen.setGeometry(kProgram, {60, 75, 5000, 3900});
-        screen.setGeometry(kEeprom, {90, 4000, 5100, 1800});
-        screen.setGeometry(kIndex, {300, 450, 10000, 7000});
+        views.places.arrange(kMain, {1000, 2000, 12345, 8765});
+        views.places.arrange(kProgram, {60, 75, 5000, 3900});
+        views.places.arrange(kEeprom, {90, 4000, 5100, 1800});
+        views.places.arrange(kIndex, {300, 450, 10000, 7000});
         port->open();
     }
     void close() {
@@ -109,12 +113,13 @@ TEST_F(Closing, StoresEveryPlaceDeletesTheTemporaryFilesAndClosesThePort) {
     for (const char* file : {"avrhex.txt", "avreep.txt", "avrvfy.txt"})
         EXPECT_FALSE(QFile::exists(folder() + QLatin1String(file))) << file;
     EXPECT_FALSE(port->isOpen());
-    for (const QString& w : {kMain, kProgram, kEeprom, kIndex}) EXPECT_FALSE(screen.isLoaded(w));
+    for (const PlacedWindow w : {kMain, kProgram, kEeprom, kIndex})
+        EXPECT_FALSE(views.places.isOpen(w));
 }
 
 TEST_F(Closing, WhileMinimisedStoresNothingButStillTidiesUp) {
     store("MainLeft", QStringLiteral("777"));
-    screen.setWindowState(kMain, WindowState::Minimized);
+    views.places.windows[kMain].state = WindowState::Minimized;
     touch(QStringLiteral("avrvfy.txt"));
     close();
     EXPECT_EQ(setting("MainLeft"), QStringLiteral("777"));
@@ -126,34 +131,21 @@ TEST_F(Closing, WhileMinimisedStoresNothingButStillTidiesUp) {
 
 TEST_F(Closing, AClosedIndexWindowKeepsItsStoredPlace) {
     store("IndLeft", QStringLiteral("4321"));
-    screen.unload(kIndex);
+    views.places.windows[kIndex].open = false;  // closed by the user
     close();
     EXPECT_EQ(setting("IndLeft"), QStringLiteral("4321"));
     EXPECT_EQ(setting("MainLeft"), QStringLiteral("1000"));
 }
 
-TEST_F(Closing, FileExitDoesTheSameAndWaitsForARunningOperation) {
-    st().OperationRunning = true;
-    ui::mnuFileExit_Click();
-    EXPECT_TRUE(screen.isLoaded(kMain));
-    EXPECT_EQ(setting("MainLeft"), QStringLiteral("<absent>"));
-
-    st().OperationRunning = false;
-    ui::mnuFileExit_Click();
-    EXPECT_FALSE(screen.isLoaded(kMain));
-    EXPECT_EQ(setting("PgmWidth"), QStringLiteral("5000"));
-    EXPECT_EQ(setting("MainHeight"), QStringLiteral("8765"));
-}
-
 TEST_F(Closing, FixedPlacesRestoreAMinimisedChildAndAreStoredOnClose) {
-    screen.setWindowState(kProgram, WindowState::Minimized);
-    screen.hide(kEeprom);
+    views.places.windows[kProgram].state = WindowState::Minimized;
+    views.places.windows[kEeprom].visible = false;
     ui::mmuOpenProgramWindow_Click();
     ui::mmuOpenEEpromWindow_Click();
-    EXPECT_EQ(screen.windowState(kProgram), WindowState::Normal);
-    EXPECT_TRUE(screen.isVisible(kEeprom));
-    EXPECT_EQ(screen.geometry(kProgram), (TwipsRect{50, 50, 6900, 4000}));
-    EXPECT_EQ(screen.geometry(kEeprom), (TwipsRect{50, 4100, 6900, 2000}));
+    EXPECT_EQ(views.places.state(kProgram), WindowState::Normal);
+    EXPECT_TRUE(views.places.isVisible(kEeprom));
+    EXPECT_EQ(views.places.place(kProgram), (TwipsRect{50, 50, 6900, 4000}));
+    EXPECT_EQ(views.places.place(kEeprom), (TwipsRect{50, 4100, 6900, 2000}));
     EXPECT_EQ(setting("PgmWidth"), QStringLiteral("<absent>"));  // not stored until the close
 
     close();

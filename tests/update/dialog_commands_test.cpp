@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include "app/settings.h"
@@ -69,6 +70,12 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     EXPECT_EQ(setup.title, update::kOpenTitle);
     EXPECT_TRUE(setup.folder.isEmpty());
     EXPECT_EQ(setup.fileName, QStringLiteral("*.HEX"));
+    // "全てのファイル" shows every file, those whose names have no dot included.
+    const QString allFiles = setup.filter.split(QStringLiteral(";;")).value(1);
+    EXPECT_TRUE(allFiles.startsWith(QStringLiteral("全てのファイル ("))) << allFiles.toStdString();
+    const QString patterns = allFiles.section(u'(', 1).chopped(1);
+    for (const char* name : {"zkor638", "zkor638.hex", "ZKOR638.HEX"})
+        EXPECT_TRUE(QDir::match(patterns, QString::fromLatin1(name))) << name;
     EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
               QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));

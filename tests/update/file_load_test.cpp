@@ -173,20 +173,32 @@ TEST_F(FileLoadTest, PortThatGoesAwayEndsWithTheRedReport) {
 struct BadFile {
     const char* what;
     QStringList lines;
+    int line;            // the line the report names
+    const char* reason;  // what it says of that line
 };
 
 class UnusableFileTest : public FileLoadTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(UnusableFileTest, FailsBeforeAnythingIsSent) {
+// Nothing has gone to the board: the report gives the file, the line and the reason instead of
+// the warning of a transfer that broke off.
+TEST_P(UnusableFileTest, IsRefusedWithItsReasonBeforeAnythingIsSent) {
+    const BadFile& bad = GetParam();
     echoEveryPacket();
-    const QString path = writeFile(QStringLiteral("bad.hex"), GetParam().lines);
+    const QString path = writeFile(QStringLiteral("bad.hex"), bad.lines);
     runUpdate(path);
 
     EXPECT_TRUE(line.writes.empty())
         << "the board must not leave its firmware for a file it cannot take";
-    EXPECT_EQ(status(), update::kUpdateFailed);
+    const QString where =
+        QStringLiteral("%1 行目 : ").arg(bad.line) + QString::fromUtf8(bad.reason);
+    EXPECT_EQ(label3(), update::kFileRefused + QStringLiteral("\r\nbad.hex\r\n") + where +
+                            QStringLiteral("\r\n") + update::kNothingSent);
+    EXPECT_EQ(status(), update::kFileRefused);
     EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
-    EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x--")));
+    EXPECT_TRUE(traceText().contains(update::kFileRefused + QStringLiteral("\r\n") + path +
+                                     QStringLiteral("\r\n") + where + QStringLiteral("\r\n") +
+                                     update::kNothingSent + u'\t'))
+        << traceText().toStdString();
     EXPECT_TRUE(views.prompts.boxes.empty());
 }
 
@@ -194,14 +206,42 @@ const QString kGood = HexRecordLine(0x0000, {0x0C, 0x94, 0x2A, 0x00});
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableFileTest,
-    ::testing::Values(BadFile{"bad checksum", {kGood, QStringLiteral(":020010000C9457")}},
-                      BadFile{"not a hex digit", {kGood, QStringLiteral(":020010000G94A8")}},
-                      BadFile{"short record", {kGood, QStringLiteral(":040010000C94")}},
-                      BadFile{"text line", {kGood, QStringLiteral("this is not a HEX file")}},
-                      BadFile{"odd load address", {HexRecordLine(0x0011, {0x0C, 0x94})}},
+    ::testing::Values(BadFile{"bad checksum",
+                              {kGood, QStringLiteral(":020010000C9457")},
+                              2,
+                              "チェックサムが一致しません"},
+                      BadFile{"not a hex digit",
+                              {kGood, QStringLiteral(":020010000G94A8")},
+                              2,
+                              "11 文字目が16進数字ではありません"},
+                      BadFile{"short record",
+                              {kGood, QStringLiteral(":040010000C94")},
+                              2,
+                              "データバイト数 4 に対してレコードが短すぎます"},
+                      BadFile{"text line",
+                              {kGood, QStringLiteral("this is not a HEX file")},
+                              2,
+                              "行の先頭が「:」ではありません"},
+                      BadFile{"odd load address",
+                              {HexRecordLine(0x0011, {0x0C, 0x94})},
+                              1,
+                              "レコードのアドレス 11 が奇数です"},
                       BadFile{"data from 0x8000",
-                              {kGood, HexRecordLine(0x7FFE, {0x01, 0x02, 0x03, 0x04})}},
-                      BadFile{"extended address", {QStringLiteral(":020000040001F9"), kGood}}),
+                              {kGood, HexRecordLine(0x7FFE, {0x01, 0x02, 0x03, 0x04})},
+                              2,
+                              "アドレス 8000 がアップデータの範囲 (0000～7FFF) の外です"},
+                      BadFile{"extended address",
+                              {QStringLiteral(":020000040001F9"), kGood},
+                              2,
+                              "アドレス 10000 がアップデータの範囲 (0000～7FFF) の外です"},
+                      // Just under 4 GiB: the record must not wrap round onto word 0.
+                      BadFile{"record wrapping past 4 GiB",
+                              {QStringLiteral(":02000004FFFFFC"),
+                               HexRecordLine(0xFFF0, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                      11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31})},
+                              2,
+                              "アドレス FFFFFFF0 がアップデータの範囲 (0000～7FFF) の外です"}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -209,17 +249,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(FileLoadTest, FileThatCannotBeOpenedFailsBeforeAnythingIsSent) {
+TEST_F(FileLoadTest, FileThatCannotBeOpenedIsRefusedBeforeAnythingIsSent) {
     runUpdate(folder() + QStringLiteral("gone.hex"));
     EXPECT_TRUE(line.writes.empty());
-    EXPECT_EQ(status(), update::kUpdateFailed);
-    EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x--")));
+    EXPECT_EQ(status(), update::kFileRefused);
+    EXPECT_EQ(label3(), update::kFileRefused +
+                            QStringLiteral("\r\ngone.hex\r\nファイルを開けません\r\n") +
+                            update::kNothingSent);
 }
 
-TEST_F(FileLoadTest, ReportNamesTheLastReplyByteOfTheDialog) {
-    update::dialog().UpdateReply = Bytes({0x5A, 0x54});
-    runUpdate(folder() + QStringLiteral("gone.hex"));
-    EXPECT_TRUE(label3().endsWith(QStringLiteral("error data = 0x5A")));
+// The reply of a version query is still held when the file is refused; it has nothing to do with
+// the file and must not appear as the board's answer.
+TEST_F(FileLoadTest, ARefusalNeverShowsALeftoverReplyAsErrorData) {
+    line.answer = [](const QByteArray& written) {
+        return written == "?" ? QByteArray("ZT-KOR415 V6.38ABCDE") : QByteArray();
+    };
+    screen.setText(update::control("Combo_ComPort"), QStringLiteral("1"));
+    update::CmdVersion_Click();
+    ASSERT_FALSE(update::dialog().UpdateReply.isEmpty());
+    line.writes.clear();
+
+    runUpdate(writeFile(QStringLiteral("bad.hex"), {kGood, QStringLiteral(":020010000C9457")}));
+    EXPECT_TRUE(line.writes.empty());
+    EXPECT_FALSE(label3().contains(QStringLiteral("error data")));
+    EXPECT_FALSE(label3().contains(update::kFailureLine1));
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
                                                   update::kFailureLine2c + QStringLiteral("\r\n") +
                                                   update::kFailureLine3 + QStringLiteral("A8"));
     EXPECT_TRUE(ShownWhole(label)) << "the failure report down to its reply byte";
+    screen.setText(update::control("Label3"),
+                   update::RefusalReportText(
+                       QStringLiteral("zkor415_v638.hex"), 123,
+                       QStringLiteral("アドレス 8000 がアップデータの範囲 (0000～7FFF) の外です")));
+    EXPECT_TRUE(ShownWhole(label)) << "the refusal of a file down to its last line";
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));

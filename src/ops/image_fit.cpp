@@ -1,0 +1,49 @@
+#include "ops/image_fit.h"
+
+#include <QStringList>
+
+#include "app/messages.h"
+#include "app/state.h"
+#include "image/hex_text.h"
+#include "image/used_size.h"
+
+namespace ops {
+
+namespace {
+
+struct Memory {
+    const char* name;
+    const char* unit;
+};
+
+constexpr Memory kFlash = {"フラッシュプログラムメモリ", "word"};
+constexpr Memory kEeprom = {"ＥＥＰＲＯＭデータメモリ", "byte"};
+
+// "…を超えています。 最終アドレス(word) = 1000、容量 = 4096 word (0000～0FFF)"
+QString BeyondDeviceText(const Memory& memory, int highest, int size) {
+    const QString unit = QString::fromLatin1(memory.unit);
+    QString text = QString::fromUtf8(memory.name) +
+                   QStringLiteral("のデータがデバイスの容量を超えています。 最終アドレス(") + unit +
+                   QStringLiteral(") = ") + image::HexWordText(highest) +
+                   QStringLiteral("、容量 = ") + QString::number(size) + u' ' + unit;
+    if (size > 0) text += QStringLiteral(" (0000～") + image::HexWordText(size - 1) + u')';
+    return text;
+}
+
+}  // namespace
+
+bool ImagesFitDevice(const QString& stopped) {
+    const int flashWords = image::UsedFlashWords();
+    const int eepromBytes = image::UsedEepromBytes();
+    const int highestWord = image::HighestFlashWordInImage();
+    const int highestByte = image::HighestEepromByteInImage();
+    QStringList lines;
+    if (highestWord >= flashWords) lines << BeyondDeviceText(kFlash, highestWord, flashWords);
+    if (highestByte >= eepromBytes) lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);
+    if (lines.isEmpty()) return true;
+    lines << stopped;
+    app::ShowResult(lines.join(QStringLiteral("\r\n")));
+    return false;
+}
+
+}  // namespace ops

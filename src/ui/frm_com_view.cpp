@@ -1,0 +1,73 @@
+#include "ui/frm_com_view.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "ui/qt_screen.h"
+
+namespace {
+const QString kComWindow = QStringLiteral("frmCom");
+constexpr const char* kPortList = "Combo_com";
+// Only where port numbers stand for device paths.
+constexpr const char* kDeviceList = "Combo_path";
+}  // namespace
+
+QComboBox* PortDialogWidgets::list(const char* name) const {
+    QWidget* dialog = screen_.window(kComWindow);
+    return dialog ? dialog->findChild<QComboBox*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void PortDialogWidgets::open() { screen_.load(kComWindow); }
+
+bool PortDialogWidgets::isOpen() const { return screen_.isLoaded(kComWindow); }
+
+void PortDialogWidgets::showModal() { screen_.showModal(kComWindow); }
+
+void PortDialogWidgets::hide() { screen_.hide(kComWindow); }
+
+void PortDialogWidgets::close() { screen_.unload(kComWindow); }
+
+views::TwipsRect PortDialogWidgets::place() const { return screen_.geometry(kComWindow); }
+
+void PortDialogWidgets::setPlace(const views::TwipsRect& place) {
+    screen_.setGeometry(kComWindow, place);
+}
+
+void PortDialogWidgets::setPortChoices(const QStringList& names) {
+    if (QComboBox* ports = list(kPortList)) {
+        // Filling the list is no pick of the user's.
+        const QSignalBlocker blocker(ports);
+        ports->clear();
+        ports->addItems(names);
+    }
+}
+
+void PortDialogWidgets::setChosenPort(int number) {
+    if (QComboBox* ports = list(kPortList)) ports->setCurrentIndex(number);
+}
+
+int PortDialogWidgets::chosenPort() const {
+    const QComboBox* ports = list(kPortList);
+    return ports ? ports->currentIndex() : -1;
+}
+
+void PortDialogWidgets::setDeviceChoices(const QStringList& entries) {
+    if (QComboBox* devices = list(kDeviceList)) {
+        const QSignalBlocker blocker(devices);
+        devices->clear();
+        devices->addItems(entries);
+    }
+}
+
+void PortDialogWidgets::setChosenDevice(const QString& entry) {
+    if (QComboBox* devices = list(kDeviceList)) devices->setEditText(entry);
+}
+
+QString PortDialogWidgets::chosenDevice() const {
+    const QComboBox* devices = list(kDeviceList);
+    return devices ? devices->currentText() : QString();
+}
+
+void PortDialogWidgets::setDeviceChoiceEnabled(bool enabled) {
+    if (QComboBox* devices = list(kDeviceList)) devices->setEnabled(enabled);
+}

@@ -1,0 +1,64 @@
+#include "ui/frm_windows_places.h"
+
+#include <QWidget>
+
+#include "ui/qt_screen.h"
+
+using views::PlacedWindow;
+
+namespace {
+
+const QString kMainWindow = QStringLiteral("frmMain");
+
+QString WindowName(PlacedWindow window) {
+    switch (window) {
+        case PlacedWindow::ProgramDump:
+            return QStringLiteral("frmProgram");
+        case PlacedWindow::EepromDump:
+            return QStringLiteral("frmEEprom");
+        case PlacedWindow::DeviceIndex:
+            return QStringLiteral("frmIndex");
+        case PlacedWindow::Main:
+            break;
+    }
+    return kMainWindow;
+}
+
+// Every window the program may have open; the main window goes last.
+constexpr const char* kAllWindows[] = {"frmIndex",  "frmAbout",      "frmCom",
+                                       "frmMsg",    "frmVerify",     "frmProgram",
+                                       "frmEEprom", "Dialog_Update", "frmMain"};
+
+}  // namespace
+
+void WindowPlacesWidgets::open(PlacedWindow window) { screen_.load(WindowName(window)); }
+
+bool WindowPlacesWidgets::isOpen(PlacedWindow window) const {
+    return screen_.isLoaded(WindowName(window));
+}
+
+void WindowPlacesWidgets::show(PlacedWindow window) { screen_.show(WindowName(window)); }
+
+views::TwipsRect WindowPlacesWidgets::place(PlacedWindow window) const {
+    return screen_.geometry(WindowName(window));
+}
+
+void WindowPlacesWidgets::setPlace(PlacedWindow window, const views::TwipsRect& place) {
+    screen_.setGeometry(WindowName(window), place);
+}
+
+views::WindowState WindowPlacesWidgets::state(PlacedWindow window) const {
+    return screen_.windowState(WindowName(window));
+}
+
+void WindowPlacesWidgets::restore(PlacedWindow window) {
+    screen_.setWindowState(WindowName(window), views::WindowState::Normal);
+}
+
+void WindowPlacesWidgets::setMainCaption(const QString& caption) {
+    if (QWidget* main = screen_.window(kMainWindow)) main->setWindowTitle(caption);
+}
+
+void WindowPlacesWidgets::closeAll() {
+    for (const char* window : kAllWindows) screen_.unload(QString::fromLatin1(window));
+}
