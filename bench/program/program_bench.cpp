@@ -154,9 +154,10 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
     result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     result.cpu = bench::CpuSeconds(RUSAGE_SELF) - cpuBefore;
     result.prescribed = clock.prescribed;
-    result.ok = screen.panelText(1) == kVerdict;
+    result.ok = views.status.panelText(views::Panel::Message) == kVerdict;
     if (!result.ok)
-        std::fprintf(stderr, "program run ended with: %s\n", qPrintable(screen.panelText(1)));
+        std::fprintf(stderr, "program run ended with: %s\n",
+                     qPrintable(views.status.panelText(views::Panel::Message)));
 
     for (const char* window :
          {"frmVerify", "frmMsg", "frmIndex", "frmProgram", "frmEEprom", "frmMain"})

@@ -2,20 +2,19 @@
 
 #include <QString>
 
-// The message and progress dialog frmMsg and the routines that report through it.
+#include "views/message_dialog.h"
+
+// The routines that report through the message and progress dialog.
 namespace app {
 
-inline const QString kMessageWindow = QStringLiteral("frmMsg");
+using views::MessageLayout;
 
-// "frmMsg.<name>", after opening the dialog when it is closed: touching any control of a closed
-// dialog brings it up, placed anew, its buttons hidden.
-QString MsgControl(const QString& name);
-
-// Mode 0: progress notice without buttons; mode 1: result with one OK button.
-void ShowMessage(int mode, const QString& text);
+// Shows `text` in the dialog in `layout`, yields once so it paints, and traces `text`.
+void ShowMessage(MessageLayout layout, const QString& text);
 // Traces `text` in status panel 1, then shows it as the dialog's result with its OK button.
 void ShowResult(const QString& text);
 void CloseMessage();
+// Turns the dialog into the communication-error notice; nothing is traced.
 void ShowCommError();
 // Yields to the event loop until `seconds` have passed.
 void Pause(double seconds);

@@ -10,8 +10,8 @@
 
 // Everything the core shows or reads on screen, in the program's own vocabulary.
 //
-// Windows are named as the program names them ("frmMain", "frmMsg", "frmProgram", ...). A control
-// is named "window.control" ("frmMsg.txtMsg", "frmMain.Combo_device"). The core addresses
+// Windows are named as the program names them ("frmMain", "frmCom", "frmProgram", ...). A control
+// is named "window.control" ("frmCom.Combo_com", "frmMain.Combo_device"). The core addresses
 // controls by these names only; the window classes give their widgets the same object names.
 //
 // A window that is not loaded has no controls: setting one of its controls does nothing and
@@ -79,8 +79,4 @@ public:
     // Colours of drawn shapes and of label text.
     virtual void setColor(const QString& control, Rgb color) = 0;
     virtual Rgb color(const QString& control) const = 0;
-
-    // Status bar panels 1..5 of the main window.
-    virtual void setPanelText(int panel, const QString& text) = 0;
-    virtual QString panelText(int panel) const = 0;
 };

@@ -27,6 +27,9 @@ struct SharedState {
     QByteArray SendBytes;
     double ReplyWaitStart = 0;
     QString StatusMessage;
+    // Status panel 1 shows no text: the core last put an empty one there (it starts with its
+    // caption).
+    bool MessagePanelEmpty = false;
     QString FailureMessage;
     double FirmwareVersion = 0;
     QString FirmwareIdText;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QStringConverter>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/text_file.h"
 
@@ -13,13 +12,20 @@ namespace app {
 QString TraceFilePath() { return state().ProgramFolder + kTraceFileName; }
 
 void AppendTrace(const QString& text) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
     AppendSystemText(TraceFilePath(), text + u'\t' + stamp + QStringLiteral("\r\n"));
 }
 
-void TraceLine(int panel, const QString& text) {
-    if (Screen* screen = state().screen) screen->setPanelText(panel, text);
+void TraceLine(views::Panel panel, const QString& text) {
+    ShowInPanel(panel, text);
     AppendTrace(text);
+}
+
+void ShowInPanel(views::Panel panel, const QString& text) {
+    SharedState& s = state();
+    if (panel == views::Panel::Message) s.MessagePanelEmpty = text.isEmpty();
+    if (s.views.status) s.views.status->setPanel(panel, text);
 }
 
 void TraceStartMarker() { AppendTrace(QStringLiteral("\r\n>>>>> START <<<<<")); }

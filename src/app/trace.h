@@ -2,13 +2,17 @@
 
 #include <QString>
 
+#include "views/status_bar.h"
+
 namespace app {
 
 inline const QString kTraceFileName = QStringLiteral("_debug_avr.txt");
 inline const QString kCommFailurePrefix = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");
 
-// Shows `text` in status panel `panel` (1..5) and appends it to the trace log.
-void TraceLine(int panel, const QString& text);
+// Shows `text` in status panel `panel` and appends it to the trace log.
+void TraceLine(views::Panel panel, const QString& text);
+// Shows `text` in status panel `panel` without tracing it.
+void ShowInPanel(views::Panel panel, const QString& text);
 // Appends `text`, a TAB, the date and time and CR LF to the trace log. A log that cannot be
 // written changes nothing else.
 void AppendTrace(const QString& text);

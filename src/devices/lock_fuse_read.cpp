@@ -82,8 +82,8 @@ void RunReads(LockFuseFamily family) {
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
             if (step.header) {
-                app::TraceLine(1, QString());
-                app::TraceLine(1, QString::fromLatin1(step.header));
+                app::TraceLine(views::Panel::Message, QString());
+                app::TraceLine(views::Panel::Message, QString::fromLatin1(step.header));
             }
             step.sequence();
             step.show();
@@ -96,11 +96,12 @@ void cmdFuseRead_Click() {
     SharedState& s = st();
     app::TraceStartMarker();
     if (!link::ConnectProgrammer()) return;
-    app::ShowMessage(0, QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
+    app::ShowMessage(app::MessageLayout::Progress,
+                     QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     s.ErrorStatus = 0;
     ops::CheckDevice();
     if (s.ErrorStatus != 0) {
-        app::ShowMessage(1,
+        app::ShowMessage(app::MessageLayout::Result,
                          QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
         return;
     }
@@ -111,7 +112,8 @@ void cmdFuseRead_Click() {
     if (s.ErrorStatus != 0) {
         app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
-        app::TraceLine(1, QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+        app::TraceLine(views::Panel::Message,
+                       QStringLiteral("Lock/Fuse bit リードが完了しました。"));
         app::CloseMessage();
     }
 }

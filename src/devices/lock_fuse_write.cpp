@@ -68,7 +68,7 @@ void cmdFuseWrite_Click() {
     SharedState& s = st();
     app::TraceStartMarker();
     if (!link::ConnectProgrammer()) return;
-    app::ShowMessage(0, QStringLiteral("Lock/Fuse bit ライト中...."));
+    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("Lock/Fuse bit ライト中...."));
     s.ErrorStatus = 0;
     s.FailureMessage.clear();
     ops::CheckDevice();
@@ -82,7 +82,8 @@ void cmdFuseWrite_Click() {
     if (!device) return;
     RunWrites(device->family);
     if (s.ErrorStatus == 0) {
-        app::TraceLine(1, QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+        app::TraceLine(views::Panel::Message,
+                       QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
         app::CloseMessage();
     } else {
         app::ShowResult(QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));

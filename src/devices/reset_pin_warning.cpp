@@ -19,7 +19,7 @@ void Combo_RSTDISABL_Click() {
     if (panel().selectedListItem(views::PanelList::Rstdisbl) != 0) return;
     const DeviceEntry* entry = app::state().SelectedDevice.entry;
     if (!entry || !entry->resetPinWarning) return;
-    app::ShowMessage(1, kResetPinWarning);
+    app::ShowMessage(app::MessageLayout::Result, kResetPinWarning);
 }
 
 void SelectPanelListIndex(views::PanelList list, int index) {

@@ -30,15 +30,16 @@ bool ReadSignature(Signature& signature, std::int16_t& status) {
     signature.part = link::ReplyByte(0);
     signature.size = link::ReplyByte(1);
     signature.maker = link::ReplyByte(2);
-    app::TraceLine(2, app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
-                          u':' + app::HexByteText(signature.part));
+    app::TraceLine(views::Panel::Signature, app::HexByteText(signature.maker) + u':' +
+                                                app::HexByteText(signature.size) + u':' +
+                                                app::HexByteText(signature.part));
     return true;
 }
 
 void Fail(const QString& message, std::int16_t& status) {
     SharedState& s = app::state();
     s.FailureMessage = message;
-    app::ShowMessage(1, s.FailureMessage);
+    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
     status = 1;
 }
 
@@ -74,7 +75,7 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
 }  // namespace
 
 void CheckSignature(std::int16_t& chipWords, std::int16_t& status) {
-    app::TraceLine(2, QStringLiteral("--:--:--"));
+    app::TraceLine(views::Panel::Signature, QStringLiteral("--:--:--"));
     chipWords = kAssumedWords;
     Signature signature;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -27,7 +27,7 @@ bool ParseField(const QString& text, int& value) {
     s.ErrorStatus = 0;
     value = ParseHexField(text);
     if (s.ErrorStatus != 1) return true;
-    app::ShowMessage(1, kInputError);
+    app::ShowMessage(app::MessageLayout::Result, kInputError);
     return false;
 }
 
@@ -35,13 +35,13 @@ bool ParseField(const QString& text, int& value) {
 bool FlashByteAddress(int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
     if (wordAddress < UsedFlashWords()) return true;
-    app::ShowMessage(1, kFlashRangeError);
+    app::ShowMessage(app::MessageLayout::Result, kFlashRangeError);
     return false;
 }
 
 bool EepromAddressInRange(int address) {
     if (address < UsedEepromBytes()) return true;
-    app::ShowMessage(1, kEepromRangeError);
+    app::ShowMessage(app::MessageLayout::Result, kEepromRangeError);
     return false;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
+#include "app/trace.h"
 #include "image/hex_record.h"
 
 namespace image {
@@ -69,8 +69,8 @@ bool ReadHexFile(const QString& fileName, HexTarget target, const QString& error
     QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n");
     if (result.line > 0) text += QStringLiteral("%1 行目 : ").arg(result.line);
     text += result.reason;
-    app::state().screen->setPanelText(1, text);
-    app::ShowMessage(1, text);
+    app::ShowInPanel(views::Panel::Message, text);
+    app::ShowMessage(app::MessageLayout::Result, text);
     return false;
 }
 

@@ -3,27 +3,24 @@
 #include <cmath>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 
 namespace image {
 
 namespace {
-// The bar holds single-precision values; the screen takes whole numbers.
+// The bar holds single-precision values; the dialog takes whole numbers.
 int BarNumber(double value) { return static_cast<int>(std::lround(static_cast<float>(value))); }
 }  // namespace
 
-void ShowProgress(const QString& mode, double min, double value, double max) {
-    Screen& screen = *app::state().screen;
-    const QString bar = app::MsgControl(QStringLiteral("ProgBar"));
-    if (mode != QLatin1String("ON")) {
-        screen.setControlVisible(bar, false);
+void ShowProgress(ProgressBar mode, double min, double value, double max) {
+    views::MessageDialog& dialog = *app::state().views.message;
+    if (mode == ProgressBar::Off) {
+        dialog.setProgressVisible(false);
     } else {
         const bool noMaximum = static_cast<float>(max) == 0.0f;
-        // The range goes first: the bar refuses a value outside its current range.
-        screen.setRange(bar, BarNumber(min), noMaximum ? 1 : BarNumber(max));
-        screen.setValue(bar, noMaximum ? 1 : BarNumber(value));
-        screen.setControlVisible(bar, static_cast<float>(max) != static_cast<float>(value));
+        dialog.setProgress(BarNumber(min), noMaximum ? 1 : BarNumber(value),
+                           noMaximum ? 1 : BarNumber(max));
+        dialog.setProgressVisible(static_cast<float>(max) != static_cast<float>(value));
     }
     app::YieldOnce();
 }

@@ -1,10 +1,10 @@
 #include "link/commands.h"
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "link/reply_wait.h"
+#include "views/message_dialog.h"
 
 namespace mireth::link {
 
@@ -59,9 +59,9 @@ void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
     if (outcome == ReplyOutcome::WrongReply)
         s.StatusMessage +=
             QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
-    app::TraceLine(1, s.StatusMessage);
-    s.screen->setText(app::MsgControl(QStringLiteral("txtMsg")), s.StatusMessage);
-    s.screen->setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true);
+    app::TraceLine(views::Panel::Message, s.StatusMessage);
+    s.views.message->setText(s.StatusMessage);
+    s.views.message->showOk();
     status = 1;
 }
 
@@ -70,8 +70,9 @@ void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
 void AvrExtend(std::int16_t& status) { RunCommand(kAvrExtend, {}, status); }
 
 void SelectDevice(std::uint8_t code, std::int16_t& status) {
-    app::TraceLine(1, QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
-                          QString::number(code, 16).toUpper());
+    app::TraceLine(views::Panel::Message,
+                   QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
+                       QString::number(code, 16).toUpper());
     const ReplyOutcome outcome = ReplyWait(kSelectDevice, {code, 0x00});
     if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(outcome, status);
 }

@@ -7,7 +7,6 @@
 
 #include "app/clock.h"
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
@@ -16,6 +15,7 @@
 #include "link/main_port.h"
 #include "link/reply_wait.h"
 #include "link/support_url.h"
+#include "views/message_dialog.h"
 #include "views/prompts.h"
 
 namespace mireth::link {
@@ -26,15 +26,11 @@ const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend 
 const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
 constexpr int kIdentificationSleepMs = 100;
 
-Screen& screen() { return *app::state().screen; }
+views::MessageDialog& dialog() { return *app::state().views.message; }
 
-void ShowInMessageLabel(const QString& text) {
-    screen().setText(app::MsgControl(QStringLiteral("txtMsg")), text);
-}
+void ShowInMessageLabel(const QString& text) { dialog().setText(text); }
 
-void ShowOkButton() {
-    screen().setControlVisible(app::MsgControl(QStringLiteral("Cmd_okm")), true);
-}
+void ShowOkButton() { dialog().showOk(); }
 
 // The failure block of a connection start: the port stays as it is.
 bool ConnectionFailed() {
@@ -43,8 +39,9 @@ bool ConnectionFailed() {
         "ライタと通信ができませんでした。\r\n"
         "PCとライタの接続を確認後、メニューバーの\r\n"
         "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
-    app::ShowMessage(1, s.FailureMessage);
-    app::TraceLine(1, QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
+    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
+    app::TraceLine(views::Panel::Message,
+                   QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
     return false;
 }
 
@@ -67,7 +64,7 @@ bool HasModelPrefix(const QString& id) {
 void ForgetIdentification(double& version) {
     SharedState& s = app::state();
     s.FirmwareIdText.clear();
-    app::TraceLine(3, QString());
+    app::TraceLine(views::Panel::Firmware, QString());
     version = 0;
 }
 
@@ -75,9 +72,9 @@ void ReportNotFound(double& version, std::int16_t& status) {
     SharedState& s = app::state();
     s.FailureMessage =
         QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
-    app::TraceLine(1, s.FailureMessage);
+    app::TraceLine(views::Panel::Message, s.FailureMessage);
     ShowInMessageLabel(s.FailureMessage);
-    app::ShowMessage(1, s.FailureMessage);
+    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
     ForgetIdentification(version);
     ShowOkButton();
     status = 1;
@@ -86,7 +83,7 @@ void ReportNotFound(double& version, std::int16_t& status) {
 void ReportUnreadable(double& version, std::int16_t& status) {
     SharedState& s = app::state();
     s.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
-    app::TraceLine(1, s.StatusMessage);
+    app::TraceLine(views::Panel::Message, s.StatusMessage);
     ShowInMessageLabel(s.StatusMessage);
     ShowOkButton();
     ForgetIdentification(version);
@@ -98,9 +95,9 @@ void RefuseFirmware(std::int16_t& status) {
     s.FailureMessage = QStringLiteral(
         "このソフトは使用できません。\r\n"
         "ファームウエアバージョン6.38以降にアップデートしてください。");
-    app::TraceLine(1, s.FailureMessage);
+    app::TraceLine(views::Panel::Message, s.FailureMessage);
     ShowInMessageLabel(s.FailureMessage);
-    app::ShowMessage(1, s.FailureMessage);
+    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
     ShowOkButton();
     status = 2;
 }
@@ -111,10 +108,10 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
     SharedState& s = app::state();
     s.StatusMessage = QStringLiteral("ライターを COM") + QString::number(s.Com->portNumber()) +
                       QStringLiteral("に検出しました。");
-    app::TraceLine(1, s.StatusMessage);
+    app::TraceLine(views::Panel::Message, s.StatusMessage);
     ShowInMessageLabel(s.StatusMessage);
     s.FirmwareIdText = id;
-    app::TraceLine(3, s.FirmwareIdText);
+    app::TraceLine(views::Panel::Firmware, s.FirmwareIdText);
 
     // QString::toDouble reads "." as the decimal point whatever the system locale.
     bool ok = false;
@@ -169,7 +166,7 @@ QString RecommendationText(double version) {
 bool ConnectProgrammer() {
     SharedState& s = app::state();
     s.StatusMessage = QStringLiteral("ライタと通信中！");
-    app::TraceLine(1, s.StatusMessage);
+    app::TraceLine(views::Panel::Message, s.StatusMessage);
     app::YieldOnce();
 
     SerialPort* port = MainPort();
@@ -178,7 +175,8 @@ bool ConnectProgrammer() {
     const std::optional<std::int16_t> number = StoredPortNumber(1);
     if (!number) return ConnectionFailed();
     port->setPortNumber(*number);
-    s.screen->setPanelText(4, QStringLiteral("COM") + QString::number(port->portNumber()));
+    app::ShowInPanel(views::Panel::Port,
+                     QStringLiteral("COM") + QString::number(port->portNumber()));
     port->setSettings(kMainLineSettings);
     port->discardInput();
     s.ErrorStatus = 0;
@@ -208,7 +206,7 @@ bool ConnectProgrammer() {
         app::CloseMessage();
         result = true;
         s.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
-        app::TraceLine(1, s.StatusMessage);
+        app::TraceLine(views::Panel::Message, s.StatusMessage);
         app::YieldOnce();
     }
     ResetProgrammer();
@@ -218,7 +216,7 @@ bool ConnectProgrammer() {
 bool IdentifyProgrammer(double& version, std::int16_t& status) {
     SharedState& s = app::state();
     Clock& clock = *s.clock;
-    app::TraceLine(1, kEscapeTrace);
+    app::TraceLine(views::Panel::Message, kEscapeTrace);
     SendCommand(kEscape);
     clock.sleepMs(kIdentificationSleepMs);
     app::YieldOnce();
@@ -241,14 +239,14 @@ bool IdentifyProgrammer(double& version, std::int16_t& status) {
 }
 
 void ResetProgrammer() {
-    app::TraceLine(1, kEscapeTrace);
+    app::TraceLine(views::Panel::Message, kEscapeTrace);
     SendCommand(kEscape);
 }
 
 void CheckRecommendedFirmware() {
     const double version = app::state().FirmwareVersion;
     if (static_cast<float>(version) >= kRecommendedFirmware) return;
-    app::state().views.prompts->messageBox(MessageIcon::Critical, MessageButtons::Ok,
+    app::state().views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
                                            app::kProgramTitle, RecommendationText(version));
 }
 

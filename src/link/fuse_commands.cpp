@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "link/commands.h"
 #include "link/reply_wait.h"
@@ -89,8 +88,7 @@ void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
     status = 1;
-    if (app::state().screen->panelText(1).isEmpty())
-        CommandFailed(TimeOutText(kReadLockFuseBits), status);
+    if (app::state().MessagePanelEmpty) CommandFailed(TimeOutText(kReadLockFuseBits), status);
 }
 
 void ReadFuseBits(std::uint8_t& value, std::int16_t& status) {

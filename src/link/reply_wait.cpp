@@ -95,7 +95,8 @@ ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_
     if (!WaitForReply(command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
     const std::uint8_t first = ReplyByte(0);
     if (command.replyTrace)
-        app::TraceLine(1, QString::fromUtf8(command.replyTrace) + app::HexByteText(first));
+        app::TraceLine(views::Panel::Message,
+                       QString::fromUtf8(command.replyTrace) + app::HexByteText(first));
     if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
     return ReplyOutcome::Received;
 }
@@ -106,7 +107,7 @@ QString TimeOutText(const Command& command) {
 
 void CommandFailed(const QString& text, std::int16_t& status) {
     status = 1;
-    app::TraceLine(1, text);
+    app::TraceLine(views::Panel::Message, text);
 }
 
 ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std::uint8_t> data,

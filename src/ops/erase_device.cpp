@@ -12,7 +12,7 @@ void EraseDevice() {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
-    app::ShowMessage(0, QStringLiteral("チップ イレース中....."));
+    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
     app::YieldOnce();
     link::EnterProgrammingMode(s.ErrorStatus);
     link::ChipErase(s.ErrorStatus);

@@ -33,7 +33,7 @@ void WriteFlashWords() {
     const devices::DeviceEntry* device = s.SelectedDevice.entry;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
-        image::ShowProgress(QStringLiteral("ON"), 0, w, s.FlashDataWords - 1);
+        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
             link::WriteProgramWordTiny26(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
@@ -47,7 +47,7 @@ void WriteFlashWords() {
 void WriteEepromBytes() {
     SharedState& s = st();
     for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
-        image::ShowProgress(QStringLiteral("ON"), 0, b, s.EepromBytes - 1);
+        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
         const std::uint8_t value = s.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
         link::SelectAddress(b, s.ErrorStatus);
@@ -62,7 +62,7 @@ bool ProgramFlash() {
     SharedState& s = st();
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return false;
-    app::ShowMessage(0, kFlashProgramming);
+    app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
     link::EnterProgrammingMode(s.ErrorStatus);
     link::SelectAddress(0, s.ErrorStatus);
     WriteFlashWords();
@@ -82,7 +82,8 @@ bool ProgramEeprom() {
     s.ErrorStatus = 0;
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return false;
-    app::ShowMessage(0, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
+    app::ShowMessage(app::MessageLayout::Progress,
+                     QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     WriteEepromBytes();
     link::LeaveProgrammingMode(s.ErrorStatus);
@@ -100,14 +101,14 @@ bool ProgramEeprom() {
 
 void ProgramDevice() {
     SharedState& s = st();
-    image::ShowProgress(QStringLiteral("ON"), 0, 0, s.FlashWords - 1);
-    app::ShowMessage(0, kFlashProgramming);
+    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
+    app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
     const int lastWord = image::LastUsedFlashWord();
     const int lastByte = image::LastUsedEepromByte();
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QStringLiteral("全てのメモリは消去されました。");
-        app::ShowMessage(1, blank);
-        app::TraceLine(1, blank);
+        app::ShowMessage(app::MessageLayout::Result, blank);
+        app::TraceLine(views::Panel::Message, blank);
         return;
     }
     s.ErrorStatus = 0;
@@ -116,7 +117,7 @@ void ProgramDevice() {
 
     CheckDevice();
     if (s.ErrorStatus != 0) {
-        app::TraceLine(1, kProgrammingStopped);
+        app::TraceLine(views::Panel::Message, kProgrammingStopped);
         app::ShowCommError();
         return;
     }

@@ -25,7 +25,7 @@ const QString kFlashReading = QStringLiteral("フラッシュプログラムメ�
 bool ReadFlashWords(std::uint8_t& received) {
     SharedState& s = st();
     for (std::int32_t w = 0; w < s.FlashWords; ++w) {
-        image::ShowProgress(QStringLiteral("ON"), 0, w, s.FlashWords - 1);
+        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
         if (BoardFellSilent()) return false;
@@ -37,7 +37,7 @@ bool ReadFlashWords(std::uint8_t& received) {
 void ReadEepromBytes(std::uint8_t& received) {
     SharedState& s = st();
     for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
-        image::ShowProgress(QStringLiteral("ON"), 0, b, s.EepromBytes - 1);
+        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
         link::SelectAddress(b, s.ErrorStatus);
         if (BoardFellSilent()) return;
         // A failed "d" leaves the byte received last.
@@ -51,17 +51,17 @@ void ReadEepromBytes(std::uint8_t& received) {
 
 void ReadDevice() {
     SharedState& s = st();
-    app::ShowMessage(0, kFlashReading);
+    app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
     s.ErrorStatus = 0;
     CheckDevice();
     if (s.ErrorStatus != 0) {
-        app::TraceLine(1, QStringLiteral("リードを中止しました。"));
+        app::TraceLine(views::Panel::Message, QStringLiteral("リードを中止しました。"));
         return;
     }
-    image::ShowProgress(QStringLiteral("ON"), 0, 0, s.FlashWords - 1);
+    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
-    app::ShowMessage(0, kFlashReading);
+    app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
     link::EnterProgrammingMode(s.ErrorStatus);
     if (s.ErrorStatus != 0) {
         app::ShowCommError();
@@ -81,7 +81,8 @@ void ReadDevice() {
     s.ErrorStatus = 0;
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
-    app::ShowMessage(0, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
+    app::ShowMessage(app::MessageLayout::Progress,
+                     QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     ReadEepromBytes(received);
     link::LeaveProgrammingMode(s.ErrorStatus);

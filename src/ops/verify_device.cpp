@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "image/progress.h"
@@ -12,6 +11,7 @@
 #include "ops/board_silence.h"
 #include "ops/check_device.h"
 #include "ops/verify_report.h"
+#include "views/message_dialog.h"
 
 namespace ops {
 
@@ -41,7 +41,7 @@ bool CompareFlash(Answer& answer) {
     SharedState& s = st();
     bool differs = false;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
-        image::ShowProgress(QStringLiteral("ON"), 0, w, s.FlashDataWords - 1);
+        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         link::ReadProgramWord(answer.high, answer.low, s.ErrorStatus);
         if (BoardFellSilent()) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
@@ -59,7 +59,7 @@ bool CompareEeprom(Answer& answer) {
     SharedState& s = st();
     bool differs = false;
     for (std::int32_t b = 0; b < s.EepromDataBytes; ++b) {
-        image::ShowProgress(QStringLiteral("ON"), 0, b, s.EepromDataBytes - 1);
+        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromDataBytes - 1);
         link::SelectAddress(b, s.ErrorStatus);
         if (BoardFellSilent()) break;
         link::ReadDataByte(answer.low, s.ErrorStatus);
@@ -84,28 +84,29 @@ const QString kVerdicts[] = {
 void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         app::TraceLine(
-            1, QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
-        app::ShowMessage(1, kVerdicts[0]);
+            views::Panel::Message,
+            QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
+        app::ShowMessage(app::MessageLayout::Result, kVerdicts[0]);
         app::YieldOnce();
         app::CloseMessage();
         return;
     }
     ShowVerifyReport();
     app::ShowResult(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
-    st().screen->setFocus(app::MsgControl(QStringLiteral("Cmd_okm")));
+    st().views.message->focusOk();
 }
 
 }  // namespace
 
 void VerifyDevice() {
     SharedState& s = st();
-    image::ShowProgress(QStringLiteral("ON"), 0, 0, s.FlashWords - 1);
-    app::ShowMessage(0, kFlashVerifying);
+    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
+    app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
     s.ErrorStatus = 0;
     if (s.VerifyOnly) {
         CheckDevice();
         if (s.ErrorStatus != 0) {
-            app::TraceLine(1, kVerifyStopped);
+            app::TraceLine(views::Panel::Message, kVerifyStopped);
             return;
         }
         s.FlashDataWords = s.FlashWords;
@@ -115,7 +116,7 @@ void VerifyDevice() {
     link::AvrExtend(s.ErrorStatus);
     if (s.ErrorStatus != 0) return;
 
-    app::ShowMessage(0, kFlashVerifying);
+    app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
     link::EnterProgrammingMode(s.ErrorStatus);
     link::SelectAddress(0, s.ErrorStatus);
     OpenVerifyReport();
@@ -131,7 +132,8 @@ void VerifyDevice() {
         CloseVerifyReport();
         return;
     }
-    app::ShowMessage(0, QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
+    app::ShowMessage(app::MessageLayout::Progress,
+                     QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     WriteEepromHeader();
     s.EepromDataBytes = s.VerifyOnly ? s.EepromBytes : CompareCount(image::LastUsedEepromByte());

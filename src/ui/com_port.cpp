@@ -22,7 +22,6 @@ namespace {
 
 const QString kPathSeparator = QStringLiteral("  (");
 
-Screen& screen() { return *app::state().screen; }
 views::PortDialog& dialog() { return *app::state().views.port; }
 
 void CloseMainPort() {
@@ -162,7 +161,7 @@ void ShowComDialog() {
 
 void mmuCominucation_Click() {
     app::RunExclusive([] {
-        app::TraceLine(1, QString());
+        app::TraceLine(views::Panel::Message, QString());
         ShowComDialog();
     });
 }
@@ -187,7 +186,7 @@ void frmCom_Load() {
     if (number != 0)
         if (SerialPort* port = link::MainPort()) port->setPortNumber(number);
     ShowPortPath(number);
-    app::TraceLine(1, QString());
+    app::TraceLine(views::Panel::Message, QString());
 }
 
 void Combo_com_Click() { ShowPortPath(dialog().chosenPort()); }
@@ -201,7 +200,7 @@ void Command_ok_Click() {
     }
     const auto replaced = ApplyChosenPath(number);
     const bool opened = OpenMainPort(number);
-    screen().setPanelText(4, PortName(number));
+    app::ShowInPanel(views::Panel::Port, PortName(number));
     if (!opened) {
         RestorePath(number, replaced);
         ReportOpenFailure(PortName(number));
@@ -216,7 +215,7 @@ void Command_ok_Click() {
 }
 
 void Command_cancel_Click() {
-    app::TraceLine(1, QStringLiteral("ライター接続確認が終了していません。"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("ライター接続確認が終了していません。"));
     app::state().ErrorStatus = 1;
     dialog().close();
 }

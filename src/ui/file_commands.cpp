@@ -191,12 +191,13 @@ void mnuFileOpen_Click() {
         image::ClearFlashImage();
         image::WriteFlashDump();
         image::ShowFlashDump();
-        app::ShowMessage(1, kCannotOpen);
+        app::ShowMessage(app::MessageLayout::Result, kCannotOpen);
         return;
     }
     if (!IsCodeFileName(s.CodeFileName)) {
         const QString shown = s.CodeFileName.isEmpty() ? QStringLiteral("?") : s.CodeFileName;
-        app::ShowMessage(1, kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
+        app::ShowMessage(app::MessageLayout::Result,
+                         kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
         s.CodeFileName.clear();
         return;
     }
@@ -206,7 +207,7 @@ void mnuFileOpen_Click() {
     const bool dataComplete = LoadDataFile();
     image::WriteEepromDump();
     image::ShowEepromDump();
-    if (dataComplete) app::TraceLine(1, kOpened);
+    if (dataComplete) app::TraceLine(views::Panel::Message, kOpened);
 }
 
 void mnuFileOpenCode_Click() {
@@ -235,8 +236,8 @@ void mnuFileOpenData_Click() {
 void mnuFileSave_Click() {
     SharedState& s = app::state();
     if (s.CodeFileName.isEmpty()) {
-        app::ShowMessage(1, kNotOpenResult);
-        app::TraceLine(1, kNotOpenStatus);
+        app::ShowMessage(app::MessageLayout::Result, kNotOpenResult);
+        app::TraceLine(views::Panel::Message, kNotOpenStatus);
         return;
     }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
@@ -253,7 +254,7 @@ void mnuFileSave_Click() {
     const bool codeSaved = image::WriteCodeHex();
     const bool dataSaved = image::WriteDataHex();
     // A failed save has shown its own message; the status must not say the files were saved.
-    if (codeSaved && dataSaved) app::TraceLine(1, kSaved);
+    if (codeSaved && dataSaved) app::TraceLine(views::Panel::Message, kSaved);
 }
 
 void mnuFileSaveAs_Click() {

@@ -124,7 +124,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const QString name = watched->objectName();
         if (name.startsWith(kPanelPrefix))
-            ui::sbStatusBar_PanelClick(name.mid(kPanelPrefix.size()).toInt());
+            ui::sbStatusBar_PanelClick(
+                static_cast<views::Panel>(name.mid(kPanelPrefix.size()).toInt()));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -58,18 +58,18 @@ frmMsg::frmMsg(QWidget* owner)
     icon->setGeometry(twips::toPixels(120, 135, 480, 480));
     icon->setAccessibleName(QStringLiteral("情報"));
 
-    auto* text = new MessageLabel(this);
-    text->setObjectName(QStringLiteral("txtMsg"));
-    text->setGeometry(twips::toPixels(675, 135, 4830, 735));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setTextFormat(Qt::PlainText);
+    txtMsg_ = new MessageLabel(this);
+    txtMsg_->setObjectName(QStringLiteral("txtMsg"));
+    txtMsg_->setGeometry(twips::toPixels(675, 135, 4830, 735));
+    txtMsg_->setWordWrap(true);
+    txtMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtMsg_->setTextFormat(Qt::PlainText);
 
-    auto* bar = new QProgressBar(this);
-    bar->setObjectName(QStringLiteral("ProgBar"));
-    bar->setGeometry(twips::toPixels(180, 990, 5280, 210));
-    bar->setTextVisible(false);
-    bar->setAccessibleName(QStringLiteral("進行状況"));
+    ProgBar_ = new QProgressBar(this);
+    ProgBar_->setObjectName(QStringLiteral("ProgBar"));
+    ProgBar_->setGeometry(twips::toPixels(180, 990, 5280, 210));
+    ProgBar_->setTextVisible(false);
+    ProgBar_->setAccessibleName(QStringLiteral("進行状況"));
 
     const struct {
         const char* name;
@@ -84,6 +84,6 @@ frmMsg::frmMsg(QWidget* owner)
         button->hide();
         connect(button, &QPushButton::clicked, this, [] { app::frmMsg_Button_Click(); });
     }
-    setTabOrder(findChild<QWidget*>(QStringLiteral("Cmd_okm")),
-                findChild<QWidget*>(QStringLiteral("Cmd_oks")));
+    Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
+    setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));
 }

@@ -3,12 +3,24 @@
 #include "views/message_dialog.h"
 
 class QtScreen;
+class frmMsg;
 
-// MessageDialog over the program's windows.
+// MessageDialog over the window frmMsg.
 class MessageDialogWidgets final : public views::MessageDialog {
 public:
     explicit MessageDialogWidgets(QtScreen& screen) : screen_(screen) {}
 
+    void show(views::MessageLayout layout, const QString& text) override;
+    void setText(const QString& text) override;
+    void showOk() override;
+    void focusOk() override;
+    void setProgress(int minimum, int value, int maximum) override;
+    void setProgressVisible(bool visible) override;
+    void close() override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    // The open dialog, opened and placed first when it is closed.
+    frmMsg& dialog();
+
+    QtScreen& screen_;
 };

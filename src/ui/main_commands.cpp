@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/clock.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "devices/device_selection.h"
@@ -29,13 +28,14 @@ SharedState& st() { return app::state(); }
 // Program and Read are timed from the monotonic clock, so a run across midnight still gives
 // its true length.
 void StartTiming() {
-    app::TraceLine(5, QString());
+    app::TraceLine(views::Panel::Elapsed, QString());
     st().OperationStartTime = st().clock->now();
 }
 
 void ShowElapsedTime() {
     const double elapsed = std::floor(st().clock->now() - st().OperationStartTime);
-    app::TraceLine(5, QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
+    app::TraceLine(views::Panel::Elapsed,
+                   QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
 }
 
 void Program() {
@@ -63,7 +63,7 @@ void Verify() {
     if (!link::ConnectProgrammer()) return;
     st().VerifyOnly = true;
     ops::VerifyDevice();
-    app::TraceLine(1, QStringLiteral("ベリファイ終了しました。"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
 }
 
 void Read() {
@@ -76,8 +76,9 @@ void Read() {
         devices::cmdFuseRead_Click();
         if (s.ErrorStatus == 0)
             app::TraceLine(
-                1, QStringLiteral(
-                       "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
+                views::Panel::Message,
+                QStringLiteral(
+                    "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
     }
     ShowElapsedTime();
 }
@@ -92,7 +93,7 @@ void Erase() {
     ops::EraseDevice();
     if (s.ErrorStatus != 0) return;
     devices::ApplyDeviceSelection();
-    app::TraceLine(1, QStringLiteral("チップ イレース完了。"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("チップ イレース完了。"));
 }
 
 void Reload() {
@@ -104,7 +105,7 @@ void Reload() {
 void ClearBuffers() {
     image::ClearImagesAndDumps();
     devices::ApplyDeviceSelection();
-    app::TraceLine(1, QStringLiteral("バッファーをクリアしました。"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("バッファーをクリアしました。"));
 }
 
 }  // namespace
@@ -121,8 +122,8 @@ void Cmd_btn_comselect_Click() { mmuCominucation_Click(); }
 void mnuPC_buffer_clear_Click() { app::RunExclusive(ClearBuffers); }
 void mnuReLoad_Click() { app::RunExclusive(Reload); }
 
-void sbStatusBar_PanelClick(int panel) {
-    if (!st().screen->panelText(panel).startsWith(QStringLiteral("COM"))) return;
+void sbStatusBar_PanelClick(views::Panel panel) {
+    if (!st().views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
     app::RunExclusive(ShowComDialog);
 }
 

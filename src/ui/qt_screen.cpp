@@ -145,9 +145,15 @@ void QtScreen::setWindowState(const QString& name, WindowState state) {
     QWidget* frame = frameOf(name);
     if (!frame) return;
     switch (state) {
-        case WindowState::Normal: frame->showNormal(); break;
-        case WindowState::Minimized: frame->showMinimized(); break;
-        case WindowState::Maximized: frame->showMaximized(); break;
+        case WindowState::Normal:
+            frame->showNormal();
+            break;
+        case WindowState::Minimized:
+            frame->showMinimized();
+            break;
+        case WindowState::Maximized:
+            frame->showMaximized();
+            break;
     }
 }
 
@@ -174,24 +180,28 @@ void QtScreen::setText(const QString& control, const QString& text) {
         }
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        // The label keeps the text as given; it shows CR LF as a line break, or as a blank on the
-        // single-line status panels.
+        // The label keeps the text as given; it shows CR LF as a line break.
         label->setProperty(kTextProperty, text);
-        const bool singleLine = label->objectName().startsWith(QStringLiteral("sbStatusBarPanel"));
-        const QString shown = QString(text).replace(
-            QStringLiteral("\r\n"), singleLine ? QStringLiteral(" ") : QStringLiteral("\n"));
+        const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         label->setText(shown);
         // A label's own name (what it stands for) is all a screen reader says of it: what it
         // shows goes into its description.
         if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(shown);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->setPlainText(text);
-    else if (auto* rich = qobject_cast<QTextEdit*>(w)) rich->setPlainText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        rich->setPlainText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (combo->isEditable()) combo->setEditText(text);
-        else combo->setCurrentIndex(combo->findText(text));
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
     }
 }
 
@@ -214,8 +224,10 @@ QString QtScreen::text(const QString& control) const {
 }
 
 void QtScreen::setControlVisible(const QString& control, bool visible) {
-    if (QAction* a = action(control)) a->setVisible(visible);
-    else if (QWidget* w = widget(control)) w->setVisible(visible);
+    if (QAction* a = action(control))
+        a->setVisible(visible);
+    else if (QWidget* w = widget(control))
+        w->setVisible(visible);
 }
 
 bool QtScreen::isControlVisible(const QString& control) const {
@@ -225,8 +237,10 @@ bool QtScreen::isControlVisible(const QString& control) const {
 }
 
 void QtScreen::setEnabled(const QString& control, bool enabled) {
-    if (QAction* a = action(control)) a->setEnabled(enabled);
-    else if (QWidget* w = widget(control)) w->setEnabled(enabled);
+    if (QAction* a = action(control))
+        a->setEnabled(enabled);
+    else if (QWidget* w = widget(control))
+        w->setEnabled(enabled);
 }
 
 bool QtScreen::isEnabled(const QString& control) const {
@@ -236,8 +250,10 @@ bool QtScreen::isEnabled(const QString& control) const {
 }
 
 void QtScreen::setChecked(const QString& control, bool checked) {
-    if (QAction* a = action(control)) a->setChecked(checked);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget(control))) button->setChecked(checked);
+    if (QAction* a = action(control))
+        a->setChecked(checked);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget(control)))
+        button->setChecked(checked);
 }
 
 bool QtScreen::isChecked(const QString& control) const {
@@ -321,14 +337,6 @@ Rgb QtScreen::color(const QString& control) const {
     const QColor c = w->property(kScreenColorProperty).value<QColor>();
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
             static_cast<std::uint8_t>(c.blue())};
-}
-
-void QtScreen::setPanelText(int panel, const QString& text) {
-    setText(QStringLiteral("frmMain.sbStatusBarPanel%1").arg(panel), text);
-}
-
-QString QtScreen::panelText(int panel) const {
-    return text(QStringLiteral("frmMain.sbStatusBarPanel%1").arg(panel));
 }
 
 QWidget* QtScreen::widget(const QString& control) const {

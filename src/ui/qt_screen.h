@@ -60,10 +60,6 @@ public:
     void setColor(const QString& control, Rgb color) override;
     Rgb color(const QString& control) const override;
 
-    void setPanelText(int panel, const QString& text) override;
-    QString panelText(int panel) const override;
-
-
 private:
     QWidget* widget(const QString& control) const;
     QAction* action(const QString& control) const;

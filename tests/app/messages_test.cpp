@@ -1,72 +1,84 @@
 #include "app/messages.h"
+
+#include "image/progress.h"
 #include "support/core_fixture.h"
 
 namespace {
-class MessagesTest : public CoreFixture {
-protected:
-    QString msg(const char* name) const { return QStringLiteral("frmMsg.") + QLatin1String(name); }
-};
+using app::MessageLayout;
+
+class MessagesTest : public CoreFixture {};
 
 TEST_F(MessagesTest, ProgressAfterResultKeepsTheDialogHidesOkAndLeavesTheBar) {
-    app::ShowMessage(1, QStringLiteral("結果"));
-    EXPECT_TRUE(screen.isControlVisible(msg("Cmd_okm")));
-    EXPECT_EQ(screen.focusedControl(), msg("Cmd_okm"));
-    EXPECT_FALSE(screen.isControlVisible(msg("ProgBar")));
+    const FakeMessageDialog& dialog = views.message;
+    app::ShowMessage(MessageLayout::Result, QStringLiteral("結果"));
+    EXPECT_TRUE(dialog.okShown);
+    EXPECT_TRUE(dialog.okFocused);
+    EXPECT_FALSE(dialog.bar.visible);
 
-    app::ShowMessage(0, QStringLiteral("書込み中....."));
-    EXPECT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
-    EXPECT_FALSE(screen.isControlVisible(msg("Cmd_okm")));
-    EXPECT_FALSE(screen.isControlVisible(msg("ProgBar")));
-    EXPECT_EQ(screen.text(msg("txtMsg")), QStringLiteral("書込み中....."));
+    app::ShowMessage(MessageLayout::Progress, QStringLiteral("書込み中....."));
+    EXPECT_TRUE(dialog.open);
+    EXPECT_EQ(dialog.openings, 1);
+    EXPECT_FALSE(dialog.okShown);
+    EXPECT_FALSE(dialog.bar.visible);
+    EXPECT_EQ(dialog.text, QStringLiteral("書込み中....."));
     EXPECT_TRUE(traceText().contains(QStringLiteral("書込み中.....\t")));
 }
 
 TEST_F(MessagesTest, ResultHidesAVisibleBarAndFocusesOk) {
-    screen.setControlVisible(app::MsgControl(QStringLiteral("ProgBar")), true);
-    app::ShowMessage(1, QStringLiteral("終了"));
-    EXPECT_FALSE(screen.isControlVisible(msg("ProgBar")));
-    EXPECT_FALSE(screen.isControlVisible(msg("Cmd_oks")));
-    EXPECT_FALSE(screen.isControlVisible(msg("Cmd_cancels")));
-    EXPECT_EQ(screen.focusedControl(), msg("Cmd_okm"));
+    views.message.setProgressVisible(true);
+    app::ShowMessage(MessageLayout::Result, QStringLiteral("終了"));
+    EXPECT_FALSE(views.message.bar.visible);
+    EXPECT_TRUE(views.message.okShown);
+    EXPECT_TRUE(views.message.okFocused);
 }
 
-TEST_F(MessagesTest, OpeningPlacesTheDialogFromTheMainWindow) {
-    screen.setGeometry(QStringLiteral("frmMain"), {1000, 2000, 11300, 8000});
-    app::ShowMessage(0, QStringLiteral("x"));
-    const TwipsRect place = screen.geometry(QStringLiteral("frmMsg"));
-    EXPECT_EQ(place.left, 1500);
-    EXPECT_EQ(place.top, 4000);
-
-    // Showing it again while open does not move it.
-    screen.setGeometry(QStringLiteral("frmMain"), {0, 0, 11300, 8000});
-    app::ShowMessage(1, QStringLiteral("y"));
-    EXPECT_EQ(screen.geometry(QStringLiteral("frmMsg")).left, 1500);
+TEST_F(MessagesTest, ShowingYieldsOnceThenTraces) {
+    int yields = 0;
+    clock.onYield = [&] {
+        ++yields;
+        EXPECT_EQ(views.message.text, QStringLiteral("表示中"));
+        EXPECT_FALSE(traceText().contains(QStringLiteral("表示中")));
+    };
+    app::ShowMessage(MessageLayout::Progress, QStringLiteral("表示中"));
+    EXPECT_EQ(yields, 1);
+    EXPECT_TRUE(traceText().startsWith(QStringLiteral("表示中\t")));
 }
 
 TEST_F(MessagesTest, TouchingAClosedDialogOpensItWithButtonsHidden) {
-    app::ShowMessage(1, QStringLiteral("x"));
+    app::ShowMessage(MessageLayout::Result, QStringLiteral("x"));
     app::frmMsg_Button_Click();
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
-    screen.setValue(app::MsgControl(QStringLiteral("ProgBar")), 3);
-    EXPECT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
-    for (const char* button : {"Cmd_okm", "Cmd_oks", "Cmd_cancels"})
-        EXPECT_FALSE(screen.isControlVisible(msg(button))) << button;
+    EXPECT_FALSE(views.message.open);
+    image::ShowProgress(image::ProgressBar::On, 0, 3, 9);
+    EXPECT_TRUE(views.message.open);
+    EXPECT_EQ(views.message.openings, 2);
+    EXPECT_FALSE(views.message.okShown);
+    EXPECT_TRUE(views.message.text.isEmpty());
 }
 
 TEST_F(MessagesTest, CommErrorTurnsTheDialogIntoTheNoticeWithoutTracing) {
-    app::ShowMessage(0, QStringLiteral("進行中"));
-    screen.setControlVisible(msg("ProgBar"), true);
+    app::ShowMessage(MessageLayout::Progress, QStringLiteral("進行中"));
+    views.message.setProgressVisible(true);
     const QString before = traceText();
     app::ShowCommError();
-    EXPECT_EQ(screen.text(msg("txtMsg")), QStringLiteral("通信エラーが発生しました。"));
-    EXPECT_TRUE(screen.isControlVisible(msg("Cmd_okm")));
-    EXPECT_FALSE(screen.isControlVisible(msg("ProgBar")));
+    EXPECT_EQ(views.message.text, QStringLiteral("通信エラーが発生しました。"));
+    EXPECT_TRUE(views.message.okShown);
+    EXPECT_FALSE(views.message.bar.visible);
+    EXPECT_EQ(views.message.shown.size(), 1u);  // not shown again
     EXPECT_EQ(traceText(), before);
+}
+
+TEST_F(MessagesTest, ResultTracesInPanelOneThenShowsWithOk) {
+    app::ShowResult(QStringLiteral("完了しました。"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("完了しました。"));
+    EXPECT_EQ(views.message.text, QStringLiteral("完了しました。"));
+    EXPECT_TRUE(views.message.okShown);
+    EXPECT_EQ(traceText().count(QStringLiteral("完了しました。\t")), 2);
 }
 
 TEST_F(MessagesTest, CloseOnAClosedDialogDoesNothing) {
     app::CloseMessage();
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
+    EXPECT_EQ(views.message.openings, 0);
 }
 
 TEST_F(MessagesTest, PauseReturnsAfterItsTimeWithEventsHandled) {

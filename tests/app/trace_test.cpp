@@ -1,9 +1,10 @@
+#include "app/trace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QRegularExpression>
 
-#include "app/trace.h"
 #include "support/core_fixture.h"
 
 namespace {
@@ -21,41 +22,43 @@ TEST_F(TraceTest, EntriesCarryTheTextATabAndTheDateAndTime) {
     };
     for (const auto& c : cases) {
         QFile::remove(app::TraceFilePath());
-        app::TraceLine(1, c.text);
-        EXPECT_TRUE(QRegularExpression(c.pattern).match(traceText()).hasMatch()) << traceText().toStdString();
-        EXPECT_EQ(screen.panelText(1), c.text);
+        app::TraceLine(views::Panel::Message, c.text);
+        EXPECT_TRUE(QRegularExpression(c.pattern).match(traceText()).hasMatch())
+            << traceText().toStdString();
+        EXPECT_EQ(views.status.text(views::Panel::Message), c.text);
     }
 }
 
 TEST_F(TraceTest, LogIsCompleteAfterEveryCallAndPanelsAreSeparate) {
-    app::TraceLine(1, QStringLiteral("a"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("a"));
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("a\t")));
-    app::TraceLine(3, QStringLiteral("ZT-KOR415  V6.38"));
+    app::TraceLine(views::Panel::Firmware, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(traceText().count(QStringLiteral("\r\n")), 2);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("a"));
-    EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("a"));
+    EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
 }
 
 TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
-    app::TraceLine(1, QStringLiteral("x"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("x"));
     app::TraceStartMarker();
-    const QRegularExpression marker(QStringLiteral("^x") + kStamp + QStringLiteral("\r\n>>>>> START <<<<<") + kStamp + u'$');
+    const QRegularExpression marker(QStringLiteral("^x") + kStamp +
+                                    QStringLiteral("\r\n>>>>> START <<<<<") + kStamp + u'$');
     EXPECT_TRUE(marker.match(traceText()).hasMatch()) << traceText().toStdString();
 }
 
 TEST_F(TraceTest, UnwritableLogChangesNothingElse) {
     st().ProgramFolder = folder() + QStringLiteral("missing/");
-    app::TraceLine(1, QStringLiteral("still shown"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("still shown"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("still shown"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("still shown"));
     EXPECT_FALSE(QFile::exists(app::TraceFilePath()));
 }
 
 TEST_F(TraceTest, DeleteRemovesAnOldLogAndIgnoresAMissingOne) {
-    app::TraceLine(1, QStringLiteral("old run"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("old run"));
     app::DeleteTraceLog();
     EXPECT_FALSE(QFile::exists(app::TraceFilePath()));
     app::DeleteTraceLog();
-    app::TraceLine(1, QStringLiteral("new"));
+    app::TraceLine(views::Panel::Message, QStringLiteral("new"));
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("new\t")));
 }
 }  // namespace

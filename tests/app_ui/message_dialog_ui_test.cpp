@@ -11,6 +11,7 @@
 
 #include "app/messages.h"
 #include "app/state.h"
+#include "image/progress.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/qt_screen.h"
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
-    app::ShowMessage(1, QStringLiteral("一行目\r\n二行目"));
+    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
     auto* dialog = qobject_cast<QDialog*>(screen.window(QStringLiteral("frmMsg")));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
@@ -58,28 +59,59 @@ bool ShownWhole(const QLabel* label) {
 }
 
 TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
-    app::ShowMessage(1, QStringLiteral("ライタと通信ができませんでした。\r\n"
-                                       "PCとライタの接続を確認後、メニューバーの\r\n"
-                                       "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
+    app::ShowMessage(app::MessageLayout::Result,
+                     QStringLiteral("ライタと通信ができませんでした。\r\n"
+                                    "PCとライタの接続を確認後、メニューバーの\r\n"
+                                    "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
     auto* label = msgChild<QLabel>("txtMsg");
     ASSERT_NE(label, nullptr);
     label->repaint();
     EXPECT_TRUE(ShownWhole(label));
     EXPECT_LE(label->geometry().bottom(), msgChild<QPushButton>("Cmd_okm")->geometry().top());
 
-    app::ShowMessage(1, QStringLiteral("完了"));
+    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
     label->repaint();
     EXPECT_EQ(label->font(), screen.window(QStringLiteral("frmMsg"))->font());
 }
 
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
-    app::ShowMessage(1, QStringLiteral("完了"));
+    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
     EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
     QApplication::processEvents();
-    app::ShowMessage(0, QStringLiteral("処理中....."));
+    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
     ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
+}
+
+TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
+    screen.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
+    const TwipsRect main = screen.geometry(QStringLiteral("frmMain"));
+    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("x"));
+    const TwipsRect place = screen.geometry(QStringLiteral("frmMsg"));
+    // Windows stand on whole pixels.
+    EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
+    EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
+
+    screen.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
+    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("y"));
+    EXPECT_EQ(screen.geometry(QStringLiteral("frmMsg")).left, place.left);
+}
+
+TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
+    image::ShowProgress(image::ProgressBar::On, 0, 5, 9);
+    auto* bar = msgChild<QProgressBar>("ProgBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 9);
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
+
+    app::ShowCommError();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
+    EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("通信エラーが発生しました。"));
 }
 
 TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
@@ -89,9 +121,11 @@ TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
     ASSERT_NE(main->findChild<QComboBox*>(QStringLiteral("Combo_device")), nullptr);
     const char* initial[] = {"メッセージ", "--:--:--", "Firmware Version", "COM?", "処理時間"};
     for (int panel = 1; panel <= 5; ++panel)
-        EXPECT_EQ(screen.panelText(panel), QString::fromUtf8(initial[panel - 1])) << panel;
-    screen.setPanelText(1, QStringLiteral("a\r\nb"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("a\r\nb"));
+        EXPECT_EQ(views.status.panelText(static_cast<views::Panel>(panel)),
+                  QString::fromUtf8(initial[panel - 1]))
+            << panel;
+    views.status.setPanel(views::Panel::Message, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(views.status.panelText(views::Panel::Message), QStringLiteral("a\r\nb"));
     EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text(),
               QStringLiteral("a b"));
 }

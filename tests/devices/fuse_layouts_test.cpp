@@ -200,6 +200,6 @@ TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {
         Combo_RSTDISABL_Click();
     }
     EXPECT_EQ(Warnings(), 0);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
 }
 }  // namespace

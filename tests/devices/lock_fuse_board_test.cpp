@@ -34,7 +34,7 @@ protected:
         for (const PanelList list : kPanelLists) shown << RenderList(views.device.list(list));
         return shown;
     }
-    QString Shown() const { return screen.text(QStringLiteral("frmMsg.txtMsg")); }
+    QString Shown() const { return views.message.shownText(); }
     // Picks the item after the default in every applicable list.
     void PickOtherThanDefaults() {
         for (const PanelList list : kPanelLists) {
@@ -56,14 +56,16 @@ TEST_F(LockFuseBoard, WritingThenReadingBackGivesTheSameListsOnEveryReadableDevi
         PickOtherThanDefaults();
         const QStringList written = Panel();
         cmdFuseWrite_Click();
-        ASSERT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+        ASSERT_EQ(views.status.text(views::Panel::Message),
+                  QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
 
         ApplyDevice(entry.listText);
         ASSERT_NE(Panel(), written);
         cmdFuseRead_Click();
-        EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+        EXPECT_EQ(views.status.text(views::Panel::Message),
+                  QStringLiteral("Lock/Fuse bit リードが完了しました。"));
         EXPECT_EQ(Panel(), written);
-        EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+        EXPECT_FALSE(views.message.open);
     }
 }
 
@@ -95,7 +97,8 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
         for (const auto& [list, index] : c.picks) views.device.pick(list, index);
         cmdFuseWrite_Click();
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
-        EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+        EXPECT_EQ(views.status.text(views::Panel::Message),
+                  QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
     }
 }
 
@@ -145,7 +148,8 @@ TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
     EXPECT_GT(warning, traced.indexOf(QStringLiteral("<< Read Fuse Hi Bit >>")));
     EXPECT_LT(warning, traced.indexOf(QStringLiteral("<< Read Lock Bit >>")));
     EXPECT_EQ(traced.filter(QStringLiteral("ＰＢ５またはＰＢ７")).size(), 1);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("Lock/Fuse bit リードが完了しました。"));
 }
 
 TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
@@ -169,7 +173,8 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x42"));
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み禁止"));
     EXPECT_EQ(Shown(), QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
 }
 
 TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
@@ -193,7 +198,7 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
     cmdFuseWrite_Click();
     EXPECT_EQ(board.letters().right(1), QByteArray("A"));
     EXPECT_EQ(Shown(), QStringLiteral("通信エラーが発生しました。"));
-    EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+    EXPECT_TRUE(views.message.okShown);
 }
 
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
@@ -202,7 +207,8 @@ TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
     cmdFuseRead_Click();
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み & ベリファイ 禁止"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("Lock/Fuse bit リードが完了しました。"));
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+    EXPECT_FALSE(views.message.open);
 }
 }  // namespace

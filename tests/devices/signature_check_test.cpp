@@ -32,7 +32,7 @@ protected:
         };
     }
     int Exchanges() const { return static_cast<int>(port->wire().count('s')); }
-    QString Shown() const { return screen.text(QStringLiteral("frmMsg.txtMsg")); }
+    QString Shown() const { return views.message.shownText(); }
 
     ScriptedPort* port = nullptr;
     std::int16_t words = 0;
@@ -69,12 +69,12 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
         ApplyDevice(c.device);
         Answer(c.reply);
         const int before = Exchanges();
-        screen.unload(QStringLiteral("frmMsg"));
+        views.message.close();
         status = 0;
         CheckSignature(words, status);
         EXPECT_EQ(Exchanges() - before, c.exchanges);
         EXPECT_EQ(words, c.words);
-        EXPECT_EQ(screen.panelText(2), QString::fromLatin1(c.panel2));
+        EXPECT_EQ(views.status.text(views::Panel::Signature), QString::fromLatin1(c.panel2));
         EXPECT_EQ(status, c.message ? 1 : 0);
         EXPECT_EQ(Shown(), c.message ? *c.message : QString());
     }
@@ -110,9 +110,10 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
     EXPECT_EQ(Exchanges(), 1);
     EXPECT_GT(clock.now() - start, 1.0);
     EXPECT_LT(clock.now() - start, 1.5);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Read Signature bytes s"));
-    EXPECT_EQ(screen.panelText(2), QStringLiteral("--:--:--"));
+    EXPECT_FALSE(views.message.open);
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Read Signature bytes s"));
+    EXPECT_EQ(views.status.text(views::Panel::Signature), QStringLiteral("--:--:--"));
 }
 
 TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {

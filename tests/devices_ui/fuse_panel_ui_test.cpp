@@ -9,6 +9,7 @@
 #include "devices/device_selection.h"
 #include "support/test_values.h"
 #include "support/widget_fixture.h"
+#include "ui/frm_msg.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
 
@@ -142,8 +143,8 @@ TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
     reset->setCurrentIndex(0);
     emit reset->activated(0);
     ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
-    EXPECT_TRUE(screen.text(QStringLiteral("frmMsg.txtMsg"))
-                    .startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
+    const auto* message = qobject_cast<frmMsg*>(screen.window(QStringLiteral("frmMsg")));
+    EXPECT_TRUE(message->txtMsg()->text().startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
 }
 }  // namespace

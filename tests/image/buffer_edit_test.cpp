@@ -25,11 +25,7 @@ protected:
         views.buffer.address = QString::fromLatin1(address);
         if (data) views.buffer.data = QString::fromLatin1(data);
     }
-    QString result() const {
-        return screen.isLoaded(QStringLiteral("frmMsg"))
-                   ? screen.text(QStringLiteral("frmMsg.txtMsg"))
-                   : QString();
-    }
+    QString result() const { return views.message.shownText(); }
 };
 
 TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {

@@ -38,11 +38,7 @@ protected:
         views.prompts.fileAnswers.insert(views.prompts.fileAnswers.end(), count, QString());
     }
     void answer(MessageAnswer answer) { views.prompts.boxAnswers.push_back(answer); }
-    QString result() const {
-        return screen.isLoaded(QStringLiteral("frmMsg"))
-                   ? screen.text(QStringLiteral("frmMsg.txtMsg"))
-                   : QString();
-    }
+    QString result() const { return views.message.shownText(); }
     QByteArray contents(const QString& file) const {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -116,7 +112,7 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM : ") + path("prog.eep"));
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
-    EXPECT_EQ(screen.panelText(1), kOpened);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
               folder().chopped(1));
 }
@@ -129,7 +125,7 @@ TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
     EXPECT_EQ(st().EepromImage[3], 0xFF);
     EXPECT_EQ(st().FlashImage[0], 0x94);
-    EXPECT_EQ(screen.panelText(1), kOpened);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
 }
 
 TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
@@ -173,8 +169,9 @@ TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     st().EepromImage[0] = 0x99;
     choose(path("bad.hex"));
     ui::mnuFileOpen_Click();
-    EXPECT_NE(screen.panelText(1), kOpened);
-    EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
+    EXPECT_NE(views.status.text(views::Panel::Message), kOpened);
+    EXPECT_TRUE(views.status.text(views::Panel::Message)
+                    .startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
     EXPECT_TRUE(result().contains(QStringLiteral("2 行目")));
     // The dump shows how far the file got; the data file is not read.
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
@@ -188,7 +185,8 @@ TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
                            {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
-    EXPECT_TRUE(screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
+    EXPECT_TRUE(views.status.text(views::Panel::Message)
+                    .startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
     EXPECT_EQ(st().EepromImage[0], 0x41);
     EXPECT_EQ(st().EepromImage[1], 0xFF);
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
@@ -233,7 +231,8 @@ TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
 TEST_F(FileCommands, SaveWithoutAnOpenFile) {
     ui::mnuFileSave_Click();
     EXPECT_EQ(result(), QStringLiteral("ファイルがオープンされていません．"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルがオープンされていません"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ファイルがオープンされていません"));
 }
 
 TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
@@ -243,7 +242,7 @@ TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     st().FlashImage[2] = 0x12;
     ui::mnuFileSave_Click();
     EXPECT_TRUE(views.prompts.boxes.empty());
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
     EXPECT_TRUE(contents(path("prog.eep")).startsWith(":1000000041FF"));
 }
@@ -288,7 +287,9 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
             << c.why;
         EXPECT_EQ(contents(path("prog.hex")), code) << c.why;
         EXPECT_EQ(contents(path("prog.eep")), data) << c.why;
-        EXPECT_NE(screen.panelText(1), QStringLiteral("ファイルを保存しました．")) << c.why;
+        EXPECT_NE(views.status.text(views::Panel::Message),
+                  QStringLiteral("ファイルを保存しました．"))
+            << c.why;
     }
 }
 
@@ -320,7 +321,7 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     st().ReloadRequested = false;
     ui::mnuFileSave_Click();
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000102FFFF"));
 }
 
@@ -332,7 +333,7 @@ TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94"));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
-    EXPECT_NE(screen.panelText(1), QStringLiteral("ファイルを保存しました．"));
+    EXPECT_NE(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
 }
 
 TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {

@@ -22,7 +22,7 @@ protected:
     }
     std::uint8_t flash(int index) const { return app::state().FlashImage[index]; }
     std::uint8_t eeprom(int index) const { return app::state().EepromImage[index]; }
-    QString dialogText() const { return screen.text(QStringLiteral("frmMsg.txtMsg")); }
+    QString dialogText() const { return views.message.shownText(); }
 };
 
 TEST_F(HexReader, CodeBytesAreSwappedIntoTheWordLayout) {
@@ -33,7 +33,7 @@ TEST_F(HexReader, CodeBytesAreSwappedIntoTheWordLayout) {
     EXPECT_EQ(flash(5), 0x22);
     EXPECT_EQ(flash(3), 0xFF);
     EXPECT_EQ(flash(4), 0xFF);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
 }
 
 TEST_F(HexReader, DataBytesLandInFileOrderAnOddCountIncluded) {
@@ -78,7 +78,7 @@ TEST_F(HexReader, TheToolchainsEepromAddressIsTheStartOfTheEeprom) {
     EXPECT_EQ(eeprom(0x10), 0x33);
     EXPECT_EQ(eeprom(0x20), 0x44);
     EXPECT_EQ(eeprom(0x02), 0xFF);
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
 }
 
 TEST_F(HexReader, TheLastEepromIndexIsStored) {
@@ -106,20 +106,20 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
     };
     for (const auto& c : cases) {
         image::ClearFlashImage();
-        screen.setPanelText(1, QString());
+        views.status.setPanel(views::Panel::Message, QString());
         EXPECT_FALSE(readCode({good, c.bad, after, kEnd})) << c.why;
         EXPECT_EQ(flash(1), 0x11) << c.why;
         EXPECT_EQ(flash(0x20), 0xFF) << c.why;
         EXPECT_EQ(flash(0x21), 0xFF) << c.why;
         EXPECT_EQ(flash(0x40), 0xFF) << c.why;
-        const QString panel = screen.panelText(1);
+        const QString panel = views.status.text(views::Panel::Message);
         EXPECT_TRUE(panel.startsWith(QStringLiteral("HEX ファイルのオープンエラー"))) << c.why;
         EXPECT_TRUE(panel.contains(st().CodeFileName)) << c.why;
         EXPECT_TRUE(panel.contains(QStringLiteral("2 行目"))) << c.why;
         EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason)))
             << c.why << " " << panel.toStdString();
         EXPECT_EQ(dialogText(), panel) << c.why;
-        EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm"))) << c.why;
+        EXPECT_TRUE(views.message.okShown) << c.why;
     }
     EXPECT_TRUE(traceText().contains(QStringLiteral("HEX ファイルのオープンエラー\r\n")));
 }
@@ -128,8 +128,8 @@ TEST_F(HexReader, TheDataFileErrorCarriesItsOwnText) {
     EXPECT_FALSE(readData({Data(0, {1}), "", Data(1, {2}), kEnd}));
     EXPECT_EQ(eeprom(0), 1);
     EXPECT_EQ(eeprom(1), 0xFF);
-    EXPECT_TRUE(
-        screen.panelText(1).startsWith(QStringLiteral("EEP  ファイルのオープンエラー\r\n")));
+    EXPECT_TRUE(views.status.text(views::Panel::Message)
+                    .startsWith(QStringLiteral("EEP  ファイルのオープンエラー\r\n")));
 }
 
 TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
@@ -167,9 +167,10 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
             if (i == (flashTarget ? 1 : 0)) continue;
             EXPECT_EQ(flashTarget ? flash(i) : eeprom(i), 0xFF) << c.why << " index " << i;
         }
-        EXPECT_TRUE(screen.panelText(1).contains(QStringLiteral("範囲外"))) << c.why;
-        EXPECT_TRUE(screen.panelText(1).contains(QStringLiteral("2 行目")) ||
-                    screen.panelText(1).contains(QStringLiteral("3 行目")))
+        EXPECT_TRUE(views.status.text(views::Panel::Message).contains(QStringLiteral("範囲外")))
+            << c.why;
+        EXPECT_TRUE(views.status.text(views::Panel::Message).contains(QStringLiteral("2 行目")) ||
+                    views.status.text(views::Panel::Message).contains(QStringLiteral("3 行目")))
             << c.why;
     }
     // The record that runs past the end is not stored in part either.
@@ -179,14 +180,14 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
 TEST_F(HexReader, AFileThatCannotBeOpenedIsReported) {
     st().CodeFileName = path("vanished.hex");
     EXPECT_FALSE(image::ReadCodeHex());
-    EXPECT_TRUE(screen.panelText(1).contains(QStringLiteral("vanished.hex")));
+    EXPECT_TRUE(views.status.text(views::Panel::Message).contains(QStringLiteral("vanished.hex")));
     EXPECT_TRUE(dialogText().contains(QStringLiteral("ファイルを開けません")));
 }
 
 TEST_F(HexReader, NoFileNameReadsNothing) {
     EXPECT_TRUE(image::ReadCodeHex());
     EXPECT_TRUE(image::ReadDataHex());
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
 }
 
 TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {

@@ -109,38 +109,39 @@ TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
 }
 
 TEST_F(HexText, ShowProgressSetsTheBarAndHidesItAtTheEnd) {
-    const QString bar = QStringLiteral("frmMsg.ProgBar");
+    const FakeMessageDialog::Bar& bar = views.message.bar;
     const struct {
-        const char* mode;
+        image::ProgressBar mode;
         double value;
         double max;
         int shownValue;
         int shownMax;
         bool visible;
     } cases[] = {
-        {"ON", 0, 0, 1, 1, false},
-        {"ON", 5, 9, 5, 9, true},
-        {"ON", 9, 9, 9, 9, false},
-        {"ON", 0, 511, 0, 511, true},
+        {image::ProgressBar::On, 0, 0, 1, 1, false},
+        {image::ProgressBar::On, 5, 9, 5, 9, true},
+        {image::ProgressBar::On, 9, 9, 9, 9, false},
+        {image::ProgressBar::On, 0, 511, 0, 511, true},
     };
     for (const auto& c : cases) {
         const int yields = clock.yields();
-        image::ShowProgress(QString::fromLatin1(c.mode), 0, c.value, c.max);
-        EXPECT_EQ(screen.value(bar), c.shownValue) << c.value << "/" << c.max;
-        EXPECT_EQ(screen.maximum(bar), c.shownMax) << c.value << "/" << c.max;
-        EXPECT_EQ(screen.isControlVisible(bar), c.visible) << c.value << "/" << c.max;
+        image::ShowProgress(c.mode, 0, c.value, c.max);
+        EXPECT_EQ(bar.minimum, 0) << c.value << "/" << c.max;
+        EXPECT_EQ(bar.value, c.shownValue) << c.value << "/" << c.max;
+        EXPECT_EQ(bar.maximum, c.shownMax) << c.value << "/" << c.max;
+        EXPECT_EQ(bar.visible, c.visible) << c.value << "/" << c.max;
         EXPECT_EQ(clock.yields(), yields + 1);
     }
-    image::ShowProgress(QStringLiteral("ON"), 0, 3, 9);
-    image::ShowProgress(QStringLiteral("OFF"), 0, 4, 9);
-    EXPECT_FALSE(screen.isControlVisible(bar));
-    EXPECT_EQ(screen.value(bar), 3);
+    image::ShowProgress(image::ProgressBar::On, 0, 3, 9);
+    image::ShowProgress(image::ProgressBar::Off, 0, 4, 9);
+    EXPECT_FALSE(bar.visible);
+    EXPECT_EQ(bar.value, 3);
 }
 
 TEST_F(HexText, ShowProgressOpensAClosedDialog) {
-    image::ShowProgress(QStringLiteral("ON"), 0, 1, 4);
-    EXPECT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
-    EXPECT_FALSE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+    image::ShowProgress(image::ProgressBar::On, 0, 1, 4);
+    EXPECT_TRUE(views.message.open);
+    EXPECT_FALSE(views.message.okShown);
 }
 
 TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {

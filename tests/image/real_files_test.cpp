@@ -20,7 +20,7 @@ protected:
 
     void expectCodeLikeSrecCat(const QString& file) {
         st().CodeFileName = file;
-        ASSERT_TRUE(image::ReadCodeHex()) << screen.panelText(1).toStdString();
+        ASSERT_TRUE(image::ReadCodeHex()) << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, 0x10000, &errors);
         ASSERT_EQ(bytes.size(), 0x10000) << errors.toStdString();
@@ -30,7 +30,7 @@ protected:
     }
     void expectDataLikeSrecCat(const QString& file) {
         st().DataFileName = file;
-        ASSERT_TRUE(image::ReadDataHex()) << screen.panelText(1).toStdString();
+        ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, SharedState::EepromImageSize, &errors);
         ASSERT_EQ(bytes.size(), SharedState::EepromImageSize) << errors.toStdString();
@@ -117,7 +117,7 @@ TEST_F(RealFiles, AnEepromFileLeftAtTheToolchainsAddressLoadsFromZero) {
                 &errors))
         << errors.toStdString();
     st().DataFileName = out;
-    ASSERT_TRUE(image::ReadDataHex()) << screen.panelText(1).toStdString();
+    ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
     QFile source(part);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();

@@ -19,6 +19,7 @@
 #include "image/images.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
+#include "ui/frm_msg.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
 
@@ -197,8 +198,9 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     EXPECT_EQ(app::state().EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
-    EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")),
-              QStringLiteral("入力データに誤りがあります．"));
+    const auto* message = qobject_cast<frmMsg*>(screen.window(QStringLiteral("frmMsg")));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->txtMsg()->text(), QStringLiteral("入力データに誤りがあります．"));
 }
 
 TEST_F(ImageWindows, FileMenuHoldsTheSevenCommandsThenExit) {

@@ -127,7 +127,7 @@ protected:
     Outputs run(const Row& row, const QByteArray& reply, double delay, std::int16_t& status) {
         installPort();
         app::DeleteTraceLog();
-        screen.setPanelText(1, QString());
+        app::ShowInPanel(views::Panel::Message, QString());
         if (!reply.isEmpty()) answerAfterWrite(static_cast<int>(row.writes.size()), reply, delay);
         Outputs outputs;
         row.run(outputs, status);
@@ -178,7 +178,7 @@ TEST_F(CommandTable, SilenceFailsJustAfterTheTimeLimitAndLeavesOutputsAlone) {
         EXPECT_EQ(outputs, Outputs{});
         EXPECT_GT(waited, row.timeLimit);
         EXPECT_LT(waited, row.timeLimit + 0.3);
-        EXPECT_EQ(screen.panelText(1), row.timeOutTrace);
+        EXPECT_EQ(views.status.text(views::Panel::Message), row.timeOutTrace);
         EXPECT_EQ(traced().count(row.timeOutTrace), 1);
         EXPECT_EQ(port().writes().size(), row.writes.size()) << "never re-sent";
     }
@@ -202,7 +202,7 @@ TEST_F(CommandTable, ShortReplyIsATimeOut) {
         std::int16_t status = 0;
         EXPECT_EQ(run(row, row.reply.left(row.replyLength - 1), 0, status), Outputs{});
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(screen.panelText(1), row.timeOutTrace);
+        EXPECT_EQ(views.status.text(views::Panel::Message), row.timeOutTrace);
     }
 }
 

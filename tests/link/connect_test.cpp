@@ -24,8 +24,6 @@ const QString kUnreadable = QStringLiteral("ファームウエアバージョン
 const QString kRefused = QStringLiteral(
     "このソフトは使用できません。\r\n"
     "ファームウエアバージョン6.38以降にアップデートしてください。");
-const QString kMsgText = QStringLiteral("frmMsg.txtMsg");
-const QString kOkButton = QStringLiteral("frmMsg.Cmd_okm");
 
 QString RecommendationBox(const QString& url, const QString& version) {
     const QString lines[] = {
@@ -105,11 +103,11 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     EXPECT_EQ(st().ErrorStatus, 0);
     EXPECT_DOUBLE_EQ(st().FirmwareVersion, 6.38);
     EXPECT_EQ(st().FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
-    EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
-    EXPECT_EQ(screen.panelText(4), QStringLiteral("COM3"));
-    EXPECT_EQ(screen.panelText(1), kEscapeTrace);
+    EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
+    EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM3"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
     EXPECT_TRUE(views.prompts.boxes.empty());
-    EXPECT_FALSE(screen.isLoaded(app::kMessageWindow));
+    EXPECT_FALSE(views.message.open);
     const QStringList trace = traced();
     const QStringList expected = {
         QStringLiteral("ライタと通信中！"),
@@ -153,11 +151,11 @@ TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     id = "ZT-KOR415  V6.20\r\n";
     EXPECT_FALSE(link::ConnectProgrammer());
     EXPECT_EQ(st().ErrorStatus, 2);
-    EXPECT_EQ(screen.text(kMsgText), kRefused);
-    EXPECT_TRUE(screen.isControlVisible(kOkButton));
+    EXPECT_EQ(views.message.shownText(), kRefused);
+    EXPECT_TRUE(views.message.okShown);
     EXPECT_FALSE(port().isOpen());
-    EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.20"));
-    EXPECT_EQ(screen.panelText(1), kEscapeTrace);
+    EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.20"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
     EXPECT_EQ(port().wire().toHex(), "1b3f3f") << "no select, and the reset meets a closed port";
     EXPECT_TRUE(views.prompts.boxes.empty());
 }
@@ -180,12 +178,12 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
         id = c.id;
         EXPECT_FALSE(link::ConnectProgrammer());
         EXPECT_EQ(st().ErrorStatus, 1);
-        EXPECT_EQ(screen.text(kMsgText), c.message);
-        EXPECT_TRUE(screen.isControlVisible(kOkButton));
+        EXPECT_EQ(views.message.shownText(), c.message);
+        EXPECT_TRUE(views.message.okShown);
         EXPECT_EQ(st().FirmwareVersion, 0);
         EXPECT_TRUE(st().FirmwareIdText.isEmpty());
-        EXPECT_TRUE(screen.panelText(3).isEmpty());
-        EXPECT_EQ(screen.panelText(1), kEscapeTrace);
+        EXPECT_TRUE(views.status.text(views::Panel::Firmware).isEmpty());
+        EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
         EXPECT_FALSE(port().isOpen());
         EXPECT_TRUE(traced().contains(c.message));
     }
@@ -206,11 +204,11 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
         if (!stored.isEmpty())
             app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), stored);
         EXPECT_FALSE(link::ConnectProgrammer());
-        EXPECT_EQ(screen.panelText(4),
+        EXPECT_EQ(views.status.text(views::Panel::Port),
                   stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
-        EXPECT_EQ(screen.text(kMsgText), kThreeLines);
-        EXPECT_TRUE(screen.isControlVisible(kOkButton));
-        EXPECT_EQ(screen.panelText(1), kRegistryTrace);
+        EXPECT_EQ(views.message.shownText(), kThreeLines);
+        EXPECT_TRUE(views.message.okShown);
+        EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
         EXPECT_EQ(port().openCount(), 0);
         EXPECT_TRUE(port().wire().isEmpty());
     }
@@ -219,8 +217,8 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
 TEST_F(Connect, VersionFieldThatIsNotANumberRunsTheFailureBlock) {
     id = "ZT-KOR415  V6.3x\r\n";
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(screen.text(kMsgText), kThreeLines);
-    EXPECT_EQ(screen.panelText(1), kRegistryTrace);
+    EXPECT_EQ(views.message.shownText(), kThreeLines);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_TRUE(port().isOpen()) << "the failure block leaves the port as it is";
     EXPECT_EQ(port().wire().toHex(), "1b3f3f");
 }
@@ -228,15 +226,15 @@ TEST_F(Connect, VersionFieldThatIsNotANumberRunsTheFailureBlock) {
 TEST_F(Connect, PortThatCannotBeOpenedRunsTheFailureBlockAndTracesTheReason) {
     port().failOpen = true;
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(screen.text(kMsgText), kThreeLines);
-    EXPECT_EQ(screen.panelText(1), kRegistryTrace);
+    EXPECT_EQ(views.message.shownText(), kThreeLines);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_TRUE(traced().contains(QStringLiteral("COM3 を開けませんでした : Permission denied")));
 }
 
 TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("70000"));
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(screen.panelText(1), kRegistryTrace);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_EQ(port().openCount(), 0);
 }
 
@@ -245,11 +243,11 @@ TEST_F(Connect, RefusedDeviceKeepsThePortOpenAndSaysWhy) {
     EXPECT_FALSE(link::ConnectProgrammer());
     EXPECT_EQ(st().ErrorStatus, 1);
     EXPECT_TRUE(port().isOpen());
-    EXPECT_EQ(screen.text(kMsgText),
+    EXPECT_EQ(views.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
                              "プログラマは、選択したマイコンを認識できませんでした。"));
-    EXPECT_TRUE(screen.isControlVisible(kOkButton));
-    EXPECT_EQ(screen.panelText(1), kEscapeTrace);
+    EXPECT_TRUE(views.message.okShown);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
     EXPECT_TRUE(port().wire().endsWith("\x1b"));
 }
 

@@ -1,6 +1,5 @@
 // The command set against the simulated board: the bytes this side sends are the ones the board
 // understands, and the board's timing and faults meet the reply wait as a real line would.
-#include "app/messages.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/reply_wait.h"
@@ -22,7 +21,7 @@ TEST_F(SimulatedBoard, ConnectionStartSelectsTheDeviceOnTheBoard) {
     ASSERT_TRUE(link::ConnectProgrammer());
     EXPECT_EQ(board.selectedDevice(), kAt90s2313);
     EXPECT_EQ(board.letters(), QByteArray("\x1b??AT\x1b"));
-    EXPECT_EQ(screen.panelText(3), QStringLiteral("ZT-KOR415  V6.38"));
+    EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
 }
 
 // The board answers the identification's "A" only after "T" could have gone out: each wait of
@@ -45,12 +44,11 @@ TEST_P(LateAvrModeReply, SelectDeviceIsJudgedByItsOwnAnswer) {
     board.faults.answeredCommands = GetParam().answeredCommands;
     EXPECT_EQ(link::ConnectProgrammer(), GetParam().connects);
 
-    const QString msgText = QStringLiteral("frmMsg.txtMsg");
     if (GetParam().message.isEmpty()) {
-        EXPECT_FALSE(screen.isLoaded(app::kMessageWindow));
+        EXPECT_FALSE(views.message.open);
     } else {
-        EXPECT_EQ(screen.text(msgText), GetParam().message);
-        EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+        EXPECT_EQ(views.message.shownText(), GetParam().message);
+        EXPECT_TRUE(views.message.okShown);
     }
     EXPECT_EQ(traceText().contains(QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！")),
               GetParam().connects);
@@ -94,7 +92,7 @@ TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
     std::uint8_t value = 0;
     link::ReadDataByte(value, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << screen.panelText(1).toStdString();
+    EXPECT_EQ(status, 0) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high[0], 0x12);
     EXPECT_EQ(low[0], 0x34);
     EXPECT_EQ(high[1], 0x56);
@@ -113,7 +111,7 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
     calibration.fill(0x55);
     link::ReadCalibrationBytes(calibration, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << screen.panelText(1).toStdString();
+    EXPECT_EQ(status, 0) << views.status.text(views::Panel::Message).toStdString();
     const auto& chip = board.chip(kAt90s2313).calibration;
     EXPECT_EQ(calibration, (std::array<std::uint8_t, 9>{chip[0], chip[1], chip[2], chip[3], 0x55,
                                                         0x55, 0x55, 0x55, 0x55}));
@@ -130,7 +128,7 @@ TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextComma
     std::uint8_t low = 0;
     link::ReadProgramWord(high, low, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << screen.panelText(1).toStdString();
+    EXPECT_EQ(status, 0) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high, 0xFF);
     EXPECT_EQ(low, 0xFF);
 }
@@ -142,14 +140,16 @@ TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
     board.faults.replyDelay = 1.5;
     link::EnterProgrammingMode(status);  // a 1 s limit
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Enter programming Mode P"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Enter programming Mode P"));
 
     // The late CR lands while nothing waits and is discarded by the next command.
     clock.advance(1.0);
     board.faults.replyDelay = 0;
     board.faults.refusedLetters = "e";
     link::ChipErase(status);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Chip Erase e"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Chip Erase e"));
 }
 
 TEST_F(SimulatedBoard, PulledAdapterFailsTheWaitingCommandAtOnce) {

@@ -20,7 +20,7 @@ TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) 
     EXPECT_EQ(port().writes()[0].bytes, "T");
     EXPECT_EQ(port().writes()[1].bytes.toHex(), "5e00");
     EXPECT_EQ(traced().first(), QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x5E"));
-    EXPECT_FALSE(screen.isLoaded(app::kMessageWindow));
+    EXPECT_FALSE(views.message.open);
 
     link::SelectDevice(9, status);
     EXPECT_TRUE(traced().contains(QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x9")));
@@ -46,9 +46,9 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
         link::SelectDevice(0x5E, status);
         EXPECT_EQ(status, 1);
         EXPECT_EQ(st().StatusMessage, c.message);
-        EXPECT_EQ(screen.panelText(1), c.message);
-        EXPECT_EQ(screen.text(QStringLiteral("frmMsg.txtMsg")), c.message);
-        EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
+        EXPECT_EQ(views.status.text(views::Panel::Message), c.message);
+        EXPECT_EQ(views.message.shownText(), c.message);
+        EXPECT_TRUE(views.message.okShown);
         if (c.reply.isEmpty()) {
             EXPECT_GT(clock.now() - start, 2.0);
         }
@@ -77,7 +77,7 @@ TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAf
               "6334"
               "4312");
     EXPECT_TRUE(traced().contains(kFail + "Low byte Write Program Memory c"));
-    EXPECT_EQ(screen.panelText(1), kFail + "Hi byte Write Program Memory C");
+    EXPECT_EQ(views.status.text(views::Panel::Message), kFail + "Hi byte Write Program Memory C");
 
     installPort();
     app::DeleteTraceLog();
@@ -125,14 +125,19 @@ TEST_F(SpecialCommands, CalibrationReadWithThreeBytesFailsAfterTwoSeconds) {
 TEST_F(SpecialCommands, LockFuseReadTimeOutIsTracedOnlyOverAnEmptyPanel) {
     std::uint8_t value = 0x55;
     std::int16_t status = 0;
-    screen.setPanelText(1, QStringLiteral("F_ReadLockFuseBits"));
+    // Before its first message the panel shows its caption.
+    link::ReadLockFuseBits(value, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(traced().isEmpty());
+
+    app::ShowInPanel(views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
     link::ReadLockFuseBits(value, status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(value, 0x55);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("F_ReadLockFuseBits"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("F_ReadLockFuseBits"));
     EXPECT_TRUE(traced().isEmpty());
 
-    screen.setPanelText(1, QString());
+    app::ShowInPanel(views::Panel::Message, QString());
     link::ReadLockFuseBits(value, status);
     EXPECT_EQ(traced(), QStringList{kFail + "Read Lock & Fuse bit F"});
 }

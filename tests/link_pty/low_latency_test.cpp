@@ -80,7 +80,7 @@ TEST_F(LowLatency, PseudoTerminalRefusesAndThePortWorksAsBefore) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
         std::int16_t status = 0;
         link::AvrExtend(status);
-        EXPECT_EQ(status, 0) << screen_.panelText(1).toStdString();
+        EXPECT_EQ(status, 0) << views_.status.text(views::Panel::Message).toStdString();
         port.close();
     }
     ASSERT_EQ(latency_.requests.size(), 2u);

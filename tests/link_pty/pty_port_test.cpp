@@ -39,9 +39,10 @@ protected:
 TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
     app::state().DeviceCode = kAt90s2313;
-    ASSERT_TRUE(link::ConnectProgrammer()) << screen_.panelText(1).toStdString();
-    EXPECT_TRUE(screen_.panelText(3).startsWith(QStringLiteral("ZT-KOR415")));
-    EXPECT_EQ(screen_.panelText(4), QStringLiteral("COM1"));
+    ASSERT_TRUE(link::ConnectProgrammer())
+        << views_.status.text(views::Panel::Message).toStdString();
+    EXPECT_TRUE(views_.status.text(views::Panel::Firmware).startsWith(QStringLiteral("ZT-KOR415")));
+    EXPECT_EQ(views_.status.text(views::Panel::Port), QStringLiteral("COM1"));
     EXPECT_TRUE(app::state().Com->isOpen());
 }
 
@@ -57,7 +58,7 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     std::uint8_t low = 0;
     link::ReadProgramWord(high, low, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << screen_.panelText(1).toStdString();
+    EXPECT_EQ(status, 0) << views_.status.text(views::Panel::Message).toStdString();
 }
 
 TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
@@ -95,7 +96,8 @@ TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     std::int16_t status = 0;
     link::AvrExtend(status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(screen_.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
+    EXPECT_EQ(views_.status.text(views::Panel::Message),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
 }
 
 // A board slow to answer the identification's "A" that refuses the device: behind a USB adapter
@@ -108,7 +110,7 @@ TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
     app::state().DeviceCode = kAt90s2313;
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(screen_.text(QStringLiteral("frmMsg.txtMsg")),
+    EXPECT_EQ(views_.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
                              "プログラマは、選択したマイコンを認識できませんでした。"));
 }

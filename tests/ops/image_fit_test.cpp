@@ -52,8 +52,8 @@ TEST_P(ImageFitCase, StopsWithTheReasonAndSendsNothing) {
     EXPECT_TRUE(board.log().empty()) << board.letters().toStdString();
     const QString text = c.expected.join(QStringLiteral("\r\n"));
     EXPECT_EQ(dialogText(), text);
-    EXPECT_TRUE(screen.isControlVisible(QStringLiteral("frmMsg.Cmd_okm")));
-    EXPECT_EQ(screen.panelText(1), text);
+    EXPECT_TRUE(views.message.okShown);
+    EXPECT_EQ(views.status.text(views::Panel::Message), text);
     EXPECT_TRUE(traceText().contains(text + u'\t'));
     EXPECT_FALSE(st().OperationRunning);
 }
@@ -87,7 +87,7 @@ TEST_F(ImageFit, DataUpToTheLastAddressOfTheChipIsProgrammed) {
     ui::Cmd_btn_program_Click();
     EXPECT_EQ(chip().flash[1023], 0x12FF);
     EXPECT_EQ(chip().eeprom[127], 0x34);
-    EXPECT_EQ(screen.panelText(1),
+    EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
 }
 

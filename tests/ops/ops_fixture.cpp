@@ -45,7 +45,4 @@ QStringList OpsFixture::reportLines() const {
     return lines;
 }
 
-QString OpsFixture::dialogText() {
-    if (!screen.isLoaded(QStringLiteral("frmMsg"))) return {};
-    return screen.text(QStringLiteral("frmMsg.txtMsg"));
-}
+QString OpsFixture::dialogText() { return views.message.shownText(); }

@@ -30,10 +30,10 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
 
     EXPECT_EQ(chip().flash, imageWords());
     EXPECT_EQ(chip().eeprom, imageBytes());
-    EXPECT_EQ(screen.panelText(1), kAllOk);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kAllOk);
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK\t")));
     EXPECT_TRUE(views.verify.reports.empty());
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
     EXPECT_EQ(reportLines(), (QStringList{QStringLiteral("Flash Program memory address verify"),
                                           {},
                                           {},
@@ -60,7 +60,8 @@ TEST_F(Program, ElapsedWholeSecondsInPanelFive) {
     const double start = clock.now();
     ui::Cmd_btn_program_Click();
     const auto seconds = static_cast<long long>(clock.now() - start);
-    EXPECT_EQ(screen.panelText(5), QString::number(seconds) + QStringLiteral("秒"));
+    EXPECT_EQ(views.status.text(views::Panel::Elapsed),
+              QString::number(seconds) + QStringLiteral("秒"));
     EXPECT_TRUE(traceText().contains(QStringLiteral(">>>>> START <<<<<\t")));
 }
 
@@ -69,7 +70,7 @@ TEST_F(Program, NoBoardLeavesPanelFiveEmpty) {
     loadExample(QStringLiteral("at90s2313_blink"));
     board.faults.silent = true;
     ui::Cmd_btn_program_Click();
-    EXPECT_EQ(screen.panelText(5), QString());
+    EXPECT_EQ(views.status.text(views::Panel::Elapsed), QString());
     EXPECT_FALSE(board.letters().contains('P'));
     EXPECT_FALSE(st().OperationRunning);
 }
@@ -81,8 +82,9 @@ TEST_F(Program, BothImagesBlankErasesAndSendsNothingMore) {
     EXPECT_TRUE(board.letters().endsWith("APeL"));
     EXPECT_EQ(chip().flash[3], 0xFFFF);
     EXPECT_EQ(dialogText(), QStringLiteral("全てのメモリは消去されました。"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("全てのメモリは消去されました。"));
-    EXPECT_TRUE(screen.panelText(5).endsWith(QStringLiteral("秒")));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("全てのメモリは消去されました。"));
+    EXPECT_TRUE(views.status.text(views::Panel::Elapsed).endsWith(QStringLiteral("秒")));
 }
 
 // The flash phase and the EEPROM phase of the program run, as letters.
@@ -117,7 +119,7 @@ TEST_P(ProgramUsedParts, WritesTheUsedRangeAndSkipsBlankEepromBytes) {
     EXPECT_EQ(rest.count('R'), p.verifiedWords);
     EXPECT_EQ(chip().flash, imageWords());
     EXPECT_EQ(chip().eeprom, imageBytes());
-    EXPECT_EQ(screen.panelText(1), kAllOk);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kAllOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +186,8 @@ TEST_F(Program, BoardThatStopsAnsweringMidFlashEndsWithinOneTimeLimit) {
     EXPECT_EQ(board.letters().mid(silentCommand - 1), QByteArray("cCLA"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("フラッシュプログラムメモリ プログラム失敗")));
     EXPECT_EQ(dialogText(), QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
 }
 
 TEST_F(Program, WrongRepliesInTheFlashLoopDoNotStopIt) {
@@ -224,7 +227,7 @@ TEST_F(Program, AnotherCommandIsIgnoredWhileOneRuns) {
     ui::Cmd_btn_program_Click();
     clock.onYield = nullptr;
     EXPECT_EQ(chip().flash, imageWords());
-    EXPECT_EQ(screen.panelText(1), kAllOk);
+    EXPECT_EQ(views.status.text(views::Panel::Message), kAllOk);
 }
 
 TEST_F(Program, ClosingTheWindowEndsTheRunAtOnce) {

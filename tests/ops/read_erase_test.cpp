@@ -37,9 +37,9 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText());
     EXPECT_TRUE(image::FlashDumpText().contains(QStringLiteral("0000: ")));
     EXPECT_EQ(
-        screen.panelText(1),
+        views.status.text(views::Panel::Message),
         QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
-    EXPECT_TRUE(screen.panelText(5).endsWith(QStringLiteral("秒")));
+    EXPECT_TRUE(views.status.text(views::Panel::Elapsed).endsWith(QStringLiteral("秒")));
 }
 
 TEST_F(ReadErase, ReadOfASilentBoardEndsAtTheFirstMissingWord) {
@@ -51,7 +51,8 @@ TEST_F(ReadErase, ReadOfASilentBoardEndsAtTheFirstMissingWord) {
     const QString dumpBefore = FileText(folder() + image::kFlashDumpFile);
     ui::Cmd_btn_read_Click();
     EXPECT_TRUE(board.letters().endsWith("RR"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Read Program Memory R"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Read Program Memory R"));
     EXPECT_EQ(dialogText(), QStringLiteral("フラッシュプログラムメモリ　読出し中....."));
     EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), dumpBefore);
 }
@@ -71,8 +72,9 @@ TEST_F(ReadErase, ReadWithABoardSilentInTheEepromReportsItsFailure) {
     EXPECT_TRUE(board.letters().endsWith("adaL"));
     EXPECT_LE(clock.now() - silentFrom, 5 + 1 + 0.5);
     EXPECT_EQ(dialogText(), QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
-    EXPECT_TRUE(screen.panelText(5).endsWith(QStringLiteral("秒")));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
+    EXPECT_TRUE(views.status.text(views::Panel::Elapsed).endsWith(QStringLiteral("秒")));
 }
 
 TEST_F(ReadErase, EraseOfALockedChipErasesWhateverTheSignatureCheckSays) {
@@ -88,7 +90,7 @@ TEST_F(ReadErase, EraseOfALockedChipErasesWhateverTheSignatureCheckSays) {
                        "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。")));
     EXPECT_EQ(chip().flash[0], 0xFFFF);
     EXPECT_EQ(chip().lock, 0xFF);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("チップ イレース完了。"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("チップ イレース完了。"));
 }
 
 TEST_F(ReadErase, EraseThenReadGivesBlankImages) {
@@ -97,7 +99,7 @@ TEST_F(ReadErase, EraseThenReadGivesBlankImages) {
     const auto words = imageWords();
     chip().flash = words;
     ui::Cmd_btn_erase_Click();
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
     EXPECT_EQ(imageWords(), words);  // erasing the chip leaves the images alone
     ui::Cmd_btn_read_Click();
     EXPECT_EQ(imageWords(), std::vector<std::uint16_t>(1024, 0xFFFF));
@@ -109,7 +111,7 @@ TEST_F(ReadErase, EraseFailureIsReported) {
     board.faults.refusedLetters = "e";
     ui::Cmd_btn_erase_Click();
     EXPECT_EQ(dialogText(), QStringLiteral("チップ イレース失敗"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("チップ イレース失敗"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("チップ イレース失敗"));
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(Verify, OneWordAndOneByteDifferingGiveExactlyTwoLinesAndTheWindow) {
     EXPECT_EQ(views.verify.reports,
               std::vector<QString>{expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
     EXPECT_EQ(dialogText(), QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
-    EXPECT_EQ(screen.focusedControl(), QStringLiteral("frmMsg.Cmd_okm"));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ベリファイ終了しました。"));
+    EXPECT_TRUE(views.message.okFocused);
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ベリファイ終了しました。"));
     // The Verify command reads the whole device.
     EXPECT_EQ(board.letters().count('R'), 1024);
     EXPECT_EQ(board.letters().count('d'), 128);
@@ -73,7 +73,7 @@ TEST_P(VerifyVerdict, NamesWhatDiffers) {
     if (v.flash || v.eeprom)
         EXPECT_EQ(dialogText(), QString::fromUtf8(v.text));
     else
-        EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+        EXPECT_FALSE(views.message.open);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +125,7 @@ TEST_F(Verify, WrongChipStopsTheVerify) {
     ui::Cmd_btn_verify_Click();
     EXPECT_FALSE(board.letters().contains('R'));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイを中止しました。")));
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ベリファイ終了しました。"));
+    EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ベリファイ終了しました。"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
 TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     loadExample();
     ui::Cmd_btn_program_Click();
-    ASSERT_EQ(screen_.panelText(1), kAllOk);
+    ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
 
     // The chip boardsim saved on the last "L" holds exactly the files' bytes.
     FlashImage chipFlash{};
@@ -86,7 +86,7 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
 TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     loadExample();
     ui::Cmd_btn_program_Click();
-    ASSERT_EQ(screen_.panelText(1), kAllOk);
+    ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
     SharedState& s = app::state();
     s.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
     s.EepromImage[1] ^= 0x80;
@@ -101,8 +101,7 @@ TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     EXPECT_TRUE(lines[6].startsWith("EEPROM  Addr(byte) = 0001  Original = "))
         << lines[6].constData();
     EXPECT_EQ(views_.verify.reports.size(), 1u);
-    EXPECT_EQ(screen_.text(QStringLiteral("frmMsg.txtMsg")),
-              QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
+    EXPECT_EQ(views_.message.shownText(), QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"));
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST_F(CommandBarUi, TheBufferClearItemClearsBothImages) {
     child<QAction>("mnuPC_buffer_clear")->trigger();
     EXPECT_EQ(app::state().FlashImage[10], 0xFF);
     EXPECT_EQ(app::state().EepromImage[3], 0xFF);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("バッファーをクリアしました。"));
+    EXPECT_EQ(views.status.panelText(views::Panel::Message),
+              QStringLiteral("バッファーをクリアしました。"));
 }
 
 TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
@@ -137,7 +138,7 @@ TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
 
     clickPanel(1);
     EXPECT_EQ(dialogs, 0);
-    screen.setPanelText(4, QStringLiteral("COM3"));
+    views.status.setPanel(views::Panel::Port, QStringLiteral("COM3"));
     clickPanel(4);
     EXPECT_EQ(dialogs, 1);
 }
@@ -149,8 +150,8 @@ TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
         child<QPushButton>("Cmd_btn_program")->click();
     });
     EXPECT_EQ(app::state().FlashImage[10], 0x12);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("メッセージ"));
-    EXPECT_EQ(screen.panelText(5), QStringLiteral("処理時間"));
+    EXPECT_EQ(views.status.panelText(views::Panel::Message), QStringLiteral("メッセージ"));
+    EXPECT_EQ(views.status.panelText(views::Panel::Elapsed), QStringLiteral("処理時間"));
 }
 
 TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
@@ -204,11 +205,11 @@ TEST_F(CommandBarUi, AStatusTextLongerThanPanelOneShowsWholeWhereThePointerRests
         QApplication::sendEvent(panel, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    screen.setPanelText(1, QStringLiteral("OK"));
+    views.status.setPanel(views::Panel::Message, QStringLiteral("OK"));
     EXPECT_EQ(hover(), QString()) << "a text that fits needs no tip";
     const QString verdict =
         QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
-    screen.setPanelText(1, verdict);
+    views.status.setPanel(views::Panel::Message, verdict);
     ASSERT_GT(panel->fontMetrics().horizontalAdvance(verdict), panel->contentsRect().width());
     EXPECT_EQ(hover(), verdict);
 }

@@ -188,9 +188,3 @@ Rgb FakeScreen::color(const QString& control) const {
     const Control* c = find(control);
     return c ? c->color : Rgb{};
 }
-
-QString FakeScreen::panelText(int panel) const {
-    const auto it = panels_.find(panel);
-    return it == panels_.end() ? QString() : it->second;
-}
-

@@ -40,7 +40,7 @@ public:
     std::map<QString, std::function<void()>> onLoad;
     std::map<QString, std::function<void()>> onShowModal;
 
-    std::vector<QString> shownModal;       // showModal calls, in order
+    std::vector<QString> shownModal;  // showModal calls, in order
 
     bool isLoaded(const QString& window) const override { return hasWindow(window); }
     void load(const QString& window) override;
@@ -80,15 +80,10 @@ public:
     void setColor(const QString& control, Rgb color) override;
     Rgb color(const QString& control) const override;
 
-    void setPanelText(int panel, const QString& text) override { panels_[panel] = text; }
-    QString panelText(int panel) const override;
-
-
 private:
     const Control* find(const QString& control) const;
     Control* findMutable(const QString& control);
 
     std::map<QString, Window> windows_;
-    std::map<int, QString> panels_;
     QString focus_;
 };

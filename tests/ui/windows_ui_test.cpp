@@ -209,7 +209,7 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
     EXPECT_EQ(items.value(0), QStringLiteral("????"));
     EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
     EXPECT_EQ(pathEditable, ui::kPortPathShown);
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ライター接続確認が終了していません。"));
+    EXPECT_EQ(views.status.panelText(views::Panel::Message), QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_FALSE(views.port.isOpen());
 }
 

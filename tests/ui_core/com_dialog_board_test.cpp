@@ -24,7 +24,7 @@ TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     EXPECT_TRUE(st().FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
     // Identified, switched to AVR mode and given the selected device.
     EXPECT_TRUE(board.letters().contains("T"));
-    EXPECT_EQ(screen.panelText(4), QStringLiteral("COM4"));
+    EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM4"));
     EXPECT_TRUE(port().isOpen());
     EXPECT_FALSE(views.port.isOpen());
 }

@@ -41,13 +41,13 @@ protected:
 
 TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
     port->open();
-    screen.setPanelText(1, QStringLiteral("前の表示"));
+    views.status.setPanel(views::Panel::Message, QStringLiteral("前の表示"));
     show([this] {
         QStringList expected{QStringLiteral("????")};
         for (int n = 1; n <= 20; ++n) expected << QStringLiteral("COM%1").arg(n);
         EXPECT_EQ(views.port.portChoices, expected);
         EXPECT_EQ(views.port.chosenPort(), 0);
-        EXPECT_EQ(screen.panelText(1), QString());
+        EXPECT_EQ(views.status.text(views::Panel::Message), QString());
 
         ui::Command_ok_Click();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
             QStringLiteral("COM7 のオープンに失敗しました。")));
         EXPECT_EQ(st().ErrorStatus, 1);
-        EXPECT_EQ(screen.panelText(4), QStringLiteral("COM7"));
+        EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM7"));
         EXPECT_TRUE(views.port.isOpen());
     });
     EXPECT_EQ(setting("ComNox"), QStringLiteral("<absent>"));
@@ -123,7 +123,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
         ui::Command_ok_Click();
     });
     EXPECT_EQ(setting("ComNox"), QStringLiteral("2"));
-    EXPECT_EQ(screen.panelText(4), QStringLiteral("COM2"));
+    EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM2"));
     EXPECT_EQ(port->portNumber(), 2);
     EXPECT_EQ(port->settings(), QStringLiteral("57600,n,8,1"));
     if (ui::kPortPathShown) {
@@ -141,7 +141,8 @@ TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     store("ComNox", QStringLiteral("5"));
     port->open();
     show([] { ui::Command_cancel_Click(); });
-    EXPECT_EQ(screen.panelText(1), QStringLiteral("ライター接続確認が終了していません。"));
+    EXPECT_EQ(views.status.text(views::Panel::Message),
+              QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
     EXPECT_EQ(st().ErrorStatus, 1);
     EXPECT_FALSE(port->isOpen());
@@ -156,7 +157,7 @@ TEST_F(ComDialog, IsPlacedByTheProgramWindowsWidthAndTheMainWindowsHeight) {
 }
 
 TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
-    screen.setPanelText(1, QStringLiteral("前の表示"));
+    views.status.setPanel(views::Panel::Message, QStringLiteral("前の表示"));
     views.port.whileShown = [] {};
     st().OperationRunning = true;
     ui::mmuCominucation_Click();

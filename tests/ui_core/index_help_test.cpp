@@ -89,7 +89,7 @@ TEST_F(Help, WithoutTheManualNothingIsOpenedAndNothingIsSaid) {
     ui::mnuHelpSub_Click();
     EXPECT_TRUE(views.prompts.opened.empty());
     EXPECT_TRUE(views.prompts.boxes.empty());
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(views.message.open);
 }
 
 TEST_F(Help, OpensTheManualInTheProgramFolder) {

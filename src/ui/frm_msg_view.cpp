@@ -1,0 +1,62 @@
+#include "ui/frm_msg_view.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui/frm_msg.h"
+#include "ui/qt_screen.h"
+
+namespace {
+const QString kWindow = QStringLiteral("frmMsg");
+
+// The label breaks its lines at LF.
+QString LabelText(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+}  // namespace
+
+frmMsg& MessageDialogWidgets::dialog() {
+    if (!screen_.isLoaded(kWindow)) {
+        screen_.load(kWindow);
+        // Every opening places it anew from where the main window stands now.
+        const TwipsRect main = screen_.geometry(QStringLiteral("frmMain"));
+        TwipsRect place = screen_.geometry(kWindow);
+        place.left = main.left + 500;
+        place.top = main.top + static_cast<float>(main.height) / 4.0f;
+        screen_.setGeometry(kWindow, place);
+        screen_.show(kWindow);
+    }
+    return *qobject_cast<frmMsg*>(screen_.window(kWindow));
+}
+
+void MessageDialogWidgets::show(views::MessageLayout layout, const QString& text) {
+    frmMsg& d = dialog();
+    const bool result = layout == views::MessageLayout::Result;
+    d.Cmd_okm()->setVisible(result);
+    if (result) d.ProgBar()->hide();
+    d.txtMsg()->setText(LabelText(text));
+    screen_.show(kWindow);
+    if (result) d.Cmd_okm()->setFocus(Qt::OtherFocusReason);
+}
+
+void MessageDialogWidgets::setText(const QString& text) {
+    dialog().txtMsg()->setText(LabelText(text));
+}
+
+void MessageDialogWidgets::showOk() { dialog().Cmd_okm()->show(); }
+
+void MessageDialogWidgets::focusOk() { dialog().Cmd_okm()->setFocus(Qt::OtherFocusReason); }
+
+void MessageDialogWidgets::setProgress(int minimum, int value, int maximum) {
+    QProgressBar* bar = dialog().ProgBar();
+    // The range goes first: the bar refuses a value outside its current range.
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+}
+
+void MessageDialogWidgets::setProgressVisible(bool visible) {
+    dialog().ProgBar()->setVisible(visible);
+}
+
+void MessageDialogWidgets::close() { screen_.unload(kWindow); }
