@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "devices/selected_device.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "views/views.h"
@@ -33,6 +34,7 @@ struct SharedState {
     QString FailureMessage;
     double FirmwareVersion = 0;
     QString FirmwareIdText;
+    devices::DeviceSelection SelectedDevice;
     std::uint8_t DeviceCode = 0;
     std::int32_t FlashWords = 0;
     std::int32_t EepromBytes = 0;

@@ -4,10 +4,13 @@ namespace devices {
 
 QString ListText(const DeviceEntry& entry) { return QString::fromUtf8(entry.listText); }
 
-const DeviceEntry* FindDeviceEntry(const QString& listText) {
-    for (const DeviceEntry& entry : DeviceCatalogue)
-        if (ListText(entry) == listText) return &entry;
-    return nullptr;
+const DeviceEntry* CatalogueEntry(int index) {
+    const bool inCatalogue = index >= 0 && index < static_cast<int>(DeviceCatalogue.size());
+    return inCatalogue ? &DeviceCatalogue[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int CatalogueIndex(const DeviceEntry& entry) {
+    return static_cast<int>(&entry - DeviceCatalogue.data());
 }
 
 QString IdentifiedName(std::uint8_t sizeByte, std::uint8_t partByte) {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "views/device_index.h"
+
 // Everything the program knows about each supported microcontroller, in the order of the device
-// list Combo_device.
+// list.
 namespace devices {
 
 enum class ResetPin : std::uint8_t { None, PB5, PB7 };
@@ -31,14 +33,20 @@ struct FuseFieldSet {
 };
 
 struct PanelAvailability {
-    bool lockList = false;  // Combo_LockBit visible
-    bool read = false;      // cmdFuseRead enabled
-    bool write = false;     // cmdFuseWrite enabled
+    bool lockList = false;  // the lock list shown
+    bool read = false;      // lock/fuse read possible
+    bool write = false;     // lock/fuse write possible
 };
 
+// How a program word goes to the board: its low and high byte each with a command of its own, or
+// the whole word with one "W".
+enum class FlashWrite : std::uint8_t { ByteCommands, WordCommand };
+
 struct DeviceEntry {
-    const char* listText;  // UTF-8, exactly as Combo_device shows it
-    std::uint8_t code;     // sent with the select-device command
+    const char* listText;  // UTF-8, exactly as the device list shows it
+    // The name the chip's signature identifies (the identification table's name for it).
+    const char* signatureName;
+    std::uint8_t code;  // sent with the select-device command
     std::int32_t flashWords;
     std::int32_t eepromBytes;
     std::uint8_t sizeByte;  // signature
@@ -47,7 +55,10 @@ struct DeviceEntry {
     PanelAvailability panel;
     bool calibration;  // a calibration value can be read: label "?" instead of "-"
     LockFuseFamily family;
-    int socketMarker;  // 1..5 on the device index picture
+    views::Socket socket;  // marked on the device index picture
+    FlashWrite flashWrite;
+    // Choosing the reset pin as an I/O pin locks this chip out of the board's programming mode.
+    bool resetPinWarning;
 };
 
 inline constexpr FuseFieldSet kTiny12Fuses{.rstdisbl = ResetPin::PB5,
@@ -80,24 +91,39 @@ inline constexpr PanelAvailability kWriteOnly{true, false, true};
 inline constexpr PanelAvailability kNothing{false, false, false};
 
 using Family = LockFuseFamily;
-// List text, code, program words, EEPROM bytes, size byte, part byte, fuse fields, panel
-// availability, calibration, lock/fuse family, socket marker.
+using views::Socket;
+inline constexpr FlashWrite kByteWrite = FlashWrite::ByteCommands;
+inline constexpr FlashWrite kWordWrite = FlashWrite::WordCommand;
+// List text, signature name, code, program words, EEPROM bytes, size byte, part byte, fuse
+// fields, panel availability, calibration, lock/fuse family, socket, program write, reset-pin
+// warning.
 inline constexpr std::array<DeviceEntry, 13> DeviceCatalogue{{
-    {"ATtiny12L", 0x55, 512, 64, 0x90, 0x05, kTiny12Fuses, kReadWrite, true, Family::Tiny12, 1},
-    {"ATtiny15L", 0x56, 512, 64, 0x90, 0x06, kTiny15Fuses, kReadWrite, true, Family::Tiny15, 1},
-    {"ATtiny26L", 0x59, 1024, 128, 0x91, 0x09, kTiny26Fuses, kReadWrite, true, Family::Tiny26, 2},
-    {"AT90S2323", 0x48, 1024, 128, 0x91, 0x02, kFstrtFuses, kReadWrite, false, Family::Fstrt, 1},
-    {"AT90S2343", 0x4C, 1024, 128, 0x91, 0x03, kRcenFuses, kReadWrite, false, Family::Rcen, 1},
-    {"AT90S1200 (外部ｸﾛｯｸ)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false,
-     Family::LockOnly, 3},
-    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false,
-     Family::LockOnly, 3},
-    {"AT90S2313", 0x20, 1024, 128, 0x91, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 3},
-    {"AT90S4433", 0x30, 2048, 256, 0x92, 0x03, k4433Fuses, kReadWrite, false, Family::S4433, 4},
-    {"AT90S4414", 0x28, 2048, 256, 0x92, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 5},
-    {"AT90S4434", 0x6C, 2048, 256, 0x92, 0x02, kFstrtFuses, kReadWrite, false, Family::Fstrt, 5},
-    {"AT90S8515", 0x38, 4096, 512, 0x93, 0x01, kNoFuses, kWriteOnly, false, Family::LockOnly, 5},
-    {"AT90S8535", 0x68, 4096, 512, 0x93, 0x03, kFstrtFuses, kReadWrite, false, Family::Fstrt, 5},
+    {"ATtiny12L", "ATtiny12L", 0x55, 512, 64, 0x90, 0x05, kTiny12Fuses, kReadWrite, true,
+     Family::Tiny12, Socket::Pin8, kByteWrite, true},
+    {"ATtiny15L", "ATtiny15L", 0x56, 512, 64, 0x90, 0x06, kTiny15Fuses, kReadWrite, true,
+     Family::Tiny15, Socket::Pin8, kByteWrite, true},
+    {"ATtiny26L", "ATtiny26L", 0x59, 1024, 128, 0x91, 0x09, kTiny26Fuses, kReadWrite, true,
+     Family::Tiny26, Socket::Pin20Second, kWordWrite, true},
+    {"AT90S2323", "AT90S2323", 0x48, 1024, 128, 0x91, 0x02, kFstrtFuses, kReadWrite, false,
+     Family::Fstrt, Socket::Pin8, kByteWrite, false},
+    {"AT90S2343", "AT90S2343", 0x4C, 1024, 128, 0x91, 0x03, kRcenFuses, kReadWrite, false,
+     Family::Rcen, Socket::Pin8, kByteWrite, false},
+    {"AT90S1200 (外部ｸﾛｯｸ)", "AT90S1200", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly, false,
+     Family::LockOnly, Socket::Pin20, kByteWrite, false},
+    {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", "AT90S1200", 0x13, 512, 64, 0x90, 0x01, kNoFuses, kWriteOnly,
+     false, Family::LockOnly, Socket::Pin20, kByteWrite, false},
+    {"AT90S2313", "AT90S2313", 0x20, 1024, 128, 0x91, 0x01, kNoFuses, kWriteOnly, false,
+     Family::LockOnly, Socket::Pin20, kByteWrite, false},
+    {"AT90S4433", "AT90S4433", 0x30, 2048, 256, 0x92, 0x03, k4433Fuses, kReadWrite, false,
+     Family::S4433, Socket::Pin28, kByteWrite, false},
+    {"AT90S4414", "AT90S4414", 0x28, 2048, 256, 0x92, 0x01, kNoFuses, kWriteOnly, false,
+     Family::LockOnly, Socket::Pin40, kByteWrite, false},
+    {"AT90S4434", "AT90S4434", 0x6C, 2048, 256, 0x92, 0x02, kFstrtFuses, kReadWrite, false,
+     Family::Fstrt, Socket::Pin40, kByteWrite, false},
+    {"AT90S8515", "AT90S8515", 0x38, 4096, 512, 0x93, 0x01, kNoFuses, kWriteOnly, false,
+     Family::LockOnly, Socket::Pin40, kByteWrite, false},
+    {"AT90S8535", "AT90S8535", 0x68, 4096, 512, 0x93, 0x03, kFstrtFuses, kReadWrite, false,
+     Family::Fstrt, Socket::Pin40, kByteWrite, false},
 }};
 
 // Names the signature identifies, keyed by (size byte, part byte). ATtiny11L is identified but
@@ -137,8 +163,9 @@ inline constexpr std::array<SizeByteWords, 5> SizeByteTable{{
 }};
 
 QString ListText(const DeviceEntry& entry);
-// The row whose list text is exactly `listText`, or nullptr.
-const DeviceEntry* FindDeviceEntry(const QString& listText);
+// Row `index` of the catalogue, or nullptr when there is none.
+const DeviceEntry* CatalogueEntry(int index);
+int CatalogueIndex(const DeviceEntry& entry);
 // The identified name; empty when the pair identifies no device.
 QString IdentifiedName(std::uint8_t sizeByte, std::uint8_t partByte);
 // Nothing when the size byte is not one the program accepts.

@@ -3,21 +3,21 @@
 #include <QStringList>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
-#include "devices/panel_controls.h"
 #include "image/dumps.h"
-#include "ui/device_index.h"
+#include "views/device_index.h"
+#include "views/device_panel.h"
 
 namespace devices {
 
 namespace {
 const QString kDeviceKey = QStringLiteral("device");
 
-Screen& screen() { return *app::state().screen; }
+views::DevicePanel& panel() { return *app::state().views.device; }
+const DeviceEntry* selected() { return app::state().SelectedDevice.entry; }
 
 // The stored index, or 0 when it is absent, not a number or no entry of the list.
 int StoredDeviceIndex() {
@@ -25,48 +25,58 @@ int StoredDeviceIndex() {
     const bool inList = stored >= 0 && stored < static_cast<double>(DeviceCatalogue.size());
     return inList ? static_cast<int>(stored) : 0;
 }
+
+int SelectedIndex() { return selected() ? CatalogueIndex(*selected()) : -1; }
 }  // namespace
 
 void FillDeviceList() {
     QStringList texts;
     for (const DeviceEntry& entry : DeviceCatalogue) texts << ListText(entry);
-    screen().setItems(kComboDevice, texts);
+    panel().setDeviceList(texts);
+}
+
+void SelectDevice(int index) {
+    app::state().SelectedDevice.entry = CatalogueEntry(index);
+    panel().showSelectedDevice(SelectedIndex());
 }
 
 void SelectSavedDevice() {
-    screen().setCurrentIndex(kComboDevice, StoredDeviceIndex());
+    SelectDevice(StoredDeviceIndex());
     Combo_device_Click();
 }
 
 void FillFuseLists() {
-    const QString text = screen().text(kComboDevice);
-    if (text.isEmpty()) return;
+    const DeviceEntry* entry = selected();
+    if (!entry) return;
     SharedState& s = app::state();
-    screen().setControlVisible(kFrame2, false);
-    const DeviceEntry* entry = FindDeviceEntry(text);
-    s.DeviceCode = entry ? entry->code : 0;
-    s.FlashWords = entry ? entry->flashWords : 0;
-    s.EepromBytes = entry ? entry->eepromBytes : 0;
+    panel().setFuseFieldsVisible(false);
+    s.DeviceCode = entry->code;
+    s.FlashWords = entry->flashWords;
+    s.EepromBytes = entry->eepromBytes;
     RefreshFuseLists(entry);
-    screen().setControlVisible(kFrame2, true);
+    panel().setFuseFieldsVisible(true);
 }
 
 void ApplyDeviceSelection() {
     const SharedState& s = app::state();
     FillFuseLists();
-    // Only an index of the list is stored; an empty list leaves the stored one alone.
-    if (const int index = screen().currentIndex(kComboDevice); index >= 0)
-        app::WriteSetting(app::kSettingsSection, kDeviceKey, QString::number(index));
-    screen().setText(kLabel3, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") + QString::number(s.FlashWords) +
-                                  QStringLiteral(" word"));
-    screen().setText(kLabel4, QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(s.EepromBytes) +
-                                  QStringLiteral(" byte"));
+    // Only a selected row is stored; without one the stored index stays.
+    if (selected())
+        app::WriteSetting(app::kSettingsSection, kDeviceKey, QString::number(SelectedIndex()));
+    panel().showMemorySizes(
+        QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") + QString::number(s.FlashWords) + QStringLiteral(" word"),
+        QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(s.EepromBytes) +
+            QStringLiteral(" byte"));
     // The dumps follow the new sizes.
     image::WriteFlashDump();
     image::ShowFlashDump();
     image::WriteEepromDump();
     image::ShowEepromDump();
-    screen().setControlVisible(kFrmModify, true);
+    panel().setBufferEditingVisible(true);
+}
+
+void ShowSelectedSocket() {
+    app::state().views.index->showSocket(selected() ? selected()->socket : views::Socket::None);
 }
 
 void Combo_device_Click() {
@@ -74,12 +84,15 @@ void Combo_device_Click() {
     app::YieldOnce();
     image::ClearImagesAndDumps();
     app::YieldOnce();
-    ui::DUT_COLOR_CHANGE();
+    ShowSelectedSocket();
 }
 
-void Combo_device_Activated() {
-    if (app::RunExclusive(Combo_device_Click)) return;
-    screen().setCurrentIndex(kComboDevice, StoredDeviceIndex());
+void Combo_device_Activated(int index) {
+    const bool ran = app::RunExclusive([index] {
+        SelectDevice(index);
+        Combo_device_Click();
+    });
+    if (!ran) panel().showSelectedDevice(SelectedIndex());
 }
 
 }  // namespace devices

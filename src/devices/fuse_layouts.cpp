@@ -1,13 +1,13 @@
 #include "devices/fuse_layouts.h"
 
-#include "app/screen.h"
 #include "app/state.h"
+#include "devices/fuse_lists.h"
 #include "devices/reset_pin_warning.h"
 
 namespace devices {
 
 namespace {
-Screen& screen() { return *app::state().screen; }
+const views::DevicePanel& panel() { return *app::state().views.device; }
 
 unsigned Mask(const BitField& field) { return (1u << field.width) - 1u; }
 }  // namespace
@@ -15,16 +15,16 @@ unsigned Mask(const BitField& field) { return (1u << field.width) - 1u; }
 std::uint8_t ComposeFuseByte(const FuseLayout& layout) {
     unsigned value = layout.fixedBits;
     for (const BitField& field : layout.fields) {
-        if (!field.list) break;
+        if (field.width == 0) break;
         // A list without a selection (-1) leaves its bits unprogrammed.
-        const auto index = static_cast<unsigned>(screen().currentIndex(*field.list));
+        const auto index = static_cast<unsigned>(panel().selectedListItem(field.list));
         value |= (index & Mask(field)) << field.shift;
     }
     return static_cast<std::uint8_t>(value);
 }
 
 std::uint8_t ComposeLockByte(const LockBytes& bytes) {
-    const int index = screen().currentIndex(kComboLockBit);
+    const int index = panel().selectedListItem(views::PanelList::Lock);
     // Anything but a listed protection writes the unprotected byte.
     const bool listed = index >= 0 && index < static_cast<int>(bytes.size());
     return bytes[static_cast<std::size_t>(listed ? index : kNoProtectionIndex)];
@@ -32,14 +32,14 @@ std::uint8_t ComposeLockByte(const LockBytes& bytes) {
 
 void DecodeFuseByte(const FuseLayout& layout, std::uint8_t value) {
     for (const BitField& field : layout.fields) {
-        if (!field.list) break;
-        SelectPanelListIndex(*field.list, static_cast<int>((value >> field.shift) & Mask(field)));
+        if (field.width == 0) break;
+        SelectPanelListIndex(field.list, static_cast<int>((value >> field.shift) & Mask(field)));
     }
 }
 
 void DecodeLockByte(const LockReading& reading, std::uint8_t value) {
     const int index = reading.indexOfPattern[(value >> reading.shift) & 0x03u];
-    if (index != kKeepLockList) SelectPanelListIndex(kComboLockBit, index);
+    if (index != kKeepLockList) SelectPanelListIndex(views::PanelList::Lock, index);
 }
 
 }  // namespace devices

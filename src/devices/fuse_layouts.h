@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
 
-#include "devices/panel_controls.h"
+#include "views/device_panel.h"
 
 // Where the panel's lists lie in the fuse and lock bytes of each device family. A list's index is
 // the value of its bits: a single bit is 0 when programmed.
 namespace devices {
 
 struct BitField {
-    const QString* list = nullptr;  // nullptr ends the fields
+    views::PanelList list = views::PanelList::Fstrt;
     std::uint8_t shift = 0;
-    std::uint8_t width = 0;
+    std::uint8_t width = 0;  // 0 ends the fields
 };
 
 struct FuseLayout {
@@ -21,40 +20,45 @@ struct FuseLayout {
     std::array<BitField, 4> fields{};
 };
 
+using views::PanelList;
+
 // Fuse byte A (ATtiny12L).
 inline constexpr FuseLayout kFuseA{0x00,
-                                   {{{&kComboBodlevel, 7, 1},
-                                     {&kComboBoden, 6, 1},
-                                     {&kComboRstdisabl, 4, 1},
-                                     {&kComboCksel, 0, 4}}}};
+                                   {{{PanelList::Bodlevel, 7, 1},
+                                     {PanelList::Boden, 6, 1},
+                                     {PanelList::Rstdisbl, 4, 1},
+                                     {PanelList::Cksel, 0, 4}}}};
 // Fuse byte B (ATtiny15L): bit 2 is always written 1.
 inline constexpr FuseLayout kFuseB{0x04,
-                                   {{{&kComboBodlevel, 7, 1},
-                                     {&kComboBoden, 6, 1},
-                                     {&kComboRstdisabl, 4, 1},
-                                     {&kComboCksel, 0, 2}}}};
+                                   {{{PanelList::Bodlevel, 7, 1},
+                                     {PanelList::Boden, 6, 1},
+                                     {PanelList::Rstdisbl, 4, 1},
+                                     {PanelList::Cksel, 0, 2}}}};
 // Low fuse C (ATtiny26L).
-inline constexpr FuseLayout kFuseC{
-    0x00, {{{&kComboPllck, 7, 1}, {&kComboCkopt, 6, 1}, {&kComboSut, 4, 2}, {&kComboCksel, 0, 4}}}};
+inline constexpr FuseLayout kFuseC{0x00,
+                                   {{{PanelList::Pllck, 7, 1},
+                                     {PanelList::Ckopt, 6, 1},
+                                     {PanelList::Sut, 4, 2},
+                                     {PanelList::Cksel, 0, 4}}}};
 // High fuse D (ATtiny26L): bits 7..5 always written 1.
 inline constexpr FuseLayout kFuseD{0xE0,
-                                   {{{&kComboRstdisabl, 4, 1},
-                                     {&kComboEesave, 2, 1},
-                                     {&kComboBodlevel, 1, 1},
-                                     {&kComboBoden, 0, 1}}}};
+                                   {{{PanelList::Rstdisbl, 4, 1},
+                                     {PanelList::Eesave, 2, 1},
+                                     {PanelList::Bodlevel, 1, 1},
+                                     {PanelList::Boden, 0, 1}}}};
 // Fuse byte H (AT90S4433): bits 7..5 always written 1, 0, 1.
 inline constexpr FuseLayout kFuseH{
-    0xA0, {{{&kComboBodlevel, 4, 1}, {&kComboBoden, 3, 1}, {&kComboCksel, 0, 3}}}};
+    0xA0, {{{PanelList::Bodlevel, 4, 1}, {PanelList::Boden, 3, 1}, {PanelList::Cksel, 0, 3}}}};
 // Fuse byte G, written with "f": 0xBE or 0xBF.
-inline constexpr FuseLayout kFuseGFstrt{0xBE, {{{&kComboFstrt, 0, 1}}}};
-inline constexpr FuseLayout kFuseGRcen{0xBE, {{{&kComboRcen, 0, 1}}}};
+inline constexpr FuseLayout kFuseGFstrt{0xBE, {{{PanelList::Fstrt, 0, 1}}}};
+inline constexpr FuseLayout kFuseGRcen{0xBE, {{{PanelList::Rcen, 0, 1}}}};
 // The fuse bit of the lock-and-fuse byte E, read with "F".
-inline constexpr FuseLayout kFuseEFstrt{0x00, {{{&kComboFstrt, 0, 1}}}};
-inline constexpr FuseLayout kFuseERcen{0x00, {{{&kComboRcen, 0, 1}}}};
+inline constexpr FuseLayout kFuseEFstrt{0x00, {{{PanelList::Fstrt, 0, 1}}}};
+inline constexpr FuseLayout kFuseERcen{0x00, {{{PanelList::Rcen, 0, 1}}}};
 
 inline constexpr int kKeepLockList = -1;
 
-// The lock byte written for each Combo_LockBit index.
+// The lock byte written for each index of the lock list.
 using LockBytes = std::array<std::uint8_t, 3>;
 // Lock byte L1: written with "l" for every device but the ATtiny26L.
 inline constexpr LockBytes kLockL1Bytes{0xF9, 0xFD, 0xFF};

@@ -2,16 +2,17 @@
 
 #include <QStringList>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "devices/catalogue.h"
-#include "devices/panel_controls.h"
 #include "devices/reset_pin_warning.h"
+#include "views/device_panel.h"
 
 namespace devices {
 
 namespace {
-Screen& screen() { return *app::state().screen; }
+using views::PanelList;
+
+views::DevicePanel& panel() { return *app::state().views.device; }
 
 // Items of an applicable list and the index it selects after a device selection. The index of
 // an item is the value of the field's bits as the chip stores them.
@@ -26,21 +27,21 @@ const FieldChoice kBitOne{{QStringLiteral("0"), QStringLiteral("1")}, 1};
 const FieldChoice kSut{
     {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
 
-void FillList(const QString& list, std::int16_t applicable, const FieldChoice& choice) {
+void FillList(PanelList list, std::int16_t applicable, const FieldChoice& choice) {
     if (applicable != 0 && !choice.items.isEmpty()) {
-        screen().setItems(list, choice.items);
+        panel().setListItems(list, choice.items);
         SelectPanelListIndex(list, choice.defaultIndex);
-        screen().setEnabled(list, true);
+        panel().setListEnabled(list, true);
     } else {
-        screen().setItems(list, {QStringLiteral("-")});
+        panel().setListItems(list, {QStringLiteral("-")});
         SelectPanelListIndex(list, 0);
-        screen().setEnabled(list, false);
+        panel().setListEnabled(list, false);
     }
 }
 
-// The fields of the row the device list shows; none when it matches no row.
+// The fields of the selected row; none without a selection.
 FuseFieldSet SelectedFields() {
-    const DeviceEntry* entry = FindDeviceEntry(screen().text(kComboDevice));
+    const DeviceEntry* entry = app::state().SelectedDevice.entry;
     return entry ? entry->fuses : kNoFuses;
 }
 
@@ -80,46 +81,52 @@ FieldChoice CkselChoice(const FuseFieldSet& fields) {
 std::int16_t Flag(bool value) { return value ? -1 : 0; }
 }  // namespace
 
-void FillFstrtList(std::int16_t applicable) { FillList(kComboFstrt, applicable, kEnableFirst); }
-
-void FillRcenList(std::int16_t applicable) { FillList(kComboRcen, applicable, kEnableFirst); }
-
-void FillRstdisblList(std::int16_t applicable) {
-    FillList(kComboRstdisabl, applicable, ResetPinChoice(SelectedFields().rstdisbl));
+void FillFstrtList(std::int16_t applicable) {
+    FillList(PanelList::Fstrt, applicable, kEnableFirst);
 }
 
-void FillBodenList(std::int16_t applicable) { FillList(kComboBoden, applicable, kDisableFirst); }
+void FillRcenList(std::int16_t applicable) { FillList(PanelList::Rcen, applicable, kEnableFirst); }
+
+void FillRstdisblList(std::int16_t applicable) {
+    FillList(PanelList::Rstdisbl, applicable, ResetPinChoice(SelectedFields().rstdisbl));
+}
+
+void FillBodenList(std::int16_t applicable) {
+    FillList(PanelList::Boden, applicable, kDisableFirst);
+}
 
 void FillBodlevelList(std::int16_t applicable) {
-    FillList(kComboBodlevel, applicable, BodLevelChoice(SelectedFields().bodlevel));
+    FillList(PanelList::Bodlevel, applicable, BodLevelChoice(SelectedFields().bodlevel));
 }
 
 void FillCkselList(std::int16_t applicable) {
-    FillList(kComboCksel, applicable, CkselChoice(SelectedFields()));
+    FillList(PanelList::Cksel, applicable, CkselChoice(SelectedFields()));
 }
 
 void SetCalibrationLabel(std::int16_t applicable) {
-    screen().setText(kLblReadCalib, applicable != 0 ? QStringLiteral("?") : QStringLiteral("-"));
+    panel().showCalibration(applicable != 0 ? QStringLiteral("?") : QStringLiteral("-"));
 }
 
 void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled,
                   std::int16_t writeEnabled) {
-    screen().setItems(kComboLockBit,
-                      {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
-                       QStringLiteral("プロテクトなし")});
-    SelectPanelListIndex(kComboLockBit, kNoProtectionIndex);
-    screen().setControlVisible(kComboLockBit, lockListVisible != 0);
-    screen().setEnabled(kCmdFuseRead, readEnabled != 0);
-    screen().setEnabled(kCmdFuseWrite, writeEnabled != 0);
+    panel().setListItems(PanelList::Lock,
+                         {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
+                          QStringLiteral("プロテクトなし")});
+    SelectPanelListIndex(PanelList::Lock, kNoProtectionIndex);
+    panel().setListVisible(PanelList::Lock, lockListVisible != 0);
+    panel().setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled != 0);
+    panel().setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled != 0);
 }
 
-void FillEesaveList(std::int16_t applicable) { FillList(kComboEesave, applicable, kDisableFirst); }
+void FillEesaveList(std::int16_t applicable) {
+    FillList(PanelList::Eesave, applicable, kDisableFirst);
+}
 
-void FillPllckList(std::int16_t applicable) { FillList(kComboPllck, applicable, kBitOne); }
+void FillPllckList(std::int16_t applicable) { FillList(PanelList::Pllck, applicable, kBitOne); }
 
-void FillCkoptList(std::int16_t applicable) { FillList(kComboCkopt, applicable, kBitOne); }
+void FillCkoptList(std::int16_t applicable) { FillList(PanelList::Ckopt, applicable, kBitOne); }
 
-void FillSutList(std::int16_t applicable) { FillList(kComboSut, applicable, kSut); }
+void FillSutList(std::int16_t applicable) { FillList(PanelList::Sut, applicable, kSut); }
 
 void RefreshFuseLists(const DeviceEntry* entry) {
     const FuseFieldSet f = entry ? entry->fuses : kNoFuses;

@@ -6,12 +6,15 @@ namespace devices {
 
 struct DeviceEntry;
 
+// Index of "プロテクトなし" in the lock list.
+inline constexpr int kNoProtectionIndex = 2;
+
 // Refills every fuse list, the calibration label, the lock list and the two lock/fuse buttons
 // for `entry` (nullptr: the selection matches no row): the filler family in its fixed order.
 void RefreshFuseLists(const DeviceEntry* entry);
 
 // The members of the family. Each takes the applicable flag (nonzero = applicable); the ones
-// whose items depend on the device read Combo_device's text to choose them.
+// whose items depend on the device read the selection to choose them.
 void FillFstrtList(std::int16_t applicable);
 void FillRcenList(std::int16_t applicable);
 void FillRstdisblList(std::int16_t applicable);

@@ -4,13 +4,11 @@
 
 #include "app/hex_byte.h"
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
 #include "devices/one_command_sequence.h"
-#include "devices/panel_controls.h"
 #include "link/connect.h"
 #include "link/reply_wait.h"
 #include "ops/check_device.h"
@@ -28,7 +26,7 @@ void ShowCalibration(int count) {
         // The ATtiny26L shows its four values each followed by a space.
         if (count > 1) caption += u' ';
     }
-    st().screen->setText(kLblReadCalib, caption);
+    st().views.device->showCalibration(caption);
 }
 
 // One read of a family's column: the command, then the lists set from its byte whether or not
@@ -108,9 +106,9 @@ void cmdFuseRead_Click() {
         return;
     }
     s.ErrorStatus = 0;
-    const QString device = s.screen->text(kComboDevice);
-    if (device.isEmpty()) return;
-    if (const DeviceEntry* entry = FindDeviceEntry(device)) RunReads(entry->family);
+    const DeviceEntry* device = s.SelectedDevice.entry;
+    if (!device) return;
+    RunReads(device->family);
     if (s.ErrorStatus != 0) {
         app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {

@@ -3,13 +3,11 @@
 #include <array>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
 #include "devices/one_command_sequence.h"
-#include "devices/panel_controls.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
 
@@ -80,9 +78,9 @@ void cmdFuseWrite_Click() {
         if (s.FailureMessage.isEmpty()) app::ShowCommError();
         return;
     }
-    const QString device = s.screen->text(kComboDevice);
-    if (device.isEmpty()) return;
-    if (const DeviceEntry* entry = FindDeviceEntry(device)) RunWrites(entry->family);
+    const DeviceEntry* device = s.SelectedDevice.entry;
+    if (!device) return;
+    RunWrites(device->family);
     if (s.ErrorStatus == 0) {
         app::TraceLine(views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));

@@ -1,34 +1,30 @@
 #include "devices/reset_pin_warning.h"
 
-#include <QStringList>
-
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
-#include "devices/panel_controls.h"
+#include "devices/catalogue.h"
 
 namespace devices {
 
 namespace {
-// Once RSTDISBL is programmed, the low-voltage serial programming of these chips no longer works.
-const QStringList kResetPinDevices{QStringLiteral("ATtiny26L"), QStringLiteral("ATtiny15L"),
-                                   QStringLiteral("ATtiny12L")};
 const QString kResetPinWarning = QStringLiteral(
     "ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/"
     "O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming "
     "mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
+
+views::DevicePanel& panel() { return *app::state().views.device; }
 }  // namespace
 
 void Combo_RSTDISABL_Click() {
-    const Screen& screen = *app::state().screen;
-    if (screen.currentIndex(kComboRstdisabl) != 0) return;
-    if (!kResetPinDevices.contains(screen.text(kComboDevice))) return;
+    if (panel().selectedListItem(views::PanelList::Rstdisbl) != 0) return;
+    const DeviceEntry* entry = app::state().SelectedDevice.entry;
+    if (!entry || !entry->resetPinWarning) return;
     app::ShowMessage(app::MessageLayout::Result, kResetPinWarning);
 }
 
-void SelectPanelListIndex(const QString& list, int index) {
-    app::state().screen->setCurrentIndex(list, index);
-    if (list == kComboRstdisabl) Combo_RSTDISABL_Click();
+void SelectPanelListIndex(views::PanelList list, int index) {
+    panel().selectListItem(list, index);
+    if (list == views::PanelList::Rstdisbl) Combo_RSTDISABL_Click();
 }
 
 }  // namespace devices

@@ -2,11 +2,10 @@
 
 #include "app/hex_byte.h"
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "devices/catalogue.h"
-#include "devices/panel_controls.h"
+#include "devices/fuse_lists.h"
 #include "devices/reset_pin_warning.h"
 #include "link/reply_wait.h"
 
@@ -15,7 +14,6 @@ namespace devices {
 namespace {
 constexpr int kAttempts = 5;
 constexpr std::int16_t kAssumedWords = 512;
-constexpr int kNameLength = 9;
 
 struct Signature {
     std::uint8_t part = 0;
@@ -51,7 +49,7 @@ bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
 void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int16_t& status) {
     const SharedState& s = app::state();
     if (LooksLocked(signature.size)) {
-        SelectPanelListIndex(kComboLockBit, kNoProtectionIndex);
+        SelectPanelListIndex(views::PanelList::Lock, kNoProtectionIndex);
         Fail(QStringLiteral(
                  "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
                  QStringLiteral(
@@ -63,7 +61,9 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
         Fail(QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
         return;
     }
-    const QString selectedName = s.screen->text(kComboDevice).left(kNameLength);
+    const DeviceEntry* selected = s.SelectedDevice.entry;
+    const QString selectedName =
+        selected ? QString::fromLatin1(selected->signatureName) : QString();
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
     if (chipWords != s.FlashWords || !sameName)
         Fail(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +

@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
-#include "devices/panel_controls.h"
+#include "devices/catalogue.h"
 #include "image/dumps.h"
 #include "image/progress.h"
 #include "image/used_size.h"
@@ -22,8 +21,6 @@ namespace {
 SharedState& st() { return app::state(); }
 
 const QString kFlashProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
-// The one device whose program words go out as a single "W".
-const QString kWordWriteDevice = QStringLiteral("ATtiny26L");
 
 // How many words (or bytes) to program up to the last used one (-1: none used). A program that
 // uses word 0 alone is written as words 0 and 1.
@@ -33,7 +30,8 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 // inside the range are written too.
 void WriteFlashWords() {
     SharedState& s = st();
-    const bool wordWrite = s.screen->text(devices::kComboDevice) == kWordWriteDevice;
+    const devices::DeviceEntry* device = s.SelectedDevice.entry;
+    const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);

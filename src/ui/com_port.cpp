@@ -22,7 +22,6 @@ namespace {
 
 const QString kPathSeparator = QStringLiteral("  (");
 
-Screen& screen() { return *app::state().screen; }
 views::PortDialog& dialog() { return *app::state().views.port; }
 
 void CloseMainPort() {

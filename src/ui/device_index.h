@@ -8,8 +8,8 @@ namespace ui {
 
 inline const QString kIndexWindow = QStringLiteral("frmIndex");
 
-// Colours the five markers for the device selected in frmMain.Combo_device: the one the device
-// belongs in dark red, the others grey. Does nothing while the window is not open.
+// Marks the socket of the selected device on the picture. Does nothing while the window is not
+// open.
 void DUT_COLOR_CHANGE();
 // Load handling of frmIndex.
 void frmIndex_Load();

@@ -19,6 +19,7 @@ const QColor kSocketColor(48, 48, 48);
 const QColor kPinColor(205, 205, 205);
 const QColor kSilkColor(245, 245, 245);
 const QColor kUnselected(128, 128, 128);
+const QColor kSelected(192, 0, 0);
 
 // A DIP socket: pins along its top and bottom edges, pin 1 at the bottom left by the notch.
 struct Socket {
@@ -38,7 +39,7 @@ QRect SocketRect(const Socket& s) {
     return {s.topLeft, QSize((s.pins / 2) * kPinPitch + kPinPitch, s.height)};
 }
 
-// A filled marker whose colour is the property the screen sets (kScreenColorProperty).
+// A filled marker whose colour is the property kScreenColorProperty.
 class DutMarker final : public QWidget {
 public:
     DutMarker(QWidget* parent, const char* name, const QString& accessibleName, QPoint centre)
@@ -139,7 +140,7 @@ frmIndex::frmIndex()
         {"DUT_40", "40ピンソケットの位置", QPoint(52, 120)},
     };
     for (const auto& m : markers)
-        new DutMarker(this, m.name, QString::fromUtf8(m.accessibleName), m.centre);
+        markers_ << new DutMarker(this, m.name, QString::fromUtf8(m.accessibleName), m.centre);
 
     const QString notes[] = {
         QStringLiteral("ISPコネクタでのプログラミング："),
@@ -165,6 +166,13 @@ frmIndex::frmIndex()
         }
         top += 38;
         ++number;
+    }
+}
+
+void frmIndex::markSocket(const QString& marker) {
+    for (QWidget* m : std::as_const(markers_)) {
+        m->setProperty(kScreenColorProperty, m->objectName() == marker ? kSelected : kUnselected);
+        m->update();
     }
 }
 

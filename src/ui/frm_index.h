@@ -3,13 +3,19 @@
 #include <QWidget>
 
 // The device index window: a picture of the programmer board with its sockets, the ISP connector
-// and the jumpers, and the five socket markers DUT_08, DUT_20A, DUT_20, DUT_28 and DUT_40 whose
-// colours the core sets (ui/device_index).
+// and the jumpers, and the five socket markers DUT_08, DUT_20A, DUT_20, DUT_28 and DUT_40.
 class frmIndex final : public QWidget {
     Q_OBJECT
 public:
     frmIndex();
 
+    // Colours the marker of that object name dark red and every other grey; an empty name marks
+    // none.
+    void markSocket(const QString& marker);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<QWidget*> markers_;
 };

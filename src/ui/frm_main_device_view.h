@@ -3,12 +3,32 @@
 #include "views/device_panel.h"
 
 class QtScreen;
+class QWidget;
 
-// DevicePanel over the program's windows.
+// DevicePanel over the main window's device selection, lock/fuse panel and buffer-editing frame.
+// Does nothing, and reads no selection, while the main window is not loaded.
 class DevicePanelWidgets final : public views::DevicePanel {
 public:
     explicit DevicePanelWidgets(QtScreen& screen) : screen_(screen) {}
 
+    void setDeviceList(const QStringList& names) override;
+    void showSelectedDevice(int index) override;
+    void showMemorySizes(const QString& program, const QString& eeprom) override;
+
+    void setListItems(views::PanelList list, const QStringList& items) override;
+    void selectListItem(views::PanelList list, int index) override;
+    int selectedListItem(views::PanelList list) const override;
+    void setListEnabled(views::PanelList list, bool enabled) override;
+    void setListVisible(views::PanelList list, bool visible) override;
+
+    void setCommandEnabled(views::PanelCommand command, bool enabled) override;
+    void showCalibration(const QString& text) override;
+    void setFuseFieldsVisible(bool visible) override;
+    void setBufferEditingVisible(bool visible) override;
+
 private:
-    [[maybe_unused]] QtScreen& screen_;
+    template <typename T = QWidget>
+    T* control(const char* name) const;
+
+    QtScreen& screen_;
 };

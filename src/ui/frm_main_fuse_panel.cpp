@@ -70,7 +70,8 @@ void AddMemorySizeLabels(frmMain& main) {
     device->setGeometry(twips::toPixels(120, 300, 2400, 360));
     Add<QLabel>(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
     Add<QLabel>(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
-    QObject::connect(device, &QComboBox::activated, [] { devices::Combo_device_Activated(); });
+    QObject::connect(device, &QComboBox::activated,
+                     [](int index) { devices::Combo_device_Activated(index); });
 }
 
 void AddFuseFrame(QWidget* frame4) {

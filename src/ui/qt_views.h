@@ -3,6 +3,7 @@
 #include "ui/frm_about_view.h"
 #include "ui/frm_com_view.h"
 #include "ui/frm_dumps_view.h"
+#include "ui/frm_index_view.h"
 #include "ui/frm_main_device_view.h"
 #include "ui/frm_main_modify_view.h"
 #include "ui/frm_main_status_view.h"
@@ -27,13 +28,14 @@ public:
           places(screen),
           prompts(screen),
           buffer(screen),
-          about(screen) {}
+          about(screen),
+          index(screen) {}
     QtViews(const QtViews&) = delete;
     QtViews& operator=(const QtViews&) = delete;
 
     views::Views bundle() {
         return {&message, &status, &device,  &dumps,  &verify, &port,
-                &update,  &places, &prompts, &buffer, &about};
+                &update,  &places, &prompts, &buffer, &about,  &index};
     }
 
     MessageDialogWidgets message;
@@ -47,4 +49,5 @@ public:
     PromptsWidgets prompts;
     BufferEditorWidgets buffer;
     AboutBoxWidgets about;
+    DeviceIndexWidgets index;
 };

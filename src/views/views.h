@@ -13,6 +13,7 @@ class WindowPlaces;
 class Prompts;
 class BufferEditor;
 class AboutBox;
+class DeviceIndex;
 
 // The views a front end offers the core. Each points at the front end's implementation for the
 // whole run; the front end owns them.
@@ -28,6 +29,7 @@ struct Views {
     Prompts* prompts = nullptr;
     BufferEditor* buffer = nullptr;
     AboutBox* about = nullptr;
+    DeviceIndex* index = nullptr;
 };
 
 }  // namespace views

@@ -1,12 +1,18 @@
 #include "app/main.h"
 #include "app/settings.h"
+#include "devices/fuse_lists.h"
 #include "devices_test_support.h"
 #include "support/core_fixture.h"
 
 namespace {
 using namespace devices;
+using views::PanelList;
 
-class DevicePanel : public CoreFixture {};
+class DevicePanel : public CoreFixture {
+protected:
+    const FakeDevicePanel& panel() const { return views.device; }
+    QString shownDevice() const { return panel().deviceList.value(panel().shownDevice); }
+};
 
 struct PanelCase {
     const char* device;
@@ -67,9 +73,9 @@ const PanelCase kPanels[] = {
      true},
 };
 
-const QString* const kLists[] = {&kComboFstrt,    &kComboRcen,  &kComboRstdisabl, &kComboBoden,
-                                 &kComboBodlevel, &kComboCksel, &kComboEesave,    &kComboPllck,
-                                 &kComboCkopt,    &kComboSut};
+constexpr PanelList kLists[] = {
+    PanelList::Fstrt, PanelList::Rcen,   PanelList::Rstdisbl, PanelList::Boden, PanelList::Bodlevel,
+    PanelList::Cksel, PanelList::Eesave, PanelList::Pllck,    PanelList::Ckopt, PanelList::Sut};
 
 TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
     // From the richest panel, so that every list is refilled and none keeps old items.
@@ -78,15 +84,16 @@ TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
         SCOPED_TRACE(c.device);
         ApplyDevice(c.device);
         for (std::size_t i = 0; i < std::size(kLists); ++i)
-            EXPECT_EQ(RenderList(*kLists[i]), QString::fromUtf8(c.lists[i]))
-                << kLists[i]->toStdString();
-        EXPECT_EQ(RenderList(kComboLockBit),
+            EXPECT_EQ(RenderList(panel().list(kLists[i])), QString::fromUtf8(c.lists[i]))
+                << "list " << i;
+        const FakeDevicePanel::List& lock = panel().list(PanelList::Lock);
+        EXPECT_EQ(RenderList(lock),
                   QStringLiteral("書込み & ベリファイ 禁止 書込み禁止 [プロテクトなし]"));
-        EXPECT_TRUE(screen.isControlVisible(kComboLockBit));
-        EXPECT_EQ(screen.text(kLblReadCalib), QString::fromLatin1(c.calibration));
-        EXPECT_EQ(screen.isEnabled(kCmdFuseRead), c.readEnabled);
-        EXPECT_TRUE(screen.isEnabled(kCmdFuseWrite));
-        EXPECT_TRUE(screen.isControlVisible(kFrame2));
+        EXPECT_TRUE(lock.visible);
+        EXPECT_EQ(panel().calibration, QString::fromLatin1(c.calibration));
+        EXPECT_EQ(panel().readCommandEnabled, c.readEnabled);
+        EXPECT_TRUE(panel().writeCommandEnabled);
+        EXPECT_TRUE(panel().fuseFieldsVisible);
     }
     // Every row of the list is covered.
     EXPECT_EQ(std::size(kPanels), DeviceCatalogue.size());
@@ -94,13 +101,13 @@ TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
 
 TEST_F(DevicePanel, CkselItemsAreEveryBitPatternInAscendingOrder) {
     ApplyDevice("AT90S4433");
-    EXPECT_EQ(screen.items(kComboCksel),
+    EXPECT_EQ(panel().list(PanelList::Cksel).items,
               QStringList({"000", "001", "010", "011", "100", "101", "110", "111"}));
     ApplyDevice("ATtiny12L");
-    EXPECT_EQ(screen.items(kComboCksel).first(), QStringLiteral("0000"));
-    EXPECT_EQ(screen.items(kComboCksel).last(), QStringLiteral("1111"));
+    EXPECT_EQ(panel().list(PanelList::Cksel).items.first(), QStringLiteral("0000"));
+    EXPECT_EQ(panel().list(PanelList::Cksel).items.last(), QStringLiteral("1111"));
     ApplyDevice("ATtiny15L");
-    EXPECT_EQ(screen.items(kComboCksel), QStringList({"00", "01", "10", "11"}));
+    EXPECT_EQ(panel().list(PanelList::Cksel).items, QStringList({"00", "01", "10", "11"}));
 }
 
 TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
@@ -112,34 +119,39 @@ TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
               QStringLiteral("8"));
 
     ApplyDevice("AT90S8515");
-    EXPECT_EQ(screen.text(kLabel3), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
-    EXPECT_EQ(screen.text(kLabel4), QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:512 byte"));
+    EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
+    EXPECT_EQ(panel().eepromSize, QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:512 byte"));
+    EXPECT_TRUE(panel().bufferEditingVisible);
     EXPECT_EQ(st().DeviceCode, 0x38);
     ApplyDevice("ATtiny26L");
     EXPECT_EQ(st().DeviceCode, 0x59);
 }
 
-TEST_F(DevicePanel, TextMatchingNoRowClearsThePanelAndTheDevice) {
+TEST_F(DevicePanel, RefreshingForNoRowSwitchesEveryListAndCommandOff) {
     ApplyDevice("ATtiny26L");
-    screen.setItems(kComboDevice, {QStringLiteral("ATtiny13")});
-    ApplyDeviceSelection();
-    for (const QString* list : kLists) EXPECT_EQ(RenderList(*list), QString::fromLatin1(kOff));
-    EXPECT_FALSE(screen.isControlVisible(kComboLockBit));
-    EXPECT_FALSE(screen.isEnabled(kCmdFuseRead));
-    EXPECT_FALSE(screen.isEnabled(kCmdFuseWrite));
-    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("-"));
-    EXPECT_EQ(st().DeviceCode, 0);
-    EXPECT_EQ(st().FlashWords, 0);
-    EXPECT_EQ(screen.text(kLabel3), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :0 word"));
+    RefreshFuseLists(nullptr);
+    for (const PanelList list : kLists)
+        EXPECT_EQ(RenderList(panel().list(list)), QString::fromLatin1(kOff));
+    EXPECT_FALSE(panel().list(PanelList::Lock).visible);
+    EXPECT_FALSE(panel().readCommandEnabled);
+    EXPECT_FALSE(panel().writeCommandEnabled);
+    EXPECT_EQ(panel().calibration, QStringLiteral("-"));
 }
 
-TEST_F(DevicePanel, EmptySelectionLeavesListsSizesAndCodeAsTheyWere) {
+TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTheyWere) {
     ApplyDevice("ATtiny15L");
-    screen.setItems(kComboDevice, {});
-    FillFuseLists();
-    EXPECT_EQ(st().DeviceCode, 0x56);
-    EXPECT_EQ(st().FlashWords, 512);
-    EXPECT_EQ(RenderList(kComboCksel), QStringLiteral("[00] 01 10 11"));
+    for (const int index : {13, -1}) {
+        SCOPED_TRACE(index);
+        SelectDevice(index);
+        EXPECT_EQ(st().SelectedDevice.entry, nullptr);
+        EXPECT_EQ(panel().shownDevice, -1);
+        ApplyDeviceSelection();
+        EXPECT_EQ(st().DeviceCode, 0x56);
+        EXPECT_EQ(st().FlashWords, 512);
+        EXPECT_EQ(RenderList(panel().list(PanelList::Cksel)), QStringLiteral("[00] 01 10 11"));
+        EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+                  QStringLiteral("1"));
+    }
 }
 
 TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
@@ -155,8 +167,10 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
                               QString::fromLatin1(c.stored));
         FillDeviceList();
         SelectSavedDevice();
-        EXPECT_EQ(screen.text(kComboDevice), QString::fromUtf8(c.selected));
-        EXPECT_EQ(st().DeviceCode, FindDeviceEntry(QString::fromUtf8(c.selected))->code);
+        EXPECT_EQ(shownDevice(), QString::fromUtf8(c.selected));
+        ASSERT_NE(st().SelectedDevice.entry, nullptr);
+        EXPECT_EQ(ListText(*st().SelectedDevice.entry), QString::fromUtf8(c.selected));
+        EXPECT_EQ(st().DeviceCode, st().SelectedDevice.entry->code);
     }
 }
 
@@ -164,7 +178,7 @@ TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
     ApplyDevice("ATtiny12L");
     st().FlashImage[10] = 0x12;
     st().EepromImage[3] = 0x34;
-    screen.setCurrentIndex(kComboDevice, IndexOf("AT90S8515"));
+    SelectDevice(IndexOf("AT90S8515"));
     Combo_device_Click();
     EXPECT_EQ(st().FlashImage[10], 0xFF);
     EXPECT_EQ(st().EepromImage[3], 0xFF);
@@ -174,16 +188,19 @@ TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
 TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     ApplyDevice("ATtiny26L");
     st().FlashImage[0] = 0x12;
+    // The list shows the user's pick before it notifies.
     app::RunExclusive([&] {
-        screen.setCurrentIndex(kComboDevice, IndexOf("AT90S8515"));
-        Combo_device_Activated();
+        views.device.shownDevice = IndexOf("AT90S8515");
+        Combo_device_Activated(IndexOf("AT90S8515"));
     });
-    EXPECT_EQ(screen.text(kComboDevice), QStringLiteral("ATtiny26L"));
+    EXPECT_EQ(shownDevice(), QStringLiteral("ATtiny26L"));
+    EXPECT_EQ(ListText(*st().SelectedDevice.entry), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(st().DeviceCode, 0x59);
     EXPECT_EQ(st().FlashImage[0], 0x12);
 
-    screen.setCurrentIndex(kComboDevice, IndexOf("AT90S8515"));
-    Combo_device_Activated();
+    views.device.shownDevice = IndexOf("AT90S8515");
+    Combo_device_Activated(IndexOf("AT90S8515"));
+    EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8515"));
     EXPECT_EQ(st().DeviceCode, 0x38);
     EXPECT_EQ(st().FlashImage[0], 0xFF);
 }
@@ -191,12 +208,12 @@ TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
     app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
     app::Main();
-    EXPECT_EQ(screen.items(kComboDevice).size(), 13);
-    EXPECT_EQ(screen.items(kComboDevice).value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
-    EXPECT_EQ(screen.text(kComboDevice), QStringLiteral("AT90S8535"));
+    EXPECT_EQ(panel().deviceList.size(), 13);
+    EXPECT_EQ(panel().deviceList.value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
+    EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8535"));
     EXPECT_EQ(st().DeviceCode, 0x68);
-    EXPECT_EQ(screen.text(kLabel3), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
-    EXPECT_EQ(RenderList(kComboFstrt), QStringLiteral("[Enable] Disable"));
+    EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
+    EXPECT_EQ(RenderList(panel().list(PanelList::Fstrt)), QStringLiteral("[Enable] Disable"));
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
               QStringLiteral("12"));
 }

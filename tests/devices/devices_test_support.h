@@ -2,11 +2,10 @@
 
 #include <QStringList>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
-#include "devices/panel_controls.h"
+#include "support/fake_device_panel.h"
 #include "support/test_values.h"
 
 // Readable QString values in failure messages.
@@ -14,7 +13,7 @@
 // Fills the device list and applies entry `index`, as a start-up with that stored index does.
 inline void ApplyDevice(int index) {
     devices::FillDeviceList();
-    app::state().screen->setCurrentIndex(devices::kComboDevice, index);
+    devices::SelectDevice(index);
     devices::ApplyDeviceSelection();
 }
 
@@ -29,15 +28,14 @@ inline void ApplyDevice(const char* listText) { ApplyDevice(IndexOf(listText)); 
 
 // A list as one line: its items with the selected one in brackets ("Enable [Disable]"), long
 // lists as their length and selection ("16 items [0010]"), a disabled list prefixed with "x ".
-inline QString RenderList(const QString& list) {
-    const Screen& screen = *app::state().screen;
-    const QStringList items = screen.items(list);
-    const int selected = screen.currentIndex(list);
-    QString line = screen.isEnabled(list) ? QString() : QStringLiteral("x ");
-    if (items.size() > 4)
-        return line + QStringLiteral("%1 items [%2]").arg(items.size()).arg(items.value(selected));
+inline QString RenderList(const FakeDevicePanel::List& list) {
+    QString line = list.enabled ? QString() : QStringLiteral("x ");
+    if (list.items.size() > 4)
+        return line + QStringLiteral("%1 items [%2]")
+                          .arg(list.items.size())
+                          .arg(list.items.value(list.index));
     QStringList shown;
-    for (int i = 0; i < items.size(); ++i)
-        shown << (i == selected ? u'[' + items[i] + u']' : items[i]);
+    for (int i = 0; i < list.items.size(); ++i)
+        shown << (i == list.index ? u'[' + list.items[i] + u']' : list.items[i]);
     return line + shown.join(u' ');
 }

@@ -8,6 +8,7 @@
 
 namespace {
 using namespace devices;
+using views::PanelList;
 
 const QString kWarning = QStringLiteral(
     "ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/"
@@ -17,8 +18,9 @@ const QString kWarning = QStringLiteral(
 class FuseLayouts : public CoreFixture {
 protected:
     // Picks the item of that text in a list, as the user would.
-    void Pick(const QString& list, const char* item) {
-        const int index = static_cast<int>(screen.items(list).indexOf(QString::fromUtf8(item)));
+    void Pick(PanelList list, const char* item) {
+        const int index =
+            static_cast<int>(views.device.list(list).items.indexOf(QString::fromUtf8(item)));
         ASSERT_GE(index, 0) << item;
         SelectPanelListIndex(list, index);
     }
@@ -27,7 +29,7 @@ protected:
 
 struct Composition {
     const char* device;
-    std::vector<std::pair<const QString*, const char*>> picks;
+    std::vector<std::pair<PanelList, const char*>> picks;
     const FuseLayout* layout;
     int expected;
 };
@@ -36,36 +38,39 @@ TEST_F(FuseLayouts, ListsComposeTheBytesEachFamilyWrites) {
     const Composition cases[] = {
         {"ATtiny12L", {}, &kFuseA, 0xD2},
         {"ATtiny12L",
-         {{&kComboCksel, "1111"},
-          {&kComboBoden, "Enable"},
-          {&kComboBodlevel, "2.7V"},
-          {&kComboRstdisabl, "PB5:I/O"}},
+         {{PanelList::Cksel, "1111"},
+          {PanelList::Boden, "Enable"},
+          {PanelList::Bodlevel, "2.7V"},
+          {PanelList::Rstdisbl, "PB5:I/O"}},
          &kFuseA,
          0x0F},
         {"ATtiny15L", {}, &kFuseB, 0xD4},
-        {"ATtiny15L", {{&kComboCksel, "11"}}, &kFuseB, 0xD7},
-        {"ATtiny15L", {{&kComboBoden, "Enable"}, {&kComboBodlevel, "4.0V"}}, &kFuseB, 0x14},
+        {"ATtiny15L", {{PanelList::Cksel, "11"}}, &kFuseB, 0xD7},
+        {"ATtiny15L", {{PanelList::Boden, "Enable"}, {PanelList::Bodlevel, "4.0V"}}, &kFuseB, 0x14},
         {"ATtiny26L", {}, &kFuseC, 0xE1},
         {"ATtiny26L",
-         {{&kComboPllck, "0"}, {&kComboCkopt, "0"}, {&kComboSut, "01"}, {&kComboCksel, "1010"}},
+         {{PanelList::Pllck, "0"},
+          {PanelList::Ckopt, "0"},
+          {PanelList::Sut, "01"},
+          {PanelList::Cksel, "1010"}},
          &kFuseC,
          0x1A},
         {"ATtiny26L", {}, &kFuseD, 0xF7},
-        {"ATtiny26L", {{&kComboEesave, "Enable"}, {&kComboBoden, "Enable"}}, &kFuseD, 0xF2},
+        {"ATtiny26L", {{PanelList::Eesave, "Enable"}, {PanelList::Boden, "Enable"}}, &kFuseD, 0xF2},
         {"AT90S4433", {}, &kFuseH, 0xBA},
         {"AT90S4433",
-         {{&kComboCksel, "111"}, {&kComboBoden, "Enable"}, {&kComboBodlevel, "4.0V"}},
+         {{PanelList::Cksel, "111"}, {PanelList::Boden, "Enable"}, {PanelList::Bodlevel, "4.0V"}},
          &kFuseH,
          0xA7},
         {"AT90S2323", {}, &kFuseGFstrt, 0xBE},
-        {"AT90S8535", {{&kComboFstrt, "Disable"}}, &kFuseGFstrt, 0xBF},
+        {"AT90S8535", {{PanelList::Fstrt, "Disable"}}, &kFuseGFstrt, 0xBF},
         {"AT90S2343", {}, &kFuseGRcen, 0xBE},
-        {"AT90S2343", {{&kComboRcen, "Disable"}}, &kFuseGRcen, 0xBF},
+        {"AT90S2343", {{PanelList::Rcen, "Disable"}}, &kFuseGRcen, 0xBF},
     };
     for (const Composition& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " expecting 0x" << std::hex << c.expected);
         ApplyDevice(c.device);
-        for (const auto& [list, item] : c.picks) Pick(*list, item);
+        for (const auto& [list, item] : c.picks) Pick(list, item);
         EXPECT_EQ(ComposeFuseByte(*c.layout), c.expected);
     }
 }
@@ -75,7 +80,7 @@ TEST_F(FuseLayouts, LockListComposesL1AndL2) {
     const int l1[] = {0xF9, 0xFD, 0xFF};
     const int l2[] = {0xFC, 0xFE, 0xFF};
     for (int index = 0; index < 3; ++index) {
-        screen.setCurrentIndex(kComboLockBit, index);
+        views.device.pick(PanelList::Lock, index);
         EXPECT_EQ(ComposeLockByte(kLockL1Bytes), l1[index]);
         EXPECT_EQ(ComposeLockByte(kLockL2Bytes), l2[index]);
     }
@@ -85,7 +90,7 @@ struct Decoding {
     const char* device;
     const FuseLayout* layout;
     int value;
-    std::map<const QString*, const char*> shown;
+    std::map<PanelList, const char*> shown;
 };
 
 TEST_F(FuseLayouts, BytesDecodeIntoTheListsIgnoringUnusedBits) {
@@ -93,52 +98,56 @@ TEST_F(FuseLayouts, BytesDecodeIntoTheListsIgnoringUnusedBits) {
         {"ATtiny12L",
          &kFuseA,
          0xD2,
-         {{&kComboCksel, "0010"},
-          {&kComboRstdisabl, "PB5:Reset"},
-          {&kComboBoden, "Disable"},
-          {&kComboBodlevel, "1.8V"}}},
+         {{PanelList::Cksel, "0010"},
+          {PanelList::Rstdisbl, "PB5:Reset"},
+          {PanelList::Boden, "Disable"},
+          {PanelList::Bodlevel, "1.8V"}}},
         // Bit 5 is not looked at.
         {"ATtiny12L",
          &kFuseA,
          0xF2,
-         {{&kComboCksel, "0010"},
-          {&kComboRstdisabl, "PB5:Reset"},
-          {&kComboBoden, "Disable"},
-          {&kComboBodlevel, "1.8V"}}},
+         {{PanelList::Cksel, "0010"},
+          {PanelList::Rstdisbl, "PB5:Reset"},
+          {PanelList::Boden, "Disable"},
+          {PanelList::Bodlevel, "1.8V"}}},
         // Bits 5, 3 and 2 are not looked at.
         {"ATtiny15L",
          &kFuseB,
          0x3B,
-         {{&kComboCksel, "11"},
-          {&kComboRstdisabl, "PB5:Reset"},
-          {&kComboBoden, "Enable"},
-          {&kComboBodlevel, "4.0V"}}},
+         {{PanelList::Cksel, "11"},
+          {PanelList::Rstdisbl, "PB5:Reset"},
+          {PanelList::Boden, "Enable"},
+          {PanelList::Bodlevel, "4.0V"}}},
         {"ATtiny26L",
          &kFuseC,
          0x5C,
-         {{&kComboPllck, "0"}, {&kComboCkopt, "1"}, {&kComboSut, "01"}, {&kComboCksel, "1100"}}},
+         {{PanelList::Pllck, "0"},
+          {PanelList::Ckopt, "1"},
+          {PanelList::Sut, "01"},
+          {PanelList::Cksel, "1100"}}},
         // Bits 7..5 and 3 are not looked at.
         {"ATtiny26L",
          &kFuseD,
          0x1A,
-         {{&kComboRstdisabl, "PB7:Reset"},
-          {&kComboEesave, "Enable"},
-          {&kComboBodlevel, "2.7V"},
-          {&kComboBoden, "Enable"}}},
+         {{PanelList::Rstdisbl, "PB7:Reset"},
+          {PanelList::Eesave, "Enable"},
+          {PanelList::Bodlevel, "2.7V"},
+          {PanelList::Boden, "Enable"}}},
         {"AT90S4433",
          &kFuseH,
          0x4D,
-         {{&kComboBodlevel, "4.0V"}, {&kComboBoden, "Disable"}, {&kComboCksel, "101"}}},
-        {"AT90S2323", &kFuseEFstrt, 0x3E, {{&kComboFstrt, "Enable"}}},
-        {"AT90S2323", &kFuseEFstrt, 0xBF, {{&kComboFstrt, "Disable"}}},
-        {"AT90S2343", &kFuseERcen, 0xC1, {{&kComboRcen, "Disable"}}},
+         {{PanelList::Bodlevel, "4.0V"}, {PanelList::Boden, "Disable"}, {PanelList::Cksel, "101"}}},
+        {"AT90S2323", &kFuseEFstrt, 0x3E, {{PanelList::Fstrt, "Enable"}}},
+        {"AT90S2323", &kFuseEFstrt, 0xBF, {{PanelList::Fstrt, "Disable"}}},
+        {"AT90S2343", &kFuseERcen, 0xC1, {{PanelList::Rcen, "Disable"}}},
     };
     for (const Decoding& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " 0x" << std::hex << c.value);
         ApplyDevice(c.device);
         DecodeFuseByte(*c.layout, static_cast<std::uint8_t>(c.value));
         for (const auto& [list, item] : c.shown)
-            EXPECT_EQ(screen.text(*list), QString::fromUtf8(item)) << list->toStdString();
+            EXPECT_EQ(views.device.shownItem(list), QString::fromUtf8(item))
+                << "list " << static_cast<int>(list);
     }
 }
 
@@ -158,9 +167,9 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.value);
         for (const int before : {0, 1}) {
-            screen.setCurrentIndex(kComboLockBit, before);
+            views.device.pick(PanelList::Lock, before);
             DecodeLockByte(*c.reading, static_cast<std::uint8_t>(c.value));
-            EXPECT_EQ(screen.currentIndex(kComboLockBit), c.index < 0 ? before : c.index);
+            EXPECT_EQ(views.device.list(PanelList::Lock).index, c.index < 0 ? before : c.index);
         }
     }
 }
@@ -170,18 +179,18 @@ TEST_F(FuseLayouts, ResetPinWarningComesWithEverySelectionOfIoOnTheTinyDevicesOn
         SCOPED_TRACE(device);
         ApplyDevice(device);
         const int before = Warnings();
-        SelectPanelListIndex(kComboRstdisabl, 1);
+        SelectPanelListIndex(PanelList::Rstdisbl, 1);
         EXPECT_EQ(Warnings(), before);
-        SelectPanelListIndex(kComboRstdisabl, 0);
-        SelectPanelListIndex(kComboRstdisabl, 0);
+        SelectPanelListIndex(PanelList::Rstdisbl, 0);
+        SelectPanelListIndex(PanelList::Rstdisbl, 0);
         EXPECT_EQ(Warnings(), before + 2);
-        EXPECT_EQ(screen.text(kComboRstdisabl).right(3), QStringLiteral("I/O"));
+        EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl).right(3), QStringLiteral("I/O"));
     }
     ApplyDevice("ATtiny26L");
     const int before = Warnings();
     DecodeFuseByte(kFuseD, 0xE7);
     EXPECT_EQ(Warnings(), before + 1);
-    EXPECT_EQ(screen.text(kComboRstdisabl), QStringLiteral("PB7:I/O"));
+    EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
 }
 
 TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {

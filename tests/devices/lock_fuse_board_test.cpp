@@ -1,4 +1,3 @@
-#include "app/screen.h"
 #include "devices/lock_fuse_read.h"
 #include "devices/lock_fuse_write.h"
 #include "devices/reset_pin_warning.h"
@@ -8,10 +7,12 @@
 
 namespace {
 using namespace devices;
+using views::PanelList;
 
-const QString kPanelLists[] = {kComboFstrt,    kComboRcen,  kComboRstdisabl, kComboBoden,
-                               kComboBodlevel, kComboCksel, kComboEesave,    kComboPllck,
-                               kComboCkopt,    kComboSut,   kComboLockBit};
+constexpr PanelList kPanelLists[] = {PanelList::Fstrt,  PanelList::Rcen,     PanelList::Rstdisbl,
+                                     PanelList::Boden,  PanelList::Bodlevel, PanelList::Cksel,
+                                     PanelList::Eesave, PanelList::Pllck,    PanelList::Ckopt,
+                                     PanelList::Sut,    PanelList::Lock};
 
 class LockFuseBoard : public BoardFixture {
 protected:
@@ -30,19 +31,19 @@ protected:
     }
     QStringList Panel() const {
         QStringList shown;
-        for (const QString& list : kPanelLists) shown << RenderList(list);
+        for (const PanelList list : kPanelLists) shown << RenderList(views.device.list(list));
         return shown;
     }
     QString Shown() const { return views.message.shownText(); }
     // Picks the item after the default in every applicable list.
     void PickOtherThanDefaults() {
-        for (const QString& list : kPanelLists) {
-            if (!screen.isEnabled(list) || list == kComboLockBit) continue;
-            SelectPanelListIndex(list, (screen.currentIndex(list) + 1) %
-                                           static_cast<int>(screen.items(list).size()));
+        for (const PanelList list : kPanelLists) {
+            const FakeDevicePanel::List& shown = views.device.list(list);
+            if (!shown.enabled || list == PanelList::Lock) continue;
+            SelectPanelListIndex(list, (shown.index + 1) % static_cast<int>(shown.items.size()));
         }
         // Write protection only: a read-protected chip no longer shows its signature.
-        screen.setCurrentIndex(kComboLockBit, 1);
+        views.device.pick(PanelList::Lock, 1);
     }
 };
 
@@ -71,29 +72,29 @@ TEST_F(LockFuseBoard, WritingThenReadingBackGivesTheSameListsOnEveryReadableDevi
 TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
     const struct {
         const char* device;
-        std::vector<std::pair<const QString*, int>> picks;
+        std::vector<std::pair<PanelList, int>> picks;
         QStringList commands;
     } cases[] = {
         {"ATtiny12L", {}, {"A", "P", "u D2", "L", "A", "P", "l FF", "L"}},
         {"ATtiny15L", {}, {"A", "P", "u D4", "L", "A", "P", "l FF", "L"}},
-        {"ATtiny15L", {{&kComboCksel, 3}}, {"A", "P", "u D7", "L", "A", "P", "l FF", "L"}},
+        {"ATtiny15L", {{PanelList::Cksel, 3}}, {"A", "P", "u D7", "L", "A", "P", "l FF", "L"}},
         {"ATtiny26L",
          {},
          {"A", "P", "u E1", "L", "A", "P", "; AC A8 00 F7", "L", "A", "P", "; AC E0 00 FF", "L"}},
         {"ATtiny26L",
-         {{&kComboLockBit, 1}},
+         {{PanelList::Lock, 1}},
          {"A", "P", "u E1", "L", "A", "P", "; AC A8 00 F7", "L", "A", "P", "; AC E0 00 FE", "L"}},
         {"AT90S4433", {}, {"A", "P", "f BA", "L", "A", "P", "l FF", "L"}},
-        {"AT90S2323", {{&kComboLockBit, 0}}, {"A", "P", "f BE", "L", "A", "P", "l F9", "L"}},
-        {"AT90S2343", {{&kComboRcen, 1}}, {"A", "P", "f BF", "L", "A", "P", "l FF", "L"}},
-        {"AT90S8535", {{&kComboLockBit, 1}}, {"A", "P", "f BE", "L", "A", "P", "l FD", "L"}},
+        {"AT90S2323", {{PanelList::Lock, 0}}, {"A", "P", "f BE", "L", "A", "P", "l F9", "L"}},
+        {"AT90S2343", {{PanelList::Rcen, 1}}, {"A", "P", "f BF", "L", "A", "P", "l FF", "L"}},
+        {"AT90S8535", {{PanelList::Lock, 1}}, {"A", "P", "f BE", "L", "A", "P", "l FD", "L"}},
         {"AT90S8515", {}, {"A", "P", "l FF", "L"}},
         {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", {}, {"A", "P", "l FF", "L"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
         ApplyDevice(c.device);
-        for (const auto& [list, index] : c.picks) screen.setCurrentIndex(*list, index);
+        for (const auto& [list, index] : c.picks) views.device.pick(list, index);
         cmdFuseWrite_Click();
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
         EXPECT_EQ(views.status.text(views::Panel::Message),
@@ -104,7 +105,7 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
 TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
     ApplyDevice("ATtiny26L");
     cmdFuseRead_Click();
-    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("0xA4 0xA7 0xAA 0xAD "));
+    EXPECT_EQ(views.device.calibration, QStringLiteral("0xA4 0xA7 0xAA 0xAD "));
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", ": 58 08 00", "L",
                                                  "A", "P", "F", "L", "A", "P", "o", "L"}));
     const QStringList traced = Traced();
@@ -129,7 +130,7 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
 
     ApplyDevice("ATtiny12L");
     cmdFuseRead_Click();
-    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("0x9A"));
+    EXPECT_EQ(views.device.calibration, QStringLiteral("0x9A"));
     // Only the ATtiny26L traces headers.
     EXPECT_EQ(traceText().count(QStringLiteral("<< Read Fuse Bit >>")), 1);
 }
@@ -138,7 +139,7 @@ TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
     board.chip(0x59).fuseHigh = 0xE7;
     ApplyDevice("ATtiny26L");
     cmdFuseRead_Click();
-    EXPECT_EQ(screen.text(kComboRstdisabl), QStringLiteral("PB7:I/O"));
+    EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
     const QStringList traced = Traced();
     qsizetype warning = -1;
     for (qsizetype i = 0; i < traced.size() && warning < 0; ++i)
@@ -169,8 +170,8 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
     st().LockByte = 0xFD;
     cmdFuseRead_Click();
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", "F", "L", "A"}));
-    EXPECT_EQ(screen.text(kLblReadCalib), QStringLiteral("0x42"));
-    EXPECT_EQ(screen.text(kComboLockBit), QStringLiteral("書込み禁止"));
+    EXPECT_EQ(views.device.calibration, QStringLiteral("0x42"));
+    EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み禁止"));
     EXPECT_EQ(Shown(), QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
@@ -202,10 +203,10 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
 
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
     ApplyDevice("AT90S8515");
-    screen.setCurrentIndex(kComboLockBit, 0);
+    views.device.pick(PanelList::Lock, 0);
     cmdFuseRead_Click();
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
-    EXPECT_EQ(screen.text(kComboLockBit), QStringLiteral("書込み & ベリファイ 禁止"));
+    EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み & ベリファイ 禁止"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("Lock/Fuse bit リードが完了しました。"));
     EXPECT_FALSE(views.message.open);

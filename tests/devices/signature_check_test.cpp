@@ -80,12 +80,24 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
     }
 }
 
+TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
+    for (const DeviceEntry& entry : DeviceCatalogue) {
+        SCOPED_TRACE(entry.listText);
+        ApplyDevice(entry.listText);
+        Answer(Bytes({entry.partByte, entry.sizeByte, 0x1E}));
+        status = 0;
+        CheckSignature(words, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(words, entry.flashWords);
+    }
+}
+
 TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
     ApplyDevice("ATtiny26L");
-    screen.setCurrentIndex(kComboLockBit, 0);
+    views.device.pick(views::PanelList::Lock, 0);
     Answer(Bytes({0x01, 0x01, 0x01}));
     CheckSignature(words, status);
-    EXPECT_EQ(screen.text(kComboLockBit), QStringLiteral("プロテクトなし"));
+    EXPECT_EQ(views.device.shownItem(views::PanelList::Lock), QStringLiteral("プロテクトなし"));
     EXPECT_EQ(status, 1);
 }
 

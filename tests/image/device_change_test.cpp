@@ -9,7 +9,7 @@ class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
     devices::FillDeviceList();
-    screen.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), 0);
+    devices::SelectDevice(0);
     st().FlashImage.fill(0x12);
     st().EepromImage.fill(0x34);
     devices::Combo_device_Click();

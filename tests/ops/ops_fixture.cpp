@@ -9,7 +9,7 @@
 
 void OpsFixture::selectDevice(int index) {
     devices::FillDeviceList();
-    screen.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), index);
+    devices::SelectDevice(index);
     devices::Combo_device_Click();
 }
 

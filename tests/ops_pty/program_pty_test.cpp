@@ -33,7 +33,7 @@ protected:
         app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList();
-        screen_.setCurrentIndex(QStringLiteral("frmMain.Combo_device"), kAttiny26l);
+        devices::SelectDevice(kAttiny26l);
         devices::Combo_device_Click();
     }
 

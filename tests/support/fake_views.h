@@ -2,6 +2,7 @@
 
 #include "support/fake_about_box.h"
 #include "support/fake_buffer_editor.h"
+#include "support/fake_device_index.h"
 #include "support/fake_device_panel.h"
 #include "support/fake_dump_views.h"
 #include "support/fake_message_dialog.h"
@@ -17,7 +18,7 @@
 struct FakeViews {
     views::Views bundle() {
         return {&message, &status, &device,  &dumps,  &verify, &port,
-                &update,  &places, &prompts, &buffer, &about};
+                &update,  &places, &prompts, &buffer, &about,  &index};
     }
 
     FakeMessageDialog message;
@@ -31,4 +32,5 @@ struct FakeViews {
     FakePrompts prompts;
     FakeBufferEditor buffer;
     FakeAboutBox about;
+    FakeDeviceIndex index;
 };

@@ -22,6 +22,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
+#include "devices/device_selection.h"
 #include "support/widget_fixture.h"
 #include "ui/com_port.h"
 #include "ui/device_index.h"
@@ -68,11 +69,10 @@ protected:
         });
     }
     void selectDevice(const QString& text) {
-        screen.setItems(QStringLiteral("frmMain.Combo_device"),
-                        {QStringLiteral("ATtiny12L"), text});
+        devices::FillDeviceList();
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
-        list->setCurrentIndex(list->findText(text));
+        devices::SelectDevice(list->findText(text));
         ASSERT_EQ(list->currentText(), text);
     }
 };
@@ -124,6 +124,8 @@ TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
 
 TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     screen.show(kMain);
+    ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
+    EXPECT_FALSE(screen.isLoaded(kIndex));
     ui::ShowDeviceIndex();
     QWidget* index = screen.window(kIndex);
     ASSERT_NE(index, nullptr);

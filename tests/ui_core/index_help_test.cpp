@@ -1,84 +1,79 @@
 #include <QFile>
 
 #include "devices/catalogue.h"
+#include "devices/device_selection.h"
 #include "ui/device_index.h"
 #include "ui/help.h"
 #include "ui_core/windows_fixture.h"
 
 namespace {
 
+using views::Socket;
+
 const QString kIndex = QStringLiteral("frmIndex");
 constexpr views::PlacedWindow kIndexPlace = views::PlacedWindow::DeviceIndex;
-const char* const kMarkers[] = {"DUT_08", "DUT_20A", "DUT_20", "DUT_28", "DUT_40"};
-constexpr Rgb kGrey{128, 128, 128};
-constexpr Rgb kDarkRed{192, 0, 0};
 
 class DeviceIndex : public WindowsFixture {
 protected:
-    void selectDevice(const QString& listText) {
-        const QString list = QStringLiteral("frmMain.Combo_device");
-        screen.setItems(list, {listText});
-        screen.setCurrentIndex(list, 0);
+    // Selects catalogue row `index` (none when there is no such row).
+    void selectDevice(int index) {
+        devices::FillDeviceList();
+        devices::SelectDevice(index);
     }
-    Rgb marker(const char* name) { return screen.color(kIndex + u'.' + QLatin1String(name)); }
+    static int IndexOf(const char* listText) {
+        for (std::size_t i = 0; i < devices::DeviceCatalogue.size(); ++i)
+            if (devices::ListText(devices::DeviceCatalogue[i]) == QString::fromUtf8(listText))
+                return static_cast<int>(i);
+        return -1;
+    }
 };
 
-TEST_F(DeviceIndex, MarksTheSocketOfTheSelectedDeviceByItsFirstNineCharacters) {
+TEST_F(DeviceIndex, MarksTheSocketOfTheSelectedDevice) {
     const struct {
-        const char* listText;
-        const char* red;  // nullptr: every marker grey
+        const char* listText;  // nullptr: no device selected
+        Socket socket;
     } cases[] = {
-        {"AT90S4414", "DUT_40"},
-        {"AT90S8535", "DUT_40"},
-        {"ATtiny12L", "DUT_08"},
-        {"AT90S2343", "DUT_08"},
-        {"ATtiny26L", "DUT_20A"},
-        {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", "DUT_20"},
-        {"AT90S1200 (外部ｸﾛｯｸ)", "DUT_20"},
-        {"AT90S4433", "DUT_28"},
-        {"AT90S4433 anders", "DUT_28"},  // only nine characters count
-        {"AT90S9999", nullptr},
-        {"at90s4414", nullptr},
-        {"", nullptr},
+        {"AT90S4414", Socket::Pin40},
+        {"AT90S8535", Socket::Pin40},
+        {"ATtiny12L", Socket::Pin8},
+        {"AT90S2343", Socket::Pin8},
+        {"ATtiny26L", Socket::Pin20Second},
+        {"AT90S1200A(内部RCｸﾛｯｸ1MHz)", Socket::Pin20},
+        {"AT90S1200 (外部ｸﾛｯｸ)", Socket::Pin20},
+        {"AT90S4433", Socket::Pin28},
+        {nullptr, Socket::None},
     };
-    screen.load(kIndex);
     for (const auto& c : cases) {
-        selectDevice(QString::fromUtf8(c.listText));
-        for (const char* m : kMarkers) screen.setColor(kIndex + u'.' + QLatin1String(m), kDarkRed);
+        SCOPED_TRACE(c.listText ? c.listText : "(none)");
+        selectDevice(c.listText ? IndexOf(c.listText) : -1);
+        views.index.shown.clear();
         ui::DUT_COLOR_CHANGE();
-        for (const char* m : kMarkers) {
-            const bool red = c.red && QLatin1String(c.red) == QLatin1String(m);
-            EXPECT_EQ(marker(m), red ? kDarkRed : kGrey) << c.listText << " " << m;
-        }
+        EXPECT_EQ(views.index.shown, std::vector<Socket>{c.socket});
     }
 }
 
-TEST_F(DeviceIndex, EveryCatalogueEntryLightsExactlyOneMarker) {
-    screen.load(kIndex);
+TEST_F(DeviceIndex, EveryCatalogueEntryMarksASocket) {
     for (const devices::DeviceEntry& entry : devices::DeviceCatalogue) {
-        selectDevice(QString::fromUtf8(entry.listText));
+        selectDevice(devices::CatalogueIndex(entry));
         ui::DUT_COLOR_CHANGE();
-        int red = 0;
-        for (const char* m : kMarkers) red += marker(m) == kDarkRed;
-        EXPECT_EQ(red, 1) << entry.listText;
-        EXPECT_EQ(marker(kMarkers[entry.socketMarker - 1]), kDarkRed) << entry.listText;
+        ASSERT_FALSE(views.index.shown.empty());
+        EXPECT_NE(views.index.shown.back(), Socket::None) << entry.listText;
+        EXPECT_EQ(views.index.shown.back(), entry.socket) << entry.listText;
     }
 }
 
 TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
-    selectDevice(QStringLiteral("AT90S4414"));
+    selectDevice(IndexOf("AT90S4414"));
     ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
     EXPECT_FALSE(screen.isLoaded(kIndex));
     EXPECT_FALSE(views.places.isOpen(kIndexPlace));
 
-    // The markers are still the screen's: its stand-in window holds them once the window opens.
-    screen.load(kIndex);
+    views.index.shown.clear();
     store("IndLeft", QStringLiteral("1200"));
     store("IndTop", QStringLiteral("2400"));
     ui::mmuIndex_Click();
     EXPECT_TRUE(views.places.isVisible(kIndexPlace));
-    EXPECT_EQ(marker("DUT_40"), kDarkRed);
-    EXPECT_EQ(marker("DUT_08"), kGrey);
+    EXPECT_EQ(views.index.shown, std::vector<Socket>{Socket::Pin40});
     EXPECT_EQ(views.places.place(kIndexPlace).left, 1200);
     EXPECT_EQ(views.places.place(kIndexPlace).top, 2400);
 

@@ -1,0 +1,124 @@
+#include "ui/frm_main_device_view.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "ui/qt_screen.h"
+
+namespace {
+
+using views::PanelCommand;
+using views::PanelList;
+
+const char* ListName(PanelList list) {
+    switch (list) {
+        case PanelList::Fstrt:
+            return "Combo_FSTRT";
+        case PanelList::Rcen:
+            return "Combo_RCEN";
+        case PanelList::Rstdisbl:
+            return "Combo_RSTDISABL";
+        case PanelList::Boden:
+            return "Combo_BODEN";
+        case PanelList::Bodlevel:
+            return "Combo_BODLEVEL";
+        case PanelList::Cksel:
+            return "Combo_CKSEL";
+        case PanelList::Eesave:
+            return "Combo_EESAVE";
+        case PanelList::Pllck:
+            return "Combo_PLLCK";
+        case PanelList::Ckopt:
+            return "Combo_CKOPT";
+        case PanelList::Sut:
+            return "Combo_SUT";
+        case PanelList::Lock:
+            break;
+    }
+    return "Combo_LockBit";
+}
+
+const char* CommandName(PanelCommand command) {
+    return command == PanelCommand::ReadLockFuse ? "cmdFuseRead" : "cmdFuseWrite";
+}
+
+// Refilling a list is no pick: it notifies nobody, and shows no item until one is selected.
+void Fill(QComboBox* list, const QStringList& items) {
+    if (!list) return;
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+}
+
+void SetText(QLabel* label, const QString& text) {
+    if (label) label->setText(text);
+}
+
+void SetVisible(QWidget* widget, bool visible) {
+    if (widget) widget->setVisible(visible);
+}
+
+void SetEnabled(QWidget* widget, bool enabled) {
+    if (widget) widget->setEnabled(enabled);
+}
+
+}  // namespace
+
+template <typename T>
+T* DevicePanelWidgets::control(const char* name) const {
+    QWidget* main = screen_.window(QStringLiteral("frmMain"));
+    return main ? main->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void DevicePanelWidgets::setDeviceList(const QStringList& names) {
+    Fill(control<QComboBox>("Combo_device"), names);
+}
+
+void DevicePanelWidgets::showSelectedDevice(int index) {
+    if (auto* list = control<QComboBox>("Combo_device")) list->setCurrentIndex(index);
+}
+
+void DevicePanelWidgets::showMemorySizes(const QString& program, const QString& eeprom) {
+    SetText(control<QLabel>("Label3"), program);
+    SetText(control<QLabel>("Label4"), eeprom);
+}
+
+void DevicePanelWidgets::setListItems(PanelList list, const QStringList& items) {
+    Fill(control<QComboBox>(ListName(list)), items);
+}
+
+void DevicePanelWidgets::selectListItem(PanelList list, int index) {
+    if (auto* combo = control<QComboBox>(ListName(list))) combo->setCurrentIndex(index);
+}
+
+int DevicePanelWidgets::selectedListItem(PanelList list) const {
+    const auto* combo = control<QComboBox>(ListName(list));
+    return combo ? combo->currentIndex() : -1;
+}
+
+void DevicePanelWidgets::setListEnabled(PanelList list, bool enabled) {
+    SetEnabled(control(ListName(list)), enabled);
+}
+
+void DevicePanelWidgets::setListVisible(PanelList list, bool visible) {
+    SetVisible(control(ListName(list)), visible);
+}
+
+void DevicePanelWidgets::setCommandEnabled(PanelCommand command, bool enabled) {
+    SetEnabled(control<QPushButton>(CommandName(command)), enabled);
+}
+
+void DevicePanelWidgets::showCalibration(const QString& text) {
+    SetText(control<QLabel>("Lbl_READCALIB"), text);
+}
+
+void DevicePanelWidgets::setFuseFieldsVisible(bool visible) {
+    SetVisible(control("Frame2"), visible);
+}
+
+void DevicePanelWidgets::setBufferEditingVisible(bool visible) {
+    SetVisible(control("frmModify"), visible);
+}
