@@ -2,7 +2,7 @@
 # has windows, `ui_<name>` (frm_*.cpp, dialog_update.cpp, qt_screen.cpp). Tests link just the
 # subsystems they need, so a test build does not wait on unrelated code.
 set(MIRETH_SUBSYSTEMS app views link devices image ops ui update)
-set(MIRETH_WIDGET_FILES "/(frm_[^/]*|dialog_update[^/]*|qt_screen|qt_prompts|twips)\\.cpp$")
+set(MIRETH_WIDGET_FILES "/(frm_[^/]*|dialog_update[^/]*|window_registry|qt_prompts|twips)\\.cpp$")
 
 function(mireth_subsystem name)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)

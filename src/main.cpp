@@ -1,16 +1,17 @@
+#include "app/main.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/main.h"
 #include "app/real_clock.h"
 #include "app/single_instance.h"
 #include "app/state.h"
 #include "link/qt_serial_port.h"
 #include "ui/frm_about.h"
-#include "ui/qt_screen.h"
 #include "ui/qt_views.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
@@ -30,12 +31,11 @@ int main(int argc, char* argv[]) {
     if (!lock) return 0;
 
     RealClock clock;
-    QtScreen screen;
-    RegisterWindows(screen);
-    QtViews views(screen);
+    WindowRegistry windows;
+    RegisterWindows(windows);
+    QtViews views(windows);
     SharedState& state = app::state();
     state.clock = &clock;
-    state.screen = &screen;
     state.views = views.bundle();
     state.makePort = [] { return std::make_unique<QtSerialPort>(); };
     state.Com = state.makePort();

@@ -25,8 +25,8 @@
 #include "common/pty_handover.h"
 #include "image/hex_reader.h"
 #include "link/qt_serial_port.h"
-#include "ui/qt_screen.h"
 #include "ui/qt_views.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 
 namespace {
@@ -114,12 +114,11 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
     }
 
     app::resetState();
-    QtScreen screen;
-    RegisterWindows(screen);
-    QtViews views(screen);
+    WindowRegistry windows;
+    RegisterWindows(windows);
+    QtViews views(windows);
     PauseCountingClock clock;
     SharedState& s = app::state();
-    s.screen = &screen;
     s.views = views.bundle();
     s.clock = &clock;
     s.ProgramFolder = dir.path() + u'/';
@@ -141,7 +140,7 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
         std::fprintf(stderr, "the example files could not be read\n");
         return result;
     }
-    auto* program = screen.window(QStringLiteral("frmMain"))
+    auto* program = windows.window(QStringLiteral("frmMain"))
                         ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
 
     result.bytes = 0;
@@ -161,7 +160,7 @@ Result Run(const QString& boardsim, const QStringList& arguments) {
 
     for (const char* window :
          {"frmVerify", "frmMsg", "frmIndex", "frmProgram", "frmEEprom", "frmMain"})
-        screen.unload(QString::fromLatin1(window));
+        windows.unload(QString::fromLatin1(window));
     QApplication::processEvents();
     app::resetState();
     const double childBefore = bench::CpuSeconds(RUSAGE_CHILDREN);

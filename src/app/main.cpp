@@ -29,7 +29,7 @@ void Main() {
     places.open(views::PlacedWindow::Main);
     ui::frmMain_Load();
     // The caption carries the same version text as the About box's version line.
-    places.setMainCaption(QStringLiteral("Mireth ") + VersionText());
+    places.setMainCaption(MainCaption());
     places.show(views::PlacedWindow::Main);
 
     image::ClearFlashImage();

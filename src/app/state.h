@@ -12,7 +12,6 @@
 #include "update/update_dialog_state.h"
 #include "views/views.h"
 
-class Screen;
 class Clock;
 
 // The program-wide variables, under their own names, and the seams in use. One instance lives
@@ -64,7 +63,6 @@ struct SharedState {
     update::UpdateDialogState updateDialog;
 
     // Seams.
-    Screen* screen = nullptr;
     views::Views views;
     Clock* clock = nullptr;
     std::function<std::unique_ptr<SerialPort>()> makePort;  // a new, closed port

@@ -4,7 +4,6 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
@@ -137,7 +136,8 @@ bool OpenMainPort(int number) {
 
 void ReportOpenFailure(const QString& portName) {
     app::state().views.prompts->messageBox(
-        MessageIcon::Critical, MessageButtons::Ok, QStringLiteral("ポートオープン失敗"),
+        views::MessageIcon::Critical, views::MessageButtons::Ok,
+        QStringLiteral("ポートオープン失敗"),
         portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
             QStringLiteral("ポート番号を再設定してください。"));
     app::state().ErrorStatus = 1;

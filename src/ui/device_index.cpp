@@ -1,9 +1,9 @@
 #include "ui/device_index.h"
 
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "devices/device_selection.h"
+#include "views/twips_rect.h"
 #include "views/window_places.h"
 
 namespace ui {
@@ -20,7 +20,7 @@ void ShowDeviceIndex() {
         frmIndex_Load();
     }
     places.show(kIndex);
-    TwipsRect place = places.place(kIndex);
+    views::TwipsRect place = places.place(kIndex);
     place.left = static_cast<float>(
         app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 0));
     place.top = static_cast<float>(

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/messages.h"
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/trace.h"
+#include "app/version.h"
 #include "image/dumps.h"
 #include "image/file_exists.h"
 #include "image/hex_reader.h"
@@ -80,8 +80,6 @@ QString& DialogFileName() {
     return name;
 }
 
-Screen& screen() { return *app::state().screen; }
-
 // "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
 QString QtFilter(const char* filter) {
     const QStringList parts = QString::fromUtf8(filter).split(u'|', Qt::SkipEmptyParts);
@@ -98,7 +96,7 @@ QString QtFilter(const char* filter) {
 // Shows the dialog of one command; the chosen path, or empty when cancelled.
 QString AskFileName(const DialogSpec& spec) {
     if (!spec.keepName) DialogFileName() = QString::fromUtf8(spec.fileName);
-    FileDialogSetup setup;
+    views::FileDialogSetup setup;
     setup.save = spec.save;
     setup.title = QString::fromUtf8(spec.title);
     setup.filter = QtFilter(spec.filter);
@@ -147,9 +145,9 @@ bool LoadDataFile() {
 // Asks before replacing an existing file; true to go on.
 bool MayOverwrite(const QString& path) {
     if (!image::FileExists(path)) return true;
-    return app::state().views.prompts->messageBox(MessageIcon::Information,
-                                                  MessageButtons::OkCancel, image::kSaveTitle,
-                                                  kOverwrite) != MessageAnswer::Cancel;
+    return app::state().views.prompts->messageBox(
+               views::MessageIcon::Information, views::MessageButtons::OkCancel, image::kSaveTitle,
+               kOverwrite) != views::MessageAnswer::Cancel;
 }
 
 // A file the user has chosen to replace holds the image now, so saving over it loses nothing.
@@ -220,8 +218,9 @@ void mnuFileOpenCode_Click() {
         return;
     }
     s.CodeFileName.clear();
-    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                           screen().text(QStringLiteral("frmMain")), kCannotOpen);
+    app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                           views::MessageButtons::Ok, app::MainCaption(),
+                                           kCannotOpen);
 }
 
 void mnuFileOpenData_Click() {
@@ -244,8 +243,9 @@ void mnuFileSave_Click() {
     // names the target instead, and is asked before an existing file is replaced.
     if (s.CodeLoadPartial || s.DataLoadPartial) {
         // The user asked to overwrite: say why a dialog comes up instead.
-        app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                               image::kSaveTitle, kPartlyRead);
+        app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                               views::MessageButtons::Ok, image::kSaveTitle,
+                                               kPartlyRead);
         mnuFileSaveAs_Click();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 using views::AboutLabel;
 
@@ -26,15 +26,15 @@ QString LabelName(AboutLabel label) {
 
 }  // namespace
 
-void AboutBoxWidgets::open() { screen_.load(kAboutWindow); }
+void AboutBoxWidgets::open() { windows_.load(kAboutWindow); }
 
-bool AboutBoxWidgets::isOpen() const { return screen_.isLoaded(kAboutWindow); }
+bool AboutBoxWidgets::isOpen() const { return windows_.isLoaded(kAboutWindow); }
 
 void AboutBoxWidgets::setLabel(AboutLabel label, const QString& text) {
-    if (QWidget* box = screen_.window(kAboutWindow))
+    if (QWidget* box = windows_.window(kAboutWindow))
         if (auto* shown = box->findChild<QLabel*>(LabelName(label))) shown->setText(text);
 }
 
-void AboutBoxWidgets::showModal() { screen_.showModal(kAboutWindow); }
+void AboutBoxWidgets::showModal() { windows_.showModal(kAboutWindow); }
 
-void AboutBoxWidgets::close() { screen_.unload(kAboutWindow); }
+void AboutBoxWidgets::close() { windows_.unload(kAboutWindow); }

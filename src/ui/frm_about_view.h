@@ -2,12 +2,12 @@
 
 #include "views/about_box.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // AboutBox over frmAbout.
 class AboutBoxWidgets final : public views::AboutBox {
 public:
-    explicit AboutBoxWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit AboutBoxWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void open() override;
     bool isOpen() const override;
@@ -16,5 +16,5 @@ public:
     void close() override;
 
 private:
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

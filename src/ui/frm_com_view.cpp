@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace {
 const QString kComWindow = QStringLiteral("frmCom");
@@ -13,24 +13,24 @@ constexpr const char* kDeviceList = "Combo_path";
 }  // namespace
 
 QComboBox* PortDialogWidgets::list(const char* name) const {
-    QWidget* dialog = screen_.window(kComWindow);
+    QWidget* dialog = windows_.window(kComWindow);
     return dialog ? dialog->findChild<QComboBox*>(QString::fromLatin1(name)) : nullptr;
 }
 
-void PortDialogWidgets::open() { screen_.load(kComWindow); }
+void PortDialogWidgets::open() { windows_.load(kComWindow); }
 
-bool PortDialogWidgets::isOpen() const { return screen_.isLoaded(kComWindow); }
+bool PortDialogWidgets::isOpen() const { return windows_.isLoaded(kComWindow); }
 
-void PortDialogWidgets::showModal() { screen_.showModal(kComWindow); }
+void PortDialogWidgets::showModal() { windows_.showModal(kComWindow); }
 
-void PortDialogWidgets::hide() { screen_.hide(kComWindow); }
+void PortDialogWidgets::hide() { windows_.hide(kComWindow); }
 
-void PortDialogWidgets::close() { screen_.unload(kComWindow); }
+void PortDialogWidgets::close() { windows_.unload(kComWindow); }
 
-views::TwipsRect PortDialogWidgets::place() const { return screen_.geometry(kComWindow); }
+views::TwipsRect PortDialogWidgets::place() const { return windows_.geometry(kComWindow); }
 
 void PortDialogWidgets::setPlace(const views::TwipsRect& place) {
-    screen_.setGeometry(kComWindow, place);
+    windows_.setGeometry(kComWindow, place);
 }
 
 void PortDialogWidgets::setPortChoices(const QStringList& names) {

@@ -3,12 +3,12 @@
 #include "views/port_dialog.h"
 
 class QComboBox;
-class QtScreen;
+class WindowRegistry;
 
 // PortDialog over frmCom.
 class PortDialogWidgets final : public views::PortDialog {
 public:
-    explicit PortDialogWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit PortDialogWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void open() override;
     bool isOpen() const override;
@@ -31,5 +31,5 @@ private:
     // The dialog's list of that name, or nullptr while the dialog is not open.
     QComboBox* list(const char* name) const;
 
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

@@ -4,7 +4,7 @@
 
 #include "ui/frm_eeprom.h"
 #include "ui/frm_program.h"
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 using views::Memory;
 
@@ -23,7 +23,7 @@ void DumpViewsWidgets::setCaption(Memory memory, const QString& caption) {
 }
 
 QWidget* DumpViewsWidgets::window(Memory memory) const {
-    return screen_.window(memory == Memory::Program ? kProgramWindow : kEepromWindow);
+    return windows_.window(memory == Memory::Program ? kProgramWindow : kEepromWindow);
 }
 
 QTextEdit* DumpViewsWidgets::view(Memory memory) const {

@@ -4,12 +4,12 @@
 
 class QTextEdit;
 class QWidget;
-class QtScreen;
+class WindowRegistry;
 
 // DumpViews over the windows frmProgram (txtPrg) and frmEEprom (txtEEp).
 class DumpViewsWidgets final : public views::DumpViews {
 public:
-    explicit DumpViewsWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit DumpViewsWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void showDump(views::Memory memory, const QString& text) override;
     void setCaption(views::Memory memory, const QString& caption) override;
@@ -19,5 +19,5 @@ private:
     QWidget* window(views::Memory memory) const;
     QTextEdit* view(views::Memory memory) const;
 
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/qt_screen.h"
-
 namespace {
 
 constexpr QSize kWindowSize(720, 500);
@@ -39,14 +37,14 @@ QRect SocketRect(const Socket& s) {
     return {s.topLeft, QSize((s.pins / 2) * kPinPitch + kPinPitch, s.height)};
 }
 
-// A filled marker whose colour is the property kScreenColorProperty.
+// A filled marker whose colour is the property kMarkerColorProperty.
 class DutMarker final : public QWidget {
 public:
     DutMarker(QWidget* parent, const char* name, const QString& accessibleName, QPoint centre)
         : QWidget(parent) {
         setObjectName(QString::fromLatin1(name));
         setAccessibleName(accessibleName);
-        setProperty(kScreenColorProperty, kUnselected);
+        setProperty(kMarkerColorProperty, kUnselected);
         setGeometry(QRect(centre - QPoint(kMarkerSize / 2, kMarkerSize / 2),
                           QSize(kMarkerSize, kMarkerSize)));
     }
@@ -56,12 +54,12 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kSilkColor, 1.5));
-        p.setBrush(property(kScreenColorProperty).value<QColor>());
+        p.setBrush(property(kMarkerColorProperty).value<QColor>());
         p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::DynamicPropertyChange) {
-            const bool selected = property(kScreenColorProperty).value<QColor>() != kUnselected;
+            const bool selected = property(kMarkerColorProperty).value<QColor>() != kUnselected;
             setAccessibleDescription(selected ? QStringLiteral("選択中のデバイスの位置")
                                               : QString());
         }
@@ -171,7 +169,7 @@ frmIndex::frmIndex()
 
 void frmIndex::markSocket(const QString& marker) {
     for (QWidget* m : std::as_const(markers_)) {
-        m->setProperty(kScreenColorProperty, m->objectName() == marker ? kSelected : kUnselected);
+        m->setProperty(kMarkerColorProperty, m->objectName() == marker ? kSelected : kUnselected);
         m->update();
     }
 }

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+// The property that holds a socket marker's colour, which it paints with.
+inline constexpr const char* kMarkerColorProperty = "mirethColor";
+
 // The device index window: a picture of the programmer board with its sockets, the ISP connector
 // and the jumpers, and the five socket markers DUT_08, DUT_20A, DUT_20, DUT_28 and DUT_40.
 class frmIndex final : public QWidget {

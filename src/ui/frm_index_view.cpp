@@ -1,7 +1,7 @@
 #include "ui/frm_index_view.h"
 
 #include "ui/frm_index.h"
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -26,6 +26,6 @@ QString MarkerName(views::Socket socket) {
 }  // namespace
 
 void DeviceIndexWidgets::showSocket(views::Socket socket) {
-    if (auto* index = qobject_cast<frmIndex*>(screen_.window(QStringLiteral("frmIndex"))))
+    if (auto* index = qobject_cast<frmIndex*>(windows_.window(QStringLiteral("frmIndex"))))
         index->markSocket(MarkerName(socket));
 }

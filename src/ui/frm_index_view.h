@@ -2,15 +2,15 @@
 
 #include "views/device_index.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // DeviceIndex over the window frmIndex.
 class DeviceIndexWidgets final : public views::DeviceIndex {
 public:
-    explicit DeviceIndexWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit DeviceIndexWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void showSocket(views::Socket socket) override;
 
 private:
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

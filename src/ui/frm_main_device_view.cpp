@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void SetEnabled(QWidget* widget, bool enabled) {
 
 template <typename T>
 T* DevicePanelWidgets::control(const char* name) const {
-    QWidget* main = screen_.window(QStringLiteral("frmMain"));
+    QWidget* main = windows_.window(QStringLiteral("frmMain"));
     return main ? main->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
@@ -112,7 +112,10 @@ void DevicePanelWidgets::setCommandEnabled(PanelCommand command, bool enabled) {
 }
 
 void DevicePanelWidgets::showCalibration(const QString& text) {
-    SetText(control<QLabel>("Lbl_READCALIB"), text);
+    auto* label = control<QLabel>("Lbl_READCALIB");
+    SetText(label, text);
+    // The label's own name is all a screen reader says of it: the values go into its description.
+    if (label) label->setAccessibleDescription(text);
 }
 
 void DevicePanelWidgets::setFuseFieldsVisible(bool visible) {

@@ -2,14 +2,14 @@
 
 #include "views/device_panel.h"
 
-class QtScreen;
+class WindowRegistry;
 class QWidget;
 
 // DevicePanel over the main window's device selection, lock/fuse panel and buffer-editing frame.
 // Does nothing, and reads no selection, while the main window is not loaded.
 class DevicePanelWidgets final : public views::DevicePanel {
 public:
-    explicit DevicePanelWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit DevicePanelWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void setDeviceList(const QStringList& names) override;
     void showSelectedDevice(int index) override;
@@ -30,5 +30,5 @@ private:
     template <typename T = QWidget>
     T* control(const char* name) const;
 
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

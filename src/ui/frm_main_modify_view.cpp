@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 template <typename T>
 T* BufferEditorWidgets::control(const char* name) const {
-    QWidget* main = screen_.window(QStringLiteral("frmMain"));
+    QWidget* main = windows_.window(QStringLiteral("frmMain"));
     return main ? main->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 

@@ -2,12 +2,12 @@
 
 #include "views/buffer_editor.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // BufferEditor over frmMain's frame frmModify: txtAddress, txtData, OptionProgram, OptionEeprom.
 class BufferEditorWidgets final : public views::BufferEditor {
 public:
-    explicit BufferEditorWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit BufferEditorWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     QString addressText() const override;
     QString dataText() const override;
@@ -18,5 +18,5 @@ private:
     template <typename T>
     T* control(const char* name) const;
 
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

@@ -2,14 +2,14 @@
 
 #include <QLabel>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace {
 // The text as given, CR LF included; the panel shows it on one line.
 constexpr const char* kGivenTextProperty = "mirethGivenText";
 
-QLabel* PanelLabel(const QtScreen& screen, views::Panel panel) {
-    const QWidget* main = screen.window(QStringLiteral("frmMain"));
+QLabel* PanelLabel(const WindowRegistry& windows, views::Panel panel) {
+    const QWidget* main = windows.window(QStringLiteral("frmMain"));
     if (!main) return nullptr;
     return main->findChild<QLabel*>(
         QStringLiteral("sbStatusBarPanel%1").arg(static_cast<int>(panel)));
@@ -17,14 +17,14 @@ QLabel* PanelLabel(const QtScreen& screen, views::Panel panel) {
 }  // namespace
 
 void StatusBarWidgets::setPanel(views::Panel panel, const QString& text) {
-    QLabel* label = PanelLabel(screen_, panel);
+    QLabel* label = PanelLabel(windows_, panel);
     if (!label) return;
     label->setProperty(kGivenTextProperty, text);
     label->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
 }
 
 QString StatusBarWidgets::panelText(views::Panel panel) const {
-    const QLabel* label = PanelLabel(screen_, panel);
+    const QLabel* label = PanelLabel(windows_, panel);
     if (!label) return {};
     const QVariant given = label->property(kGivenTextProperty);
     return given.isValid() ? given.toString() : label->text();

@@ -2,16 +2,16 @@
 
 #include "views/status_bar.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // StatusBar over the main window's panels sbStatusBarPanel1..5.
 class StatusBarWidgets final : public views::StatusBar {
 public:
-    explicit StatusBarWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit StatusBarWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void setPanel(views::Panel panel, const QString& text) override;
     QString panelText(views::Panel panel) const override;
 
 private:
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

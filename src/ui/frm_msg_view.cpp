@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "ui/frm_msg.h"
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace {
 const QString kWindow = QStringLiteral("frmMsg");
@@ -17,17 +17,17 @@ QString LabelText(const QString& text) {
 }  // namespace
 
 frmMsg& MessageDialogWidgets::dialog() {
-    if (!screen_.isLoaded(kWindow)) {
-        screen_.load(kWindow);
+    if (!windows_.isLoaded(kWindow)) {
+        windows_.load(kWindow);
         // Every opening places it anew from where the main window stands now.
-        const TwipsRect main = screen_.geometry(QStringLiteral("frmMain"));
-        TwipsRect place = screen_.geometry(kWindow);
+        const views::TwipsRect main = windows_.geometry(QStringLiteral("frmMain"));
+        views::TwipsRect place = windows_.geometry(kWindow);
         place.left = main.left + 500;
         place.top = main.top + static_cast<float>(main.height) / 4.0f;
-        screen_.setGeometry(kWindow, place);
-        screen_.show(kWindow);
+        windows_.setGeometry(kWindow, place);
+        windows_.show(kWindow);
     }
-    return *qobject_cast<frmMsg*>(screen_.window(kWindow));
+    return *qobject_cast<frmMsg*>(windows_.window(kWindow));
 }
 
 void MessageDialogWidgets::show(views::MessageLayout layout, const QString& text) {
@@ -36,7 +36,7 @@ void MessageDialogWidgets::show(views::MessageLayout layout, const QString& text
     d.Cmd_okm()->setVisible(result);
     if (result) d.ProgBar()->hide();
     d.txtMsg()->setText(LabelText(text));
-    screen_.show(kWindow);
+    windows_.show(kWindow);
     if (result) d.Cmd_okm()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -59,4 +59,4 @@ void MessageDialogWidgets::setProgressVisible(bool visible) {
     dialog().ProgBar()->setVisible(visible);
 }
 
-void MessageDialogWidgets::close() { screen_.unload(kWindow); }
+void MessageDialogWidgets::close() { windows_.unload(kWindow); }

@@ -2,13 +2,13 @@
 
 #include "views/message_dialog.h"
 
-class QtScreen;
+class WindowRegistry;
 class frmMsg;
 
 // MessageDialog over the window frmMsg.
 class MessageDialogWidgets final : public views::MessageDialog {
 public:
-    explicit MessageDialogWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit MessageDialogWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void show(views::MessageLayout layout, const QString& text) override;
     void setText(const QString& text) override;
@@ -22,5 +22,5 @@ private:
     // The open dialog, opened and placed first when it is closed.
     frmMsg& dialog();
 
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

@@ -2,15 +2,15 @@
 
 #include "views/verify_view.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // VerifyView over the window frmVerify and its view rtVerify.
 class VerifyViewWidgets final : public views::VerifyView {
 public:
-    explicit VerifyViewWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit VerifyViewWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void showReport(const QString& report) override;
 
 private:
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

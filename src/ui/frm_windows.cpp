@@ -6,33 +6,34 @@
 #include "ui/frm_msg.h"
 #include "ui/frm_program.h"
 #include "ui/frm_verify.h"
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 #include "update/dialog_update.h"
 
-void RegisterWindows(QtScreen& screen) {
-    screen.registerWindow(QStringLiteral("frmMain"), [](QtScreen&) { return new frmMain; });
-    screen.registerWindow(QStringLiteral("frmMsg"), [](QtScreen& s) {
+void RegisterWindows(WindowRegistry& windows) {
+    windows.registerWindow(QStringLiteral("frmMain"), [](WindowRegistry&) { return new frmMain; });
+    windows.registerWindow(QStringLiteral("frmMsg"), [](WindowRegistry& s) {
         return new frmMsg(s.window(QStringLiteral("frmMain")));
     });
-    screen.registerWindow(QStringLiteral("frmCom"), [](QtScreen& s) {
+    windows.registerWindow(QStringLiteral("frmCom"), [](WindowRegistry& s) {
         return new frmCom(s.window(QStringLiteral("frmMain")));
     });
-    screen.registerWindow(QStringLiteral("frmAbout"), [](QtScreen& s) {
+    windows.registerWindow(QStringLiteral("frmAbout"), [](WindowRegistry& s) {
         return new frmAbout(s.window(QStringLiteral("frmMain")));
     });
-    screen.registerWindow(QStringLiteral("frmProgram"), [](QtScreen& s) {
+    windows.registerWindow(QStringLiteral("frmProgram"), [](WindowRegistry& s) {
         return NewProgramWindow(s.window(QStringLiteral("frmMain")));
     });
-    screen.registerWindow(QStringLiteral("frmEEprom"), [](QtScreen& s) {
+    windows.registerWindow(QStringLiteral("frmEEprom"), [](WindowRegistry& s) {
         return NewEepromWindow(s.window(QStringLiteral("frmMain")));
     });
-    screen.registerWindow(QStringLiteral("frmVerify"), [](QtScreen& s) {
+    windows.registerWindow(QStringLiteral("frmVerify"), [](WindowRegistry& s) {
         return NewVerifyWindow(s.window(QStringLiteral("frmMain")));
     });
     // Top-level and not owned: it stays open beside the main window.
-    screen.registerWindow(QStringLiteral("frmIndex"), [](QtScreen&) { return new frmIndex; });
-    screen.registerWindow(QStringLiteral("Dialog_Update"), [](QtScreen& s) {
+    windows.registerWindow(QStringLiteral("frmIndex"),
+                           [](WindowRegistry&) { return new frmIndex; });
+    windows.registerWindow(QStringLiteral("Dialog_Update"), [](WindowRegistry& s) {
         return new Dialog_Update(s.window(QStringLiteral("frmMain")));
     });
 }

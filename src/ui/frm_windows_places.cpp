@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 using views::PlacedWindow;
 
@@ -31,34 +31,32 @@ constexpr const char* kAllWindows[] = {"frmIndex",  "frmAbout",      "frmCom",
 
 }  // namespace
 
-void WindowPlacesWidgets::open(PlacedWindow window) { screen_.load(WindowName(window)); }
+void WindowPlacesWidgets::open(PlacedWindow window) { windows_.load(WindowName(window)); }
 
 bool WindowPlacesWidgets::isOpen(PlacedWindow window) const {
-    return screen_.isLoaded(WindowName(window));
+    return windows_.isLoaded(WindowName(window));
 }
 
-void WindowPlacesWidgets::show(PlacedWindow window) { screen_.show(WindowName(window)); }
+void WindowPlacesWidgets::show(PlacedWindow window) { windows_.show(WindowName(window)); }
 
 views::TwipsRect WindowPlacesWidgets::place(PlacedWindow window) const {
-    return screen_.geometry(WindowName(window));
+    return windows_.geometry(WindowName(window));
 }
 
 void WindowPlacesWidgets::setPlace(PlacedWindow window, const views::TwipsRect& place) {
-    screen_.setGeometry(WindowName(window), place);
+    windows_.setGeometry(WindowName(window), place);
 }
 
 views::WindowState WindowPlacesWidgets::state(PlacedWindow window) const {
-    return screen_.windowState(WindowName(window));
+    return windows_.windowState(WindowName(window));
 }
 
-void WindowPlacesWidgets::restore(PlacedWindow window) {
-    screen_.setWindowState(WindowName(window), views::WindowState::Normal);
-}
+void WindowPlacesWidgets::restore(PlacedWindow window) { windows_.restore(WindowName(window)); }
 
 void WindowPlacesWidgets::setMainCaption(const QString& caption) {
-    if (QWidget* main = screen_.window(kMainWindow)) main->setWindowTitle(caption);
+    if (QWidget* main = windows_.window(kMainWindow)) main->setWindowTitle(caption);
 }
 
 void WindowPlacesWidgets::closeAll() {
-    for (const char* window : kAllWindows) screen_.unload(QString::fromLatin1(window));
+    for (const char* window : kAllWindows) windows_.unload(QString::fromLatin1(window));
 }

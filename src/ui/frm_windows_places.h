@@ -2,12 +2,12 @@
 
 #include "views/window_places.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // WindowPlaces over the program's windows.
 class WindowPlacesWidgets final : public views::WindowPlaces {
 public:
-    explicit WindowPlacesWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit WindowPlacesWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void open(views::PlacedWindow window) override;
     bool isOpen(views::PlacedWindow window) const override;
@@ -20,5 +20,5 @@ public:
     void closeAll() override;
 
 private:
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

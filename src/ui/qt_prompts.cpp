@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ using views::MessageAnswer;
 using views::MessageButtons;
 using views::MessageIcon;
 
-QWidget* DialogParent(const QtScreen& screen) {
+QWidget* DialogParent(const WindowRegistry& windows) {
     QWidget* active = QApplication::activeModalWidget();
-    return active ? active : screen.window(QStringLiteral("frmMain"));
+    return active ? active : windows.window(QStringLiteral("frmMain"));
 }
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -53,7 +53,7 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons) {
 
 MessageAnswer PromptsWidgets::messageBox(MessageIcon icon, MessageButtons buttons,
                                          const QString& caption, const QString& text) {
-    QMessageBox box(DialogParent(screen_));
+    QMessageBox box(DialogParent(windows_));
     box.setWindowTitle(caption);
     box.setText(text);
     box.setIcon(BoxIcon(icon));
@@ -72,7 +72,7 @@ MessageAnswer PromptsWidgets::messageBox(MessageIcon icon, MessageButtons button
 }
 
 QString PromptsWidgets::chooseFile(const views::FileDialogSetup& setup) {
-    QFileDialog dialog(DialogParent(screen_), setup.title, setup.folder, setup.filter);
+    QFileDialog dialog(DialogParent(windows_), setup.title, setup.folder, setup.filter);
     // Qt's own dialog: the same on every desktop, and a path can be typed into it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

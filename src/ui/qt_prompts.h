@@ -2,12 +2,12 @@
 
 #include "views/prompts.h"
 
-class QtScreen;
+class WindowRegistry;
 
 // Message boxes and file dialogs of Qt, over the window that is in front.
 class PromptsWidgets final : public views::Prompts {
 public:
-    explicit PromptsWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit PromptsWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     views::MessageAnswer messageBox(views::MessageIcon icon, views::MessageButtons buttons,
                                     const QString& caption, const QString& text) override;
@@ -15,5 +15,5 @@ public:
     bool openExternal(const QString& urlOrPath) override;
 
 private:
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

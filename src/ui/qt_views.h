@@ -17,19 +17,19 @@
 // Every view of the program over its real windows, for the whole run.
 class QtViews {
 public:
-    explicit QtViews(QtScreen& screen)
-        : message(screen),
-          status(screen),
-          device(screen),
-          dumps(screen),
-          verify(screen),
-          port(screen),
-          update(screen),
-          places(screen),
-          prompts(screen),
-          buffer(screen),
-          about(screen),
-          index(screen) {}
+    explicit QtViews(WindowRegistry& windows)
+        : message(windows),
+          status(windows),
+          device(windows),
+          dumps(windows),
+          verify(windows),
+          port(windows),
+          update(windows),
+          places(windows),
+          prompts(windows),
+          buffer(windows),
+          about(windows),
+          index(windows) {}
     QtViews(const QtViews&) = delete;
     QtViews& operator=(const QtViews&) = delete;
 

@@ -28,10 +28,11 @@ QRect toPixels(double left, double top, double width, double height) {
     return QRect(toPixelsX(left), toPixelsY(top), toPixelsX(width), toPixelsY(height));
 }
 
-QRect toPixels(const TwipsRect& r) { return toPixels(r.left, r.top, r.width, r.height); }
+QRect toPixels(const views::TwipsRect& r) { return toPixels(r.left, r.top, r.width, r.height); }
 
-TwipsRect fromPixels(const QRect& r) {
-    return {fromPixelsX(r.x()), fromPixelsY(r.y()), fromPixelsX(r.width()), fromPixelsY(r.height())};
+views::TwipsRect fromPixels(const QRect& r) {
+    return {fromPixelsX(r.x()), fromPixelsY(r.y()), fromPixelsX(r.width()),
+            fromPixelsY(r.height())};
 }
 
 }  // namespace twips

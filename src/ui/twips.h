@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "app/screen.h"
+#include "views/twips_rect.h"
 
 // Twips (1/1440 inch) to pixels and back, through the primary screen's logical DPI. Every window
 // places its controls and itself through these.
@@ -13,7 +13,7 @@ int toPixelsY(double twips);
 double fromPixelsX(int pixels);
 double fromPixelsY(int pixels);
 QRect toPixels(double left, double top, double width, double height);
-QRect toPixels(const TwipsRect& rect);
-TwipsRect fromPixels(const QRect& rect);
+QRect toPixels(const views::TwipsRect& rect);
+views::TwipsRect fromPixels(const QRect& rect);
 
 }  // namespace twips

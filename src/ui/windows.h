@@ -1,6 +1,6 @@
 #pragma once
 
-class QtScreen;
+class WindowRegistry;
 
-// Makes every window of the program known to the screen by its name.
-void RegisterWindows(QtScreen& screen);
+// Makes every window of the program known to the registry by its name.
+void RegisterWindows(WindowRegistry& windows);

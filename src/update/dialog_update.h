@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-// The window's name on the screen.
+// The window's name in the window registry.
 inline const QString kDialogUpdateWindow = QStringLiteral("Dialog_Update");
 
 // The firmware update dialog: port and speed lists, the version read, the file choice, the update

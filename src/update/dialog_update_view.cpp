@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 
-#include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 #include "update/dialog_update.h"
 
 namespace {
@@ -22,16 +22,16 @@ void Fill(QComboBox* list, const QStringList& items, const QString& text) {
 }  // namespace
 
 Dialog_Update* UpdateDialogWidgets::dialog() const {
-    return qobject_cast<Dialog_Update*>(screen_.window(kDialogUpdateWindow));
+    return qobject_cast<Dialog_Update*>(windows_.window(kDialogUpdateWindow));
 }
 
-void UpdateDialogWidgets::open() { screen_.load(kDialogUpdateWindow); }
+void UpdateDialogWidgets::open() { windows_.load(kDialogUpdateWindow); }
 
 bool UpdateDialogWidgets::isOpen() const { return dialog() != nullptr; }
 
-void UpdateDialogWidgets::showModal() { screen_.showModal(kDialogUpdateWindow); }
+void UpdateDialogWidgets::showModal() { windows_.showModal(kDialogUpdateWindow); }
 
-void UpdateDialogWidgets::close() { screen_.unload(kDialogUpdateWindow); }
+void UpdateDialogWidgets::close() { windows_.unload(kDialogUpdateWindow); }
 
 void UpdateDialogWidgets::showPorts(const QStringList& items, const QString& text) {
     if (Dialog_Update* d = dialog()) Fill(d->portList(), items, text);

@@ -3,12 +3,12 @@
 #include "views/update_dialog.h"
 
 class Dialog_Update;
-class QtScreen;
+class WindowRegistry;
 
-// UpdateDialog over the Dialog_Update window, which the screen creates and destroys.
+// UpdateDialog over the Dialog_Update window, which the window registry creates and destroys.
 class UpdateDialogWidgets final : public views::UpdateDialog {
 public:
-    explicit UpdateDialogWidgets(QtScreen& screen) : screen_(screen) {}
+    explicit UpdateDialogWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void open() override;
     bool isOpen() const override;
@@ -33,5 +33,5 @@ private:
     // The open dialog, or nullptr.
     Dialog_Update* dialog() const;
 
-    QtScreen& screen_;
+    WindowRegistry& windows_;
 };

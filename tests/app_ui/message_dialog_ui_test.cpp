@@ -14,8 +14,8 @@
 #include "image/progress.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 
 namespace {
 class MessageDialogUi : public WidgetFixture<> {
@@ -23,19 +23,19 @@ protected:
     MessageDialogUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
     template <typename T>
     T* msgChild(const char* name) {
-        QWidget* dialog = screen.window(QStringLiteral("frmMsg"));
+        QWidget* dialog = windows.window(QStringLiteral("frmMsg"));
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 };
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
     app::ShowMessage(app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
-    auto* dialog = qobject_cast<QDialog*>(screen.window(QStringLiteral("frmMsg")));
+    auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
     EXPECT_EQ(dialog->size(), twips::toPixels(0, 0, 5625, 1320).size());
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_EQ(dialog->parentWidget(), screen.window(QStringLiteral("frmMain")));
+    EXPECT_EQ(dialog->parentWidget(), windows.window(QStringLiteral("frmMain")));
     EXPECT_FALSE(dialog->isModal());
 
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("一行目\n二行目"));
@@ -71,31 +71,31 @@ TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
 
     app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
     label->repaint();
-    EXPECT_EQ(label->font(), screen.window(QStringLiteral("frmMsg"))->font());
+    EXPECT_EQ(label->font(), windows.window(QStringLiteral("frmMsg"))->font());
 }
 
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
     app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     QApplication::processEvents();
     app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
-    ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
+    ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 }
 
 TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
-    screen.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
-    const TwipsRect main = screen.geometry(QStringLiteral("frmMain"));
+    windows.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
+    const views::TwipsRect main = windows.geometry(QStringLiteral("frmMain"));
     app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("x"));
-    const TwipsRect place = screen.geometry(QStringLiteral("frmMsg"));
+    const views::TwipsRect place = windows.geometry(QStringLiteral("frmMsg"));
     // Windows stand on whole pixels.
     EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
     EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
 
-    screen.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
+    windows.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
     app::ShowMessage(app::MessageLayout::Result, QStringLiteral("y"));
-    EXPECT_EQ(screen.geometry(QStringLiteral("frmMsg")).left, place.left);
+    EXPECT_EQ(windows.geometry(QStringLiteral("frmMsg")).left, place.left);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
@@ -115,7 +115,7 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
 }
 
 TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
-    auto* main = qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain")));
+    auto* main = qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")));
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->panel()->width(), twips::toPixelsX(5070));
     ASSERT_NE(main->findChild<QComboBox*>(QStringLiteral("Combo_device")), nullptr);

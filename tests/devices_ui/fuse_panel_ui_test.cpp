@@ -10,8 +10,8 @@
 #include "support/test_values.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_msg.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 
 // Readable QString values in failure messages.
 
@@ -22,7 +22,7 @@ protected:
     FusePanelUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        main = screen.window(QStringLiteral("frmMain"));
+        main = windows.window(QStringLiteral("frmMain"));
     }
     template <typename T>
     T* child(const char* name) {
@@ -138,12 +138,12 @@ TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
     devices::FillDeviceList();
     PickDevice("ATtiny12L");
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     auto* reset = child<QComboBox>("Combo_RSTDISABL");
     reset->setCurrentIndex(0);
     emit reset->activated(0);
-    ASSERT_TRUE(screen.isVisible(QStringLiteral("frmMsg")));
-    const auto* message = qobject_cast<frmMsg*>(screen.window(QStringLiteral("frmMsg")));
+    ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
+    const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));
     EXPECT_TRUE(message->txtMsg()->text().startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
 }

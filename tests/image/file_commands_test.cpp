@@ -24,7 +24,6 @@ protected:
         ImageFixture::SetUp();
         st().FlashWords = 512;
         st().EepromBytes = 128;
-        screen.setText(QStringLiteral("frmMain"), QStringLiteral("Mireth 6.5.5"));
     }
     // prog.hex with word 0 = 0x940C, prog.eep with byte 0 = 0x41.
     void writePair(const char* code = "prog.hex", bool withData = true) {
@@ -37,7 +36,7 @@ protected:
     void cancelDialogs(int count) {
         views.prompts.fileAnswers.insert(views.prompts.fileAnswers.end(), count, QString());
     }
-    void answer(MessageAnswer answer) { views.prompts.boxAnswers.push_back(answer); }
+    void answer(views::MessageAnswer answer) { views.prompts.boxAnswers.push_back(answer); }
     QString result() const { return views.message.shownText(); }
     QByteArray contents(const QString& file) const {
         QFile f(file);
@@ -90,7 +89,7 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
     };
     ASSERT_EQ(views.prompts.fileDialogs.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const FileDialogSetup& d = views.prompts.fileDialogs[i];
+        const views::FileDialogSetup& d = views.prompts.fileDialogs[i];
         EXPECT_EQ(d.save, expected[i].save) << i;
         EXPECT_EQ(d.title, QString::fromUtf8(expected[i].title)) << i;
         EXPECT_EQ(d.filter, QString::fromUtf8(expected[i].filter)) << i;
@@ -208,8 +207,8 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     ui::mnuFileOpenCode_Click();
     EXPECT_EQ(st().CodeFileName, QString());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
-    EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("Mireth 6.5.5"));
+    EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
+    EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("Mireth Version 6.5.5"));
     EXPECT_EQ(views.prompts.boxes[0].text, kCannotOpen);
 }
 
@@ -279,7 +278,7 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         EXPECT_EQ(boxesBeforeDialog, 1u) << c.why;
         EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead) << c.why;
         EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存")) << c.why;
-        EXPECT_EQ(views.prompts.boxes[0].buttons, MessageButtons::Ok) << c.why;
+        EXPECT_EQ(views.prompts.boxes[0].buttons, views::MessageButtons::Ok) << c.why;
         ASSERT_EQ(views.prompts.fileDialogs.size(), dialogs + 1) << c.why;
         EXPECT_TRUE(views.prompts.fileDialogs.back().save) << c.why;
         EXPECT_EQ(views.prompts.fileDialogs.back().title,
@@ -300,7 +299,7 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     ui::mnuFileOpen_Click();
     // Choosing the loaded file in the dialog asks first; after that it holds the image.
     choose(path("prog.hex"));
-    answer(MessageAnswer::Ok);
+    answer(views::MessageAnswer::Ok);
     ui::mnuFileSave_Click();
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead);
@@ -341,17 +340,17 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     st().CodeFileName = path("opened.hex");
     st().FlashImage[0] = 0x55;
     choose(path("old.hex"));
-    answer(MessageAnswer::Cancel);
+    answer(views::MessageAnswer::Cancel);
     ui::mnuFileSaveAs_Click();
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":020000000C94"));
     choose(path("old.hex"));
-    answer(MessageAnswer::Ok);
+    answer(views::MessageAnswer::Ok);
     ui::mnuFileSaveAs_Click();
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_EQ(views.prompts.boxes[1].caption, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(views.prompts.boxes[1].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(views.prompts.boxes[1].buttons, views::MessageButtons::OkCancel);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
     EXPECT_EQ(st().CodeFileName, path("opened.hex"));

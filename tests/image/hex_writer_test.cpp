@@ -193,10 +193,11 @@ TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
     if (!protection.active()) GTEST_SKIP() << "cannot write-protect a file here";
     EXPECT_FALSE(image::WriteCodeHex());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
-    EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(views.prompts.boxes[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
+    EXPECT_EQ(views.prompts.boxes[0].buttons, views::MessageButtons::Ok);
     EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("リードオンリーファイルにアクセスしました。"));
+    EXPECT_EQ(views.prompts.boxes[0].text,
+              QStringLiteral("リードオンリーファイルにアクセスしました。"));
     EXPECT_EQ(contents(st().CodeSaveFileName), QByteArray("the old file\r\n"));
 }
 

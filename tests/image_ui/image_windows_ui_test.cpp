@@ -20,8 +20,8 @@
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/frm_msg.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
                          QStringLiteral("frmEEprom"), QStringLiteral("frmMain")}) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        main = qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain")));
+        main = qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")));
         ASSERT_NE(main, nullptr);
     }
     template <typename T>
@@ -53,17 +53,17 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
         const char* view;
         const char* caption;
         Memory memory;
-    } windows[] = {{"frmProgram", "txtPrg", "プログラムメモリ", Memory::Program},
-                   {"frmEEprom", "txtEEp", "EEPROMデータメモリ", Memory::Eeprom}};
-    for (const auto& w : windows) {
+    } dumpWindows[] = {{"frmProgram", "txtPrg", "プログラムメモリ", Memory::Program},
+                       {"frmEEprom", "txtEEp", "EEPROMデータメモリ", Memory::Eeprom}};
+    for (const auto& w : dumpWindows) {
         const QString name = QString::fromLatin1(w.window);
-        screen.show(name);
-        QWidget* window = screen.window(name);
+        windows.show(name);
+        QWidget* window = windows.window(name);
         ASSERT_NE(window, nullptr) << w.window;
         auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         ASSERT_NE(frame, nullptr) << w.window;
         EXPECT_EQ(frame->mdiArea(), main->mdiArea());
-        EXPECT_EQ(screen.text(name), QString::fromUtf8(w.caption));
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(w.caption));
         EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(w.caption));
         auto* view = child<QTextEdit>(window, w.view);
         ASSERT_NE(view, nullptr);
@@ -86,14 +86,14 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
 }
 
 TEST_F(ImageWindows, DumpsReachTheViews) {
-    screen.show(QStringLiteral("frmProgram"));
+    windows.show(QStringLiteral("frmProgram"));
     app::state().FlashWords = 512;
     image::ClearFlashImage();
     app::state().FlashImage[0] = 0x94;
     app::state().FlashImage[1] = 0x0C;
     image::WriteFlashDump();
     image::ShowFlashDump();
-    auto* view = child<QTextEdit>(screen.window(QStringLiteral("frmProgram")), "txtPrg");
+    auto* view = child<QTextEdit>(windows.window(QStringLiteral("frmProgram")), "txtPrg");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("0000: 940C FFFF")));
@@ -109,19 +109,19 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         const char* view;
         const char* menuItem;
         const char* firstLine;
-    } windows[] = {
+    } dumpWindows[] = {
         {"frmProgram", "txtPrg", "mmuOpenProgramWindow", "0000: 940C FFFF"},
         {"frmEEprom", "txtEEp", "mmuOpenEEpromWindow", "0000: 41 FF"},
     };
-    for (const auto& w : windows) {
+    for (const auto& w : dumpWindows) {
         const QString name = QString::fromLatin1(w.window);
-        screen.show(name);
-        auto* frame = qobject_cast<QMdiSubWindow*>(screen.window(name)->parentWidget());
+        windows.show(name);
+        auto* frame = qobject_cast<QMdiSubWindow*>(windows.window(name)->parentWidget());
         ASSERT_NE(frame, nullptr) << w.window;
         frame->close();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(screen.isLoaded(name)) << w.window;
+        EXPECT_FALSE(windows.isLoaded(name)) << w.window;
 
         // The images change while the window is closed.
         image::ClearFlashImage();
@@ -136,13 +136,13 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         views.dumps.setCaption(Memory::Program, QStringLiteral("Program : /x/prog.hex"));
         views.dumps.setCaption(Memory::Eeprom, QStringLiteral("EEPROM : /x/prog.eep"));
         // A closed window is left closed.
-        EXPECT_FALSE(screen.isLoaded(name)) << w.window;
+        EXPECT_FALSE(windows.isLoaded(name)) << w.window;
 
         auto* item = main->findChild<QAction*>(QString::fromLatin1(w.menuItem));
         ASSERT_NE(item, nullptr) << w.menuItem;
         item->trigger();
-        ASSERT_TRUE(screen.isLoaded(name)) << w.window;
-        auto* view = child<QTextEdit>(screen.window(name), w.view);
+        ASSERT_TRUE(windows.isLoaded(name)) << w.window;
+        auto* view = child<QTextEdit>(windows.window(name), w.view);
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->toPlainText().startsWith(QString::fromLatin1(w.firstLine))) << w.window;
     }
@@ -198,7 +198,7 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     EXPECT_EQ(app::state().EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
-    const auto* message = qobject_cast<frmMsg*>(screen.window(QStringLiteral("frmMsg")));
+    const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->txtMsg()->text(), QStringLiteral("入力データに誤りがあります．"));
 }

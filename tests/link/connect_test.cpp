@@ -131,8 +131,8 @@ TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(boxesAtSelect, 1);
     const FakePrompts::ShownBox& box = views.prompts.boxes.front();
-    EXPECT_EQ(box.icon, MessageIcon::Critical);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(box.icon, views::MessageIcon::Critical);
+    EXPECT_EQ(box.buttons, views::MessageButtons::Ok);
     EXPECT_EQ(box.caption, QStringLiteral("MirethV6"));
     EXPECT_EQ(box.text, RecommendationBox(link::kDefaultSupportUrl, QStringLiteral("6.3")));
     EXPECT_FALSE(traceText().contains(QStringLiteral("古いので")));

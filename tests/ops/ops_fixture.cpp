@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "app/screen.h"
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "ops/verify_report.h"

@@ -1,7 +1,6 @@
 // The Read and Erase commands against the simulated board.
 #include <QFile>
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "image/dumps.h"
 #include "image/images.h"

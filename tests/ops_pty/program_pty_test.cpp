@@ -5,7 +5,6 @@
 #include <QFile>
 #include <array>
 
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "devices/device_selection.h"

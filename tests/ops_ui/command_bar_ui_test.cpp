@@ -20,8 +20,8 @@
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     CommandBarUi()
         : WidgetFixture({kVerifyWindow, QStringLiteral("frmCom"), QStringLiteral("frmMsg"),
                          QStringLiteral("frmMain")}) {}
-    frmMain* main() { return qobject_cast<frmMain*>(screen.window(QStringLiteral("frmMain"))); }
+    frmMain* main() { return qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain"))); }
     template <typename T>
     T* child(const char* name) {
         return main()->findChild<T*>(QString::fromLatin1(name));
@@ -68,7 +68,7 @@ protected:
         // ready to run again after that end, for the next test.
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(sawShutdown);
-        EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMain")));
+        EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
     }
 };
 
@@ -157,7 +157,7 @@ TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
 TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     // The main window at its first-start size, with the two dump windows at theirs: the work
     // area's own placement would put the report beside them, partly beyond the right edge.
-    screen.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
     for (const QRect& place :
          {twips::toPixels(50, 50, 5400, 4000), twips::toPixels(50, 4100, 5400, 2000)}) {
         QMdiSubWindow* dump = main()->mdiArea()->addSubWindow(new QWidget);
@@ -169,13 +169,13 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     ops::WriteFlashDifference(0x1A, 0x940C, 0xFFFF);
     ops::WriteEepromHeader();
     ops::ShowVerifyReport();
-    QWidget* window = screen.window(kVerifyWindow);
+    QWidget* window = windows.window(kVerifyWindow);
     ASSERT_NE(window, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Verify Window"));
-    EXPECT_EQ(screen.geometry(kVerifyWindow).width, twips::fromPixelsX(twips::toPixelsX(5600)));
+    EXPECT_EQ(windows.geometry(kVerifyWindow).width, twips::fromPixelsX(twips::toPixelsX(5600)));
     // Wholly inside the main window's work area, not partly beyond its right edge.
     EXPECT_TRUE(main()->mdiArea()->viewport()->rect().contains(frame->geometry()))
         << "frame " << frame->geometry().x() << ',' << frame->geometry().y() << ' '
@@ -195,7 +195,7 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
 }
 
 TEST_F(CommandBarUi, AStatusTextLongerThanPanelOneShowsWholeWhereThePointerRests) {
-    screen.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
     QApplication::processEvents();
     auto* panel = child<QLabel>("sbStatusBarPanel1");
     ASSERT_NE(panel, nullptr);
@@ -223,9 +223,9 @@ TEST_F(CommandBarUi, FileExitDuringAnOperationDoesWhatTheCloseBoxDoes) {
 }
 
 TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
-    screen.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
     child<QAction>("mnuFileExit")->trigger();
-    EXPECT_FALSE(screen.isLoaded(QStringLiteral("frmMain")));
+    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
     EXPECT_FALSE(
         app::ReadSetting(app::kSettingsSection, QStringLiteral("MainWidth"), {}).isEmpty());
 }

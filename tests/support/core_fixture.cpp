@@ -8,12 +8,10 @@ void CoreFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     app::resetState();
     SharedState& s = app::state();
-    s.screen = &screen;
     s.views = views.bundle();
     s.clock = &clock;
     s.ProgramFolder = folder();
     s.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
-    screen.load(QStringLiteral("frmMain"));
 }
 
 void CoreFixture::TearDown() { app::resetState(); }

@@ -6,12 +6,11 @@
 #include <QTemporaryDir>
 
 #include "app/state.h"
-#include "support/fake_screen.h"
 #include "support/fake_views.h"
 #include "support/test_clock.h"
 
-// A fresh shared state per test: the fake screen with a loaded main window, the test clock, a
-// temporary program folder and settings file.
+// A fresh shared state per test: the fake views, the test clock, a temporary program folder and
+// settings file.
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -22,7 +21,6 @@ protected:
     QString traceText() const;
     QString folder() const { return dir_.path() + u'/'; }
 
-    FakeScreen screen;
     FakeViews views;
     TestClock clock;
 

@@ -4,15 +4,15 @@
 
 using views::MessageAnswer;
 
-MessageAnswer FakePrompts::messageBox(views::MessageIcon icon, views::MessageButtons buttons,
-                                      const QString& caption, const QString& text) {
+views::MessageAnswer FakePrompts::messageBox(views::MessageIcon icon, views::MessageButtons buttons,
+                                             const QString& caption, const QString& text) {
     boxes.push_back({icon, buttons, caption, text});
-    if (buttons == views::MessageButtons::Ok) return MessageAnswer::Ok;
+    if (buttons == views::MessageButtons::Ok) return views::MessageAnswer::Ok;
     if (boxAnswers.empty()) {
         ADD_FAILURE() << "unexpected question: " << qPrintable(text);
-        return MessageAnswer::Cancel;
+        return views::MessageAnswer::Cancel;
     }
-    const MessageAnswer answer = boxAnswers.front();
+    const views::MessageAnswer answer = boxAnswers.front();
     boxAnswers.pop_front();
     return answer;
 }

@@ -12,11 +12,9 @@ void PtyFixture::SetUp() {
     app::resetState();
     SharedState& s = app::state();
     s.clock = &clock_;
-    s.screen = &screen_;
     s.views = views_.bundle();
     s.ProgramFolder = dir_.path() + u'/';
     s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    screen_.load(QStringLiteral("frmMain"));
     s.makePort = [] { return std::make_unique<QtSerialPort>(); };
 }
 

@@ -8,11 +8,10 @@
 #include <QTemporaryDir>
 
 #include "app/real_clock.h"
-#include "support/fake_screen.h"
 #include "support/fake_views.h"
 
 // A fresh shared state on the real clock against the boardsim executable on a pseudo-terminal:
-// the fake screen with a loaded main window, a temporary program folder and settings file, and
+// the fake views, a temporary program folder and settings file, and
 // QtSerialPort as the port maker. The board process ends with each test.
 class PtyFixture : public ::testing::Test {
 protected:
@@ -24,7 +23,6 @@ protected:
     void startBoard(const QStringList& arguments);
 
     RealClock clock_;
-    FakeScreen screen_;
     FakeViews views_;
     QProcess board_;
     QString pty_;

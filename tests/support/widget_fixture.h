@@ -12,12 +12,12 @@
 
 #include "app/real_clock.h"
 #include "app/state.h"
-#include "ui/qt_screen.h"
 #include "ui/qt_views.h"
+#include "ui/window_registry.h"
 #include "ui/windows.h"
 
-// The program's real windows on a QtScreen with a fresh shared state, a temporary program folder
-// and settings file, and the main window shown unless the test asks otherwise.
+// The program's real windows on a WindowRegistry with a fresh shared state, a temporary program
+// folder and settings file, and the main window shown unless the test asks otherwise.
 template <typename ClockType = RealClock>
 class WidgetFixture : public ::testing::Test {
 protected:
@@ -30,24 +30,23 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         app::resetState();
-        RegisterWindows(screen);
+        RegisterWindows(windows);
         SharedState& s = app::state();
-        s.screen = &screen;
         s.views = views.bundle();
         s.clock = &clock;
         s.ProgramFolder = dir.path() + u'/';
         s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        if (mainWindow_ == MainWindow::Shown) screen.show(QStringLiteral("frmMain"));
+        if (mainWindow_ == MainWindow::Shown) windows.show(QStringLiteral("frmMain"));
     }
     void TearDown() override {
-        for (const QString& window : unloadedAfterTest_) screen.unload(window);
+        for (const QString& window : unloadedAfterTest_) windows.unload(window);
         QApplication::processEvents();
         app::resetState();
     }
 
     QTemporaryDir dir;
-    QtScreen screen;
-    QtViews views{screen};
+    WindowRegistry windows;
+    QtViews views{windows};
     ClockType clock;
 
 private:

@@ -27,10 +27,11 @@
 #include "ui/com_port.h"
 #include "ui/device_index.h"
 #include "ui/frm_about.h"
+#include "ui/frm_index.h"
 #include "ui/frm_main.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
 #include "ui/window_layout.h"
+#include "ui/window_registry.h"
 #include "ui_core/fake_port.h"
 
 namespace {
@@ -48,9 +49,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         app::state().makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
-    frmMain* main() { return qobject_cast<frmMain*>(screen.window(kMain)); }
+    frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
     QWidget* child(const QString& window, const char* name) {
-        QWidget* w = screen.window(window);
+        QWidget* w = windows.window(window);
         return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
     }
     // Runs `act` as soon as the event loop of the next modal window runs.
@@ -61,7 +62,7 @@ protected:
     }
     // A stand-in dump window inside the main window's frame.
     void registerChild(const QString& name) {
-        screen.registerWindow(name, [this, name](QtScreen&) {
+        windows.registerWindow(name, [this, name](WindowRegistry&) {
             auto* w = new QWidget;
             w->setWindowTitle(name);
             main()->mdiArea()->addSubWindow(w);
@@ -81,10 +82,10 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
     bool dialogWasModal = false;
     bool indexShownDuringDialog = true;
     whenModal([&] {
-        auto* dialog = qobject_cast<QDialog*>(screen.window(kCom));
+        auto* dialog = qobject_cast<QDialog*>(windows.window(kCom));
         ASSERT_NE(dialog, nullptr);
         dialogWasModal = dialog->isModal() && dialog->isVisible();
-        indexShownDuringDialog = screen.isVisible(kIndex);
+        indexShownDuringDialog = windows.isVisible(kIndex);
         qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->click();
     });
     app::Main();
@@ -94,27 +95,27 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
     EXPECT_EQ(setting("Index_Com_Flag"), QStringLiteral("1"));
     EXPECT_EQ(main()->windowTitle(), QStringLiteral("Mireth Version 6.5.5"));
     EXPECT_EQ(main()->frameGeometry(), twips::toPixels(100, 100, 11300, 7900));
-    QWidget* index = screen.window(kIndex);
+    QWidget* index = windows.window(kIndex);
     ASSERT_NE(index, nullptr);
     EXPECT_TRUE(index->isVisible());
     EXPECT_EQ(index->frameGeometry().topLeft(), QPoint(0, 0));
 
     main()->close();
-    EXPECT_FALSE(screen.isLoaded(kMain));
-    EXPECT_FALSE(screen.isLoaded(kIndex));
+    EXPECT_FALSE(windows.isLoaded(kMain));
+    EXPECT_FALSE(windows.isLoaded(kIndex));
     EXPECT_EQ(setting("MainWidth"), QString::number(twips::fromPixelsX(twips::toPixelsX(11300))));
     QApplication::processEvents();
 
     bool dialogShown = false;
-    whenModal([&] { dialogShown = screen.isLoaded(kCom); });
+    whenModal([&] { dialogShown = windows.isLoaded(kCom); });
     app::Main();
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
-    EXPECT_TRUE(screen.isVisible(kIndex));
+    EXPECT_TRUE(windows.isVisible(kIndex));
 }
 
 TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
-    screen.show(kMain);
+    windows.show(kMain);
     main()->showMinimized();
     ASSERT_EQ(views.places.state(views::PlacedWindow::Main), views::WindowState::Minimized);
     main()->close();
@@ -123,11 +124,11 @@ TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
 }
 
 TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
-    screen.show(kMain);
+    windows.show(kMain);
     ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
-    EXPECT_FALSE(screen.isLoaded(kIndex));
+    EXPECT_FALSE(windows.isLoaded(kIndex));
     ui::ShowDeviceIndex();
-    QWidget* index = screen.window(kIndex);
+    QWidget* index = windows.window(kIndex);
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->parentWidget(), nullptr);
     EXPECT_EQ(index->windowTitle(), QStringLiteral("デバイスインデックス"));
@@ -152,7 +153,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
         ASSERT_NE(marker, nullptr) << name;
         const bool selected = QLatin1String(name) == QLatin1String("DUT_40");
         const QColor expected = selected ? QColor(192, 0, 0) : QColor(128, 128, 128);
-        EXPECT_EQ(marker->property(kScreenColorProperty).value<QColor>(), expected) << name;
+        EXPECT_EQ(marker->property(kMarkerColorProperty).value<QColor>(), expected) << name;
         const QPoint centre = marker->geometry().center() * picture.devicePixelRatio();
         EXPECT_EQ(picture.pixelColor(centre), expected) << name;
         EXPECT_FALSE(marker->accessibleName().isEmpty());
@@ -161,7 +162,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
 
 TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
     ui::ShowDeviceIndex();
-    QWidget* index = screen.window(kIndex);
+    QWidget* index = windows.window(kIndex);
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
     views.places.setPlace(views::PlacedWindow::DeviceIndex, {400000, -300000, 9000, 6000});
     EXPECT_TRUE(primary.contains(index->frameGeometry().topLeft()));
@@ -170,11 +171,11 @@ TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
 }
 
 TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
-    screen.show(kMain);
+    windows.show(kMain);
     QStringList items;
     bool pathEditable = false;
     whenModal([&] {
-        auto* dialog = qobject_cast<QDialog*>(screen.window(kCom));
+        auto* dialog = qobject_cast<QDialog*>(windows.window(kCom));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("通信ポート選択"));
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
@@ -209,12 +210,13 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
     EXPECT_EQ(items.value(0), QStringLiteral("????"));
     EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
     EXPECT_EQ(pathEditable, ui::kPortPathShown);
-    EXPECT_EQ(views.status.panelText(views::Panel::Message), QStringLiteral("ライター接続確認が終了していません。"));
+    EXPECT_EQ(views.status.panelText(views::Panel::Message),
+              QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_FALSE(views.port.isOpen());
 }
 
 TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
-    screen.show(kMain);
+    windows.show(kMain);
     views::PortDialog& dialog = views.port;
     dialog.open();
     ASSERT_TRUE(dialog.isOpen());
@@ -245,10 +247,10 @@ TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
 }
 
 TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
-    screen.show(kMain);
+    windows.show(kMain);
     bool checked = false;
     whenModal([&] {
-        auto* about = qobject_cast<QDialog*>(screen.window(QStringLiteral("frmAbout")));
+        auto* about = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmAbout")));
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), QStringLiteral("バージョン情報"));
         EXPECT_TRUE(about->isModal());
@@ -273,7 +275,7 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
 }
 
 TEST_F(WindowsUi, MenusHoldTheirItemsInOrder) {
-    screen.show(kMain);
+    windows.show(kMain);
     const auto names = [](QMenu* menu) {
         QStringList result;
         for (const QAction* a : menu->actions())
@@ -297,13 +299,14 @@ TEST_F(WindowsUi, MenusHoldTheirItemsInOrder) {
 }
 
 TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedOne) {
-    screen.show(kMain);
+    windows.show(kMain);
     main()->resize(900, 700);
     registerChild(ui::kProgramWindow);
     registerChild(ui::kEepromWindow);
     ui::frmMain_Load();
-    auto* program = qobject_cast<QMdiSubWindow*>(screen.window(ui::kProgramWindow)->parentWidget());
-    auto* eeprom = qobject_cast<QMdiSubWindow*>(screen.window(ui::kEepromWindow)->parentWidget());
+    auto* program =
+        qobject_cast<QMdiSubWindow*>(windows.window(ui::kProgramWindow)->parentWidget());
+    auto* eeprom = qobject_cast<QMdiSubWindow*>(windows.window(ui::kEepromWindow)->parentWidget());
     ASSERT_TRUE(program && eeprom);
     EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));
 
@@ -345,8 +348,8 @@ TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
     QStringList unnamed;
     for (const QString& name : {kMain, QStringLiteral("frmProgram"), QStringLiteral("frmEEprom"),
                                 QStringLiteral("Dialog_Update"), QStringLiteral("frmMsg"), kCom}) {
-        screen.load(name);
-        QWidget* window = screen.window(name);
+        windows.load(name);
+        QWidget* window = windows.window(name);
         ASSERT_NE(window, nullptr) << qPrintable(name);
         for (const QWidget* control : window->findChildren<QWidget*>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || control->isWindow()) continue;
@@ -362,28 +365,18 @@ TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
     EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(u'\n'));
 }
 
-// A label that carries a name of its own hides its text behind that name; what it shows must
-// still reach a screen reader.
-TEST_F(WindowsUi, LabelsWithANameOfTheirOwnLetScreenReadersHearWhatTheyShow) {
-    const struct {
-        QString window;
-        const char* label;
-        const char* name;
-        const char* shown;
-    } labels[] = {
-        {kMain, "Lbl_READCALIB", "発振校正値", "A5 A7 9C 9E "},
-    };
-    for (const auto& l : labels) {
-        screen.load(l.window);
-        QWidget* label = child(l.window, l.label);
-        ASSERT_NE(label, nullptr) << l.label;
-        for (const QString& shown : {QString::fromUtf8(l.shown), QStringLiteral("-")}) {
-            screen.setText(l.window + u'.' + QLatin1String(l.label), shown);
-            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
-            ASSERT_NE(spoken, nullptr) << l.label;
-            EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(l.name)) << l.label;
-            EXPECT_EQ(spoken->text(QAccessible::Description), shown) << l.label;
-        }
+// The calibration label carries a name of its own, which hides its text behind that name; what
+// it shows must still reach a screen reader.
+TEST_F(WindowsUi, TheCalibrationLabelLetsScreenReadersHearWhatItShows) {
+    windows.load(kMain);
+    QWidget* label = child(kMain, "Lbl_READCALIB");
+    ASSERT_NE(label, nullptr);
+    for (const QString& shown : {QStringLiteral("A5 A7 9C 9E "), QStringLiteral("-")}) {
+        views.device.showCalibration(shown);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("発振校正値"));
+        EXPECT_EQ(spoken->text(QAccessible::Description), shown);
     }
 }
 
@@ -395,7 +388,7 @@ const QWidget* PanelPart(const QWidget* control, const QWidget* panel) {
 }
 
 TEST_F(WindowsUi, TabGoesThroughThePanelFromTopToBottom) {
-    screen.show(kMain);
+    windows.show(kMain);
     const QWidget* panel = child(kMain, "Picture1");
     ASSERT_NE(panel, nullptr);
     QWidget* start = child(kMain, "Cmd_btn_open");

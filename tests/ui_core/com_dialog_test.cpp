@@ -51,7 +51,7 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
 
         ui::Command_ok_Click();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
-        EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
         EXPECT_EQ(st().ErrorStatus, 1);
@@ -153,7 +153,7 @@ TEST_F(ComDialog, IsPlacedByTheProgramWindowsWidthAndTheMainWindowsHeight) {
     views.places.arrange(PlacedWindow::ProgramDump, {50, 50, 6900, 4000});
     views.places.arrange(PlacedWindow::Main, {100, 100, 11300, 7900});
     views.port.frame = {0, 0, 5745, 1875};
-    show([this] { EXPECT_EQ(views.port.place(), (TwipsRect{577.5, 3012.5, 5745, 1875})); });
+    show([this] { EXPECT_EQ(views.port.place(), (views::TwipsRect{577.5, 3012.5, 5745, 1875})); });
 }
 
 TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {

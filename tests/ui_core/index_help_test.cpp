@@ -10,7 +10,6 @@ namespace {
 
 using views::Socket;
 
-const QString kIndex = QStringLiteral("frmIndex");
 constexpr views::PlacedWindow kIndexPlace = views::PlacedWindow::DeviceIndex;
 
 class DeviceIndex : public WindowsFixture {
@@ -65,7 +64,6 @@ TEST_F(DeviceIndex, EveryCatalogueEntryMarksASocket) {
 TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
     selectDevice(IndexOf("AT90S4414"));
     ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
-    EXPECT_FALSE(screen.isLoaded(kIndex));
     EXPECT_FALSE(views.places.isOpen(kIndexPlace));
 
     views.index.shown.clear();
@@ -80,7 +78,7 @@ TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
     // Moved by the user, then asked for again: back at the stored place.
     views.places.windows[kIndexPlace].place = {5000, 6000, 7000, 4000};
     ui::mmuIndex_Click();
-    EXPECT_EQ(views.places.place(kIndexPlace), (TwipsRect{1200, 2400, 7000, 4000}));
+    EXPECT_EQ(views.places.place(kIndexPlace), (views::TwipsRect{1200, 2400, 7000, 4000}));
 }
 
 class Help : public WindowsFixture {};

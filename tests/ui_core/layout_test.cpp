@@ -14,7 +14,7 @@ constexpr PlacedWindow kIndex = PlacedWindow::DeviceIndex;
 
 class Startup : public WindowsFixture {
 protected:
-    TwipsRect place(PlacedWindow window) const { return views.places.place(window); }
+    views::TwipsRect place(PlacedWindow window) const { return views.places.place(window); }
 };
 
 TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTheIndex) {
@@ -28,9 +28,9 @@ TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTh
     ASSERT_EQ(views.port.showings, 1);
     EXPECT_FALSE(indexShownDuringDialog);
     EXPECT_EQ(setting("Index_Com_Flag"), QStringLiteral("1"));
-    EXPECT_EQ(place(kMain), (TwipsRect{100, 100, 11300, 7900}));
-    EXPECT_EQ(place(kProgram), (TwipsRect{50, 50, 5400, 4000}));
-    EXPECT_EQ(place(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
+    EXPECT_EQ(place(kMain), (views::TwipsRect{100, 100, 11300, 7900}));
+    EXPECT_EQ(place(kProgram), (views::TwipsRect{50, 50, 5400, 4000}));
+    EXPECT_EQ(place(kEeprom), (views::TwipsRect{50, 4100, 5400, 2000}));
     EXPECT_TRUE(views.places.isVisible(kProgram));
     EXPECT_TRUE(views.places.isVisible(kEeprom));
     EXPECT_TRUE(views.places.isVisible(kIndex));
@@ -58,9 +58,9 @@ TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
     app::Main();
 
     EXPECT_EQ(views.port.showings, 0);
-    EXPECT_EQ(place(kMain), (TwipsRect{1500, 900, 12000, 8000}));
-    EXPECT_EQ(place(kProgram), (TwipsRect{0, 15, 6000, 3000}));
-    EXPECT_EQ(place(kEeprom), (TwipsRect{30, 3100, 6100, 1500}));
+    EXPECT_EQ(place(kMain), (views::TwipsRect{1500, 900, 12000, 8000}));
+    EXPECT_EQ(place(kProgram), (views::TwipsRect{0, 15, 6000, 3000}));
+    EXPECT_EQ(place(kEeprom), (views::TwipsRect{30, 3100, 6100, 1500}));
     EXPECT_EQ(place(kIndex).left, 2400);
     EXPECT_EQ(place(kIndex).top, 3600.5);
 }
@@ -76,9 +76,9 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     views.port.whileShown = [] {};
     app::Main();
     EXPECT_EQ(views.port.showings, 1);
-    EXPECT_EQ(place(kMain), (TwipsRect{100, 100, 11300, 7900}));
+    EXPECT_EQ(place(kMain), (views::TwipsRect{100, 100, 11300, 7900}));
     EXPECT_EQ(place(kProgram).top, 50);
-    EXPECT_EQ(place(kEeprom), (TwipsRect{50, 4100, 5400, 2000}));
+    EXPECT_EQ(place(kEeprom), (views::TwipsRect{50, 4100, 5400, 2000}));
     EXPECT_EQ(place(kIndex).left, 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(Closing, StoresEveryPlaceDeletesTheTemporaryFilesAndClosesThePort) {
 
 TEST_F(Closing, WhileMinimisedStoresNothingButStillTidiesUp) {
     store("MainLeft", QStringLiteral("777"));
-    views.places.windows[kMain].state = WindowState::Minimized;
+    views.places.windows[kMain].state = views::WindowState::Minimized;
     touch(QStringLiteral("avrvfy.txt"));
     close();
     EXPECT_EQ(setting("MainLeft"), QStringLiteral("777"));
@@ -138,14 +138,14 @@ TEST_F(Closing, AClosedIndexWindowKeepsItsStoredPlace) {
 }
 
 TEST_F(Closing, FixedPlacesRestoreAMinimisedChildAndAreStoredOnClose) {
-    views.places.windows[kProgram].state = WindowState::Minimized;
+    views.places.windows[kProgram].state = views::WindowState::Minimized;
     views.places.windows[kEeprom].visible = false;
     ui::mmuOpenProgramWindow_Click();
     ui::mmuOpenEEpromWindow_Click();
-    EXPECT_EQ(views.places.state(kProgram), WindowState::Normal);
+    EXPECT_EQ(views.places.state(kProgram), views::WindowState::Normal);
     EXPECT_TRUE(views.places.isVisible(kEeprom));
-    EXPECT_EQ(views.places.place(kProgram), (TwipsRect{50, 50, 6900, 4000}));
-    EXPECT_EQ(views.places.place(kEeprom), (TwipsRect{50, 4100, 6900, 2000}));
+    EXPECT_EQ(views.places.place(kProgram), (views::TwipsRect{50, 50, 6900, 4000}));
+    EXPECT_EQ(views.places.place(kEeprom), (views::TwipsRect{50, 4100, 6900, 2000}));
     EXPECT_EQ(setting("PgmWidth"), QStringLiteral("<absent>"));  // not stored until the close
 
     close();

@@ -64,7 +64,7 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     update::CmdOpen_Click();
 
     ASSERT_EQ(views.prompts.fileDialogs.size(), 1u);
-    const FileDialogSetup& setup = views.prompts.fileDialogs[0];
+    const views::FileDialogSetup& setup = views.prompts.fileDialogs[0];
     EXPECT_FALSE(setup.save);
     EXPECT_EQ(setup.title, update::kOpenTitle);
     EXPECT_TRUE(setup.folder.isEmpty());

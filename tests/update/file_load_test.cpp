@@ -32,7 +32,7 @@ TEST_F(FileLoadTest, SendsEachWordHighByteSecondAndEndsWithTheEndPacket) {
     EXPECT_TRUE(status().endsWith(QStringLiteral("sec")));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].caption, update::kUpdateTitle);
-    EXPECT_EQ(views.prompts.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kUpdateCompleteBox + QStringLiteral("\r\n　"));
     EXPECT_TRUE(line.open) << "the port stays open after the transfer";
     EXPECT_FALSE(comLine.open) << "the main window's port is released until the dialog closes";

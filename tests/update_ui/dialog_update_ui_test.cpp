@@ -20,8 +20,8 @@
 
 #include "app/state.h"
 #include "support/widget_fixture.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 #include "update/dialog_update.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
@@ -37,11 +37,11 @@ protected:
     QDialog* loadDialog() {
         views.update.open();
         update::Dialog_Update_Load();
-        return qobject_cast<QDialog*>(screen.window(kDialogUpdateWindow));
+        return qobject_cast<QDialog*>(windows.window(kDialogUpdateWindow));
     }
     template <typename T>
     T* child(const char* name) {
-        QWidget* dialog = screen.window(kDialogUpdateWindow);
+        QWidget* dialog = windows.window(kDialogUpdateWindow);
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 };
@@ -261,13 +261,13 @@ TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
 }
 
 TEST_F(DialogUpdateUi, HelpMenuItemOpensTheDialogModally) {
-    QWidget* main = screen.window(QStringLiteral("frmMain"));
+    QWidget* main = windows.window(QStringLiteral("frmMain"));
     auto* item = main->findChild<QAction*>(QStringLiteral("mnuFirmwareUpdate"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(screen.window(kDialogUpdateWindow));
+        auto* dialog = qobject_cast<QDialog*>(windows.window(kDialogUpdateWindow));
         wasModal = dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog;
         if (auto* ok = child<QPushButton>("OKButton")) ok->click();
     });
