@@ -1,7 +1,7 @@
 # Each subsystem of src/ is an object library `core_<name>` (files that need no widget) and, where it
 # has windows, `ui_<name>` (frm_*.cpp, dialog_update.cpp, qt_screen.cpp). Tests link just the
 # subsystems they need, so a test build does not wait on unrelated code.
-set(MIRETH_SUBSYSTEMS app views link devices image ops ui update)
+set(MIRETH_SUBSYSTEMS common views actions link devices image ops ui update)
 set(MIRETH_WIDGET_FILES "/(frm_[^/]*|dialog_update[^/]*|window_registry|qt_prompts|twips)\\.cpp$")
 
 function(mireth_subsystem name)

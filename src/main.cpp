@@ -1,13 +1,12 @@
-#include "app/main.h"
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/real_clock.h"
-#include "app/single_instance.h"
-#include "app/state.h"
+#include "actions/startup.h"
+#include "common/real_clock.h"
+#include "common/single_instance.h"
+#include "common/state.h"
 #include "link/qt_serial_port.h"
 #include "ui/frm_about.h"
 #include "ui/qt_views.h"

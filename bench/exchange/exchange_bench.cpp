@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/real_clock.h"
-#include "app/settings.h"
-#include "app/state.h"
 #include "common/bench_process.h"
 #include "common/pty_handover.h"
+#include "common/real_clock.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 

@@ -17,12 +17,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/main.h"
-#include "app/real_clock.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "actions/startup.h"
 #include "common/bench_process.h"
 #include "common/pty_handover.h"
+#include "common/real_clock.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "image/hex_reader.h"
 #include "link/qt_serial_port.h"
 #include "ui/qt_views.h"

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "app/messages.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
 #include "image/dumps.h"

@@ -1,6 +1,6 @@
 #include "devices/fuse_layouts.h"
 
-#include "app/state.h"
+#include "common/state.h"
 #include "devices/fuse_lists.h"
 #include "devices/reset_pin_warning.h"
 

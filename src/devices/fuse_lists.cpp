@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "devices/catalogue.h"
 #include "devices/reset_pin_warning.h"
 #include "views/device_panel.h"

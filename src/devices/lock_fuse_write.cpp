@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/messages.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
 #include "devices/one_command_sequence.h"

@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "link/commands.h"
 
 namespace devices {

@@ -1,7 +1,7 @@
 #include "devices/reset_pin_warning.h"
 
-#include "app/messages.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/state.h"
 #include "devices/catalogue.h"
 
 namespace devices {

@@ -1,9 +1,9 @@
 #include "devices/signature_check.h"
 
-#include "app/hex_byte.h"
-#include "app/messages.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/hex_byte.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
 #include "devices/reset_pin_warning.h"

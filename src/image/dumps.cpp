@@ -4,8 +4,8 @@
 #include <QStringDecoder>
 #include <cstdint>
 
-#include "app/state.h"
-#include "app/text_file.h"
+#include "common/state.h"
+#include "common/text_file.h"
 #include "image/hex_text.h"
 #include "image/images.h"
 #include "image/used_size.h"

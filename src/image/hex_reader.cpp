@@ -3,9 +3,9 @@
 #include <QFile>
 #include <cstdint>
 
-#include "app/messages.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "image/hex_record.h"
 
 namespace image {

@@ -1,6 +1,6 @@
 #include "image/hex_text.h"
 
-#include "app/state.h"
+#include "common/state.h"
 
 namespace image {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/hex_byte.h"
+#include "common/hex_byte.h"
 
 // Hexadecimal text as every writer and display shows it: upper case, zero-padded, two digits per
 // byte and four per address or count. The parsers take upper-case digits only; a bad character

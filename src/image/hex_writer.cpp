@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/state.h"
-#include "app/text_file.h"
+#include "common/state.h"
+#include "common/text_file.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
 #include "views/prompts.h"

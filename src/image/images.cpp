@@ -1,6 +1,6 @@
 #include "image/images.h"
 
-#include "app/state.h"
+#include "common/state.h"
 
 namespace image {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/messages.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/state.h"
 
 namespace image {
 

@@ -1,8 +1,8 @@
 #include "link/commands.h"
 
-#include "app/messages.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "link/reply_wait.h"
 #include "views/message_dialog.h"
 

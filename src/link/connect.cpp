@@ -5,12 +5,12 @@
 #include <limits>
 #include <optional>
 
-#include "app/clock.h"
-#include "app/messages.h"
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/trace.h"
-#include "app/version.h"
+#include "common/clock.h"
+#include "common/messages.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/trace.h"
+#include "common/version.h"
 #include "link/commands.h"
 #include "link/main_port.h"
 #include "link/reply_wait.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "link/commands.h"
 #include "link/reply_wait.h"
 

@@ -1,7 +1,7 @@
 #include "link/main_port.h"
 
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/state.h"
+#include "common/trace.h"
 
 namespace mireth::link {
 

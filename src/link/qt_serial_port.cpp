@@ -9,9 +9,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/clock.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/clock.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "link/port_names.h"
 #include "link/port_permission.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/clock.h"
-#include "app/hex_byte.h"
-#include "app/messages.h"
-#include "app/state.h"
-#include "app/time_limit.h"
-#include "app/trace.h"
+#include "common/clock.h"
+#include "common/hex_byte.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "common/time_limit.h"
+#include "common/trace.h"
 
 namespace mireth::link {
 

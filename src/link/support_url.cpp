@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "app/settings.h"
+#include "common/settings.h"
 
 namespace mireth::link {
 

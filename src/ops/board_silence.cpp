@@ -1,7 +1,7 @@
 #include "ops/board_silence.h"
 
-#include "app/clock.h"
-#include "app/state.h"
+#include "common/clock.h"
+#include "common/state.h"
 
 namespace ops {
 

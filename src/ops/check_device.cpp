@@ -1,7 +1,7 @@
 #include "ops/check_device.h"
 
-#include "app/messages.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/state.h"
 #include "devices/signature_check.h"
 #include "link/commands.h"
 

@@ -1,7 +1,7 @@
 #include "ops/erase_device.h"
 
-#include "app/messages.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/state.h"
 #include "image/dumps.h"
 #include "link/commands.h"
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "app/messages.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/state.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
 

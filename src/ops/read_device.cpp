@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/messages.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "image/dumps.h"
 #include "image/progress.h"
 #include "link/commands.h"

@@ -1,8 +1,8 @@
 #include "ops/verify_report.h"
 
-#include "app/state.h"
-#include "app/text_file.h"
-#include "app/trace.h"
+#include "common/state.h"
+#include "common/text_file.h"
+#include "common/trace.h"
 #include "image/hex_text.h"
 #include "views/verify_view.h"
 

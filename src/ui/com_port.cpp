@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "link/connect.h"
 #include "link/main_port.h"
 #include "link/port_names.h"

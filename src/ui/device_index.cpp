@@ -1,7 +1,7 @@
 #include "ui/device_index.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "devices/device_selection.h"
 #include "views/twips_rect.h"
 #include "views/window_places.h"

@@ -3,11 +3,11 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/messages.h"
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/trace.h"
-#include "app/version.h"
+#include "common/messages.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/trace.h"
+#include "common/version.h"
 #include "image/dumps.h"
 #include "image/file_exists.h"
 #include "image/hex_reader.h"

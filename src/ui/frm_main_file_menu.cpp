@@ -2,7 +2,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "ui/file_commands.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"

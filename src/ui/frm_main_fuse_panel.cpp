@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "devices/device_selection.h"
 #include "devices/lock_fuse_read.h"
 #include "devices/lock_fuse_write.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "image/buffer_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "ui/font_fit.h"
 #include "ui/twips.h"
 

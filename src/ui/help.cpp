@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/state.h"
-#include "app/version.h"
+#include "common/state.h"
+#include "common/version.h"
 #include "link/support_url.h"
 #include "views/about_box.h"
 #include "views/prompts.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/clock.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/clock.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "devices/device_selection.h"
 #include "devices/lock_fuse_read.h"
 #include "devices/signature_check.h"

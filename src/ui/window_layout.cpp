@@ -5,8 +5,8 @@
 #include <QThread>
 #include <array>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "image/dumps.h"
 #include "ops/verify_report.h"
 #include "ui/device_index.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/clock.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/clock.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "update/update_file.h"

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/text_file.h"
-#include "app/version.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/text_file.h"
+#include "common/version.h"
 #include "link/port_names.h"
 #include "link/serial_port.h"
 #include "update/file_load.h"

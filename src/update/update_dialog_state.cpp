@@ -1,6 +1,6 @@
 #include "update/update_dialog_state.h"
 
-#include "app/state.h"
+#include "common/state.h"
 
 namespace update {
 

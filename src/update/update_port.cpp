@@ -2,10 +2,10 @@
 
 #include <QLatin1String>
 
-#include "app/clock.h"
-#include "app/state.h"
-#include "app/time_limit.h"
-#include "app/version.h"
+#include "common/clock.h"
+#include "common/state.h"
+#include "common/time_limit.h"
+#include "common/version.h"
 #include "link/port_names.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/clock.h"
-#include "app/state.h"
+#include "common/clock.h"
+#include "common/state.h"
 #include "update/update_dialog_state.h"
 #include "views/update_dialog.h"
 

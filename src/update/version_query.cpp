@@ -1,7 +1,7 @@
 #include "update/version_query.h"
 
-#include "app/state.h"
-#include "app/version.h"
+#include "common/state.h"
+#include "common/version.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "update/update_port.h"

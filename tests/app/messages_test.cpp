@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "common/messages.h"
 
 #include "image/progress.h"
 #include "support/core_fixture.h"

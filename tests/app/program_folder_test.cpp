@@ -1,8 +1,9 @@
+#include "common/program_folder.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/program_folder.h"
 #include "support/core_fixture.h"
 
 namespace {

@@ -1,28 +1,35 @@
+#include "common/settings.h"
+
 #include <QFile>
 
-#include "app/settings.h"
-#include "app/single_instance.h"
+#include "common/single_instance.h"
 #include "support/core_fixture.h"
 
 namespace {
 class SettingsTest : public CoreFixture {};
 
 TEST_F(SettingsTest, TextReadsBackUnchangedUnderItsSection) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QStringLiteral("/tmp/ファーム"));
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                      QStringLiteral("/tmp/ファーム"));
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QString()),
               QStringLiteral("/tmp/ファーム"));
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR"), QStringLiteral("none")),
-              QStringLiteral("none"));
+    EXPECT_EQ(
+        app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR"), QStringLiteral("none")),
+        QStringLiteral("none"));
 }
 
 TEST_F(SettingsTest, NumbersFallBackToTheDefaultWhenAbsentEmptyOrNotANumber) {
     const struct {
         const char* stored;  // nullptr: absent
         double expected;
-    } cases[] = {{nullptr, 7}, {"", 7}, {"abc", 7}, {"12x", 7}, {"nan", 7}, {"12", 12}, {" 3.5 ", 3.5}, {"-40", -40}};
+    } cases[] = {{nullptr, 7}, {"", 7},    {"abc", 7},     {"12x", 7},
+                 {"nan", 7},   {"12", 12}, {" 3.5 ", 3.5}, {"-40", -40}};
     for (const auto& c : cases) {
-        if (c.stored) app::WriteSetting(app::kSettingsSection, QStringLiteral("IndLeft"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 7), c.expected)
+        if (c.stored)
+            app::WriteSetting(app::kSettingsSection, QStringLiteral("IndLeft"),
+                              QString::fromLatin1(c.stored));
+        EXPECT_EQ(app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 7),
+                  c.expected)
             << (c.stored ? c.stored : "(absent)");
     }
 }

@@ -1,1 +1,1 @@
-mireth_test(app CORE app image)
+mireth_test(app CORE common image)

@@ -1,2 +1,2 @@
-mireth_test(app_process CORE app image)
+mireth_test(app_process CORE common image)
 add_dependencies(test_app_process mireth)

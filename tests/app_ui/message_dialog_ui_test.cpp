@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "app/messages.h"
-#include "app/state.h"
+#include "common/messages.h"
+#include "common/state.h"
 #include "image/progress.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"

@@ -1,4 +1,4 @@
-mireth_test(boardsim CORE app LIBS mireth_boardsim)
+mireth_test(boardsim CORE common LIBS mireth_boardsim)
 if(TARGET boardsim)
     add_dependencies(test_boardsim boardsim)
 endif()

@@ -1,5 +1,5 @@
-#include "app/main.h"
-#include "app/settings.h"
+#include "actions/startup.h"
+#include "common/settings.h"
 #include "devices/fuse_lists.h"
 #include "devices_test_support.h"
 #include "support/core_fixture.h"

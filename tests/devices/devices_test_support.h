@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "support/fake_device_panel.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/hex_record.h"
 

@@ -1,6 +1,6 @@
 #include "image/buffer_edit.h"
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "image/dumps.h"
 #include "image_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/settings.h"
+#include "common/settings.h"
 #include "hex_lines.h"
 #include "image_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "support/widget_fixture.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "app/trace.h"
+#include "common/trace.h"
 #include "link/commands.h"
 #include "link_fixture.h"
 

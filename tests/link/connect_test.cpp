@@ -5,8 +5,8 @@
 #include <QFile>
 #include <optional>
 
-#include "app/messages.h"
-#include "app/settings.h"
+#include "common/messages.h"
+#include "common/settings.h"
 #include "link/support_url.h"
 #include "link_fixture.h"
 

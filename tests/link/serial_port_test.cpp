@@ -1,5 +1,5 @@
 // Port naming, line settings, the support address and the adapter's refusals, without a board.
-#include "app/settings.h"
+#include "common/settings.h"
 #include "link/port_names.h"
 #include "link/qt_serial_port.h"
 #include "link/support_url.h"

@@ -1,6 +1,6 @@
 // The commands whose exchange differs from the plain pattern, and the wait's early ends.
-#include "app/messages.h"
-#include "app/trace.h"
+#include "common/messages.h"
+#include "common/trace.h"
 #include "link/commands.h"
 #include "link/reply_wait.h"
 #include "link_fixture.h"

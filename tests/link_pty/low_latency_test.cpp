@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "link/commands.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"

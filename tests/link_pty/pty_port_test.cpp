@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/qt_serial_port.h"

@@ -2,7 +2,7 @@
 // board hears a byte, instead of leaving the excess out and calling the result OK.
 #include <QFile>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "image/hex_reader.h"
 #include "ops_fixture.h"
 #include "support/test_values.h"

@@ -1,7 +1,7 @@
 // The Read and Erase commands against the simulated board.
 #include <QFile>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "ops_fixture.h"

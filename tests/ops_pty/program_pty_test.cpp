@@ -5,8 +5,8 @@
 #include <QFile>
 #include <array>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "image/images.h"

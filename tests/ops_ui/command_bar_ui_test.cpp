@@ -15,8 +15,8 @@
 #include <QToolTip>
 #include <functional>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 
 void BoardFixture::SetUp() {
     CoreFixture::SetUp();

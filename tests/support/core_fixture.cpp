@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/trace.h"
+#include "common/trace.h"
 
 void CoreFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());

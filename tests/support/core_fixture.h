@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "support/fake_views.h"
 #include "support/test_clock.h"
 

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <memory>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "common/settings.h"
+#include "common/state.h"
 #include "link/qt_serial_port.h"
 
 void PtyFixture::SetUp() {

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "app/real_clock.h"
+#include "common/real_clock.h"
 #include "support/fake_views.h"
 
 // A fresh shared state on the real clock against the boardsim executable on a pseudo-terminal:

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/clock.h"
+#include "common/clock.h"
 
 // A clock that never waits: sleeps and waits jump straight to their end. `onYield` runs at every
 // pass of the "event loop", so a test can act while the core waits.

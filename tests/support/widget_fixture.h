@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <utility>
 
-#include "app/real_clock.h"
-#include "app/state.h"
+#include "common/real_clock.h"
+#include "common/state.h"
 #include "ui/qt_views.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"

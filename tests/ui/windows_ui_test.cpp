@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/main.h"
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "actions/startup.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/trace.h"
 #include "devices/device_selection.h"
 #include "support/widget_fixture.h"
 #include "ui/com_port.h"

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "common/settings.h"
 #include "support/board_fixture.h"
 #include "ui/com_port.h"
 

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/settings.h"
+#include "common/settings.h"
 #include "ui/com_port.h"
 #include "ui/com_port_stable_name.h"
 #include "ui_core/windows_fixture.h"

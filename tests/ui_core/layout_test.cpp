@@ -1,6 +1,6 @@
 #include <QFile>
 
-#include "app/main.h"
+#include "actions/startup.h"
 #include "ui/window_layout.h"
 #include "ui_core/windows_fixture.h"
 

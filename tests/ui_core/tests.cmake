@@ -1,1 +1,1 @@
-mireth_test(ui_core CORE app ui link devices image)
+mireth_test(ui_core CORE common ui actions link devices image)

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <memory>
 
-#include "app/settings.h"
+#include "common/settings.h"
 #include "support/core_fixture.h"
 #include "ui_core/fake_port.h"
 

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/settings.h"
+#include "common/settings.h"
 #include "hex_lines.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"

@@ -1,1 +1,1 @@
-mireth_test(update CORE app image link update)
+mireth_test(update CORE common image link update)

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/pty_fixture.h"

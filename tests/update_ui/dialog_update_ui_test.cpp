@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QtMath>
 
-#include "app/state.h"
+#include "common/state.h"
 #include "support/widget_fixture.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "app/clock.h"
+#include "common/clock.h"
 
 class RealClock final : public Clock {
 public:

@@ -1,8 +1,8 @@
-#include "app/messages.h"
+#include "common/messages.h"
 
-#include "app/clock.h"
-#include "app/state.h"
-#include "app/trace.h"
+#include "common/clock.h"
+#include "common/state.h"
+#include "common/trace.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/real_clock.h"
+#include "common/real_clock.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -10,7 +10,9 @@ RealClock::RealClock() { timer_.start(); }
 
 double RealClock::now() const { return static_cast<double>(timer_.nsecsElapsed()) / 1e9; }
 
-void RealClock::sleepMs(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void RealClock::sleepMs(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 void RealClock::yieldOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -1,11 +1,11 @@
-#include "app/trace.h"
+#include "common/trace.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QStringConverter>
 
-#include "app/state.h"
-#include "app/text_file.h"
+#include "common/state.h"
+#include "common/text_file.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
-#include "app/settings.h"
+#include "common/settings.h"
 
 #include <QSettings>
 #include <cmath>
 #include <memory>
 
-#include "app/state.h"
+#include "common/state.h"
 
 namespace app {
 

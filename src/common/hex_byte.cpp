@@ -1,4 +1,4 @@
-#include "app/hex_byte.h"
+#include "common/hex_byte.h"
 
 namespace app {
 
