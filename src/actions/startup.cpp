@@ -1,5 +1,9 @@
 #include "actions/startup.h"
 
+#include "actions/com_port.h"
+#include "actions/device_index.h"
+#include "actions/help.h"
+#include "actions/window_layout.h"
 #include "common/program_folder.h"
 #include "common/settings.h"
 #include "common/state.h"
@@ -7,10 +11,6 @@
 #include "common/version.h"
 #include "devices/device_selection.h"
 #include "image/images.h"
-#include "ui/com_port.h"
-#include "ui/device_index.h"
-#include "ui/help.h"
-#include "ui/window_layout.h"
 #include "views/window_places.h"
 
 namespace app {

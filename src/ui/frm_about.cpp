@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/help.h"
+#include "actions/help.h"
 
 // Outside any namespace: the resource initialiser is declared where the macro stands.
 static void InitIconResource() { Q_INIT_RESOURCE(mireth); }

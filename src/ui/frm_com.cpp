@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/com_port.h"
+#include "actions/com_port.h"
 #include "ui/twips.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "actions/main_commands.h"
+#include "actions/window_layout.h"
 #include "ui/frm_main_parts.h"
-#include "ui/main_commands.h"
 #include "ui/twips.h"
-#include "ui/window_layout.h"
 
 namespace {
 const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");

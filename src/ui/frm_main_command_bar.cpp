@@ -1,8 +1,8 @@
 #include <QPushButton>
 
+#include "actions/main_commands.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
-#include "ui/main_commands.h"
 #include "ui/twips.h"
 
 namespace {

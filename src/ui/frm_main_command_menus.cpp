@@ -2,9 +2,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "actions/main_commands.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
-#include "ui/main_commands.h"
 
 void AddCommandMenus(frmMain& main) {
     QAction* clear = main.menu("mnuOption")->addAction(QStringLiteral("PCバッファのクリア(%T)"));

@@ -2,8 +2,8 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "actions/file_commands.h"
 #include "common/state.h"
-#include "ui/file_commands.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 

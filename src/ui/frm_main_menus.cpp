@@ -4,12 +4,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "ui/com_port.h"
-#include "ui/device_index.h"
+#include "actions/com_port.h"
+#include "actions/device_index.h"
+#include "actions/help.h"
+#include "actions/window_layout.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
-#include "ui/help.h"
-#include "ui/window_layout.h"
 #include "update/update_commands.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/file_commands.h"
+#include "actions/file_commands.h"
 
 #include <QFile>
 

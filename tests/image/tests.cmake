@@ -1,1 +1,1 @@
-mireth_test(image CORE common image ui actions devices)
+mireth_test(image CORE common image actions devices)

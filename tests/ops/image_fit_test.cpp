@@ -2,11 +2,11 @@
 // board hears a byte, instead of leaving the excess out and calling the result OK.
 #include <QFile>
 
+#include "actions/main_commands.h"
 #include "common/state.h"
 #include "image/hex_reader.h"
 #include "ops_fixture.h"
 #include "support/test_values.h"
-#include "ui/main_commands.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The Read and Erase commands against the simulated board.
 #include <QFile>
 
+#include "actions/main_commands.h"
 #include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "ops_fixture.h"
-#include "ui/main_commands.h"
 
 namespace {
 

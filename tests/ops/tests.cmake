@@ -1,1 +1,1 @@
-mireth_test(ops CORE common link devices image ops ui actions LIBS mireth_boardsim)
+mireth_test(ops CORE common link devices image ops actions LIBS mireth_boardsim)

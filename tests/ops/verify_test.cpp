@@ -1,8 +1,8 @@
 // The Verify command and the verify after programming: the report line for line, the verify
 // window, the verdicts and the communication error.
+#include "actions/main_commands.h"
 #include "common/state.h"
 #include "ops_fixture.h"
-#include "ui/main_commands.h"
 
 namespace {
 

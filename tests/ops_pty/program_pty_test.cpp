@@ -5,6 +5,7 @@
 #include <QFile>
 #include <array>
 
+#include "actions/main_commands.h"
 #include "common/settings.h"
 #include "common/state.h"
 #include "devices/device_selection.h"
@@ -12,7 +13,6 @@
 #include "image/images.h"
 #include "ops/verify_report.h"
 #include "support/pty_fixture.h"
-#include "ui/main_commands.h"
 
 namespace {
 

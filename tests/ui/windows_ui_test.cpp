@@ -18,19 +18,19 @@
 #include <QTimer>
 #include <functional>
 
+#include "actions/com_port.h"
+#include "actions/device_index.h"
 #include "actions/startup.h"
+#include "actions/window_layout.h"
 #include "common/settings.h"
 #include "common/state.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
 #include "support/widget_fixture.h"
-#include "ui/com_port.h"
-#include "ui/device_index.h"
 #include "ui/frm_about.h"
 #include "ui/frm_index.h"
 #include "ui/frm_main.h"
 #include "ui/twips.h"
-#include "ui/window_layout.h"
 #include "ui/window_registry.h"
 #include "ui_core/fake_port.h"
 

@@ -1,6 +1,6 @@
+#include "actions/com_port.h"
 #include "common/settings.h"
 #include "support/board_fixture.h"
-#include "ui/com_port.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "actions/com_port.h"
+#include "actions/com_port_stable_name.h"
 #include "common/settings.h"
-#include "ui/com_port.h"
-#include "ui/com_port_stable_name.h"
 #include "ui_core/windows_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <QFile>
 
+#include "actions/device_index.h"
+#include "actions/help.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
-#include "ui/device_index.h"
-#include "ui/help.h"
 #include "ui_core/windows_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "actions/startup.h"
-#include "ui/window_layout.h"
+#include "actions/window_layout.h"
 #include "ui_core/windows_fixture.h"
 
 namespace {

@@ -1,1 +1,1 @@
-mireth_test(ui_core CORE common ui actions link devices image)
+mireth_test(ui_core CORE common actions link devices image)

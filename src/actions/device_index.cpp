@@ -1,4 +1,4 @@
-#include "ui/device_index.h"
+#include "actions/device_index.h"
 
 #include "common/settings.h"
 #include "common/state.h"

@@ -1,16 +1,16 @@
-#include "ui/com_port.h"
+#include "actions/com_port.h"
 
 #include <QSerialPortInfo>
 #include <QSettings>
 #include <algorithm>
 
+#include "actions/com_port_stable_name.h"
 #include "common/settings.h"
 #include "common/state.h"
 #include "common/trace.h"
 #include "link/connect.h"
 #include "link/main_port.h"
 #include "link/port_names.h"
-#include "ui/com_port_stable_name.h"
 #include "views/port_dialog.h"
 #include "views/prompts.h"
 #include "views/window_places.h"

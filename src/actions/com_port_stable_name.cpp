@@ -1,4 +1,4 @@
-#include "ui/com_port_stable_name.h"
+#include "actions/com_port_stable_name.h"
 
 #include <QDir>
 #include <QFileInfo>

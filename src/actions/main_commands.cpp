@@ -1,7 +1,9 @@
-#include "ui/main_commands.h"
+#include "actions/main_commands.h"
 
 #include <cmath>
 
+#include "actions/com_port.h"
+#include "actions/file_commands.h"
 #include "common/clock.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -16,8 +18,6 @@
 #include "ops/program_device.h"
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
-#include "ui/com_port.h"
-#include "ui/file_commands.h"
 
 namespace ui {
 

@@ -1,15 +1,15 @@
-#include "ui/window_layout.h"
+#include "actions/window_layout.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 #include <array>
 
+#include "actions/device_index.h"
 #include "common/settings.h"
 #include "common/state.h"
 #include "image/dumps.h"
 #include "ops/verify_report.h"
-#include "ui/device_index.h"
 #include "views/window_places.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/help.h"
+#include "actions/help.h"
 
 #include <QCoreApplication>
 #include <QDir>
