@@ -21,8 +21,8 @@ foreach(level IN LISTS levels)
     math(EXPR rank "${rank} + 1")
 endforeach()
 
-# Files that may build widgets: the windows, and the update dialog beside its commands.
-set(widget_files "/ui/[^/]*$|/update/dialog_update[^/]*$")
+# Files that may build widgets: the windows.
+set(widget_files "^ui/")
 
 get_filename_component(SOURCE "${SOURCE}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
@@ -49,7 +49,7 @@ foreach(file IN LISTS files)
             elseif(NOT rank_${used} LESS rank_${folder})
                 list(APPEND faults "${file}: ${folder} may not include ${used} (${line})")
             endif()
-        elseif(line MATCHES "#[ \t]*include[ \t]*<Qt(Widgets|Gui)/" AND NOT "/${file}" MATCHES "${widget_files}")
+        elseif(line MATCHES "#[ \t]*include[ \t]*<Qt(Widgets|Gui)/" AND NOT file MATCHES "${widget_files}")
             list(APPEND faults "${file}: a widget header outside the windows (${line})")
         endif()
     endforeach()

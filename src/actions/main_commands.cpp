@@ -8,13 +8,13 @@
 #include "common/state.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
-#include "devices/lock_fuse_read.h"
 #include "devices/signature_check.h"
 #include "image/dumps.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
 #include "ops/erase_device.h"
 #include "ops/image_fit.h"
+#include "ops/lock_fuse_read.h"
 #include "ops/program_device.h"
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
@@ -73,7 +73,7 @@ void Read() {
     if (!link::ConnectProgrammer()) return;
     ops::ReadDevice();
     if (s.ErrorStatus == 0) {
-        devices::cmdFuseRead_Click();
+        ops::cmdFuseRead_Click();
         if (s.ErrorStatus == 0)
             app::TraceLine(
                 views::Panel::Message,

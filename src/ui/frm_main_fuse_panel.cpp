@@ -5,9 +5,9 @@
 
 #include "common/state.h"
 #include "devices/device_selection.h"
-#include "devices/lock_fuse_read.h"
-#include "devices/lock_fuse_write.h"
 #include "devices/reset_pin_warning.h"
+#include "ops/lock_fuse_read.h"
+#include "ops/lock_fuse_write.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
@@ -109,9 +109,9 @@ void AddLockFuseButtons(QWidget* frame4) {
                                           twips::toPixels(2520, 3150, 2265, 315));
     // One operation at a time: a click while another runs is ignored.
     QObject::connect(read, &QPushButton::clicked,
-                     [] { app::RunExclusive(devices::cmdFuseRead_Click); });
+                     [] { app::RunExclusive(ops::cmdFuseRead_Click); });
     QObject::connect(write, &QPushButton::clicked,
-                     [] { app::RunExclusive(devices::cmdFuseWrite_Click); });
+                     [] { app::RunExclusive(ops::cmdFuseWrite_Click); });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ui/dialog_update.h"
 #include "ui/frm_about.h"
 #include "ui/frm_com.h"
 #include "ui/frm_eeprom.h"
@@ -8,7 +9,6 @@
 #include "ui/frm_verify.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
-#include "update/dialog_update.h"
 
 void RegisterWindows(WindowRegistry& windows) {
     windows.registerWindow(QStringLiteral("frmMain"), [](WindowRegistry&) { return new frmMain; });

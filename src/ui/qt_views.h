@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialog_update_view.h"
 #include "ui/frm_about_view.h"
 #include "ui/frm_com_view.h"
 #include "ui/frm_dumps_view.h"
@@ -11,7 +12,6 @@
 #include "ui/frm_verify_view.h"
 #include "ui/frm_windows_places.h"
 #include "ui/qt_prompts.h"
-#include "update/dialog_update_view.h"
 #include "views/views.h"
 
 // Every view of the program over its real windows, for the whole run.

@@ -1,12 +1,14 @@
-#include "devices/lock_fuse_read.h"
-#include "devices/lock_fuse_write.h"
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
 #include "link/connect.h"
+#include "ops/lock_fuse_read.h"
+#include "ops/lock_fuse_write.h"
 #include "support/board_fixture.h"
 
 namespace {
 using namespace devices;
+using ops::cmdFuseRead_Click;
+using ops::cmdFuseWrite_Click;
 using views::PanelList;
 
 constexpr PanelList kPanelLists[] = {PanelList::Fstrt,  PanelList::Rcen,     PanelList::Rstdisbl,

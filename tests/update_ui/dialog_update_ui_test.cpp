@@ -20,9 +20,9 @@
 
 #include "common/state.h"
 #include "support/widget_fixture.h"
+#include "ui/dialog_update.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
-#include "update/dialog_update.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
 #include "update/update_status.h"

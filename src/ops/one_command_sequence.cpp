@@ -1,4 +1,4 @@
-#include "devices/one_command_sequence.h"
+#include "ops/one_command_sequence.h"
 
 #include <QString>
 #include <cstdint>
@@ -7,7 +7,10 @@
 #include "common/trace.h"
 #include "link/commands.h"
 
-namespace devices {
+namespace ops {
+
+// The device family tables and the panel's lists this operation works on.
+using namespace devices;
 
 namespace {
 using BoardCommand = void (*)(std::int16_t& status);
@@ -82,4 +85,4 @@ void ReadLockAndFuseSequence() {
         {}, [](std::int16_t& status) { link::ReadLockFuseBits(st().LockFuseByte, status); });
 }
 
-}  // namespace devices
+}  // namespace ops

@@ -1,4 +1,4 @@
-#include "update/dialog_update.h"
+#include "ui/dialog_update.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

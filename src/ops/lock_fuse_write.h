@@ -1,8 +1,8 @@
 #pragma once
 
-namespace devices {
+namespace ops {
 
 // Click of cmdFuseWrite: composes the fuse and lock bytes from the panel's lists and writes them.
 void cmdFuseWrite_Click();
 
-}  // namespace devices
+}  // namespace ops

@@ -1,4 +1,4 @@
-#include "update/dialog_update_view.h"
+#include "ui/dialog_update_view.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 
+#include "ui/dialog_update.h"
 #include "ui/window_registry.h"
-#include "update/dialog_update.h"
 
 namespace {
 

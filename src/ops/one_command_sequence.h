@@ -3,7 +3,7 @@
 // Each member runs one board command in a programming-mode bracket of its own: "A", and only
 // when that succeeded "P", the command, "L". A command that fails leaves ErrorStatus at 1, so
 // every later member of the same run sends only "A".
-namespace devices {
+namespace ops {
 
 void WriteFuseFSequence();       // FuseByte with "f"
 void WriteFuseUSequence();       // FuseByte with "u"
@@ -16,4 +16,4 @@ void ReadCalibrationSequence();  // "o" into CalibrationBytes
 void ReadLockSequence();         // "F" into LockByte
 void ReadLockAndFuseSequence();  // "F" into LockFuseByte
 
-}  // namespace devices
+}  // namespace ops

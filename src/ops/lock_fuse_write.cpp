@@ -1,4 +1,4 @@
-#include "devices/lock_fuse_write.h"
+#include "ops/lock_fuse_write.h"
 
 #include <array>
 
@@ -7,11 +7,14 @@
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
-#include "devices/one_command_sequence.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
+#include "ops/one_command_sequence.h"
 
-namespace devices {
+namespace ops {
+
+// The device family tables and the panel's lists this operation works on.
+using namespace devices;
 
 namespace {
 SharedState& st() { return app::state(); }
@@ -71,7 +74,7 @@ void cmdFuseWrite_Click() {
     app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("Lock/Fuse bit ライト中...."));
     s.ErrorStatus = 0;
     s.FailureMessage.clear();
-    ops::CheckDevice();
+    CheckDevice();
     if (s.ErrorStatus != 0) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
@@ -90,4 +93,4 @@ void cmdFuseWrite_Click() {
     }
 }
 
-}  // namespace devices
+}  // namespace ops

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace devices {
+namespace ops {
 
 // Click of cmdFuseRead, also run by the main window's Read command: reads the lock and fuse bits
 // and, where the chip has them, the calibration bytes into the panel.
 void cmdFuseRead_Click();
 
-}  // namespace devices
+}  // namespace ops

@@ -1,4 +1,4 @@
-#include "devices/lock_fuse_read.h"
+#include "ops/lock_fuse_read.h"
 
 #include <array>
 
@@ -8,12 +8,15 @@
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
-#include "devices/one_command_sequence.h"
 #include "link/connect.h"
 #include "link/reply_wait.h"
 #include "ops/check_device.h"
+#include "ops/one_command_sequence.h"
 
-namespace devices {
+namespace ops {
+
+// The device family tables and the panel's lists this operation works on.
+using namespace devices;
 
 namespace {
 SharedState& st() { return app::state(); }
@@ -99,7 +102,7 @@ void cmdFuseRead_Click() {
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     s.ErrorStatus = 0;
-    ops::CheckDevice();
+    CheckDevice();
     if (s.ErrorStatus != 0) {
         app::ShowMessage(app::MessageLayout::Result,
                          QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
@@ -118,4 +121,4 @@ void cmdFuseRead_Click() {
     }
 }
 
-}  // namespace devices
+}  // namespace ops
