@@ -1,7 +1,8 @@
 # Fails when a file under SOURCE (a src/ folder) includes a header of a subsystem at its own
 # level or above, or when a file outside the windows includes a Qt Widgets or Qt Gui header.
 #   cmake -DSOURCE=<src folder> -P CheckLayers.cmake
-#
+cmake_minimum_required(VERSION 3.25)
+
 # Levels, lowest first; a subsystem includes only subsystems of lower levels (and its own files).
 set(levels
     "views"
@@ -21,6 +22,14 @@ foreach(level IN LISTS levels)
     math(EXPR rank "${rank} + 1")
 endforeach()
 
+# Upward includes allowed for now, as "<file> <header>": the program-wide state still holds the
+# link session's port, the device selection and the update dialog's state. Each goes when its
+# owner keeps that state itself.
+set(allowed
+    "common/state.h link/serial_port.h"
+    "common/state.h devices/selected_device.h"
+    "common/state.h update/update_dialog_state.h")
+
 # Files that may build widgets: the windows.
 set(widget_files "^ui/")
 
@@ -39,9 +48,9 @@ foreach(file IN LISTS files)
     endif()
     file(STRINGS ${SOURCE}/${file} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
-        if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
-            set(used ${CMAKE_MATCH_1})
-            if(used STREQUAL folder)
+        if(line MATCHES "#[ \t]*include[ \t]*\"(([a-z_]+)/[^\"]+)\"")
+            set(used ${CMAKE_MATCH_2})
+            if(used STREQUAL folder OR "${file} ${CMAKE_MATCH_1}" IN_LIST allowed)
                 continue()
             endif()
             if(NOT DEFINED rank_${used})

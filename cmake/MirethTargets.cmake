@@ -1,42 +1,29 @@
-# Each subsystem of src/ is an object library `core_<name>` (files that need no widget) and, where it
-# has windows, `ui_<name>` (frm_*.cpp, dialog_update.cpp, qt_screen.cpp). Tests link just the
-# subsystems they need, so a test build does not wait on unrelated code.
-set(MIRETH_SUBSYSTEMS common views actions link devices image ops ui update)
-set(MIRETH_WIDGET_FILES "/(frm_[^/]*|dialog_update[^/]*|window_registry|qt_prompts|twips)\\.cpp$")
+# The program's layers, lowest first. Each folder of src/ is one library, mireth_<folder>, that
+# links only libraries of the layers below it; cmake/CheckLayers.cmake (test
+# layers.includes_go_down) refuses an include against this order.
+#   views          the typed views the engine speaks to (headers only)
+#   common         settings, trace log, messages, clock, the shared state
+#   link, image    the board's serial link; memory images and Intel HEX files
+#   devices        device catalogue and selection, lock and fuse lists
+#   ops            program, verify, read, erase, lock and fuse read and write
+#   update         the board's firmware update
+#   actions        the windows' commands and the start-up composition
+#   ui             the windows: the only library that links Qt Widgets and Qt Gui
+# The executable `mireth` (src/main.cpp) sits on top and links mireth_ui.
 
-function(mireth_subsystem name)
+# mireth_layer(<folder> LINKS <libraries...>)
+# The library of src/<folder>: static when the folder has sources, an interface library when it
+# holds headers only.
+function(mireth_layer name)
+    cmake_parse_arguments(L "" "" "LINKS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-    set(core ${sources})
-    list(FILTER core EXCLUDE REGEX "${MIRETH_WIDGET_FILES}")
-    set(widgets ${sources})
-    list(FILTER widgets INCLUDE REGEX "${MIRETH_WIDGET_FILES}")
-    if(core)
-        add_library(core_${name} OBJECT ${core})
-        target_include_directories(core_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(core_${name} PUBLIC Qt6::Core Qt6::SerialPort)
-        set_property(GLOBAL APPEND PROPERTY MIRETH_CORE_PARTS core_${name})
+    if(sources)
+        add_library(mireth_${name} STATIC ${sources})
+        target_include_directories(mireth_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(mireth_${name} PUBLIC ${L_LINKS})
+    else()
+        add_library(mireth_${name} INTERFACE)
+        target_include_directories(mireth_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(mireth_${name} INTERFACE ${L_LINKS})
     endif()
-    if(widgets)
-        add_library(ui_${name} OBJECT ${widgets})
-        target_include_directories(ui_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(ui_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::SerialPort)
-        set_property(GLOBAL APPEND PROPERTY MIRETH_UI_PARTS ui_${name})
-    endif()
-endfunction()
-
-# Objects of the named core subsystems, for a test that needs only those.
-function(mireth_core_objects out)
-    set(objs)
-    foreach(name IN LISTS ARGN)
-        list(APPEND objs $<TARGET_OBJECTS:core_${name}>)
-    endforeach()
-    set(${out} ${objs} PARENT_SCOPE)
-endfunction()
-
-# An archive of the named core subsystems' objects, so that a program links only the objects it
-# reaches (Main alone reaches every subsystem).
-function(mireth_core_archive target)
-    mireth_core_objects(objects ${ARGN})
-    add_library(${target} STATIC ${objects})
-    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::SerialPort)
 endfunction()

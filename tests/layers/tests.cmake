@@ -1,0 +1,8 @@
+# Includes go down the layers only; the check itself refuses a file that reaches upwards.
+add_test(NAME layers.includes_go_down
+         COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/src
+                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+add_test(NAME layers.an_upward_include_is_refused
+         COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/layers/fixture/src
+                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+set_tests_properties(layers.an_upward_include_is_refused PROPERTIES WILL_FAIL TRUE)
