@@ -10,6 +10,7 @@
 #include "app/error_status.h"
 #include "devices/selected_device.h"
 #include "link/serial_port.h"
+#include "update/update_dialog_state.h"
 #include "views/views.h"
 
 class Screen;
@@ -60,6 +61,8 @@ struct SharedState {
     // all): saving over the loaded pair then asks for the target instead of replacing the file.
     bool CodeLoadPartial = false;
     bool DataLoadPartial = false;
+    // What the firmware update dialog holds while it is open.
+    update::UpdateDialogState updateDialog;
 
     // Seams.
     Screen* screen = nullptr;

@@ -13,7 +13,6 @@
 #include <QStyle>
 
 #include "ui/font_fit.h"
-#include "ui/qt_screen.h"
 #include "ui/twips.h"
 #include "update/update_commands.h"
 #include "update/update_texts.h"
@@ -27,6 +26,7 @@ constexpr double kProgressBottom = 3510 + 780;
 constexpr int kStatusGap = 2;
 // Between a button's icon and its caption, as the style draws them.
 constexpr int kIconGap = 4;
+const QColor kFailureColor(255, 0, 0);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -114,22 +114,23 @@ void Dialog_Update::buildPortLists() {
     QLabel* label1 =
         MakeLabel(this, "Label1", update::kLabel1Caption, twips::toPixels(135, 180, 1650, 270));
     FitFont(label1, {update::kLabel1Caption});
-    QComboBox* port = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"),
-                                   twips::toPixels(1800, 135, 1365, 300));
-    label1->setBuddy(port);
-    connect(port, &QComboBox::activated, this, [] { update::Combo_ComPort_Click(); });
+    portList_ = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"),
+                             twips::toPixels(1800, 135, 1365, 300));
+    label1->setBuddy(portList_);
+    connect(portList_, &QComboBox::activated, this, [] { update::Combo_ComPort_Click(); });
 
     QLabel* label2 =
         MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
     FitFont(label2, {update::kLabel2Caption});
-    QComboBox* speed = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"),
-                                    twips::toPixels(1800, 495, 1365, 300));
-    speed->setEnabled(false);
-    label2->setBuddy(speed);
-    connect(speed, &QComboBox::activated, this, [] { update::Combo_speed_Click(); });
+    speedList_ = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"),
+                              twips::toPixels(1800, 495, 1365, 300));
+    // The line speed is fixed.
+    speedList_->setEnabled(false);
+    label2->setBuddy(speedList_);
+    connect(speedList_, &QComboBox::activated, this, [] { update::Combo_speed_Click(); });
 
-    MakeButton(this, "OKButton", update::kOKButtonCaption, twips::toPixels(5130, 90, 1500, 420),
-               update::OKButton_Click);
+    okButton_ = MakeButton(this, "OKButton", update::kOKButtonCaption,
+                           twips::toPixels(5130, 90, 1500, 420), update::OKButton_Click);
 
     // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
     auto* rule = new QFrame(this);
@@ -155,51 +156,50 @@ void Dialog_Update::buildPortLists() {
          Shown(update::RefusalReportText(
              longName, 9999,
              QStringLiteral("アドレス 10000 がアップデータの範囲 (0000～7FFF) の外です")))});
-    label3_->installEventFilter(this);
 }
 
 void Dialog_Update::buildButtonsAndFields() {
-    MakeButton(this, "CmdVersion", update::kCmdVersionCaption, twips::toPixels(90, 2115, 1185, 465),
-               update::CmdVersion_Click);
-    auto* version = new QLineEdit(this);
-    version->setObjectName(QStringLiteral("Text_FirmwareVersion"));
-    version->setReadOnly(true);
-    version->setAccessibleName(QStringLiteral("ファームウエアバージョン"));
-    version->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
+    cmdVersion_ = MakeButton(this, "CmdVersion", update::kCmdVersionCaption,
+                             twips::toPixels(90, 2115, 1185, 465), update::CmdVersion_Click);
+    versionField_ = new QLineEdit(this);
+    versionField_->setObjectName(QStringLiteral("Text_FirmwareVersion"));
+    versionField_->setReadOnly(true);
+    versionField_->setAccessibleName(QStringLiteral("ファームウエアバージョン"));
+    versionField_->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
 
-    QPushButton* open = MakeButton(this, "CmdOpen", update::kCmdOpenCaption,
-                                   twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
-    open->setToolTip(update::kCmdOpenTip);
-    open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    auto* file = new QPlainTextEdit(this);
-    file->setObjectName(QStringLiteral("Text_File"));
-    file->setReadOnly(true);
-    file->setWordWrapMode(QTextOption::WrapAnywhere);
-    file->setTabChangesFocus(true);
-    file->setAccessibleName(QStringLiteral("アップデートファイル"));
-    file->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
+    cmdOpen_ = MakeButton(this, "CmdOpen", update::kCmdOpenCaption,
+                          twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
+    cmdOpen_->setToolTip(update::kCmdOpenTip);
+    cmdOpen_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    fileField_ = new QPlainTextEdit(this);
+    fileField_->setObjectName(QStringLiteral("Text_File"));
+    fileField_->setReadOnly(true);
+    fileField_->setWordWrapMode(QTextOption::WrapAnywhere);
+    fileField_->setTabChangesFocus(true);
+    fileField_->setAccessibleName(QStringLiteral("アップデートファイル"));
+    fileField_->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
 
-    QPushButton* run = MakeButton(this, "CmdUpdate", update::kCmdUpdateCaption,
-                                  twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
-    run->setToolTip(update::kCmdUpdateTip);
-    run->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    run->setEnabled(false);
-    auto* bar = new QProgressBar(this);
-    bar->setObjectName(QStringLiteral("ProgressBar1"));
-    bar->setTextVisible(false);
-    bar->setAccessibleName(QStringLiteral("進行状況"));
-    bar->setGeometry(twips::toPixels(1350, 3510, 5370, 780));
+    cmdUpdate_ = MakeButton(this, "CmdUpdate", update::kCmdUpdateCaption,
+                            twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
+    cmdUpdate_->setToolTip(update::kCmdUpdateTip);
+    cmdUpdate_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(QStringLiteral("進行状況"));
+    progressBar_->setGeometry(twips::toPixels(1350, 3510, 5370, 780));
+    enableCommands();
 }
 
 void Dialog_Update::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    auto* panel = new QLabel(bar);
-    panel->setObjectName(QStringLiteral("StatusBar1Panel1"));
-    panel->setTextFormat(Qt::PlainText);
-    panel->setAccessibleName(QStringLiteral("状態"));
-    bar->addWidget(panel, 1);
+    statusPanel_ = new QLabel(bar);
+    statusPanel_->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    statusPanel_->setTextFormat(Qt::PlainText);
+    statusPanel_->setAccessibleName(QStringLiteral("状態"));
+    bar->addWidget(statusPanel_, 1);
     // The whole strip below the progress bar: the height an empty panel asks for leaves no room
     // for the descenders of the Japanese fallback font, so underscores and the like were cut off.
     const int top = twips::toPixelsY(kProgressBottom) + kStatusGap;
@@ -214,19 +214,48 @@ void Dialog_Update::closeEvent(QCloseEvent* event) {
     update::Dialog_Update_CloseRequest();
 }
 
-bool Dialog_Update::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label3_ && event->type() == QEvent::PaletteChange) showColorAsBackground();
-    return QDialog::eventFilter(watched, event);
+void Dialog_Update::setStatus(const QString& text) {
+    const QString shown = Shown(text);
+    statusPanel_->setText(shown);
+    // The panel's own name is all a screen reader says of it: what it shows goes into its
+    // description.
+    statusPanel_->setAccessibleDescription(shown);
 }
 
-// The screen colours a label's text; Label3 shows its colour as the background instead, with the
-// text in the dialog's own colour, so the failure report stays readable.
-void Dialog_Update::showColorAsBackground() {
-    const QColor color = label3_->property(kScreenColorProperty).value<QColor>();
-    if (!color.isValid() || label3_->palette().color(QPalette::WindowText) != color) return;
-    QPalette palette = label3_->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
-    label3_->setAutoFillBackground(true);
+void Dialog_Update::setNote(const QString& text, bool failure) {
+    label3_->setText(Shown(text));
+    // The report fills the label with red; its text keeps the dialog's colour, so it stays
+    // readable.
+    QPalette palette;
+    if (failure) {
+        palette = label3_->palette();
+        palette.setColor(QPalette::Window, kFailureColor);
+        palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+    }
+    label3_->setAutoFillBackground(failure);
     label3_->setPalette(palette);
+}
+
+void Dialog_Update::allowUpdate(bool allowed) {
+    updateAllowed_ = allowed;
+    enableCommands();
+}
+
+void Dialog_Update::allowVersionRead(bool allowed) {
+    versionReadAllowed_ = allowed;
+    enableCommands();
+}
+
+void Dialog_Update::setTransferRunning(bool running) {
+    transferRunning_ = running;
+    enableCommands();
+}
+
+void Dialog_Update::enableCommands() {
+    const bool idle = !transferRunning_;
+    portList_->setEnabled(idle);
+    okButton_->setEnabled(idle);
+    cmdOpen_->setEnabled(idle);
+    cmdUpdate_->setEnabled(idle && updateAllowed_);
+    cmdVersion_->setEnabled(idle && versionReadAllowed_);
 }

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+// The window's name on the screen.
+inline const QString kDialogUpdateWindow = QStringLiteral("Dialog_Update");
 
 // The firmware update dialog: port and speed lists, the version read, the file choice, the update
 // button, a progress bar, the instruction label that turns into the failure report, and a status
@@ -15,15 +24,43 @@ public:
     // Escape closes the dialog through the same handler as its close box.
     void reject() override;
 
+    QComboBox* portList() const { return portList_; }
+    QComboBox* speedList() const { return speedList_; }
+    QLineEdit* versionField() const { return versionField_; }
+    QPlainTextEdit* fileField() const { return fileField_; }
+    QProgressBar* progressBar() const { return progressBar_; }
+    // Panel 1 of the status line.
+    void setStatus(const QString& text);
+    // Label3: the instructions, or a failure report on red with the text in the dialog's colour.
+    void setNote(const QString& text, bool failure);
+
+    // CmdUpdate once a file is chosen, CmdVersion until an update starts; while a transfer runs
+    // neither they nor the port list, CmdOpen and OKButton are usable.
+    void allowUpdate(bool allowed);
+    void allowVersionRead(bool allowed);
+    void setTransferRunning(bool running);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPortLists();
     void buildButtonsAndFields();
     void buildStatusBar();
-    void showColorAsBackground();
+    void enableCommands();
 
+    QComboBox* portList_ = nullptr;
+    QComboBox* speedList_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     QLabel* label3_ = nullptr;
+    QPushButton* cmdVersion_ = nullptr;
+    QLineEdit* versionField_ = nullptr;
+    QPushButton* cmdOpen_ = nullptr;
+    QPlainTextEdit* fileField_ = nullptr;
+    QPushButton* cmdUpdate_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    bool updateAllowed_ = false;
+    bool versionReadAllowed_ = true;
+    bool transferRunning_ = false;
 };

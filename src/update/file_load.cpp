@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/clock.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "link/serial_port.h"
@@ -15,6 +14,7 @@
 #include "update/update_status.h"
 #include "update/update_texts.h"
 #include "views/prompts.h"
+#include "views/update_dialog.h"
 
 namespace update {
 
@@ -29,7 +29,6 @@ constexpr std::uint16_t kLoaderStart = 0x1F00;
 constexpr std::uint16_t kTopFirst = 0x1FE0;
 constexpr std::uint16_t kTopLast = 0x1FFE;
 constexpr int kProgressMax = 7936;
-constexpr Rgb kFailureColor{255, 0, 0};
 
 bool InAddressWindow(std::uint16_t word) {
     return word < kLoaderStart || (word >= kTopFirst && word <= kTopLast);
@@ -79,14 +78,16 @@ void ReportComplete(double start) {
     SharedState& s = app::state();
     const auto seconds = static_cast<long long>(std::floor(s.clock->now() - start));
     msgCmt(kUpdateComplete + QString::number(seconds) + kSeconds);
-    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                           kUpdateTitle, BoxText(kUpdateCompleteBox));
+    app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                           views::MessageButtons::Ok, kUpdateTitle,
+                                           BoxText(kUpdateCompleteBox));
 }
 
 void ReportTimeout(const UpdateWord& word) {
     msgCmt(kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
-    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                           kUpdateTitle, BoxText(kUpdateFailedBox));
+    app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                           views::MessageButtons::Ok, kUpdateTitle,
+                                           BoxText(kUpdateFailedBox));
     msgProgressBar(QStringLiteral("off"), 0, 0, 0);
 }
 
@@ -97,20 +98,14 @@ QString ReplyByteText() {
 }
 
 void ReportFailure() {
-    Screen& screen = *app::state().screen;
-    const QString label = control("Label3");
-    screen.setColor(label, kFailureColor);
-    screen.setText(label, FailureReportText(ReplyByteText()));
+    dialogView().showFailure(FailureReportText(ReplyByteText()));
     msgCmt(kUpdateFailed);
 }
 
 // Nothing has gone to the board, so the report says why the file is unusable instead of
 // warning that the board may not restart. The trace log names the whole path.
 void ReportRefusal(const QString& path, const image::HexReadResult& read) {
-    Screen& screen = *app::state().screen;
-    const QString label = control("Label3");
-    screen.setColor(label, kFailureColor);
-    screen.setText(label, RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
+    dialogView().showFailure(RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
     app::AppendTrace(RefusalReportText(path, read.line, read.reason));
     msgCmt(kFileRefused);
 }

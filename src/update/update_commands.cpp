@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/screen.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/text_file.h"
@@ -18,6 +17,7 @@
 #include "update/update_texts.h"
 #include "update/version_query.h"
 #include "views/prompts.h"
+#include "views/update_dialog.h"
 
 namespace update {
 
@@ -29,12 +29,6 @@ const QString kSpeedKey = QStringLiteral("Speed");
 const QString kOpenDirKey = QStringLiteral("OPEN_DIR0");
 const QString kNoSetting = QStringLiteral("?");
 const QString kLineSpeed = QStringLiteral("57600");
-
-// The controls a running transfer takes out of the user's hands. CmdVersion is off for good once
-// an update has started, and the speed list is never on.
-constexpr const char* kTransferLocked[] = {"Combo_ComPort", "OKButton", "CmdOpen", "CmdUpdate"};
-
-Screen& screen() { return *app::state().screen; }
 
 bool Busy() { return app::state().OperationRunning; }
 
@@ -48,19 +42,16 @@ QStringList PortItems() {
 }
 
 bool PortListEmpty() {
-    if (!screen().text(control("Combo_ComPort")).isEmpty()) return false;
-    app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                           app::kProgramTitle, kSetPortNumber);
+    if (!dialogView().portText().isEmpty()) return false;
+    app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                           views::MessageButtons::Ok, app::kProgramTitle,
+                                           kSetPortNumber);
     return true;
 }
 
 // Where the file's own name starts after its folder, with either kind of separator.
 qsizetype NameStart(const QString& path) {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
-}
-
-void LockForTransfer(bool locked) {
-    for (const char* name : kTransferLocked) screen().setEnabled(control(name), !locked);
 }
 
 void RunUpdate() {
@@ -75,54 +66,52 @@ void RunUpdate() {
         msgCmt(kPortNotOpened);
         return;
     }
-    screen().setEnabled(control("CmdVersion"), false);
+    // The version read stays off until the dialog is opened again.
+    dialogView().allowVersionRead(false);
     msgCmt(kUpdating);
-    LockForTransfer(true);
+    dialogView().setTransfer(views::Transfer::Running);
     File_Load(dialog().UpdateFileName);
-    LockForTransfer(false);
+    dialogView().setTransfer(views::Transfer::Idle);
 }
 
 }  // namespace
 
 void mnuFirmwareUpdate_Click() {
     if (Busy()) return;
-    screen().load(kDialogWindow);
+    views::UpdateDialog& view = dialogView();
+    view.open();
     Dialog_Update_Load();
-    screen().showModal(kDialogWindow);
+    view.showModal();
     // However the dialog went away, the line goes back to the main window and the next opening
     // starts from a fresh window.
     Dialog_Update_Unload();
-    if (screen().isLoaded(kDialogWindow)) screen().unload(kDialogWindow);
+    if (view.isOpen()) view.close();
 }
 
 void Dialog_Update_Load() {
     resetDialog();
     dialog().loaded = true;
-    Screen& s = screen();
+    views::UpdateDialog& view = dialogView();
     EmptyLog();
-    s.setItems(control("Combo_ComPort"), PortItems());
-    s.setText(control("Combo_ComPort"), app::ReadSetting(app::kUpdateSection, kComKey, kNoSetting));
-    s.setItems(control("Combo_speed"),
-               {QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed});
-    s.setText(control("Combo_speed"), app::ReadSetting(app::kUpdateSection, kSpeedKey, kNoSetting));
-    s.setEnabled(control("Combo_speed"), false);
-    s.setText(control("Combo_speed"), kLineSpeed);
-    s.setText(control("Label3"), InstructionsText());
-    s.setEnabled(control("CmdUpdate"), false);
-    s.setEnabled(control("CmdVersion"), true);
+    view.showPorts(PortItems(), app::ReadSetting(app::kUpdateSection, kComKey, kNoSetting));
+    // Whatever speed was stored, the line runs at 57600.
+    view.showSpeeds({QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed}, kLineSpeed);
+    view.showInstructions(InstructionsText());
+    view.allowUpdate(false);
+    view.allowVersionRead(true);
 }
 
 void Combo_ComPort_Click() {
-    app::WriteSetting(app::kUpdateSection, kComKey, screen().text(control("Combo_ComPort")));
+    app::WriteSetting(app::kUpdateSection, kComKey, dialogView().portText());
 }
 
 void Combo_speed_Click() {
-    app::WriteSetting(app::kUpdateSection, kSpeedKey, screen().text(control("Combo_speed")));
+    app::WriteSetting(app::kUpdateSection, kSpeedKey, dialogView().speedText());
 }
 
 void CmdOpen_Click() {
     if (Busy() || PortListEmpty()) return;
-    FileDialogSetup setup;
+    views::FileDialogSetup setup;
     setup.title = kOpenTitle;
     setup.filter = kOpenFilter;
     setup.folder = app::ReadSetting(app::kUpdateSection, kOpenDirKey, QString());
@@ -132,11 +121,11 @@ void CmdOpen_Click() {
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);
     dialog().UpdateFileName = path;
-    screen().setText(control("Text_File"), path);
+    dialogView().showFile(path);
     app::WriteSetting(app::kUpdateSection, kOpenDirKey,
                       path.left(std::max<qsizetype>(nameStart - 1, 0)));
     msgCmt(kFileChosenBefore + path.mid(nameStart) + kFileChosenAfter);
-    screen().setEnabled(control("CmdUpdate"), true);
+    dialogView().allowUpdate(true);
 }
 
 void CmdVersion_Click() { app::RunExclusive(QueryFirmwareVersion); }
@@ -148,7 +137,7 @@ void OKButton_Click() { Dialog_Update_CloseRequest(); }
 void Dialog_Update_CloseRequest() {
     if (Busy()) return;
     Dialog_Update_Unload();
-    screen().unload(kDialogWindow);
+    dialogView().close();
 }
 
 void Dialog_Update_Unload() {

@@ -5,13 +5,12 @@
 #include <array>
 #include <cstdint>
 
-// What the firmware update dialog holds while it is open, and the names of its controls.
+namespace views {
+class UpdateDialog;
+}
+
+// What the firmware update dialog holds while it is open.
 namespace update {
-
-inline const QString kDialogWindow = QStringLiteral("Dialog_Update");
-
-// "Dialog_Update.<name>"
-inline QString control(const char* name) { return kDialogWindow + u'.' + QLatin1String(name); }
 
 struct UpdateDialogState {
     QString UpdateFileName;                      // full path of the chosen update file
@@ -21,8 +20,11 @@ struct UpdateDialogState {
     bool comReleased = false;                    // the dialog closed the main window's open port
 };
 
-// The one instance; every load starts it afresh.
+// The shared state's instance; every load starts it afresh.
 UpdateDialogState& dialog();
 void resetDialog();
+
+// The update dialog the front end shows.
+views::UpdateDialog& dialogView();
 
 }  // namespace update

@@ -3,7 +3,6 @@
 #include <QLatin1String>
 
 #include "app/clock.h"
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/time_limit.h"
 #include "app/version.h"
@@ -12,6 +11,7 @@
 #include "update/update_dialog_state.h"
 #include "update/update_texts.h"
 #include "views/prompts.h"
+#include "views/update_dialog.h"
 
 namespace update {
 
@@ -79,12 +79,12 @@ bool Com_Initialize() {
     COM_PortOff();
     SerialPort& port = UpdatePort();
     if (port.isOpen()) port.close();
-    Screen& screen = *app::state().screen;
-    ApplySpeed(port, screen.text(control("Combo_speed")));
-    const int number = PortNumberOf(screen.text(control("Combo_ComPort")));
+    ApplySpeed(port, dialogView().speedText());
+    const int number = PortNumberOf(dialogView().portText());
     if (number == 0) {
-        app::state().views.prompts->messageBox(MessageIcon::Information, MessageButtons::Ok,
-                                               app::kProgramTitle, kSetPortNumber);
+        app::state().views.prompts->messageBox(views::MessageIcon::Information,
+                                               views::MessageButtons::Ok, app::kProgramTitle,
+                                               kSetPortNumber);
         return false;
     }
     port.setPortNumber(number);

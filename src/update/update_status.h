@@ -5,9 +5,9 @@
 // The status line and the progress bar of the update dialog.
 namespace update {
 
-// Puts `text` into the first panel of StatusBar1.
+// Shows `text` in the status line.
 void msgCmt(const QString& text);
-// "on": moves ProgressBar1 to `value` at every hundredth part of `max` (and back to `min` from
+// "on": moves the progress bar to `value` at every hundredth part of `max` (and back to `min` from
 // `max` up); "off": back to `min`. Any other mode does nothing. The mode ignores letter case.
 void msgProgressBar(const QString& mode, int min, int max, int value);
 

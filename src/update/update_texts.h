@@ -31,7 +31,7 @@ inline const QString kNoUpdateFile = QStringLiteral("アップデートファイ
 inline const QString kUpdating =
     QStringLiteral("アップデート中です。電源は絶対に切らないでください。");
 
-// The failure report that replaces the instructions in Label3.
+// The failure report that replaces the instructions.
 inline const QString kFailureLine1 =
     QStringLiteral("途中でファームウエアアップデートが失敗しました。");
 inline const QString kFailureLine2a =
@@ -41,7 +41,7 @@ inline const QString kFailureLine2c =
     QStringLiteral("このような場合は、通常の書き込みを行なう必要があります。");
 inline const QString kFailureLine3 = QStringLiteral("　　　　　　　error data = 0x");
 
-// The report that replaces the instructions in Label3 when the update file is refused before
+// The report that replaces the instructions when the update file is refused before
 // anything is sent: the file, the line and the reason, as the HEX reader reports them.
 inline const QString kFileRefused = QStringLiteral("アップデートファイルを使用できません。");
 inline const QString kNothingSent = QStringLiteral("ボードには何も送信していません。");
@@ -52,7 +52,7 @@ inline QString RefusalReportText(const QString& file, int line, const QString& r
     return kFileRefused + kCrLf + file + kCrLf + where + reason + kCrLf + kNothingSent;
 }
 
-// The instructions shown in Label3 at every load.
+// The instructions shown at every load.
 inline const QString kInstruction1 = QStringLiteral("１．通信ポートを指定してください。");
 inline const QString kInstruction2 =
     QStringLiteral("２．[Version Read]ボタンを押して、バージョンが表示されると通信確認完了です。");
@@ -64,18 +64,18 @@ inline const QString kInstruction4 =
 // A message box text: `text`, then CR LF and one ideographic space.
 inline QString BoxText(const QString& text) { return text + kCrLf + kIdeographicSpace; }
 
-// Label3's instructions, one per line.
+// The instructions, one per line.
 inline QString InstructionsText() {
     return QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(kCrLf);
 }
 
-// Label3's failure report, its last line ending in `errorData`, the reply byte in hexadecimal.
+// The failure report, its last line ending in `errorData`, the reply byte in hexadecimal.
 inline QString FailureReportText(const QString& errorData) {
     return kFailureLine1 + kCrLf + kFailureLine2a + kFailureLine2b + kFailureLine2c + kCrLf +
            kFailureLine3 + errorData;
 }
 
-// The file dialog of CmdOpen.
+// The file dialog for choosing the update file.
 inline const QString kOpenTitle = QStringLiteral("アップデータを開く");
 // "*.*" would hide every file without a dot in its name; "*" shows them all.
 inline const QString kOpenFilter =

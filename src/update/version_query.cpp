@@ -1,6 +1,5 @@
 #include "update/version_query.h"
 
-#include "app/screen.h"
 #include "app/state.h"
 #include "app/version.h"
 #include "link/serial_port.h"
@@ -9,6 +8,7 @@
 #include "update/update_status.h"
 #include "update/update_texts.h"
 #include "views/prompts.h"
+#include "views/update_dialog.h"
 
 namespace update {
 
@@ -48,8 +48,7 @@ void QueryFirmwareVersion() {
             return;
     }
     dialog().UpdateReply = port.readAll();
-    app::state().screen->setText(control("Text_FirmwareVersion"),
-                                 VersionText(dialog().UpdateReply));
+    dialogView().showFirmwareVersion(VersionText(dialog().UpdateReply));
     msgCmt(kVersionRead);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Asks the board's loader for its identification text and shows it in Text_FirmwareVersion.
+// Asks the board's loader for its identification text and shows it as the firmware version.
 namespace update {
 
 // The CmdVersion command: prepares and opens MSComm100, writes "?" and shows the first 15

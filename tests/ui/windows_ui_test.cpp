@@ -372,8 +372,6 @@ TEST_F(WindowsUi, LabelsWithANameOfTheirOwnLetScreenReadersHearWhatTheyShow) {
         const char* shown;
     } labels[] = {
         {kMain, "Lbl_READCALIB", "発振校正値", "A5 A7 9C 9E "},
-        {QStringLiteral("Dialog_Update"), "StatusBar1Panel1", "状態",
-         "ファームウエアバージョンをリードしました。"},
     };
     for (const auto& l : labels) {
         screen.load(l.window);
@@ -387,7 +385,6 @@ TEST_F(WindowsUi, LabelsWithANameOfTheirOwnLetScreenReadersHearWhatTheyShow) {
             EXPECT_EQ(spoken->text(QAccessible::Description), shown) << l.label;
         }
     }
-    screen.unload(QStringLiteral("Dialog_Update"));
 }
 
 // The part of Picture1 that holds `control`: the frame directly inside the panel, or the panel.

@@ -6,12 +6,9 @@
 #include "image/images.h"
 #include "support/board_fixture.h"
 #include "update/update_commands.h"
-#include "update/update_dialog_state.h"
 #include "update/update_texts.h"
 
 namespace {
-
-using update::control;
 
 const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
 
@@ -19,21 +16,17 @@ class BoardUpdateTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        screen.onLoad[update::kDialogWindow] = [this] {
-            screen.ctl(control("Combo_ComPort")).editable = true;
-            screen.ctl(control("Combo_speed")).editable = true;
-        };
         ASSERT_TRUE(port().open());
-        screen.load(update::kDialogWindow);
+        views.update.open();
         update::Dialog_Update_Load();
-        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+        views.update.port = QStringLiteral("1");
     }
     void runUpdate(const QString& path) {
         views.prompts.fileAnswers.push_back(path);
         update::CmdOpen_Click();
         update::CmdUpdate_Click();
     }
-    QString status() const { return screen.text(control("StatusBar1Panel1")); }
+    QString status() const { return views.update.status; }
 
     // The words of a code file as the HEX reader places them, by word address.
     static std::map<int, std::uint16_t> FileWords(const QString& path) {
@@ -69,7 +62,7 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
 
 TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {
     update::CmdVersion_Click();
-    EXPECT_EQ(screen.text(control("Text_FirmwareVersion")), QStringLiteral("ZT-KOR415  V6.3"));
+    EXPECT_EQ(views.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"));
     EXPECT_EQ(status(), update::kVersionRead);
 }
 
@@ -92,7 +85,7 @@ TEST_F(BoardUpdateTest, WrongEchoEndsTheTransferAtThatPacket) {
     runUpdate(kExample);
     EXPECT_EQ(board.log().size(), 3u) << "U and two packets";
     EXPECT_EQ(status(), update::kUpdateFailed);
-    EXPECT_EQ(screen.color(control("Label3")), (Rgb{255, 0, 0}));
+    EXPECT_TRUE(views.update.noteIsFailure);
     EXPECT_FALSE(board.firmwareComplete());
 }
 

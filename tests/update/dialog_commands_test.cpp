@@ -10,12 +10,9 @@
 
 namespace {
 
-using update::control;
+using views::Transfer;
 
-class DialogCommandsTest : public UpdateFixture {
-protected:
-    QString text(const char* name) const { return screen.text(control(name)); }
-};
+class DialogCommandsTest : public UpdateFixture {};
 
 TEST_F(DialogCommandsTest, FirstOpeningWithoutSettings) {
     QFile log(folder() + QStringLiteral("LOG.txt"));
@@ -25,26 +22,27 @@ TEST_F(DialogCommandsTest, FirstOpeningWithoutSettings) {
 
     openDialog();
 
-    EXPECT_EQ(text("Combo_ComPort"), QStringLiteral("?"));
-    EXPECT_EQ(screen.items(control("Combo_ComPort")).size(), 20);
-    EXPECT_EQ(screen.items(control("Combo_ComPort")).front(), QStringLiteral("1"));
-    EXPECT_EQ(
-        screen.items(control("Combo_speed")),
-        (QStringList{QStringLiteral(" 9600"), QStringLiteral("19200"), QStringLiteral("57600")}));
-    EXPECT_EQ(text("Combo_speed"), QStringLiteral("57600"));
-    EXPECT_FALSE(enabled("Combo_speed"));
-    EXPECT_FALSE(enabled("CmdUpdate"));
-    EXPECT_TRUE(enabled("CmdVersion"));
+    const FakeUpdateDialog& dialog = views.update;
+    EXPECT_EQ(dialog.port, QStringLiteral("?"));
+    EXPECT_EQ(dialog.ports.size(), 20);
+    EXPECT_EQ(dialog.ports.front(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.ports.back(), QStringLiteral("20"));
+    EXPECT_EQ(dialog.speeds, (QStringList{QStringLiteral(" 9600"), QStringLiteral("19200"),
+                                          QStringLiteral("57600")}));
+    EXPECT_EQ(dialog.speed, QStringLiteral("57600"));
+    EXPECT_FALSE(dialog.updateAllowed);
+    EXPECT_TRUE(dialog.versionReadAllowed);
     EXPECT_EQ(label3(), QStringList({update::kInstruction1, update::kInstruction2,
                                      update::kInstruction3, update::kInstruction4})
                             .join(QStringLiteral("\r\n")));
+    EXPECT_FALSE(dialog.noteIsFailure);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), QByteArray("\r\n"));
 }
 
 TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
-    screen.onShowModal[update::kDialogWindow] = [this] {
-        screen.setCurrentIndex(control("Combo_ComPort"), 2);
+    views.update.whileModal = [this] {
+        views.update.pickPort(2);
         update::Combo_ComPort_Click();
         update::OKButton_Click();
     };
@@ -53,10 +51,11 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
               QStringLiteral("3"));
 
     QString shown;
-    screen.onShowModal[update::kDialogWindow] = [&] { shown = text("Combo_ComPort"); };
+    views.update.whileModal = [&] { shown = views.update.port; };
     update::mnuFirmwareUpdate_Click();
     EXPECT_EQ(shown, QStringLiteral("3"));
-    EXPECT_EQ(screen.shownModal.size(), 2u);
+    EXPECT_EQ(views.update.modalShowings, 2);
+    EXPECT_FALSE(views.update.isOpen());
 }
 
 TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
@@ -79,9 +78,9 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
               QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
-    EXPECT_EQ(text("Text_File"), QStringLiteral("C:\\fw\\name.hex"));
+    EXPECT_EQ(views.update.file, QStringLiteral("C:\\fw\\name.hex"));
     EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
-    EXPECT_TRUE(enabled("CmdUpdate"));
+    EXPECT_TRUE(views.update.updateAllowed);
 
     views.prompts.fileAnswers.push_back(QString());
     update::CmdOpen_Click();
@@ -93,13 +92,13 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
 
 TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
     openDialog();
-    screen.setText(control("Combo_ComPort"), QString());
+    views.update.port.clear();
     update::CmdOpen_Click();
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
 
-    screen.setText(control("Combo_ComPort"), QStringLiteral("?"));
+    views.update.port = QStringLiteral("?");
     views.prompts.fileAnswers.push_back(QString());
     update::CmdOpen_Click();
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
@@ -107,7 +106,7 @@ TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
 
 TEST_F(DialogCommandsTest, UpdateWithoutAFileSaysSo) {
     openDialog();
-    screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    views.update.port = QStringLiteral("1");
     update::CmdUpdate_Click();
     EXPECT_EQ(status(), update::kNoUpdateFile);
     EXPECT_TRUE(comLine.open) << "nothing was taken from the main window";
@@ -131,15 +130,14 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
         if (written.size() != 4 || checked)
             return written.size() == 4 ? QByteArray(1, '\x00') : QByteArray();
         checked = true;
-        for (const char* name :
-             {"Combo_ComPort", "Combo_speed", "OKButton", "CmdVersion", "CmdOpen", "CmdUpdate"})
-            EXPECT_FALSE(enabled(name)) << name;
+        EXPECT_EQ(views.update.transfer, Transfer::Running);
+        EXPECT_FALSE(views.update.versionReadAllowed);
         update::Dialog_Update_CloseRequest();
         update::OKButton_Click();
         update::CmdUpdate_Click();
         update::CmdOpen_Click();
         update::mnuFirmwareUpdate_Click();
-        EXPECT_TRUE(screen.isLoaded(update::kDialogWindow));
+        EXPECT_TRUE(views.update.isOpen());
         EXPECT_TRUE(line.open);
         return Bytes({0xA8});
     };
@@ -148,18 +146,17 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(packets().size(), 2u) << "no second transfer started";
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
-    EXPECT_TRUE(screen.shownModal.empty());
-    EXPECT_TRUE(enabled("OKButton"));
-    EXPECT_TRUE(enabled("CmdOpen"));
-    EXPECT_TRUE(enabled("CmdUpdate"));
-    EXPECT_TRUE(enabled("Combo_ComPort"));
-    EXPECT_FALSE(enabled("CmdVersion")) << "off until the dialog is opened again";
+    EXPECT_EQ(views.update.modalShowings, 0);
+    EXPECT_EQ(views.update.openings, 1);
+    EXPECT_EQ(views.update.transfer, Transfer::Idle);
+    EXPECT_TRUE(views.update.updateAllowed);
+    EXPECT_FALSE(views.update.versionReadAllowed) << "off until the dialog is opened again";
     EXPECT_FALSE(st().OperationRunning);
 }
 
 TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
-    screen.onShowModal[update::kDialogWindow] = [this] {
-        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    views.update.whileModal = [this] {
+        views.update.port = QStringLiteral("1");
         line.answer = [](const QByteArray&) { return QByteArray(16, 'Z'); };
         update::CmdVersion_Click();
         EXPECT_TRUE(line.open);
@@ -176,8 +173,8 @@ TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
 
 TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
     comLine.open = false;
-    screen.onShowModal[update::kDialogWindow] = [this] {
-        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    views.update.whileModal = [this] {
+        views.update.port = QStringLiteral("1");
         update::CmdVersion_Click();
         update::OKButton_Click();
     };
@@ -187,19 +184,31 @@ TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
 }
 
 TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
-    screen.onShowModal[update::kDialogWindow] = [this] {
-        screen.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    views.update.whileModal = [this] {
+        views.update.port = QStringLiteral("1");
         update::CmdVersion_Click();
         update::Dialog_Update_CloseRequest();
     };
     update::mnuFirmwareUpdate_Click();
     EXPECT_TRUE(comLine.open);
-    EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
+    EXPECT_FALSE(views.update.isOpen());
+}
+
+TEST_F(DialogCommandsTest, DialogStateGoesWithTheSharedState) {
+    openDialog();
+    views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
+    update::CmdOpen_Click();
+    update::dialog().UpdateReply = Bytes({0x5A});
+    app::resetState();
+    EXPECT_TRUE(update::dialog().UpdateFileName.isEmpty());
+    EXPECT_TRUE(update::dialog().UpdateReply.isEmpty());
+    EXPECT_FALSE(update::dialog().loaded);
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
     app::RunExclusive([this] { update::mnuFirmwareUpdate_Click(); });
-    EXPECT_TRUE(screen.shownModal.empty());
+    EXPECT_EQ(views.update.openings, 0);
+    EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);
 }
 

@@ -60,15 +60,15 @@ TEST_F(FileLoadTest, ProgressFallsBackToZeroOverTheLoader) {
     // Word 0x9E (158 = 2 * 79) moves the bar; the 16 bytes at word 0x1F00 send nothing and
     // bring it back to 0.
     runUpdate(writeFile(QStringLiteral("fw.hex"), {HexRecordLine(0x013C, {0x11, 0x22})}));
-    EXPECT_EQ(screen.value(update::control("ProgressBar1")), 0x9E);
-    EXPECT_EQ(screen.maximum(update::control("ProgressBar1")), 7936);
+    EXPECT_EQ(views.update.progress.value, 0x9E);
+    EXPECT_EQ(views.update.progress.maximum, 7936);
 
     line.writes.clear();
     runUpdate(
         writeFile(QStringLiteral("loader.hex"),
                   {HexRecordLine(0x3E00, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}));
     EXPECT_TRUE(packets().empty());
-    EXPECT_EQ(screen.value(update::control("ProgressBar1")), 0);
+    EXPECT_EQ(views.update.progress.value, 0);
 }
 
 TEST_F(FileLoadTest, FileWithoutDataRecordsSendsEntryPauseAndEndPacket) {
@@ -128,7 +128,7 @@ TEST_F(FileLoadTest, WrongEchoEndsWithTheRedReport) {
 
     EXPECT_EQ(packets().size(), 1u) << "nothing is retried";
     EXPECT_NE(line.writes.back(), kEndPacket);
-    EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
+    EXPECT_TRUE(views.update.noteIsFailure);
     EXPECT_EQ(label3(), update::kFailureLine1 + QStringLiteral("\r\n") + update::kFailureLine2a +
                             update::kFailureLine2b + update::kFailureLine2c +
                             QStringLiteral("\r\n") + update::kFailureLine3 + QStringLiteral("5"));
@@ -145,9 +145,9 @@ TEST_F(FileLoadTest, MissingEchoReportsAddressAndData) {
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].caption, update::kUpdateTitle);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kUpdateFailedBox + QStringLiteral("\r\n　"));
-    EXPECT_EQ(screen.value(update::control("ProgressBar1")), 0);
+    EXPECT_EQ(views.update.progress.value, 0);
     EXPECT_NE(line.writes.back(), kEndPacket);
-    EXPECT_NE(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
+    EXPECT_FALSE(views.update.noteIsFailure);
 }
 
 TEST_F(FileLoadTest, EchoArrivingJustWithinTwoSecondsIsTaken) {
@@ -194,7 +194,7 @@ TEST_P(UnusableFileTest, IsRefusedWithItsReasonBeforeAnythingIsSent) {
     EXPECT_EQ(label3(), update::kFileRefused + QStringLiteral("\r\nbad.hex\r\n") + where +
                             QStringLiteral("\r\n") + update::kNothingSent);
     EXPECT_EQ(status(), update::kFileRefused);
-    EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
+    EXPECT_TRUE(views.update.noteIsFailure);
     EXPECT_TRUE(traceText().contains(update::kFileRefused + QStringLiteral("\r\n") + path +
                                      QStringLiteral("\r\n") + where + QStringLiteral("\r\n") +
                                      update::kNothingSent + u'\t'))
@@ -264,7 +264,7 @@ TEST_F(FileLoadTest, ARefusalNeverShowsALeftoverReplyAsErrorData) {
     line.answer = [](const QByteArray& written) {
         return written == "?" ? QByteArray("ZT-KOR415 V6.38ABCDE") : QByteArray();
     };
-    screen.setText(update::control("Combo_ComPort"), QStringLiteral("1"));
+    views.update.port = QStringLiteral("1");
     update::CmdVersion_Click();
     ASSERT_FALSE(update::dialog().UpdateReply.isEmpty());
     line.writes.clear();

@@ -1,5 +1,4 @@
 #include "support/core_fixture.h"
-#include "update/update_dialog_state.h"
 #include "update/update_status.h"
 
 namespace {
@@ -8,11 +7,12 @@ class ProgressTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        screen.load(update::kDialogWindow);
-        screen.setRange(bar, 0, 100);
-        screen.setValue(bar, 42);
+        views.update.open();
+        bar().minimum = 0;
+        bar().maximum = 100;
+        bar().value = 42;
     }
-    const QString bar = update::control("ProgressBar1");
+    FakeUpdateDialog::Progress& bar() { return views.update.progress; }
 };
 
 struct Step {
@@ -27,7 +27,7 @@ class ProgressRuleTest : public ProgressTest, public ::testing::WithParamInterfa
 TEST_P(ProgressRuleTest, MovesAtEveryHundredthPart) {
     const Step step = GetParam();
     update::msgProgressBar(QString::fromLatin1(step.mode), 0, step.max, step.value);
-    EXPECT_EQ(screen.value(bar), step.shown);
+    EXPECT_EQ(bar().value, step.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProgressRuleTest,
@@ -39,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, ProgressRuleTest,
                                            Step{"on", 250, 3, 42}));
 
 TEST_F(ProgressTest, OnSetsTheRangeAndShowsTheBar) {
-    screen.setControlVisible(bar, false);
+    bar().shown = false;
     update::msgProgressBar(QStringLiteral("on"), 0, 7936, 158);
-    EXPECT_EQ(screen.maximum(bar), 7936);
-    EXPECT_TRUE(screen.isControlVisible(bar));
+    EXPECT_EQ(bar().maximum, 7936);
+    EXPECT_TRUE(bar().shown);
 }
 
 }  // namespace

@@ -4,14 +4,9 @@
 
 #include "support/test_values.h"
 #include "update/update_commands.h"
-#include "update/update_dialog_state.h"
 
 void UpdateFixture::SetUp() {
     CoreFixture::SetUp();
-    screen.onLoad[update::kDialogWindow] = [this] {
-        screen.ctl(update::control("Combo_ComPort")).editable = true;
-        screen.ctl(update::control("Combo_speed")).editable = true;
-    };
     st().makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
     comLine.portNumber = 3;
     comLine.open = true;
@@ -19,7 +14,7 @@ void UpdateFixture::SetUp() {
 }
 
 void UpdateFixture::openDialog() {
-    screen.load(update::kDialogWindow);
+    views.update.open();
     update::Dialog_Update_Load();
 }
 
@@ -32,7 +27,7 @@ QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) 
 }
 
 void UpdateFixture::runUpdate(const QString& path) {
-    screen.setText(update::control("Combo_ComPort"), QStringLiteral("1"));
+    views.update.port = QStringLiteral("1");
     views.prompts.fileAnswers.push_back(path);
     update::CmdOpen_Click();
     update::CmdUpdate_Click();
@@ -52,12 +47,4 @@ std::vector<QByteArray> UpdateFixture::packets() const {
     for (const QByteArray& w : line.writes)
         if (w.size() == 4 && w != Bytes({0xFF, 0xFF, 0xFF, 0xFF})) result.push_back(w);
     return result;
-}
-
-QString UpdateFixture::status() const { return screen.text(update::control("StatusBar1Panel1")); }
-
-QString UpdateFixture::label3() const { return screen.text(update::control("Label3")); }
-
-bool UpdateFixture::enabled(const char* name) const {
-    return screen.isEnabled(update::control(name));
 }

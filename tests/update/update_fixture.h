@@ -6,8 +6,8 @@
 #include "support/core_fixture.h"
 #include "support/test_values.h"
 
-// The update dialog loaded on the fake screen, its port MSComm100 on `line`, and the main
-// window's port Com open on COM3 on `comLine`.
+// The update dialog on the fake view, its port MSComm100 on `line`, and the main window's port
+// Com open on COM3 on `comLine`.
 class UpdateFixture : public CoreFixture {
 protected:
     void SetUp() override;
@@ -22,9 +22,9 @@ protected:
 
     // Word packets written, without the end packet.
     std::vector<QByteArray> packets() const;
-    QString status() const;
-    QString label3() const;
-    bool enabled(const char* name) const;
+    QString status() const { return views.update.status; }
+    // The instructions or the failure report.
+    QString label3() const { return views.update.note; }
 
     ScriptedLine line;
     ScriptedLine comLine;

@@ -10,9 +10,9 @@ protected:
     void SetUp() override {
         UpdateFixture::SetUp();
         openDialog();
-        screen.setText(update::control("Combo_ComPort"), QStringLiteral("2"));
+        views.update.port = QStringLiteral("2");
     }
-    QString versionText() const { return screen.text(update::control("Text_FirmwareVersion")); }
+    QString versionText() const { return views.update.firmwareVersion; }
 };
 
 TEST_F(VersionQueryTest, ShowsTheFirstFifteenBytesOfTheReply) {
@@ -55,7 +55,7 @@ TEST_F(VersionQueryTest, PortThatCannotBeOpenedIsReported) {
 class PortTextTest : public VersionQueryTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PortTextTest, NoPortNumberStopsBeforeOpening) {
-    screen.setText(update::control("Combo_ComPort"), QString::fromUtf8(GetParam()));
+    views.update.port = QString::fromUtf8(GetParam());
     update::CmdVersion_Click();
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);

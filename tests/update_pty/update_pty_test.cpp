@@ -9,12 +9,9 @@
 #include "image/images.h"
 #include "support/pty_fixture.h"
 #include "update/update_commands.h"
-#include "update/update_dialog_state.h"
 #include "update/update_texts.h"
 
 namespace {
-
-using update::control;
 
 const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
 
@@ -26,10 +23,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
         SharedState& s = app::state();
         s.Com = s.makePort();
-        screen_.onLoad[update::kDialogWindow] = [this] {
-            screen_.ctl(control("Combo_ComPort")).editable = true;
-            screen_.ctl(control("Combo_speed")).editable = true;
-        };
         // Wire time at the line's own speed, as on a real cable.
         startBoard({QStringLiteral("--firmware-out"), firmwareFile(), QStringLiteral("--baud"),
                     QStringLiteral("57600")});
@@ -47,7 +40,7 @@ protected:
     }
 
     QString firmwareFile() const { return dir_.filePath(QStringLiteral("received.hex")); }
-    QString status() const { return screen_.text(control("StatusBar1Panel1")); }
+    QString status() const { return views_.update.status; }
 
     // The program words of a code file by word address, as the HEX reader places them.
     static std::array<std::uint16_t, 0x2000> Words(const QString& path) {
@@ -63,12 +56,12 @@ protected:
 };
 
 TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
-    screen_.load(update::kDialogWindow);
+    views_.update.open();
     update::Dialog_Update_Load();
-    screen_.setText(control("Combo_ComPort"), QStringLiteral("1"));
+    views_.update.port = QStringLiteral("1");
 
     update::CmdVersion_Click();
-    EXPECT_EQ(screen_.text(control("Text_FirmwareVersion")), QStringLiteral("ZT-KOR415  V6.3"))
+    EXPECT_EQ(views_.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"))
         << status().toStdString();
 
     views_.prompts.fileAnswers.push_back(kExample);

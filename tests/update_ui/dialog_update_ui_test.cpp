@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -21,24 +22,26 @@
 #include "support/widget_fixture.h"
 #include "ui/qt_screen.h"
 #include "ui/twips.h"
+#include "update/dialog_update.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
 #include "update/update_status.h"
 #include "update/update_texts.h"
+#include "views/update_dialog.h"
 
 namespace {
 
 class DialogUpdateUi : public WidgetFixture<> {
 protected:
-    DialogUpdateUi() : WidgetFixture({update::kDialogWindow, QStringLiteral("frmMain")}) {}
+    DialogUpdateUi() : WidgetFixture({kDialogUpdateWindow, QStringLiteral("frmMain")}) {}
     QDialog* loadDialog() {
-        screen.load(update::kDialogWindow);
+        views.update.open();
         update::Dialog_Update_Load();
-        return qobject_cast<QDialog*>(screen.window(update::kDialogWindow));
+        return qobject_cast<QDialog*>(screen.window(kDialogUpdateWindow));
     }
     template <typename T>
     T* child(const char* name) {
-        QWidget* dialog = screen.window(update::kDialogWindow);
+        QWidget* dialog = screen.window(kDialogUpdateWindow);
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 };
@@ -140,25 +143,107 @@ TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
 }
 
+// The status line carries a name of its own, which hides its text; what it shows must still reach
+// a screen reader.
+TEST_F(DialogUpdateUi, ScreenReadersHearWhatTheStatusLineShows) {
+    loadDialog();
+    QWidget* panel = child<QLabel>("StatusBar1Panel1");
+    ASSERT_NE(panel, nullptr);
+    for (const QString& shown : {update::kVersionRead, QStringLiteral("-")}) {
+        views.update.showStatus(shown);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("状態"));
+        EXPECT_EQ(spoken->text(QAccessible::Description), shown);
+    }
+}
+
 TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
     loadDialog();
     auto* label = child<QLabel>("Label3");
     EXPECT_TRUE(ShownWhole(label)) << "all four instruction lines";
-    screen.setColor(update::control("Label3"), Rgb{255, 0, 0});
-    screen.setText(update::control("Label3"), update::kFailureLine1 + QStringLiteral("\r\n") +
-                                                  update::kFailureLine2a + update::kFailureLine2b +
-                                                  update::kFailureLine2c + QStringLiteral("\r\n") +
-                                                  update::kFailureLine3 + QStringLiteral("A8"));
+    EXPECT_FALSE(label->autoFillBackground());
+    views.update.showFailure(update::FailureReportText(QStringLiteral("A8")));
+    EXPECT_EQ(label->text(), update::kFailureLine1 + u'\n' + update::kFailureLine2a +
+                                 update::kFailureLine2b + update::kFailureLine2c + u'\n' +
+                                 update::kFailureLine3 + QStringLiteral("A8"));
     EXPECT_TRUE(ShownWhole(label)) << "the failure report down to its reply byte";
-    screen.setText(update::control("Label3"),
-                   update::RefusalReportText(
-                       QStringLiteral("zkor415_v638.hex"), 123,
-                       QStringLiteral("アドレス 8000 がアップデータの範囲 (0000～7FFF) の外です")));
+    views.update.showFailure(update::RefusalReportText(
+        QStringLiteral("zkor415_v638.hex"), 123,
+        QStringLiteral("アドレス 8000 がアップデータの範囲 (0000～7FFF) の外です")));
     EXPECT_TRUE(ShownWhole(label)) << "the refusal of a file down to its last line";
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(screen.color(update::control("Label3")), (Rgb{255, 0, 0}));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText),
+              child<QLabel>("Label1")->palette().color(QPalette::WindowText));
+}
+
+TEST_F(DialogUpdateUi, ListsFieldsAndBarShowWhatTheyAreGiven) {
+    loadDialog();
+    auto* port = child<QComboBox>("Combo_ComPort");
+    views.update.showPorts({QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("7"));
+    EXPECT_EQ(port->count(), 2);
+    EXPECT_EQ(port->currentText(), QStringLiteral("7"));
+    port->lineEdit()->setText(QStringLiteral("COM3"));
+    EXPECT_EQ(views.update.portText(), QStringLiteral("COM3")) << "the text the user typed";
+    views.update.showSpeeds({QStringLiteral(" 9600"), QStringLiteral("57600")},
+                            QStringLiteral("57600"));
+    EXPECT_EQ(child<QComboBox>("Combo_speed")->count(), 2);
+    EXPECT_EQ(views.update.speedText(), QStringLiteral("57600"));
+
+    views.update.showFirmwareVersion(QStringLiteral("ZT-KOR415  V6.3"));
+    EXPECT_EQ(child<QLineEdit>("Text_FirmwareVersion")->text(), QStringLiteral("ZT-KOR415  V6.3"));
+    views.update.showFile(QStringLiteral("/tmp/fw/zkor415.hex"));
+    EXPECT_EQ(child<QPlainTextEdit>("Text_File")->toPlainText(),
+              QStringLiteral("/tmp/fw/zkor415.hex"));
+    views.update.showStatus(update::kVersionRead);
+    EXPECT_EQ(child<QLabel>("StatusBar1Panel1")->text(), update::kVersionRead);
+
+    auto* bar = child<QProgressBar>("ProgressBar1");
+    bar->hide();
+    views.update.showProgress(0, 7936, 158);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 7936);
+    EXPECT_EQ(bar->value(), 158);
+    EXPECT_FALSE(bar->isHidden());
+    views.update.setProgressValue(9000);
+    EXPECT_EQ(bar->value(), 158) << "a value outside the range is not taken";
+    views.update.setProgressValue(0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(DialogUpdateUi, CommandsFollowTheFileChoiceAndTheTransfer) {
+    loadDialog();
+    const auto usable = [this](const char* name) { return child<QWidget>(name)->isEnabled(); };
+    const char* const kHeldByTransfer[] = {"Combo_ComPort", "OKButton", "CmdOpen"};
+    for (const char* name : kHeldByTransfer) EXPECT_TRUE(usable(name)) << name;
+    EXPECT_FALSE(usable("CmdUpdate"));
+    EXPECT_TRUE(usable("CmdVersion"));
+
+    views.update.allowUpdate(true);
+    EXPECT_TRUE(usable("CmdUpdate"));
+    views.update.allowVersionRead(false);
+    views.update.setTransfer(views::Transfer::Running);
+    for (const char* name : kHeldByTransfer) EXPECT_FALSE(usable(name)) << name;
+    EXPECT_FALSE(usable("CmdUpdate"));
+    EXPECT_FALSE(usable("CmdVersion"));
+    EXPECT_FALSE(usable("Combo_speed"));
+
+    views.update.setTransfer(views::Transfer::Idle);
+    for (const char* name : kHeldByTransfer) EXPECT_TRUE(usable(name)) << name;
+    EXPECT_TRUE(usable("CmdUpdate"));
+    EXPECT_FALSE(usable("CmdVersion")) << "until the dialog is opened again";
+    EXPECT_FALSE(usable("Combo_speed")) << "the line speed is fixed";
+}
+
+TEST_F(DialogUpdateUi, ClosedDialogShowsNothingAndReadsEmpty) {
+    EXPECT_FALSE(views.update.isOpen());
+    views.update.showStatus(update::kVersionRead);
+    views.update.setTransfer(views::Transfer::Running);
+    EXPECT_TRUE(views.update.portText().isEmpty());
+    EXPECT_TRUE(views.update.speedText().isEmpty());
+    EXPECT_FALSE(views.update.isOpen());
 }
 
 TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
@@ -167,11 +252,11 @@ TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     app::RunExclusive([&] {
         dialog->close();
         QApplication::processEvents();
-        EXPECT_TRUE(screen.isLoaded(update::kDialogWindow));
+        EXPECT_TRUE(views.update.isOpen());
         EXPECT_TRUE(dialog->isVisible());
     });
     dialog->close();
-    EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
+    EXPECT_FALSE(views.update.isOpen());
     EXPECT_FALSE(update::dialog().loaded);
 }
 
@@ -182,13 +267,13 @@ TEST_F(DialogUpdateUi, HelpMenuItemOpensTheDialogModally) {
     EXPECT_TRUE(item->isEnabled());
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(screen.window(update::kDialogWindow));
+        auto* dialog = qobject_cast<QDialog*>(screen.window(kDialogUpdateWindow));
         wasModal = dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog;
         if (auto* ok = child<QPushButton>("OKButton")) ok->click();
     });
     item->trigger();
     EXPECT_TRUE(wasModal);
-    EXPECT_FALSE(screen.isLoaded(update::kDialogWindow));
+    EXPECT_FALSE(views.update.isOpen());
 }
 
 }  // namespace
