@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/error_status.h"
 #include "app/state.h"
 #include "app/trace.h"
 #include "link/commands.h"
@@ -18,7 +19,7 @@ void OneCommandSequence(const QString& label, BoardCommand command) {
     const bool traced = !label.isEmpty();
     if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
     link::AvrExtend(status);
-    if (status != 0) return;
+    if (status != app::kStatusOk) return;
     if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("P_enterProgrammingMode"));
     link::EnterProgrammingMode(status);
     // The command runs even after a failed "P"; it then fails on its own.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/clock.h"
+#include "app/error_status.h"
 #include "app/hex_byte.h"
 #include "app/messages.h"
 #include "app/state.h"
@@ -106,7 +107,7 @@ QString TimeOutText(const Command& command) {
 }
 
 void CommandFailed(const QString& text, std::int16_t& status) {
-    status = 1;
+    status = app::kStatusFailed;
     app::TraceLine(views::Panel::Message, text);
 }
 

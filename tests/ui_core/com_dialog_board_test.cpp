@@ -1,3 +1,4 @@
+#include "app/error_status.h"
 #include "app/settings.h"
 #include "support/board_fixture.h"
 #include "ui/com_port.h"
@@ -20,7 +21,7 @@ TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     showAndPick(4);
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("4"));
-    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
     EXPECT_TRUE(st().FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
     // Identified, switched to AVR mode and given the selected device.
     EXPECT_TRUE(board.letters().contains("T"));
