@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actions/com_port_stable_name.h"
+#include "common/error_status.h"
 #include "common/settings.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -140,7 +141,7 @@ void ReportOpenFailure(const QString& portName) {
         QStringLiteral("ポートオープン失敗"),
         portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
             QStringLiteral("ポート番号を再設定してください。"));
-    app::state().ErrorStatus = 1;
+    app::state().ErrorStatus = app::kStatusFailed;
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ void mmuCominucation_Click() {
 void frmCom_Load() {
     views::PortDialog& d = dialog();
     const views::WindowPlaces& places = *app::state().views.places;
-    app::state().ErrorStatus = 1;
+    app::state().ErrorStatus = app::kStatusFailed;
 
     // The horizontal reference is the program-memory window, the vertical one the main window.
     const views::TwipsRect program = places.place(views::PlacedWindow::ProgramDump);
@@ -210,13 +211,13 @@ void Command_ok_Click() {
     dialog().hide();
     // The board reports its own failures; the port choice itself has succeeded.
     link::ConnectProgrammer();
-    app::state().ErrorStatus = 0;
+    app::state().ErrorStatus = app::kStatusOk;
     dialog().close();
 }
 
 void Command_cancel_Click() {
     app::TraceLine(views::Panel::Message, QStringLiteral("ライター接続確認が終了していません。"));
-    app::state().ErrorStatus = 1;
+    app::state().ErrorStatus = app::kStatusFailed;
     dialog().close();
 }
 

@@ -4,7 +4,7 @@
 
 // The COM port selection dialog frmCom: the user names the port of the programmer board, the
 // dialog opens it, remembers it under "ComNox" and connects to the board. The result is left in
-// ErrorStatus: 0 after a successful OK, 1 otherwise.
+// ErrorStatus: kStatusOk after a successful OK, kStatusFailed otherwise.
 namespace ui {
 
 // Where COM numbers mean nothing to the user, the dialog also shows the device a COM number

@@ -5,6 +5,7 @@
 #include "actions/com_port.h"
 #include "actions/file_commands.h"
 #include "common/clock.h"
+#include "common/error_status.h"
 #include "common/state.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
@@ -72,9 +73,9 @@ void Read() {
     StartTiming();
     if (!link::ConnectProgrammer()) return;
     ops::ReadDevice();
-    if (s.ErrorStatus == 0) {
+    if (s.ErrorStatus == app::kStatusOk) {
         ops::cmdFuseRead_Click();
-        if (s.ErrorStatus == 0)
+        if (s.ErrorStatus == app::kStatusOk)
             app::TraceLine(
                 views::Panel::Message,
                 QStringLiteral(
@@ -89,9 +90,9 @@ void Erase() {
     if (!link::ConnectProgrammer()) return;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
     devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     ops::EraseDevice();
-    if (s.ErrorStatus != 0) return;
+    if (s.ErrorStatus != app::kStatusOk) return;
     devices::ApplyDeviceSelection();
     app::TraceLine(views::Panel::Message, QStringLiteral("チップ イレース完了。"));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/error_status.h"
 #include "devices/selected_device.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
@@ -22,7 +23,7 @@ struct SharedState {
     static constexpr int CalibrationByteCount = 9;  // indexes 0..8
 
     QString ProgramFolder;  // ends in one path separator
-    std::int16_t ErrorStatus = 0;
+    std::int16_t ErrorStatus = app::kStatusOk;
     QByteArray ReplyBuffer;
     QByteArray SendBytes;
     double ReplyWaitStart = 0;

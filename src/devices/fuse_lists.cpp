@@ -27,8 +27,8 @@ const FieldChoice kBitOne{{QStringLiteral("0"), QStringLiteral("1")}, 1};
 const FieldChoice kSut{
     {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
 
-void FillList(PanelList list, std::int16_t applicable, const FieldChoice& choice) {
-    if (applicable != 0 && !choice.items.isEmpty()) {
+void FillList(PanelList list, bool applicable, const FieldChoice& choice) {
+    if (applicable && !choice.items.isEmpty()) {
         panel().setListItems(list, choice.items);
         SelectPanelListIndex(list, choice.defaultIndex);
         panel().setListEnabled(list, true);
@@ -78,71 +78,63 @@ FieldChoice CkselChoice(const FuseFieldSet& fields) {
     return choice;
 }
 
-std::int16_t Flag(bool value) { return value ? -1 : 0; }
 }  // namespace
 
-void FillFstrtList(std::int16_t applicable) {
-    FillList(PanelList::Fstrt, applicable, kEnableFirst);
-}
+void FillFstrtList(bool applicable) { FillList(PanelList::Fstrt, applicable, kEnableFirst); }
 
-void FillRcenList(std::int16_t applicable) { FillList(PanelList::Rcen, applicable, kEnableFirst); }
+void FillRcenList(bool applicable) { FillList(PanelList::Rcen, applicable, kEnableFirst); }
 
-void FillRstdisblList(std::int16_t applicable) {
+void FillRstdisblList(bool applicable) {
     FillList(PanelList::Rstdisbl, applicable, ResetPinChoice(SelectedFields().rstdisbl));
 }
 
-void FillBodenList(std::int16_t applicable) {
-    FillList(PanelList::Boden, applicable, kDisableFirst);
-}
+void FillBodenList(bool applicable) { FillList(PanelList::Boden, applicable, kDisableFirst); }
 
-void FillBodlevelList(std::int16_t applicable) {
+void FillBodlevelList(bool applicable) {
     FillList(PanelList::Bodlevel, applicable, BodLevelChoice(SelectedFields().bodlevel));
 }
 
-void FillCkselList(std::int16_t applicable) {
+void FillCkselList(bool applicable) {
     FillList(PanelList::Cksel, applicable, CkselChoice(SelectedFields()));
 }
 
-void SetCalibrationLabel(std::int16_t applicable) {
-    panel().showCalibration(applicable != 0 ? QStringLiteral("?") : QStringLiteral("-"));
+void SetCalibrationLabel(bool applicable) {
+    panel().showCalibration(applicable ? QStringLiteral("?") : QStringLiteral("-"));
 }
 
-void FillLockList(std::int16_t lockListVisible, std::int16_t readEnabled,
-                  std::int16_t writeEnabled) {
+void FillLockList(bool lockListVisible, bool readEnabled, bool writeEnabled) {
     panel().setListItems(PanelList::Lock,
                          {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
                           QStringLiteral("プロテクトなし")});
     SelectPanelListIndex(PanelList::Lock, kNoProtectionIndex);
-    panel().setListVisible(PanelList::Lock, lockListVisible != 0);
-    panel().setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled != 0);
-    panel().setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled != 0);
+    panel().setListVisible(PanelList::Lock, lockListVisible);
+    panel().setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);
+    panel().setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled);
 }
 
-void FillEesaveList(std::int16_t applicable) {
-    FillList(PanelList::Eesave, applicable, kDisableFirst);
-}
+void FillEesaveList(bool applicable) { FillList(PanelList::Eesave, applicable, kDisableFirst); }
 
-void FillPllckList(std::int16_t applicable) { FillList(PanelList::Pllck, applicable, kBitOne); }
+void FillPllckList(bool applicable) { FillList(PanelList::Pllck, applicable, kBitOne); }
 
-void FillCkoptList(std::int16_t applicable) { FillList(PanelList::Ckopt, applicable, kBitOne); }
+void FillCkoptList(bool applicable) { FillList(PanelList::Ckopt, applicable, kBitOne); }
 
-void FillSutList(std::int16_t applicable) { FillList(PanelList::Sut, applicable, kSut); }
+void FillSutList(bool applicable) { FillList(PanelList::Sut, applicable, kSut); }
 
 void RefreshFuseLists(const DeviceEntry* entry) {
     const FuseFieldSet f = entry ? entry->fuses : kNoFuses;
     const PanelAvailability panel = entry ? entry->panel : kNothing;
-    FillFstrtList(Flag(f.fstrt));
-    FillRcenList(Flag(f.rcen));
-    FillRstdisblList(Flag(f.rstdisbl != ResetPin::None));
-    FillBodenList(Flag(f.boden));
-    FillBodlevelList(Flag(f.bodlevel != BodLevels::None));
-    FillCkselList(Flag(f.ckselBits > 0));
-    SetCalibrationLabel(Flag(entry && entry->calibration));
-    FillLockList(Flag(panel.lockList), Flag(panel.read), Flag(panel.write));
-    FillEesaveList(Flag(f.eesave));
-    FillPllckList(Flag(f.pllck));
-    FillCkoptList(Flag(f.ckopt));
-    FillSutList(Flag(f.sut));
+    FillFstrtList(f.fstrt);
+    FillRcenList(f.rcen);
+    FillRstdisblList(f.rstdisbl != ResetPin::None);
+    FillBodenList(f.boden);
+    FillBodlevelList(f.bodlevel != BodLevels::None);
+    FillCkselList(f.ckselBits > 0);
+    SetCalibrationLabel(entry && entry->calibration);
+    FillLockList(panel.lockList, panel.read, panel.write);
+    FillEesaveList(f.eesave);
+    FillPllckList(f.pllck);
+    FillCkoptList(f.ckopt);
+    FillSutList(f.sut);
 }
 
 }  // namespace devices

@@ -1,5 +1,6 @@
 #include "devices/signature_check.h"
 
+#include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -40,7 +41,7 @@ void Fail(const QString& message, std::int16_t& status) {
     SharedState& s = app::state();
     s.FailureMessage = message;
     app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
-    status = 1;
+    status = app::kStatusFailed;
 }
 
 // The size bytes a locked chip answers with.

@@ -6,8 +6,9 @@ namespace devices {
 
 // Reads the chip's signature with "s" (up to five attempts while the size byte is not one the
 // program knows), shows it in status panel 2, sets `chipWords` to the size it implies and
-// compares the chip with the selected device. On failure sets `status` to 1 and tells the user
-// why; on success leaves `status` alone. The board must be started and in programming mode.
+// compares the chip with the selected device. On failure sets `status` to kStatusFailed and tells
+// the user why; on success leaves `status` alone. The board must be started and in programming
+// mode.
 void CheckSignature(std::int16_t& chipWords, std::int16_t& status);
 
 }  // namespace devices

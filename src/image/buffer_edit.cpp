@@ -23,10 +23,9 @@ views::BufferEditor& editor() { return *app::state().views.buffer; }
 
 // ParseHexField of a field's text, or false after reporting bad input.
 bool ParseField(const QString& text, int& value) {
-    SharedState& s = app::state();
-    s.ErrorStatus = 0;
-    value = ParseHexField(text);
-    if (s.ErrorStatus != 1) return true;
+    const HexValue field = ParseHexField(text);
+    value = field.value;
+    if (field.valid) return true;
     app::ShowMessage(app::MessageLayout::Result, kInputError);
     return false;
 }

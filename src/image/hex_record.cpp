@@ -6,18 +6,18 @@ namespace image {
 
 namespace {
 
-// Byte count each record type must carry; -1 for any count (data records).
+// A data record carries as many bytes as it likes.
+constexpr int kAnyByteCount = -1;
+
+// Byte count each record type must carry.
 struct RecordShape {
     std::uint8_t type;
     int byteCount;
 };
 constexpr RecordShape kRecordShapes[] = {
-    {kDataRecord, -1},
-    {kEndOfFileRecord, 0},
-    {kExtendedSegmentAddressRecord, 2},
-    {kStartSegmentAddressRecord, 4},
-    {kExtendedLinearAddressRecord, 2},
-    {kStartLinearAddressRecord, 4},
+    {kDataRecord, kAnyByteCount},       {kEndOfFileRecord, 0},
+    {kExtendedSegmentAddressRecord, 2}, {kStartSegmentAddressRecord, 4},
+    {kExtendedLinearAddressRecord, 2},  {kStartLinearAddressRecord, 4},
 };
 
 // ":" LL AAAA TT CC
@@ -105,7 +105,7 @@ bool ParseHexRecord(QByteArrayView line, HexRecord& out, QString& reason) {
         reason = QStringLiteral("未知のレコードタイプ %1 です").arg(HexByteText(type));
         return false;
     }
-    if (shape->byteCount >= 0 && shape->byteCount != count) {
+    if (shape->byteCount != kAnyByteCount && shape->byteCount != count) {
         reason = QStringLiteral("レコードタイプ %1 のデータバイト数 %2 が不正です")
                      .arg(HexByteText(type))
                      .arg(count);

@@ -1,7 +1,5 @@
 #include "image/hex_text.h"
 
-#include "common/state.h"
-
 namespace image {
 
 namespace {
@@ -11,23 +9,23 @@ constexpr char16_t kDigits[] = u"0123456789ABCDEF";
 QString CharacterAt(const QString& text, qsizetype position) { return text.mid(position - 1, 1); }
 }  // namespace
 
-int HexDigitValue(const QString& c) {
+HexValue HexDigitValue(const QString& c) {
     if (c.size() == 1)
         for (int value = 0; value < 16; ++value)
-            if (c.at(0) == QChar(kDigits[value])) return value;
-    app::state().ErrorStatus = 1;
-    return 0;
+            if (c.at(0) == QChar(kDigits[value])) return {value, true};
+    return {0, false};
 }
 
-int HexQuadValue(const QString& d1, const QString& d2, const QString& d3, const QString& d4) {
-    const int v1 = HexDigitValue(d1);
-    const int v2 = HexDigitValue(d2);
-    const int v3 = HexDigitValue(d3);
-    const int v4 = HexDigitValue(d4);
-    return 4096 * v1 + 256 * v2 + 16 * v3 + v4;
+HexValue HexQuadValue(const QString& d1, const QString& d2, const QString& d3, const QString& d4) {
+    const HexValue v1 = HexDigitValue(d1);
+    const HexValue v2 = HexDigitValue(d2);
+    const HexValue v3 = HexDigitValue(d3);
+    const HexValue v4 = HexDigitValue(d4);
+    return {4096 * v1.value + 256 * v2.value + 16 * v3.value + v4.value,
+            v1.valid && v2.valid && v3.valid && v4.valid};
 }
 
-int ParseHexField(const QString& text) {
+HexValue ParseHexField(const QString& text) {
     QString field = text.toUpper();
     if (field.size() == 3) field.prepend(u'0');
     if (field.size() == 2) field.prepend(QStringLiteral("00"));
@@ -40,7 +38,7 @@ void AppendChecksum(QString& line) {
     const QString zero = QStringLiteral("0");
     int sum = 0;
     for (qsizetype i = 2; i <= line.size(); i += 2)
-        sum += HexQuadValue(zero, zero, CharacterAt(line, i), CharacterAt(line, i + 1));
+        sum += HexQuadValue(zero, zero, CharacterAt(line, i), CharacterAt(line, i + 1)).value;
     line += HexByteText(static_cast<std::uint8_t>((256 - sum % 256) % 256));
 }
 

@@ -1,5 +1,6 @@
 #include "link/commands.h"
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -62,7 +63,7 @@ void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
     app::TraceLine(views::Panel::Message, s.StatusMessage);
     s.views.message->setText(s.StatusMessage);
     s.views.message->showOk();
-    status = 1;
+    status = app::kStatusFailed;
 }
 
 }  // namespace

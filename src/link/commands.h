@@ -5,8 +5,9 @@
 
 #include "link/link_namespace.h"
 
-// The board's commands, one procedure each. Every command sets `status` to 1 on failure and
-// never back to 0, and writes its output parameters only when the reply arrived in time.
+// The board's commands, one procedure each. Every command sets `status` to kStatusFailed on
+// failure and never back to kStatusOk, and writes its output parameters only when the reply
+// arrived in time.
 namespace mireth::link {
 
 // Mode, device selection, address, erase, program memory and EEPROM.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/clock.h"
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/state.h"
@@ -77,7 +78,7 @@ void ReportNotFound(double& version, std::int16_t& status) {
     app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
     ForgetIdentification(version);
     ShowOkButton();
-    status = 1;
+    status = app::kStatusFailed;
 }
 
 void ReportUnreadable(double& version, std::int16_t& status) {
@@ -87,7 +88,7 @@ void ReportUnreadable(double& version, std::int16_t& status) {
     ShowInMessageLabel(s.StatusMessage);
     ShowOkButton();
     ForgetIdentification(version);
-    status = 1;
+    status = app::kStatusFailed;
 }
 
 void RefuseFirmware(std::int16_t& status) {
@@ -99,7 +100,7 @@ void RefuseFirmware(std::int16_t& status) {
     ShowInMessageLabel(s.FailureMessage);
     app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
     ShowOkButton();
-    status = 2;
+    status = app::kStatusFirmwareTooOld;
 }
 
 // The board identified itself: show it and judge its firmware. False when the version field is
@@ -120,7 +121,7 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
     version = read;
     if (version >= kMinimumFirmware) {
         SendCommand('A');  // into AVR mode; the connection start awaits its reply before "T"
-        status = 0;
+        status = app::kStatusOk;
     } else {
         RefuseFirmware(status);
     }
@@ -179,7 +180,7 @@ bool ConnectProgrammer() {
                      QStringLiteral("COM") + QString::number(port->portNumber()));
     port->setSettings(kMainLineSettings);
     port->discardInput();
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
 
     // No port chosen yet: nothing is written to any port.
     if (app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, 0) == 0) {
@@ -192,7 +193,7 @@ bool ConnectProgrammer() {
     }
 
     if (!IdentifyProgrammer(s.FirmwareVersion, s.ErrorStatus)) return ConnectionFailed();
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         port->close();
         ResetProgrammer();
         return false;
@@ -202,7 +203,7 @@ bool ConnectProgrammer() {
     AwaitAvrModeReply();
     SelectDevice(s.DeviceCode, s.ErrorStatus);
     bool result = false;
-    if (s.ErrorStatus == 0) {
+    if (s.ErrorStatus == app::kStatusOk) {
         app::CloseMessage();
         result = true;
         s.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");

@@ -18,7 +18,8 @@ inline constexpr float kRecommendedFirmware = 6.38f;
 // port is then open. On false the user has been told why.
 bool ConnectProgrammer();
 // Asks the board for its identification text. `version` receives the firmware version (0 when
-// not identified), `status` 0 identified and good, 1 not found or unreadable, 2 firmware too old.
+// not identified), `status` kStatusOk identified and good, kStatusFailed not found or unreadable,
+// kStatusFirmwareTooOld when the firmware is too old.
 // Returns false when the identification was cut short because its version field is not a
 // number; `version` and `status` are then left as they were.
 [[nodiscard]] bool IdentifyProgrammer(double& version, std::int16_t& status);

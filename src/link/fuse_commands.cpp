@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/error_status.h"
 #include "common/state.h"
 #include "link/commands.h"
 #include "link/reply_wait.h"
@@ -87,7 +88,7 @@ void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
         return;
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
-    status = 1;
+    status = app::kStatusFailed;
     if (app::state().MessagePanelEmpty) CommandFailed(TimeOutText(kReadLockFuseBits), status);
 }
 

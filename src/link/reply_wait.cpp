@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/clock.h"
+#include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -106,7 +107,7 @@ QString TimeOutText(const Command& command) {
 }
 
 void CommandFailed(const QString& text, std::int16_t& status) {
-    status = 1;
+    status = app::kStatusFailed;
     app::TraceLine(views::Panel::Message, text);
 }
 

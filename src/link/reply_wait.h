@@ -56,7 +56,7 @@ ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_
 
 // "ｺﾐﾆｭｹｰｼｮﾝ失敗 : " + label.
 QString TimeOutText(const Command& command);
-// Sets the status to 1 (never back to 0) and traces `text` in status panel 1.
+// Sets the status to kStatusFailed (never back to kStatusOk) and traces `text` in status panel 1.
 void CommandFailed(const QString& text, std::int16_t& status);
 
 // ReplyWait with the usual failure handling: a time-out traces TimeOutText, a wrong reply the

@@ -1,13 +1,14 @@
 #include "ops/board_silence.h"
 
 #include "common/clock.h"
+#include "common/error_status.h"
 #include "common/state.h"
 
 namespace ops {
 
 bool BoardFellSilent() {
     const SharedState& s = app::state();
-    if (s.ErrorStatus == 0) return false;
+    if (s.ErrorStatus == app::kStatusOk) return false;
     if (s.ShutdownRequested) return true;
     const SerialPort* port = s.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;

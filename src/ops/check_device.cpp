@@ -1,5 +1,6 @@
 #include "ops/check_device.h"
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "devices/signature_check.h"
@@ -16,11 +17,11 @@ void CheckDevice() {
     SharedState& s = app::state();
     link::AvrExtend(s.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
-    if (s.ErrorStatus != 0) return;
+    if (s.ErrorStatus != app::kStatusOk) return;
     link::EnterProgrammingMode(s.ErrorStatus);
     app::Pause(kSettleSeconds);
     devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
-    s.SignatureMismatch = s.ErrorStatus == 1;
+    s.SignatureMismatch = s.ErrorStatus == app::kStatusFailed;
     link::LeaveProgrammingMode(s.ErrorStatus);
 }
 

@@ -3,7 +3,8 @@
 namespace ops {
 
 // Brackets the signature check in programming mode: "A", "P", a 50 ms wait, the check, "L".
-// Leaves the outcome in ErrorStatus (0: the chip answered and matched) and SignatureMismatch.
+// Leaves the outcome in ErrorStatus (kStatusOk: the chip answered and matched) and
+// SignatureMismatch.
 void CheckDevice();
 
 }  // namespace ops

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -101,18 +102,18 @@ void cmdFuseRead_Click() {
     if (!link::ConnectProgrammer()) return;
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     CheckDevice();
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowMessage(app::MessageLayout::Result,
                          QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
         return;
     }
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     const DeviceEntry* device = s.SelectedDevice.entry;
     if (!device) return;
     RunReads(device->family);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
         app::TraceLine(views::Panel::Message,

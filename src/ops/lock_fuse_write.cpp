@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -72,10 +73,10 @@ void cmdFuseWrite_Click() {
     app::TraceStartMarker();
     if (!link::ConnectProgrammer()) return;
     app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("Lock/Fuse bit ライト中...."));
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     s.FailureMessage.clear();
     CheckDevice();
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
         if (s.FailureMessage.isEmpty()) app::ShowCommError();
@@ -84,7 +85,7 @@ void cmdFuseWrite_Click() {
     const DeviceEntry* device = s.SelectedDevice.entry;
     if (!device) return;
     RunWrites(device->family);
-    if (s.ErrorStatus == 0) {
+    if (s.ErrorStatus == app::kStatusOk) {
         app::TraceLine(views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
         app::CloseMessage();

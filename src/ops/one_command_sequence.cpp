@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/error_status.h"
 #include "common/state.h"
 #include "common/trace.h"
 #include "link/commands.h"
@@ -21,7 +22,7 @@ void OneCommandSequence(const QString& label, BoardCommand command) {
     const bool traced = !label.isEmpty();
     if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
     link::AvrExtend(status);
-    if (status != 0) return;
+    if (status != app::kStatusOk) return;
     if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("P_enterProgrammingMode"));
     link::EnterProgrammingMode(status);
     // The command runs even after a failed "P"; it then fails on its own.

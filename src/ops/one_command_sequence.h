@@ -1,8 +1,8 @@
 #pragma once
 
 // Each member runs one board command in a programming-mode bracket of its own: "A", and only
-// when that succeeded "P", the command, "L". A command that fails leaves ErrorStatus at 1, so
-// every later member of the same run sends only "A".
+// when that succeeded "P", the command, "L". A command that fails leaves ErrorStatus at
+// kStatusFailed, so every later member of the same run sends only "A".
 namespace ops {
 
 void WriteFuseFSequence();       // FuseByte with "f"

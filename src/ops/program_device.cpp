@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -61,13 +62,13 @@ void WriteEepromBytes() {
 bool ProgramFlash() {
     SharedState& s = st();
     link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != 0) return false;
+    if (s.ErrorStatus != app::kStatusOk) return false;
     app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
     link::EnterProgrammingMode(s.ErrorStatus);
     link::SelectAddress(0, s.ErrorStatus);
     WriteFlashWords();
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
         image::WriteFlashDump();
@@ -79,15 +80,15 @@ bool ProgramFlash() {
 
 bool ProgramEeprom() {
     SharedState& s = st();
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != 0) return false;
+    if (s.ErrorStatus != app::kStatusOk) return false;
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     WriteEepromBytes();
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
         image::WriteEepromDump();
@@ -111,12 +112,12 @@ void ProgramDevice() {
         app::TraceLine(views::Panel::Message, blank);
         return;
     }
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     s.FlashDataWords = ProgramCount(lastWord);
     s.EepromDataBytes = ProgramCount(lastByte);
 
     CheckDevice();
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::TraceLine(views::Panel::Message, kProgrammingStopped);
         app::ShowCommError();
         return;

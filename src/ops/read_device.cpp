@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -52,18 +53,18 @@ void ReadEepromBytes(std::uint8_t& received) {
 void ReadDevice() {
     SharedState& s = st();
     app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     CheckDevice();
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::TraceLine(views::Panel::Message, QStringLiteral("リードを中止しました。"));
         return;
     }
     image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
     link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != 0) return;
+    if (s.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
     link::EnterProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowCommError();
         return;
     }
@@ -71,22 +72,22 @@ void ReadDevice() {
     std::uint8_t received = 0;
     if (!ReadFlashWords(received)) return;
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
         image::WriteFlashDump();
         image::ShowFlashDump();
     }
 
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != 0) return;
+    if (s.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
     ReadEepromBytes(received);
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }

@@ -3,7 +3,7 @@
 namespace ops {
 
 // Reads the chip's program memory and EEPROM into the device-sized parts of FlashImage and
-// EepromImage. ErrorStatus is 0 when both memories were read.
+// EepromImage. ErrorStatus is kStatusOk when both memories were read.
 void ReadDevice();
 
 }  // namespace ops

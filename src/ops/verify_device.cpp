@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -102,10 +103,10 @@ void VerifyDevice() {
     SharedState& s = st();
     image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
     app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
-    s.ErrorStatus = 0;
+    s.ErrorStatus = app::kStatusOk;
     if (s.VerifyOnly) {
         CheckDevice();
-        if (s.ErrorStatus != 0) {
+        if (s.ErrorStatus != app::kStatusOk) {
             app::TraceLine(views::Panel::Message, kVerifyStopped);
             return;
         }
@@ -114,7 +115,7 @@ void VerifyDevice() {
         s.FlashDataWords = CompareCount(image::LastUsedFlashWord());
     }
     link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != 0) return;
+    if (s.ErrorStatus != app::kStatusOk) return;
 
     app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
     link::EnterProgrammingMode(s.ErrorStatus);
@@ -123,12 +124,13 @@ void VerifyDevice() {
     Answer answer;
     const bool flashDiffers = CompareFlash(answer);
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+    if (s.ErrorStatus != app::kStatusOk)
+        app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
     link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         CloseVerifyReport();
         return;
     }
@@ -140,7 +142,7 @@ void VerifyDevice() {
     const bool eepromDiffers = CompareEeprom(answer);
     CloseVerifyReport();
     link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != 0) {
+    if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ベリファイ　通信エラー"));
         return;
     }

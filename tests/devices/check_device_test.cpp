@@ -1,5 +1,6 @@
 #include "ops/check_device.h"
 
+#include "common/error_status.h"
 #include "devices_test_support.h"
 #include "link/connect.h"
 #include "support/board_fixture.h"
@@ -26,7 +27,7 @@ TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
     ops::CheckDevice();
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
     EXPECT_GE(TimeOf(QStringLiteral("s")) - TimeOf(QStringLiteral("P")), 0.05 - 1e-9);
-    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
     EXPECT_FALSE(st().SignatureMismatch);
     EXPECT_EQ(st().ChipFlashWords, 1024);
     EXPECT_FALSE(board.inProgrammingMode());
@@ -36,7 +37,7 @@ TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
     board.putChip(0x38);
     ops::CheckDevice();
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
-    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
     EXPECT_TRUE(st().SignatureMismatch);
     EXPECT_FALSE(board.inProgrammingMode());
 }
@@ -45,7 +46,7 @@ TEST_F(CheckDevice, WithoutAvrModeNothingElseIsSentAndTheVerdictStands) {
     board.faults.silent = true;
     ops::CheckDevice();
     EXPECT_EQ(board.letters(), QByteArray("A"));
-    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
     EXPECT_FALSE(st().SignatureMismatch);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devices/signature_check.h"
 
+#include "common/error_status.h"
 #include "devices_test_support.h"
 #include "link/scripted_port.h"
 #include "support/core_fixture.h"
@@ -36,7 +37,7 @@ protected:
 
     ScriptedPort* port = nullptr;
     std::int16_t words = 0;
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
 };
 
 TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
@@ -70,12 +71,12 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
         Answer(c.reply);
         const int before = Exchanges();
         views.message.close();
-        status = 0;
+        status = app::kStatusOk;
         CheckSignature(words, status);
         EXPECT_EQ(Exchanges() - before, c.exchanges);
         EXPECT_EQ(words, c.words);
         EXPECT_EQ(views.status.text(views::Panel::Signature), QString::fromLatin1(c.panel2));
-        EXPECT_EQ(status, c.message ? 1 : 0);
+        EXPECT_EQ(status, c.message ? app::kStatusFailed : app::kStatusOk);
         EXPECT_EQ(Shown(), c.message ? *c.message : QString());
     }
 }
@@ -85,9 +86,9 @@ TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
         SCOPED_TRACE(entry.listText);
         ApplyDevice(entry.listText);
         Answer(Bytes({entry.partByte, entry.sizeByte, 0x1E}));
-        status = 0;
+        status = app::kStatusOk;
         CheckSignature(words, status);
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, app::kStatusOk);
         EXPECT_EQ(words, entry.flashWords);
     }
 }
@@ -98,7 +99,7 @@ TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
     Answer(Bytes({0x01, 0x01, 0x01}));
     CheckSignature(words, status);
     EXPECT_EQ(views.device.shownItem(views::PanelList::Lock), QStringLiteral("プロテクトなし"));
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
 }
 
 TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
@@ -106,7 +107,7 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
     Answer(Bytes({0x05, 0x90}));
     const double start = clock.now();
     CheckSignature(words, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(Exchanges(), 1);
     EXPECT_GT(clock.now() - start, 1.0);
     EXPECT_LT(clock.now() - start, 1.5);
@@ -119,8 +120,8 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
 TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {
     ApplyDevice("ATtiny12L");
     Answer(Bytes({0x05, 0x90, 0x1E}));
-    status = 1;
+    status = app::kStatusFailed;
     CheckSignature(words, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
 }
 }  // namespace

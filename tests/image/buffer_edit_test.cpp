@@ -1,5 +1,6 @@
 #include "image/buffer_edit.h"
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "image/dumps.h"
 #include "image_fixture.h"
@@ -71,6 +72,20 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         EXPECT_TRUE(eeprom == st().EepromImage) << c.address;
         EXPECT_EQ(views.dumps.program.shown + views.dumps.eeprom.shown, 0) << c.address;
     }
+}
+
+TEST_F(BufferEdit, TheStatusOfAnEarlierOperationNeitherBlocksNorLearnsFromAnEdit) {
+    st().ErrorStatus = app::kStatusFailed;
+    type("1A", "940C");
+    image::CmdWrite_Click();
+    EXPECT_EQ(st().FlashImage[0x34], 0x94);
+    EXPECT_EQ(result(), QString());
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+    st().ErrorStatus = app::kStatusOk;
+    type("G", "12");
+    image::CmdWrite_Click();
+    EXPECT_EQ(result(), kInputError);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(BufferEdit, TheLastWordAndTheFirstFourDigitsAreUsed) {

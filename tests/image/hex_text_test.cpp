@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/error_status.h"
 #include "image/file_exists.h"
 #include "image/images.h"
 #include "image/progress.h"
@@ -12,7 +13,7 @@ namespace {
 
 class HexText : public CoreFixture {};
 
-TEST_F(HexText, DigitsAreUpperCaseOnlyAndABadOneCountsAsZeroWithTheFlag) {
+TEST_F(HexText, DigitsAreUpperCaseOnlyAndABadOneCountsAsZeroAndInvalidatesTheValue) {
     const struct {
         const char* d1;
         const char* d2;
@@ -27,10 +28,9 @@ TEST_F(HexText, DigitsAreUpperCaseOnlyAndABadOneCountsAsZeroWithTheFlag) {
         {"G", "0", "0", "1", 1, true},       {"0", "0", "1", "ab", 0x10, true},
     };
     for (const auto& c : cases) {
-        st().ErrorStatus = 0;
-        EXPECT_EQ(image::HexQuadValue(c.d1, c.d2, c.d3, c.d4), c.value)
-            << c.d1 << c.d2 << c.d3 << c.d4;
-        EXPECT_EQ(st().ErrorStatus, c.bad ? 1 : 0) << c.d1 << c.d2 << c.d3 << c.d4;
+        const image::HexValue quad = image::HexQuadValue(c.d1, c.d2, c.d3, c.d4);
+        EXPECT_EQ(quad.value, c.value) << c.d1 << c.d2 << c.d3 << c.d4;
+        EXPECT_EQ(quad.valid, !c.bad) << c.d1 << c.d2 << c.d3 << c.d4;
     }
 }
 
@@ -45,16 +45,22 @@ TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
         {"FFFF", 0xFFFF, false}, {" 1", 1, true},        {"1G345", 0x1034, true},
     };
     for (const auto& c : cases) {
-        st().ErrorStatus = 0;
-        EXPECT_EQ(image::ParseHexField(QString::fromUtf8(c.text)), c.value) << c.text;
-        EXPECT_EQ(st().ErrorStatus, c.bad ? 1 : 0) << c.text;
+        const image::HexValue field = image::ParseHexField(QString::fromUtf8(c.text));
+        EXPECT_EQ(field.value, c.value) << c.text;
+        EXPECT_EQ(field.valid, !c.bad) << c.text;
     }
 }
 
-TEST_F(HexText, TheFlagIsNeverClearedByAGoodConversion) {
-    st().ErrorStatus = 1;
-    EXPECT_EQ(image::HexDigitValue(QStringLiteral("A")), 10);
-    EXPECT_EQ(st().ErrorStatus, 1);
+TEST_F(HexText, ConversionsLeaveTheStatusAlone) {
+    st().ErrorStatus = app::kStatusFailed;
+    const image::HexValue good = image::HexDigitValue(QStringLiteral("A"));
+    EXPECT_EQ(good.value, 10);
+    EXPECT_TRUE(good.valid);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+    st().ErrorStatus = app::kStatusOk;
+    EXPECT_FALSE(image::HexDigitValue(QStringLiteral("a")).valid);
+    EXPECT_FALSE(image::ParseHexField(QStringLiteral("G1")).valid);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(HexText, ChecksumMakesTheByteSumZero) {

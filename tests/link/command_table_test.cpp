@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "common/error_status.h"
 #include "common/trace.h"
 #include "link/commands.h"
 #include "link_fixture.h"
@@ -146,9 +147,9 @@ protected:
 TEST_F(CommandTable, GoodReplyIsTakenWithTheExactBytesAndPacing) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         const Outputs outputs = run(row, row.reply, 0, status);
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, app::kStatusOk);
         EXPECT_EQ(outputs, Expected(row));
         EXPECT_EQ(port().discards(), 1);
         ASSERT_EQ(port().writes().size(), row.writes.size());
@@ -171,10 +172,10 @@ TEST_F(CommandTable, GoodReplyIsTakenWithTheExactBytesAndPacing) {
 TEST_F(CommandTable, SilenceFailsJustAfterTheTimeLimitAndLeavesOutputsAlone) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         const Outputs outputs = run(row, {}, 0, status);
         const double waited = clock.now() - lastWriteAt();
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
         EXPECT_EQ(outputs, Outputs{});
         EXPECT_GT(waited, row.timeLimit);
         EXPECT_LT(waited, row.timeLimit + 0.3);
@@ -187,11 +188,11 @@ TEST_F(CommandTable, SilenceFailsJustAfterTheTimeLimitAndLeavesOutputsAlone) {
 TEST_F(CommandTable, ReplyAtTheLimitIsTakenAndJustAfterItIsNot) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         EXPECT_EQ(run(row, row.reply, row.timeLimit, status), Expected(row));
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, app::kStatusOk);
         EXPECT_EQ(run(row, row.reply, row.timeLimit + 0.001, status), Outputs{});
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
     }
 }
 
@@ -199,9 +200,9 @@ TEST_F(CommandTable, ShortReplyIsATimeOut) {
     for (const Row& row : Rows()) {
         if (row.replyLength == 1) continue;
         SCOPED_TRACE(row.name);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         EXPECT_EQ(run(row, row.reply.left(row.replyLength - 1), 0, status), Outputs{});
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
         EXPECT_EQ(views.status.text(views::Panel::Message), row.timeOutTrace);
     }
 }
@@ -210,9 +211,9 @@ TEST_F(CommandTable, QuestionMarkForCrIsAWrongReplyWithoutRetry) {
     for (const Row& row : Rows()) {
         if (!row.checksCr) continue;
         SCOPED_TRACE(row.name);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         run(row, QByteArray("?"), 0.01, status);
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
         EXPECT_TRUE(traced().contains(row.wrongReplyTrace));
         if (!row.replyTrace.isEmpty()) {
             EXPECT_TRUE(traced().contains(row.replyTrace + "3F"));
@@ -225,10 +226,10 @@ TEST_F(CommandTable, QuestionMarkForCrIsAWrongReplyWithoutRetry) {
 TEST_F(CommandTable, LongerReplyIsReadWholeAndOnlyItsFirstBytesUsed) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         const QByteArray longer = row.reply + Bytes({0x3F, 0x0D, 0x00, 0x11, 0x22, 0x33});
         const Outputs outputs = run(row, longer, 0, status);
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, app::kStatusOk);
         EXPECT_EQ(st().ReplyBuffer.toHex(), longer.toHex());
         if (row.writes.front() != "o") {
             EXPECT_EQ(outputs, Expected(row));
@@ -241,10 +242,10 @@ TEST_F(CommandTable, StaleByteIsDiscardedAndDoesNotCountTowardTheReply) {
         SCOPED_TRACE(row.name);
         installPort();
         port().deliver(row.reply);  // left over from an earlier exchange
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         Outputs outputs;
         row.run(outputs, status);
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
         EXPECT_EQ(outputs, Outputs{});
     }
 }
@@ -252,9 +253,9 @@ TEST_F(CommandTable, StaleByteIsDiscardedAndDoesNotCountTowardTheReply) {
 TEST_F(CommandTable, FailureStatusIsNeverCleared) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = 1;
+        std::int16_t status = app::kStatusFailed;
         EXPECT_EQ(run(row, row.reply, 0, status), Expected(row));
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
     }
 }
 

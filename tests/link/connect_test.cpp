@@ -5,6 +5,7 @@
 #include <QFile>
 #include <optional>
 
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "link/support_url.h"
@@ -100,7 +101,7 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     EXPECT_EQ(port().portNumber(), 3);
     EXPECT_EQ(port().settings(), QStringLiteral("57600,n,8,1"));
     EXPECT_TRUE(port().isOpen());
-    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
     EXPECT_DOUBLE_EQ(st().FirmwareVersion, 6.38);
     EXPECT_EQ(st().FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
@@ -150,7 +151,7 @@ TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
 TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     id = "ZT-KOR415  V6.20\r\n";
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(st().ErrorStatus, 2);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFirmwareTooOld);
     EXPECT_EQ(views.message.shownText(), kRefused);
     EXPECT_TRUE(views.message.okShown);
     EXPECT_FALSE(port().isOpen());
@@ -177,7 +178,7 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
         app::CloseMessage();
         id = c.id;
         EXPECT_FALSE(link::ConnectProgrammer());
-        EXPECT_EQ(st().ErrorStatus, 1);
+        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
         EXPECT_EQ(st().FirmwareVersion, 0);
@@ -241,7 +242,7 @@ TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
 TEST_F(Connect, RefusedDeviceKeepsThePortOpenAndSaysWhy) {
     selectReply = "?";
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
     EXPECT_TRUE(port().isOpen());
     EXPECT_EQ(views.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"

@@ -1,5 +1,6 @@
 // The command set against the simulated board: the bytes this side sends are the ones the board
 // understands, and the board's timing and faults meet the reply wait as a real line would.
+#include "common/error_status.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/reply_wait.h"
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
     ASSERT_TRUE(link::ConnectProgrammer());
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
     link::EnterProgrammingMode(status);
     link::ChipErase(status);
@@ -92,7 +93,7 @@ TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
     std::uint8_t value = 0;
     link::ReadDataByte(value, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << views.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high[0], 0x12);
     EXPECT_EQ(low[0], 0x34);
     EXPECT_EQ(high[1], 0x56);
@@ -104,14 +105,14 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
     ASSERT_TRUE(link::ConnectProgrammer());
     board.setBaud(57600);
     board.faults.splitBytes = 1;
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
     link::EnterProgrammingMode(status);
     std::array<std::uint8_t, 9> calibration{};
     calibration.fill(0x55);
     link::ReadCalibrationBytes(calibration, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << views.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     const auto& chip = board.chip(kAt90s2313).calibration;
     EXPECT_EQ(calibration, (std::array<std::uint8_t, 9>{chip[0], chip[1], chip[2], chip[3], 0x55,
                                                         0x55, 0x55, 0x55, 0x55}));
@@ -120,7 +121,7 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
 TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextCommand) {
     ASSERT_TRUE(link::ConnectProgrammer());
     board.faults.extraBytes = QByteArray("?\r?");
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
     link::EnterProgrammingMode(status);
     link::SelectAddress(0, status);
@@ -128,18 +129,18 @@ TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextComma
     std::uint8_t low = 0;
     link::ReadProgramWord(high, low, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << views.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high, 0xFF);
     EXPECT_EQ(low, 0xFF);
 }
 
 TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
     ASSERT_TRUE(link::ConnectProgrammer());
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
     board.faults.replyDelay = 1.5;
     link::EnterProgrammingMode(status);  // a 1 s limit
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Enter programming Mode P"));
 
@@ -157,9 +158,9 @@ TEST_F(SimulatedBoard, PulledAdapterFailsTheWaitingCommandAtOnce) {
     board.faults.silent = true;
     port().breakLine();
     const double start = clock.now();
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::WriteLockBits(0xFC, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_LT(clock.now() - start, 0.2) << "0.1 s pause, then no wait at all";
 }
 

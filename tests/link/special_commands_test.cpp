@@ -1,4 +1,5 @@
 // The commands whose exchange differs from the plain pattern, and the wait's early ends.
+#include "common/error_status.h"
 #include "common/messages.h"
 #include "common/trace.h"
 #include "link/commands.h"
@@ -13,9 +14,9 @@ using SpecialCommands = LinkFixture;
 
 TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) {
     answerAfterWrite(2, Bytes({13}));
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::SelectDevice(0x5E, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, app::kStatusOk);
     ASSERT_EQ(port().writes().size(), 2u);
     EXPECT_EQ(port().writes()[0].bytes, "T");
     EXPECT_EQ(port().writes()[1].bytes.toHex(), "5e00");
@@ -41,10 +42,10 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
         installPort();
         app::CloseMessage();
         if (!c.reply.isEmpty()) answerAfterWrite(2, c.reply);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         const double start = clock.now();
         link::SelectDevice(0x5E, status);
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(status, app::kStatusFailed);
         EXPECT_EQ(st().StatusMessage, c.message);
         EXPECT_EQ(views.status.text(views::Panel::Message), c.message);
         EXPECT_EQ(views.message.shownText(), c.message);
@@ -59,9 +60,9 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
     port().onWrite = [this](const QByteArray&) {
         if (port().writes().size() % 2 == 0) port().deliver(Bytes({13}));
     };
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::WriteProgramWord(0x12, 0x34, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, app::kStatusOk);
     EXPECT_EQ(port().wire().toHex(),
               "6334"
               "4312");
@@ -70,9 +71,9 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
 
 TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAfterSilence) {
     answerAfterWrite(2, "?");
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::WriteProgramWord(0x12, 0x34, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(port().wire().toHex(),
               "6334"
               "4312");
@@ -91,12 +92,14 @@ TEST_F(SpecialCommands, LeaveProgrammingModePausesAfterAnyReplyButNotAfterSilenc
         QByteArray reply;
         std::int16_t status;
         double returnsAfter;  // seconds after the letter
-    } cases[] = {{Bytes({13}), 0, 0.3 + 0.1}, {"?", 1, 0.3 + 0.1}, {{}, 1, 1.0}};
+    } cases[] = {{Bytes({13}), app::kStatusOk, 0.3 + 0.1},
+                 {"?", app::kStatusFailed, 0.3 + 0.1},
+                 {{}, app::kStatusFailed, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toHex().toStdString());
         installPort();
         if (!c.reply.isEmpty()) answerAfterWrite(1, c.reply, 0.3);
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         link::LeaveProgrammingMode(status);
         EXPECT_EQ(status, c.status);
         EXPECT_NEAR(clock.now() - port().writes().back().at, c.returnsAfter, 0.001);
@@ -106,33 +109,33 @@ TEST_F(SpecialCommands, LeaveProgrammingModePausesAfterAnyReplyButNotAfterSilenc
 TEST_F(SpecialCommands, CalibrationReadCopiesAtMostNineBytes) {
     answerAfterWrite(1, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     std::array<std::uint8_t, 9> bytes{};
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::ReadCalibrationBytes(bytes, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, app::kStatusOk);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(SpecialCommands, CalibrationReadWithThreeBytesFailsAfterTwoSeconds) {
     answerAfterWrite(1, Bytes({1, 2, 3}));
     std::array<std::uint8_t, 9> bytes{};
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::ReadCalibrationBytes(bytes, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_GT(clock.now() - port().writes().back().at, 2.0);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{}));
 }
 
 TEST_F(SpecialCommands, LockFuseReadTimeOutIsTracedOnlyOverAnEmptyPanel) {
     std::uint8_t value = 0x55;
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     // Before its first message the panel shows its caption.
     link::ReadLockFuseBits(value, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_TRUE(traced().isEmpty());
 
     app::ShowInPanel(views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
     link::ReadLockFuseBits(value, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(value, 0x55);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("F_ReadLockFuseBits"));
     EXPECT_TRUE(traced().isEmpty());
@@ -163,9 +166,9 @@ TEST_F(SpecialCommands, ClosingTheWindowEndsARunningWaitPromptlyAsAFailure) {
     clock.onYield = [this, closeAt] {
         if (clock.now() >= closeAt) st().ShutdownRequested = true;
     };
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::WriteLockBits(0xFC, status);  // a 5 s limit
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_LT(clock.now() - closeAt, 0.6) << "long before the 5 s limit";
 }
 

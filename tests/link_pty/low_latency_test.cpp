@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/error_status.h"
 #include "common/state.h"
 #include "common/trace.h"
 #include "link/commands.h"
@@ -78,9 +79,10 @@ TEST_F(LowLatency, PseudoTerminalRefusesAndThePortWorksAsBefore) {
     QtSerialPort& port = installPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         link::AvrExtend(status);
-        EXPECT_EQ(status, 0) << views_.status.text(views::Panel::Message).toStdString();
+        EXPECT_EQ(status, app::kStatusOk)
+            << views_.status.text(views::Panel::Message).toStdString();
         port.close();
     }
     ASSERT_EQ(latency_.requests.size(), 2u);
@@ -96,9 +98,9 @@ TEST_F(LowLatency, AcceptedRequestIsPutBackOnEveryClose) {
     QtSerialPort& port = installPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
-        std::int16_t status = 0;
+        std::int16_t status = app::kStatusOk;
         link::AvrExtend(status);
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, app::kStatusOk);
         port.close();
         ASSERT_EQ(latency_.restores.size(), static_cast<size_t>(round + 1));
         EXPECT_EQ(latency_.restores.back().second, 0x1234);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "common/error_status.h"
 #include "common/settings.h"
 #include "common/state.h"
 #include "link/commands.h"
@@ -48,7 +49,7 @@ TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
 
 TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     openPort();
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
     link::SelectDevice(kAt90s2313, status);
     link::AvrExtend(status);
@@ -58,7 +59,7 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     std::uint8_t low = 0;
     link::ReadProgramWord(high, low, status);
     link::LeaveProgrammingMode(status);
-    EXPECT_EQ(status, 0) << views_.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, app::kStatusOk) << views_.status.text(views::Panel::Message).toStdString();
 }
 
 TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
@@ -67,9 +68,9 @@ TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
     ASSERT_TRUE(link::WaitForReply(18, 5));
     link::SendCommand('?');
     clock_.waitUntil(clock_.now() + 0.2);  // its answer arrives and is left unread
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, app::kStatusOk);
 }
 
 TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
@@ -93,9 +94,9 @@ TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     EXPECT_LT(clock_.now() - start, 60) << "ended by the break, not by the time limit";
 
     // Every later command on the dead port fails at once as a time-out would.
-    std::int16_t status = 0;
+    std::int16_t status = app::kStatusOk;
     link::AvrExtend(status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(views_.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
 }

@@ -1,4 +1,5 @@
 #include "actions/com_port.h"
+#include "common/error_status.h"
 #include "common/settings.h"
 #include "support/board_fixture.h"
 
@@ -20,7 +21,7 @@ TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     showAndPick(4);
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("4"));
-    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
     EXPECT_TRUE(st().FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
     // Identified, switched to AVR mode and given the selected device.
     EXPECT_TRUE(board.letters().contains("T"));

@@ -4,6 +4,7 @@
 
 #include "actions/com_port.h"
 #include "actions/com_port_stable_name.h"
+#include "common/error_status.h"
 #include "common/settings.h"
 #include "ui_core/windows_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
-        EXPECT_EQ(st().ErrorStatus, 1);
+        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
         EXPECT_TRUE(views.port.isOpen());  // stays open for another choice
         EXPECT_EQ(port->openAttempts, 1);  // only the test's own open
     });
@@ -91,7 +92,7 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
             QStringLiteral("COM7 のオープンに失敗しました。")));
-        EXPECT_EQ(st().ErrorStatus, 1);
+        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM7"));
         EXPECT_TRUE(views.port.isOpen());
     });
@@ -133,7 +134,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライタと通信中！")));
     EXPECT_TRUE(port->written.startsWith('\x1b'));
     EXPECT_TRUE(views.prompts.boxes.empty() || views.prompts.boxes[0].caption != kFailureCaption);
-    EXPECT_EQ(st().ErrorStatus, 0);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
     EXPECT_FALSE(views.port.isOpen());
 }
 
@@ -144,7 +145,7 @@ TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
-    EXPECT_EQ(st().ErrorStatus, 1);
+    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
     EXPECT_FALSE(port->isOpen());
     EXPECT_FALSE(views.port.isOpen());
 }
