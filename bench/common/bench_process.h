@@ -36,6 +36,16 @@ inline double ProcessCpuSeconds(qint64 pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The machine's load averages over 1, 5 and 15 minutes, from /proc (Linux); "unknown" where
+// that is not to be had.
+inline QString LoadAverage() {
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (!loadavg.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    const QList<QByteArray> fields = loadavg.readAll().split(' ');
+    if (fields.size() < 3) return QStringLiteral("unknown");
+    return QString::fromLatin1(fields[0] + ' ' + fields[1] + ' ' + fields[2]);
+}
+
 // Starts boardsim and returns the pseudo-terminal it printed; empty on failure.
 inline QString StartBoard(QProcess& board, const QString& program, const QStringList& arguments) {
     board.setProgram(program);

@@ -14,12 +14,17 @@
 // 57600 baud, the pauses the protocol prescribes (sleeps and yielding pauses), the ratio of wall
 // time to wire time plus pauses, and the CPU seconds of this process and of boardsim.
 //
-//   bench_program [--boardsim PATH]
+// The comparison at 57600 baud runs in turns (three unless --turns says otherwise), the clients'
+// order rotating from turn to turn; each client's median turn is reported and judged.
+//
+//   bench_program [--turns N] [--boardsim PATH]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "common/bench_process.h"
 #include "common/main_window_session.h"
@@ -48,12 +53,14 @@ struct Result {
     double ratio() const { return wall / (wire() + prescribed); }
 };
 
-// The three clients against one boardsim.
-struct Round {
-    Result mireth;
-    Result qtClient;
-    Result bareClient;
-    bool ok() const { return mireth.ok && qtClient.ok && bareClient.ok; }
+enum Client { kMireth, kQtClient, kBareClient, kClients };
+constexpr const char* kClientNames[kClients] = {"Mireth, main window", "minimal QSerialPort",
+                                                "system calls"};
+
+// Every run of each client against one boardsim.
+struct Runs {
+    bool ok = false;
+    std::vector<Result> of[kClients];
 };
 
 // Runs `work`, adding its wall time, this process's CPU and boardsim's CPU to `result`.
@@ -104,24 +111,50 @@ Result RunClient(Replay replay, const QString& pty, qint64 boardPid, const bench
     return result;
 }
 
-Round RunRound(const QString& boardsim, const QStringList& arguments) {
-    Round round;
+// `turns` turns against one boardsim, each running the three clients, starting one client later
+// than the turn before, so that a slow stretch of a busy machine does not always fall on the
+// same client. Mireth runs first in the first turn: the others replay its latest steps.
+Runs RunTurns(const QString& boardsim, const QStringList& arguments, int turns) {
+    Runs runs;
     QProcess board;
     const QString pty = bench::StartBoard(board, boardsim, arguments);
     if (pty.isEmpty()) {
         std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(boardsim));
-        return round;
+        return runs;
     }
     const qint64 pid = board.processId();
     bench::Script script;
-    round.mireth = RunMireth(pty, pid, script);
-    if (round.mireth.ok) {
-        round.qtClient = RunClient(bench::ReplayWithQSerialPort, pty, pid, script);
-        round.bareClient = RunClient(bench::ReplayWithSystemCalls, pty, pid, script);
+    runs.ok = true;
+    for (int turn = 0; turn < turns && runs.ok; ++turn) {
+        for (int k = 0; k < kClients && runs.ok; ++k) {
+            const int client = (turn + k) % kClients;
+            Result result;
+            if (client == kMireth) result = RunMireth(pty, pid, script);
+            if (client == kQtClient)
+                result = RunClient(bench::ReplayWithQSerialPort, pty, pid, script);
+            if (client == kBareClient)
+                result = RunClient(bench::ReplayWithSystemCalls, pty, pid, script);
+            runs.ok = result.ok;
+            runs.of[client].push_back(result);
+        }
     }
     board.terminate();
     board.waitForFinished(5000);
-    return round;
+    return runs;
+}
+
+// The run with the median wall / (wire + pauses) (the lower of the middle two).
+Result MedianRun(std::vector<Result> runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const Result& a, const Result& b) { return a.ratio() < b.ratio(); });
+    return runs[(runs.size() - 1) / 2];
+}
+
+double MedianCpuShare(const std::vector<Result>& runs) {
+    std::vector<double> shares;
+    for (const Result& r : runs) shares.push_back(r.cpu / r.wall);
+    std::sort(shares.begin(), shares.end());
+    return shares[(shares.size() - 1) / 2];
 }
 
 void Report(const char* name, const Result& r, bool wireModelled) {
@@ -141,11 +174,18 @@ void Report(const char* name, const Result& r, bool wireModelled) {
                     (r.wall - r.prescribed) / static_cast<double>(r.exchanges) * 1e6);
 }
 
-void ReportRound(const char* name, const Round& round, bool wireModelled) {
-    std::printf("%s:\n", name);
-    Report("Mireth, main window", round.mireth, wireModelled);
-    Report("minimal QSerialPort", round.qtClient, wireModelled);
-    Report("system calls", round.bareClient, wireModelled);
+void ReportTurns(const Runs& runs) {
+    const std::size_t turns = runs.of[kMireth].size();
+    for (std::size_t turn = 0; turn < turns; ++turn) {
+        std::printf("  turn %zu, wall / (wire + pauses) and CPU share:", turn + 1);
+        for (int k = 0; k < kClients; ++k) {
+            const int client = static_cast<int>((turn + static_cast<std::size_t>(k)) % kClients);
+            const Result& r = runs.of[client][turn];
+            std::printf("  %s %.3f (%.1f %%)", kClientNames[client], r.ratio(),
+                        100 * r.cpu / r.wall);
+        }
+        std::printf("\n");
+    }
 }
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -157,32 +197,47 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     QString boardsim = QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim");
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
+    int turns = 3;
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == u"--boardsim") boardsim = args[i + 1];
+        if (args[i] == u"--turns") turns = std::max(1, args[i + 1].toInt());
+    }
+    const QString loadBefore = bench::LoadAverage();
 
-    const Round wire = RunRound(boardsim, {QStringLiteral("--baud"), QString::number(kBaud)});
-    const Round fast = RunRound(boardsim, {});
-    if (!wire.ok() || !fast.ok()) return 1;
+    const Runs wire = RunTurns(boardsim, {QStringLiteral("--baud"), QString::number(kBaud)}, turns);
+    const Runs fast = RunTurns(boardsim, {}, 1);
+    if (!wire.ok || !fast.ok) return 1;
 
     std::printf(
         "Program + verify, AT90S8515 example (4037 words, 512 EEPROM bytes): Mireth through the "
-        "main window,\nthen the same steps on the line by two clients without Mireth's code, "
+        "main window,\nand the same steps on the line by two clients without Mireth's code, "
         "against the same boardsim on a pseudo-terminal\n");
-    ReportRound("57600 baud modelled", wire, true);
-    ReportRound("no modelled delay", fast, false);
-    const Result& mireth = wire.mireth;
+    std::printf("load average before: %s, after: %s\n", qPrintable(loadBefore),
+                qPrintable(bench::LoadAverage()));
+    std::printf("57600 baud modelled, %d turns (in the order run):\n", turns);
+    ReportTurns(wire);
+    std::printf("57600 baud modelled, each client's median turn:\n");
+    Result median[kClients];
+    for (int client = 0; client < kClients; ++client) {
+        median[client] = MedianRun(wire.of[client]);
+        Report(kClientNames[client], median[client], true);
+    }
+    std::printf("no modelled delay:\n");
+    for (int client = 0; client < kClients; ++client)
+        Report(kClientNames[client], fast.of[client].front(), false);
+    const Result& mireth = median[kMireth];
     bench::ReportPtyHandover((mireth.wire() + mireth.prescribed) /
                              static_cast<double>(mireth.exchanges));
 
-    const double ratio = mireth.ratio() / wire.qtClient.ratio();
-    const double cpuShare = mireth.cpu / mireth.wall;
+    const double ratio = mireth.ratio() / median[kQtClient].ratio();
+    const double cpuShare = MedianCpuShare(wire.of[kMireth]);
     std::printf(
-        "wall / (wire + pauses) at 57600 baud: Mireth %.3f, minimal QSerialPort %.3f, system "
-        "calls %.3f\n",
-        mireth.ratio(), wire.qtClient.ratio(), wire.bareClient.ratio());
+        "wall / (wire + pauses) at 57600 baud, median of %d turns: Mireth %.3f, minimal "
+        "QSerialPort %.3f, system calls %.3f\n",
+        turns, mireth.ratio(), median[kQtClient].ratio(), median[kBareClient].ratio());
     std::printf("target: Mireth / minimal QSerialPort client %.3f <= %.2f: %s\n", ratio,
                 kTargetRatio, Verdict(ratio <= kTargetRatio));
-    std::printf("target: Mireth's CPU %.1f %% of wall <= %.0f %%: %s\n", 100 * cpuShare,
+    std::printf("target: Mireth's CPU %.1f %% of wall (median) <= %.0f %%: %s\n", 100 * cpuShare,
                 100 * kTargetCpuShare, Verdict(cpuShare <= kTargetCpuShare));
     return 0;
 }
