@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
     for (qsizetype i = 1; i + 1 < args.size(); ++i)
         if (args[i] == u"--boardsim") boardsim = args[i + 1];
 
+    const QString loadBefore = bench::LoadAverage();
     QProcess board;
     const QString pty = bench::StartBoard(board, boardsim, {});
     if (pty.isEmpty()) {
@@ -116,6 +117,8 @@ int main(int argc, char* argv[]) {
                     (seconds - soak.firstCycleSeconds) / (soak.done - 1), failures);
         std::printf("VmRSS after cycle %d: %lld kB, after cycle %d: %lld kB, growth %lld kB\n",
                     kBaselineCycle, soak.baselineKb, kCycles, soak.finalKb, growth);
+        std::printf("load average before: %s, after: %s\n", qPrintable(loadBefore),
+                    qPrintable(bench::LoadAverage()));
         const bool met = failures == 0 && soak.baselineKb > 0 && growth <= kAllowedGrowthKb;
         std::printf("target: no failure and growth <= %lld kB (2 MB): %s\n", kAllowedGrowthKb,
                     met ? "met" : "MISSED");
