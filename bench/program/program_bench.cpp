@@ -63,7 +63,7 @@ struct Runs {
     std::vector<Result> of[kClients];
 };
 
-// Runs `work`, adding its wall time, this process's CPU and boardsim's CPU to `result`.
+// Runs `work`, noting in `result` its wall time, this process's CPU and boardsim's CPU.
 template <typename Work>
 void Measure(Result& result, qint64 boardPid, Work work) {
     const double cpuBefore = bench::CpuSeconds(RUSAGE_SELF);
