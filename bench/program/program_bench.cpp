@@ -4,94 +4,41 @@
 // bar updated per word. Run once with boardsim modelling 57600-baud wire time and once with the
 // board answering at once.
 //
-// Reports wall time, the wire time of the bytes that crossed the line at 57600 baud, the pauses
-// the protocol prescribes (sleeps and yielding pauses), the ratio of wall time to wire time plus
-// pauses, and the process's CPU seconds.
+// Every step Mireth takes on the line is noted (opens, discards, writes, reads with their
+// length, sleeps and pauses), and two clients without Mireth's code then take the same steps
+// against the same boardsim: a minimal QSerialPort client that waits in the event loop, and a
+// bare system-call client. The terminal's hand-over sets a floor that no client passes, so
+// Mireth is judged against them, measured side by side.
 //
-//   bench_program [--boardsim PATH]
+// Reports, for each client, wall time, the wire time of the bytes that crossed the line at
+// 57600 baud, the pauses the protocol prescribes (sleeps and yielding pauses), the ratio of wall
+// time to wire time plus pauses, and the CPU seconds of this process and of boardsim.
+//
+// The comparison at 57600 baud runs in turns (three unless --turns says otherwise), the clients'
+// order rotating from turn to turn; each client's median turn is reported and judged.
+//
+//   bench_program [--turns N] [--boardsim PATH]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QPushButton>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
-#include "actions/startup.h"
 #include "common/bench_process.h"
+#include "common/main_window_session.h"
 #include "common/pty_handover.h"
-#include "common/real_clock.h"
-#include "common/settings.h"
-#include "common/state.h"
-#include "image/hex_reader.h"
-#include "link/qt_serial_port.h"
-#include "ui/qt_views.h"
-#include "ui/window_registry.h"
-#include "ui/windows.h"
+#include "program/qt_serial_client.h"
+#include "program/recording_port.h"
+#include "program/syscall_client.h"
 
 namespace {
 
 constexpr int kBaud = 57600;
 constexpr int kBitsPerByte = 10;  // start, 8 data, stop
-constexpr int kAt90s8515Index = 11;
-const QString kVerdict =
-    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
-
-// Counts every byte that crosses the line, both ways, and the exchanges (each one starts by
-// discarding what was received).
-class CountingPort final : public SerialPort {
-public:
-    CountingPort(long long& bytes, long long& exchanges) : bytes_(bytes), exchanges_(exchanges) {}
-    void setPortNumber(int number) override { port_.setPortNumber(number); }
-    int portNumber() const override { return port_.portNumber(); }
-    void setSettings(const QString& settings) override { port_.setSettings(settings); }
-    bool open() override { return port_.open(); }
-    void close() override { port_.close(); }
-    bool isOpen() const override { return port_.isOpen(); }
-    QString errorText() const override { return port_.errorText(); }
-    bool isBroken() const override { return port_.isBroken(); }
-    int bytesWaiting() override { return port_.bytesWaiting(); }
-    void discardInput() override {
-        ++exchanges_;
-        bytes_ += port_.bytesWaiting();
-        port_.discardInput();
-    }
-    void discardOutput() override { port_.discardOutput(); }
-    void write(const QByteArray& bytes) override {
-        bytes_ += bytes.size();
-        port_.write(bytes);
-    }
-    QByteArray readAll() override {
-        const QByteArray bytes = port_.readAll();
-        bytes_ += bytes.size();
-        return bytes;
-    }
-    void waitForData(double deadline) override { port_.waitForData(deadline); }
-
-private:
-    QtSerialPort port_;
-    long long& bytes_;
-    long long& exchanges_;
-};
-
-// The real clock, adding up the time the protocol prescribes: blocking sleeps and pauses.
-class PauseCountingClock final : public Clock {
-public:
-    double now() const override { return clock_.now(); }
-    void sleepMs(int milliseconds) override {
-        prescribed += milliseconds / 1000.0;
-        clock_.sleepMs(milliseconds);
-    }
-    void yieldOnce() override { clock_.yieldOnce(); }
-    void waitUntil(double deadline) override {
-        prescribed += std::max(0.0, deadline - clock_.now());
-        clock_.waitUntil(deadline);
-    }
-    double prescribed = 0;
-
-private:
-    RealClock clock_;
-};
+constexpr double kTargetRatio = 1.03;
+constexpr double kTargetCpuShare = 0.10;
 
 struct Result {
     bool ok = false;
@@ -101,92 +48,147 @@ struct Result {
     double prescribed = 0;
     long long bytes = 0;
     long long exchanges = 0;
+
+    double wire() const { return static_cast<double>(bytes * kBitsPerByte) / kBaud; }
+    double ratio() const { return wall / (wire() + prescribed); }
 };
 
-Result Run(const QString& boardsim, const QStringList& arguments) {
+enum Client { kMireth, kQtClient, kBareClient, kClients };
+constexpr const char* kClientNames[kClients] = {"Mireth, main window", "minimal QSerialPort",
+                                                "system calls"};
+
+// Every run of each client against one boardsim.
+struct Runs {
+    bool ok = false;
+    std::vector<Result> of[kClients];
+};
+
+// Runs `work`, noting in `result` its wall time, this process's CPU and boardsim's CPU.
+template <typename Work>
+void Measure(Result& result, qint64 boardPid, Work work) {
+    const double cpuBefore = bench::CpuSeconds(RUSAGE_SELF);
+    const double boardBefore = bench::ProcessCpuSeconds(boardPid);
+    QElapsedTimer wall;
+    wall.start();
+    work();
+    result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    result.cpu = bench::CpuSeconds(RUSAGE_SELF) - cpuBefore;
+    result.boardCpu = bench::ProcessCpuSeconds(boardPid) - boardBefore;
+}
+
+// Mireth's Program click; `script` gets the steps it took on the line.
+Result RunMireth(const QString& pty, qint64 boardPid, bench::Script& script) {
     Result result;
-    QTemporaryDir dir;
+    bench::Recording recording;
+    bench::RecordingClock clock(recording);
+    bench::MainWindowSession session({
+        .pty = pty,
+        .deviceName = QStringLiteral("AT90S8515"),
+        .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex"),
+        .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.eep"),
+        .clock = &clock,
+        .makePort = [&recording] { return std::make_unique<bench::RecordingPort>(recording); },
+    });
+    if (!session.ready()) return result;
+    recording = bench::Recording{};
+    Measure(result, boardPid, [&] { result.ok = session.programAndVerify(); });
+    result.prescribed = recording.prescribed;
+    result.bytes = recording.bytes;
+    result.exchanges = recording.exchanges;
+    script = recording.script;
+    return result;
+}
+
+template <typename Replay>
+Result RunClient(Replay replay, const QString& pty, qint64 boardPid, const bench::Script& script) {
+    Result result;
+    bench::ReplayCounts counts;
+    Measure(result, boardPid, [&] { counts = replay(pty.toStdString(), script); });
+    result.ok = counts.ok;
+    result.prescribed = bench::PrescribedSeconds(script);
+    result.bytes = counts.bytes;
+    result.exchanges = counts.exchanges;
+    return result;
+}
+
+// `turns` turns against one boardsim, each running the three clients, starting one client later
+// than the turn before, so that a slow stretch of a busy machine does not always fall on the
+// same client. Mireth runs first in the first turn: the others replay its latest steps.
+Runs RunTurns(const QString& boardsim, const QStringList& arguments, int turns) {
+    Runs runs;
     QProcess board;
     const QString pty = bench::StartBoard(board, boardsim, arguments);
     if (pty.isEmpty()) {
         std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(boardsim));
-        return result;
+        return runs;
     }
-
-    app::resetState();
-    WindowRegistry windows;
-    RegisterWindows(windows);
-    QtViews views(windows);
-    PauseCountingClock clock;
-    SharedState& s = app::state();
-    s.views = views.bundle();
-    s.clock = &clock;
-    s.ProgramFolder = dir.path() + u'/';
-    s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-    s.makePort = [&result] {
-        return std::make_unique<CountingPort>(result.bytes, result.exchanges);
-    };
-    s.Com = s.makePort();
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"),
-                      QString::number(kAt90s8515Index));
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
-
-    app::Main();
-    s.CodeFileName = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
-    s.DataFileName = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.eep");
-    if (!image::ReadCodeHex() || !image::ReadDataHex()) {
-        std::fprintf(stderr, "the example files could not be read\n");
-        return result;
+    const qint64 pid = board.processId();
+    bench::Script script;
+    runs.ok = true;
+    for (int turn = 0; turn < turns && runs.ok; ++turn) {
+        for (int k = 0; k < kClients && runs.ok; ++k) {
+            const int client = (turn + k) % kClients;
+            Result result;
+            if (client == kMireth) result = RunMireth(pty, pid, script);
+            if (client == kQtClient)
+                result = RunClient(bench::ReplayWithQSerialPort, pty, pid, script);
+            if (client == kBareClient)
+                result = RunClient(bench::ReplayWithSystemCalls, pty, pid, script);
+            runs.ok = result.ok;
+            runs.of[client].push_back(result);
+        }
     }
-    auto* program = windows.window(QStringLiteral("frmMain"))
-                        ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
-
-    result.bytes = 0;
-    result.exchanges = 0;
-    clock.prescribed = 0;
-    const double cpuBefore = bench::CpuSeconds(RUSAGE_SELF);
-    QElapsedTimer wall;
-    wall.start();
-    program->click();
-    result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    result.cpu = bench::CpuSeconds(RUSAGE_SELF) - cpuBefore;
-    result.prescribed = clock.prescribed;
-    result.ok = views.status.panelText(views::Panel::Message) == kVerdict;
-    if (!result.ok)
-        std::fprintf(stderr, "program run ended with: %s\n",
-                     qPrintable(views.status.panelText(views::Panel::Message)));
-
-    for (const char* window :
-         {"frmVerify", "frmMsg", "frmIndex", "frmProgram", "frmEEprom", "frmMain"})
-        windows.unload(QString::fromLatin1(window));
-    QApplication::processEvents();
-    app::resetState();
-    const double childBefore = bench::CpuSeconds(RUSAGE_CHILDREN);
     board.terminate();
     board.waitForFinished(5000);
-    result.boardCpu = bench::CpuSeconds(RUSAGE_CHILDREN) - childBefore;
-    return result;
+    return runs;
+}
+
+// The run with the median wall / (wire + pauses) (the lower of the middle two).
+Result MedianRun(std::vector<Result> runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const Result& a, const Result& b) { return a.ratio() < b.ratio(); });
+    return runs[(runs.size() - 1) / 2];
+}
+
+double MedianCpuShare(const std::vector<Result>& runs) {
+    std::vector<double> shares;
+    for (const Result& r : runs) shares.push_back(r.cpu / r.wall);
+    std::sort(shares.begin(), shares.end());
+    return shares[(shares.size() - 1) / 2];
 }
 
 void Report(const char* name, const Result& r, bool wireModelled) {
-    const double wire = static_cast<double>(r.bytes * kBitsPerByte) / kBaud;
     std::printf(
-        "%-20s wall %7.3f s  %lld exchanges, %lld bytes: wire %.3f s  prescribed pauses %.3f s"
-        "  CPU %.3f s (%.1f %% of wall)  boardsim CPU %.3f s\n",
-        name, r.wall, r.exchanges, r.bytes, wire, r.prescribed, r.cpu, 100 * r.cpu / r.wall,
+        "  %-20s wall %7.3f s  %lld exchanges, %lld bytes: wire %.3f s  prescribed pauses %.3f s"
+        "  CPU %.3f s (%.1f %% of wall)  boardsim CPU %.2f s\n",
+        name, r.wall, r.exchanges, r.bytes, r.wire(), r.prescribed, r.cpu, 100 * r.cpu / r.wall,
         r.boardCpu);
     if (wireModelled)
         std::printf(
-            "%-20s wall / (wire + pauses) %.3f   wall / wire %.3f   beyond both %.1f us"
+            "  %-20s wall / (wire + pauses) %.3f   wall / wire %.3f   beyond both %.1f us"
             "/exchange\n",
-            "", r.wall / (wire + r.prescribed), r.wall / wire,
-            (r.wall - wire - r.prescribed) / static_cast<double>(r.exchanges) * 1e6);
+            "", r.ratio(), r.wall / r.wire(),
+            (r.wall - r.wire() - r.prescribed) / static_cast<double>(r.exchanges) * 1e6);
     else
-        std::printf("%-20s software cost %.1f us/exchange (wall without the pauses)\n", "",
+        std::printf("  %-20s software cost %.1f us/exchange (wall without the pauses)\n", "",
                     (r.wall - r.prescribed) / static_cast<double>(r.exchanges) * 1e6);
 }
+
+void ReportTurns(const Runs& runs) {
+    const std::size_t turns = runs.of[kMireth].size();
+    for (std::size_t turn = 0; turn < turns; ++turn) {
+        std::printf("  turn %zu, wall / (wire + pauses) and CPU share:", turn + 1);
+        for (int k = 0; k < kClients; ++k) {
+            const int client = static_cast<int>((turn + static_cast<std::size_t>(k)) % kClients);
+            const Result& r = runs.of[client][turn];
+            std::printf("  %s %.3f (%.1f %%)", kClientNames[client], r.ratio(),
+                        100 * r.cpu / r.wall);
+        }
+        std::printf("\n");
+    }
+}
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 }  // namespace
 
@@ -195,22 +197,47 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     QString boardsim = QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim");
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
+    int turns = 3;
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == u"--boardsim") boardsim = args[i + 1];
+        if (args[i] == u"--turns") turns = std::max(1, args[i + 1].toInt());
+    }
+    const QString loadBefore = bench::LoadAverage();
 
-    const Result wire = Run(boardsim, {QStringLiteral("--baud"), QString::number(kBaud)});
-    const Result fast = Run(boardsim, {});
+    const Runs wire = RunTurns(boardsim, {QStringLiteral("--baud"), QString::number(kBaud)}, turns);
+    const Runs fast = RunTurns(boardsim, {}, 1);
     if (!wire.ok || !fast.ok) return 1;
 
     std::printf(
-        "Program + verify, AT90S8515 example (4037 words, 512 EEPROM bytes), main window, "
-        "QtSerialPort on a pseudo-terminal\n");
-    Report("57600 baud modelled", wire, true);
-    Report("no modelled delay", fast, false);
-    const double wireSeconds = static_cast<double>(wire.bytes * kBitsPerByte) / kBaud;
-    const double ratio = wire.wall / (wireSeconds + wire.prescribed);
-    bench::ReportPtyHandover((wireSeconds + wire.prescribed) / static_cast<double>(wire.exchanges));
-    std::printf("targets: wall / (wire + pauses) <= 1.10: %s; CPU <= 10 %% of wall: %s\n",
-                ratio <= 1.10 ? "met" : "MISSED", wire.cpu <= 0.10 * wire.wall ? "met" : "MISSED");
+        "Program + verify, AT90S8515 example (4037 words, 512 EEPROM bytes): Mireth through the "
+        "main window,\nand the same steps on the line by two clients without Mireth's code, "
+        "against the same boardsim on a pseudo-terminal\n");
+    std::printf("load average before: %s, after: %s\n", qPrintable(loadBefore),
+                qPrintable(bench::LoadAverage()));
+    std::printf("57600 baud modelled, %d turns (in the order run):\n", turns);
+    ReportTurns(wire);
+    std::printf("57600 baud modelled, each client's median turn:\n");
+    Result median[kClients];
+    for (int client = 0; client < kClients; ++client) {
+        median[client] = MedianRun(wire.of[client]);
+        Report(kClientNames[client], median[client], true);
+    }
+    std::printf("no modelled delay:\n");
+    for (int client = 0; client < kClients; ++client)
+        Report(kClientNames[client], fast.of[client].front(), false);
+    const Result& mireth = median[kMireth];
+    bench::ReportPtyHandover((mireth.wire() + mireth.prescribed) /
+                             static_cast<double>(mireth.exchanges));
+
+    const double ratio = mireth.ratio() / median[kQtClient].ratio();
+    const double cpuShare = MedianCpuShare(wire.of[kMireth]);
+    std::printf(
+        "wall / (wire + pauses) at 57600 baud, median of %d turns: Mireth %.3f, minimal "
+        "QSerialPort %.3f, system calls %.3f\n",
+        turns, mireth.ratio(), median[kQtClient].ratio(), median[kBareClient].ratio());
+    std::printf("target: Mireth / minimal QSerialPort client %.3f <= %.2f: %s\n", ratio,
+                kTargetRatio, Verdict(ratio <= kTargetRatio));
+    std::printf("target: Mireth's CPU %.1f %% of wall (median) <= %.0f %%: %s\n", 100 * cpuShare,
+                100 * kTargetCpuShare, Verdict(cpuShare <= kTargetCpuShare));
     return 0;
 }

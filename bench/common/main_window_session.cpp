@@ -1,0 +1,84 @@
+#include "common/main_window_session.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <cstdio>
+
+#include "actions/startup.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "devices/catalogue.h"
+#include "image/hex_reader.h"
+#include "ui/windows.h"
+
+namespace bench {
+
+namespace {
+
+const QString kVerdict =
+    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
+
+// The device list index of `name`, as the "device" setting stores it; -1 when there is none.
+int DeviceIndex(const QString& name) {
+    for (std::size_t i = 0; i < devices::DeviceCatalogue.size(); ++i)
+        if (devices::ListText(devices::DeviceCatalogue[i]) == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+MainWindowSession::MainWindowSession(const SessionSetup& setup) {
+    const int device = DeviceIndex(setup.deviceName);
+    if (device < 0) {
+        std::fprintf(stderr, "no device entry %s\n", qPrintable(setup.deviceName));
+        return;
+    }
+    app::resetState();
+    RegisterWindows(windows_);
+    SharedState& s = app::state();
+    s.views = views_.bundle();
+    s.clock = setup.clock;
+    s.ProgramFolder = dir_.path() + u'/';
+    s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    s.makePort = setup.makePort;
+    s.Com = s.makePort();
+    // A port already chosen and the device index already seen: no first-run dialogs.
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
+    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QString::number(device));
+    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), setup.pty);
+
+    app::Main();
+    s.CodeFileName = setup.codeFile;
+    s.DataFileName = setup.dataFile;
+    if (!image::ReadCodeHex() || !image::ReadDataHex()) {
+        std::fprintf(stderr, "the example files could not be read: %s, %s\n",
+                     qPrintable(setup.codeFile), qPrintable(setup.dataFile));
+        return;
+    }
+    program_ = windows_.window(QStringLiteral("frmMain"))
+                   ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
+}
+
+MainWindowSession::~MainWindowSession() {
+    for (const char* window :
+         {"frmVerify", "frmMsg", "frmIndex", "frmProgram", "frmEEprom", "frmMain"})
+        windows_.unload(QString::fromLatin1(window));
+    QApplication::processEvents();
+    app::resetState();
+}
+
+bool MainWindowSession::programAndVerify() {
+    program_->click();
+    const QString verdict = views_.status.panelText(views::Panel::Message);
+    if (verdict == kVerdict) return true;
+    std::fprintf(stderr, "program run ended with: %s\n", qPrintable(verdict));
+    return false;
+}
+
+void MainWindowSession::acknowledge() {
+    if (QWidget* dialog = windows_.window(QStringLiteral("frmMsg")))
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Cmd_okm"))) ok->click();
+}
+
+}  // namespace bench
