@@ -3,12 +3,22 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "ui/frm_msg.h"
 #include "ui/window_registry.h"
 
 namespace {
 const QString kWindow = QStringLiteral("frmMsg");
+
+// Where a value of the bar's range puts the end of its fill, in pixels, and the percentage it
+// shows.
+std::pair<qint64, qint64> Drawn(const QProgressBar& bar, int value) {
+    const qint64 span = std::max<qint64>(1, qint64(bar.maximum()) - bar.minimum());
+    const qint64 done = qint64(value) - bar.minimum();
+    return {done * bar.width() / span, done * 100 / span};
+}
 
 // The label breaks its lines at LF.
 QString LabelText(const QString& text) {
@@ -50,6 +60,10 @@ void MessageDialogWidgets::focusOk() { dialog().Cmd_okm()->setFocus(Qt::OtherFoc
 
 void MessageDialogWidgets::setProgress(int minimum, int value, int maximum) {
     QProgressBar* bar = dialog().ProgBar();
+    // A long operation moves the bar a word at a time, and each new value costs the bar a style
+    // query and often a repaint: a value that looks the same as the one shown is left out.
+    const bool sameRange = bar->minimum() == minimum && bar->maximum() == maximum;
+    if (sameRange && value != maximum && Drawn(*bar, value) == Drawn(*bar, bar->value())) return;
     // The range goes first: the bar refuses a value outside its current range.
     bar->setRange(minimum, maximum);
     bar->setValue(value);

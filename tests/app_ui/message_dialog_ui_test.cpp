@@ -98,6 +98,21 @@ TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLe
     EXPECT_EQ(windows.geometry(QStringLiteral("frmMsg")).left, place.left);
 }
 
+// A step too small to show leaves the bar as it is drawn; the last value always reaches it.
+TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
+    constexpr int kLast = 1000000;
+    image::ShowProgress(image::ProgressBar::On, 0, 0, kLast);
+    auto* bar = msgChild<QProgressBar>("ProgBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 0);
+    image::ShowProgress(image::ProgressBar::On, 0, 1, kLast);
+    EXPECT_EQ(bar->value(), 0);
+    image::ShowProgress(image::ProgressBar::On, 0, kLast / 2, kLast);
+    EXPECT_EQ(bar->value(), kLast / 2);
+    image::ShowProgress(image::ProgressBar::On, 0, kLast, kLast);
+    EXPECT_EQ(bar->value(), kLast);
+}
+
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
     image::ShowProgress(image::ProgressBar::On, 0, 5, 9);
     auto* bar = msgChild<QProgressBar>("ProgBar");
