@@ -74,11 +74,7 @@ const QString kPartlyRead = QStringLiteral(
     "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
     "失われます。保存先を指定してください。");
 
-// The name the shared dialog returned last; the open and save-as pair dialogs start with it.
-QString& DialogFileName() {
-    static QString name;
-    return name;
-}
+QString& DialogFileName() { return app::state().FileDialogName; }
 
 // "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
 QString QtFilter(const char* filter) {

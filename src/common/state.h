@@ -62,6 +62,10 @@ struct SharedState {
     bool DataLoadPartial = false;
     // What the firmware update dialog holds while it is open.
     update::UpdateDialogState updateDialog;
+    // The verify report as written so far; it goes to disk when the report is closed.
+    QString VerifyReportText;
+    // The name the shared file dialog returned last; the pair dialogs start with it.
+    QString FileDialogName;
 
     // Seams.
     views::Views views;

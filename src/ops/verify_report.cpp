@@ -12,11 +12,7 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-// The report as written so far; it goes to disk when the report is closed.
-QString& report() {
-    static QString text;
-    return text;
-}
+QString& report() { return app::state().VerifyReportText; }
 
 void WriteLine(const QString& line) { report() += line + kLineEnd; }
 
