@@ -118,6 +118,8 @@ int main(int argc, char* argv[]) {
     SharedState& s = app::state();
     s.clock = &clock;
     s.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");
+    // The adapter traces whether low latency is in effect: into the temporary folder, not here.
+    s.ProgramFolder = dir.path() + u'/';
 
     const Result fast = Run(program, {}, count);
     const Result wire = Run(program, {QStringLiteral("--baud"), QString::number(kBaud)}, count);
