@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QString>
-
 // The device index window frmIndex: a picture of the board whose five socket markers show where
 // the selected device goes.
 namespace ui {
-
-inline const QString kIndexWindow = QStringLiteral("frmIndex");
 
 // Marks the socket of the selected device on the picture. Does nothing while the window is not
 // open.

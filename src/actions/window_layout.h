@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
-
 // Where the main window and its two dump windows appear, how their places persist from one run
 // to the next, the Window menu, and the tidying up when the program closes.
 namespace ui {
-
-inline const QString kProgramWindow = QStringLiteral("frmProgram");
-inline const QString kEepromWindow = QStringLiteral("frmEEprom");
 
 // Load handling of frmMain: its own place, then the two dump windows shown and placed.
 void frmMain_Load();

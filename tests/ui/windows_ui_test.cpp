@@ -39,6 +39,8 @@ namespace {
 const QString kMain = QStringLiteral("frmMain");
 const QString kIndex = QStringLiteral("frmIndex");
 const QString kCom = QStringLiteral("frmCom");
+const QString kProgramWindow = QStringLiteral("frmProgram");
+const QString kEepromWindow = QStringLiteral("frmEEprom");
 
 class WindowsUi : public WidgetFixture<TestClock> {
 protected:
@@ -301,12 +303,12 @@ TEST_F(WindowsUi, MenusHoldTheirItemsInOrder) {
 TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedOne) {
     windows.show(kMain);
     main()->resize(900, 700);
-    registerChild(ui::kProgramWindow);
-    registerChild(ui::kEepromWindow);
+    registerChild(kProgramWindow);
+    registerChild(kEepromWindow);
     ui::frmMain_Load();
     auto* program =
-        qobject_cast<QMdiSubWindow*>(windows.window(ui::kProgramWindow)->parentWidget());
-    auto* eeprom = qobject_cast<QMdiSubWindow*>(windows.window(ui::kEepromWindow)->parentWidget());
+        qobject_cast<QMdiSubWindow*>(windows.window(kProgramWindow)->parentWidget());
+    auto* eeprom = qobject_cast<QMdiSubWindow*>(windows.window(kEepromWindow)->parentWidget());
     ASSERT_TRUE(program && eeprom);
     EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));
 
@@ -316,7 +318,7 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     emit menu->aboutToShow();
     QAction* entry = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text().endsWith(ui::kProgramWindow)) entry = a;
+        if (a->text().endsWith(kProgramWindow)) entry = a;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     EXPECT_EQ(main()->mdiArea()->activeSubWindow(), program);
