@@ -9,6 +9,7 @@
 #include "common/state.h"
 #include "devices/catalogue.h"
 #include "image/hex_reader.h"
+#include "ui/frm_msg.h"
 #include "ui/windows.h"
 
 namespace bench {
@@ -61,9 +62,7 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
 }
 
 MainWindowSession::~MainWindowSession() {
-    for (const char* window :
-         {"frmVerify", "frmMsg", "frmIndex", "frmProgram", "frmEEprom", "frmMain"})
-        windows_.unload(QString::fromLatin1(window));
+    views_.places.closeAll();
     QApplication::processEvents();
     app::resetState();
 }
@@ -77,8 +76,8 @@ bool MainWindowSession::programAndVerify() {
 }
 
 void MainWindowSession::acknowledge() {
-    if (QWidget* dialog = windows_.window(QStringLiteral("frmMsg")))
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Cmd_okm"))) ok->click();
+    if (auto* dialog = qobject_cast<frmMsg*>(windows_.window(QStringLiteral("frmMsg"))))
+        dialog->Cmd_okm()->click();
 }
 
 }  // namespace bench

@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/real_clock.h"
 #include "common/bench_process.h"
 #include "common/main_window_session.h"
+#include "common/real_clock.h"
 #include "link/qt_serial_port.h"
 #include "soak/resident_memory.h"
 

@@ -7,15 +7,15 @@
 #include <QSignalBlocker>
 
 #include "ui/dialog_update.h"
+#include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
 namespace {
 
 // An editable list: its items, and any text in its field. Filling it is no pick of the user's.
 void Fill(QComboBox* list, const QStringList& items, const QString& text) {
+    RefillList(*list, items);
     const QSignalBlocker blocker(list);
-    list->clear();
-    list->addItems(items);
     list->setEditText(text);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/frm_com_view.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
 
+#include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -13,8 +13,7 @@ constexpr const char* kDeviceList = "Combo_path";
 }  // namespace
 
 QComboBox* PortDialogWidgets::list(const char* name) const {
-    QWidget* dialog = windows_.window(kComWindow);
-    return dialog ? dialog->findChild<QComboBox*>(QString::fromLatin1(name)) : nullptr;
+    return windows_.child<QComboBox>(kComWindow, name);
 }
 
 void PortDialogWidgets::open() { windows_.load(kComWindow); }
@@ -34,12 +33,7 @@ void PortDialogWidgets::setPlace(const views::TwipsRect& place) {
 }
 
 void PortDialogWidgets::setPortChoices(const QStringList& names) {
-    if (QComboBox* ports = list(kPortList)) {
-        // Filling the list is no pick of the user's.
-        const QSignalBlocker blocker(ports);
-        ports->clear();
-        ports->addItems(names);
-    }
+    if (QComboBox* ports = list(kPortList)) RefillList(*ports, names);
 }
 
 void PortDialogWidgets::setChosenPort(int number) {
@@ -52,11 +46,7 @@ int PortDialogWidgets::chosenPort() const {
 }
 
 void PortDialogWidgets::setDeviceChoices(const QStringList& entries) {
-    if (QComboBox* devices = list(kDeviceList)) {
-        const QSignalBlocker blocker(devices);
-        devices->clear();
-        devices->addItems(entries);
-    }
+    if (QComboBox* devices = list(kDeviceList)) RefillList(*devices, entries);
 }
 
 void PortDialogWidgets::setChosenDevice(const QString& entry) {

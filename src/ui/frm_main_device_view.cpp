@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -44,12 +45,11 @@ const char* CommandName(PanelCommand command) {
     return command == PanelCommand::ReadLockFuse ? "cmdFuseRead" : "cmdFuseWrite";
 }
 
-// Refilling a list is no pick: it notifies nobody, and shows no item until one is selected.
+// A refilled list shows no item until one is selected.
 void Fill(QComboBox* list, const QStringList& items) {
     if (!list) return;
+    RefillList(*list, items);
     const QSignalBlocker blocker(list);
-    list->clear();
-    list->addItems(items);
     list->setCurrentIndex(-1);
 }
 
@@ -69,8 +69,7 @@ void SetEnabled(QWidget* widget, bool enabled) {
 
 template <typename T>
 T* DevicePanelWidgets::control(const char* name) const {
-    QWidget* main = windows_.window(QStringLiteral("frmMain"));
-    return main ? main->findChild<T*>(QLatin1String(name)) : nullptr;
+    return windows_.child<T>(QStringLiteral("frmMain"), name);
 }
 
 void DevicePanelWidgets::setDeviceList(const QStringList& names) {

@@ -7,8 +7,7 @@
 
 template <typename T>
 T* BufferEditorWidgets::control(const char* name) const {
-    QWidget* main = windows_.window(QStringLiteral("frmMain"));
-    return main ? main->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    return windows_.child<T>(QStringLiteral("frmMain"), name);
 }
 
 QString BufferEditorWidgets::addressText() const {

@@ -19,6 +19,12 @@ public:
     void registerWindow(const QString& name, Factory factory);
     // The loaded window of that name, or nullptr.
     QWidget* window(const QString& name) const;
+    // The control of that object name inside the loaded window, or nullptr.
+    template <typename T = QWidget>
+    T* child(const QString& window, const char* name) const {
+        QWidget* w = this->window(window);
+        return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
 
     bool isLoaded(const QString& name) const;
     void load(const QString& name);  // made hidden

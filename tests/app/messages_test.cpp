@@ -33,14 +33,12 @@ TEST_F(MessagesTest, ResultHidesAVisibleBarAndFocusesOk) {
 }
 
 TEST_F(MessagesTest, ShowingYieldsOnceThenTraces) {
-    int yields = 0;
     clock.onYield = [&] {
-        ++yields;
         EXPECT_EQ(views.message.text, QStringLiteral("表示中"));
         EXPECT_FALSE(traceText().contains(QStringLiteral("表示中")));
     };
     app::ShowMessage(MessageLayout::Progress, QStringLiteral("表示中"));
-    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(clock.yields(), 1);
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("表示中\t")));
 }
 

@@ -226,8 +226,10 @@ TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
     windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
     child<QAction>("mnuFileExit")->trigger();
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
-    EXPECT_FALSE(
-        app::ReadSetting(app::kSettingsSection, QStringLiteral("MainWidth"), {}).isEmpty());
+    // Windows stand on whole pixels: the stored width is within one pixel of the one given.
+    const double stored =
+        app::ReadSetting(app::kSettingsSection, QStringLiteral("MainWidth"), {}).toDouble();
+    EXPECT_NEAR(stored, 11300, twips::fromPixelsX(1) + 1);
 }
 
 }  // namespace
