@@ -23,11 +23,10 @@ foreach(level IN LISTS levels)
 endforeach()
 
 # Upward includes allowed for now, as "<file> <header>": the program-wide state still holds the
-# link session's port, the device selection and the update dialog's state. Each goes when its
-# owner keeps that state itself.
+# link session's port and the update dialog's state. Each goes when its owner keeps that state
+# itself.
 set(allowed
     "common/state.h link/serial_port.h"
-    "common/state.h devices/selected_device.h"
     "common/state.h update/update_dialog_state.h")
 
 # Files that may build widgets: the windows.

@@ -8,12 +8,20 @@
 #include <memory>
 
 #include "common/error_status.h"
-#include "devices/selected_device.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
 #include "views/views.h"
 
 class Clock;
+
+namespace devices {
+struct DeviceEntry;
+
+// The device the program works with: a row of the catalogue, or none before the first selection.
+struct DeviceSelection {
+    const DeviceEntry* entry = nullptr;
+};
+}  // namespace devices
 
 // The program-wide variables, under their own names, and the seams in use. One instance lives
 // for the run; tests reset it between cases.

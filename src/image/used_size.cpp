@@ -14,32 +14,33 @@ int UsedEepromBytes() {
     return std::clamp(app::state().EepromBytes, 0, SharedState::EepromImageSize);
 }
 
-int LastUsedFlashWord() {
-    const SharedState& s = app::state();
-    for (int w = UsedFlashWords() - 1; w >= 0; --w)
-        if (s.FlashImage[2 * w] != 0xFF || s.FlashImage[2 * w + 1] != 0xFF) return w;
+namespace {
+
+// The last word below `words` that holds a byte other than 0xFF, or -1.
+int LastFlashWordBelow(int words) {
+    const auto& image = app::state().FlashImage;
+    for (int w = words - 1; w >= 0; --w)
+        for (const int b : {2 * w, 2 * w + 1})
+            if (b < SharedState::FlashImageSize && image[b] != 0xFF) return w;
     return -1;
 }
 
-int LastUsedEepromByte() {
-    const SharedState& s = app::state();
-    for (int b = UsedEepromBytes() - 1; b >= 0; --b)
-        if (s.EepromImage[b] != 0xFF) return b;
+// The last byte below `bytes` other than 0xFF, or -1.
+int LastEepromByteBelow(int bytes) {
+    const auto& image = app::state().EepromImage;
+    for (int b = bytes - 1; b >= 0; --b)
+        if (image[b] != 0xFF) return b;
     return -1;
 }
 
-int HighestFlashWordInImage() {
-    const SharedState& s = app::state();
-    for (int i = SharedState::FlashImageSize - 1; i >= 0; --i)
-        if (s.FlashImage[i] != 0xFF) return i / 2;
-    return -1;
-}
+}  // namespace
 
-int HighestEepromByteInImage() {
-    const SharedState& s = app::state();
-    for (int b = SharedState::EepromImageSize - 1; b >= 0; --b)
-        if (s.EepromImage[b] != 0xFF) return b;
-    return -1;
-}
+int LastUsedFlashWord() { return LastFlashWordBelow(UsedFlashWords()); }
+
+int LastUsedEepromByte() { return LastEepromByteBelow(UsedEepromBytes()); }
+
+int HighestFlashWordInImage() { return LastFlashWordBelow((SharedState::FlashImageSize + 1) / 2); }
+
+int HighestEepromByteInImage() { return LastEepromByteBelow(SharedState::EepromImageSize); }
 
 }  // namespace image
