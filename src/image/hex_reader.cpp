@@ -55,13 +55,11 @@ std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
     return target == HexTarget::Eeprom && base == kToolchainEepromBase ? 0 : base;
 }
 
-HexReadResult Stopped(int line, QString reason) { return {false, line, std::move(reason)}; }
-
 bool ReadHexFile(const QString& fileName, HexTarget target, const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        result = Stopped(0, QStringLiteral("ファイルを開けません"));
+        result = StoppedAt(0, kCannotOpenFile);
     else
         result = ReadHexRecords(file, target);
     if (result.complete) return true;
@@ -76,24 +74,30 @@ bool ReadHexFile(const QString& fileName, HexTarget target, const QString& error
 
 }  // namespace
 
+std::optional<QByteArray> ReadHexLine(QIODevice& input) {
+    // At most kMaxLineLength characters: a longer line is cut there and has no line end.
+    QByteArray line = input.readLine(kMaxLineLength + 1);
+    if (line.size() >= kMaxLineLength && !line.endsWith('\n') && !input.atEnd()) return {};
+    return line;
+}
+
 HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
     std::uint64_t base = 0;
     bool endSeen = false;
     int lineNumber = 0;
     while (!input.atEnd()) {
-        // At most kMaxLineLength characters: a longer line is cut there and has no line end.
-        const QByteArray line = input.readLine(kMaxLineLength + 1);
+        const std::optional<QByteArray> read = ReadHexLine(input);
         ++lineNumber;
-        if (line.size() >= kMaxLineLength && !line.endsWith('\n') && !input.atEnd())
-            return Stopped(lineNumber, QStringLiteral("行が長すぎます"));
+        if (!read) return StoppedAt(lineNumber, kLineTooLong);
+        const QByteArray& line = *read;
         // Files often end in blank lines; only after the end record are they harmless.
         if (endSeen && TrimHexLine(line).isEmpty()) continue;
         HexRecord record;
         QString reason;
-        if (!ParseHexRecord(line, record, reason)) return Stopped(lineNumber, reason);
+        if (!ParseHexRecord(line, record, reason)) return StoppedAt(lineNumber, reason);
         switch (record.type) {
             case kDataRecord:
-                if (!StoreData(target, base, record, reason)) return Stopped(lineNumber, reason);
+                if (!StoreData(target, base, record, reason)) return StoppedAt(lineNumber, reason);
                 break;
             case kEndOfFileRecord:
                 endSeen = true;
@@ -109,7 +113,7 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
         }
     }
     if (auto* file = qobject_cast<QFile*>(&input); file && file->error() != QFileDevice::NoError)
-        return Stopped(lineNumber, QStringLiteral("ファイルを読み込めません"));
+        return StoppedAt(lineNumber, kCannotReadFile);
     return {};
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -26,6 +30,20 @@ struct HexReadResult {
     int line = 0;    // the line the read stopped at, counted from 1; 0 before the first line
     QString reason;  // why it stopped
 };
+
+inline const QString kCannotOpenFile = QStringLiteral("ファイルを開けません");
+inline const QString kCannotReadFile = QStringLiteral("ファイルを読み込めません");
+
+// A read that stopped at `line` for `reason`.
+inline HexReadResult StoppedAt(int line, QString reason) {
+    return {false, line, std::move(reason)};
+}
+
+// The next line of `input` with its line end. Nothing when the line is longer than any line of a
+// HEX file may be: reading stops there rather than take in a huge line whole.
+std::optional<QByteArray> ReadHexLine(QIODevice& input);
+// Why a line that ReadHexLine gave nothing for was refused.
+inline const QString kLineTooLong = QStringLiteral("行が長すぎます");
 
 // The line loop over an open device, storing into the target image. Reports nothing.
 HexReadResult ReadHexRecords(QIODevice& input, HexTarget target);

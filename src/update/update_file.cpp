@@ -40,28 +40,30 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
     return true;
 }
 
-image::HexReadResult Refused(int line, QString reason) { return {false, line, std::move(reason)}; }
-
 }  // namespace
 
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
     words.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Refused(0, QStringLiteral("ファイルを開けません"));
+    if (!file.open(QIODevice::ReadOnly)) return image::StoppedAt(0, image::kCannotOpenFile);
     std::uint32_t base = 0;
     int lineNumber = 0;
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+        const std::optional<QByteArray> read = image::ReadHexLine(file);
         ++lineNumber;
+        if (!read) return image::StoppedAt(lineNumber, image::kLineTooLong);
         if (file.error() != QFileDevice::NoError)
-            return Refused(lineNumber, QStringLiteral("ファイルを読み込めません"));
+            return image::StoppedAt(lineNumber, image::kCannotReadFile);
+        const QByteArray& line = *read;
         if (image::TrimHexLine(line).isEmpty()) continue;
         image::HexRecord record;
         QString reason;
-        if (!image::ParseHexRecord(line, record, reason)) return Refused(lineNumber, reason);
+        if (!image::ParseHexRecord(line, record, reason))
+            return image::StoppedAt(lineNumber, reason);
         switch (record.type) {
             case image::kDataRecord:
-                if (!AddWords(record, base, words, reason)) return Refused(lineNumber, reason);
+                if (!AddWords(record, base, words, reason))
+                    return image::StoppedAt(lineNumber, reason);
                 break;
             case image::kExtendedSegmentAddressRecord:
             case image::kExtendedLinearAddressRecord:

@@ -241,7 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                       11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                                       22, 23, 24, 25, 26, 27, 28, 29, 30, 31})},
                               2,
-                              "アドレス FFFFFFF0 がアップデータの範囲 (0000～7FFF) の外です"}),
+                              "アドレス FFFFFFF0 がアップデータの範囲 (0000～7FFF) の外です"},
+                      // Read no further than the longest line a HEX file may have.
+                      BadFile{"line too long",
+                              {kGood, QStringLiteral(":") + QString(5000, u'0')},
+                              2,
+                              "行が長すぎます"}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name = info.param.what;
         for (char& c : name)
