@@ -12,6 +12,7 @@
 #include "devices/signature_check.h"
 #include "image/dumps.h"
 #include "link/connect.h"
+#include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/erase_device.h"
 #include "ops/image_fit.h"
@@ -50,9 +51,12 @@ void Program() {
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
     if (!s.SignatureMismatch) {
         // ProgramDevice runs after a failed erase too: its own device check and verify report.
+        // An erase the user stopped has said so and left the chip as it was.
         ops::EraseDevice();
-        s.VerifyOnly = false;
-        ops::ProgramDevice();
+        if (!ops::StoppedByUser()) {
+            s.VerifyOnly = false;
+            ops::ProgramDevice();
+        }
     }
     ShowElapsedTime();
 }

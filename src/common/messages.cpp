@@ -1,5 +1,6 @@
 #include "common/messages.h"
 
+#include "common/cancel_request.h"
 #include "common/clock.h"
 #include "common/state.h"
 #include "common/trace.h"
@@ -12,6 +13,8 @@ views::MessageDialog& dialog() { return *state().views.message; }
 
 void ShowMessage(MessageLayout layout, const QString& text) {
     dialog().show(layout, text);
+    // A stop already asked for is on its way: 中止 is not offered again.
+    if (layout == MessageLayout::Progress && CancelRequested()) dialog().withdrawCancel();
     YieldOnce();
     AppendTrace(text);
 }

@@ -1,5 +1,7 @@
 #include "common/state.h"
 
+#include "views/message_dialog.h"
+
 namespace app {
 
 namespace {
@@ -17,8 +19,15 @@ bool RunExclusive(const std::function<void()>& work) {
     SharedState& s = state();
     if (s.OperationRunning) return false;
     s.OperationRunning = true;
+    s.CancelRequested = false;
+    // A request lasts as long as its operation; the note an operation leaves open offers no 中止.
     struct Release {
-        ~Release() { state().OperationRunning = false; }
+        ~Release() {
+            SharedState& ended = state();
+            ended.OperationRunning = false;
+            ended.CancelRequested = false;
+            if (ended.views.message) ended.views.message->withdrawCancel();
+        }
     } release;
     work();
     return true;

@@ -88,6 +88,9 @@ struct SharedState {
     bool OperationRunning = false;
     // Set when the main window is closed during an operation: waits end as failures.
     bool ShutdownRequested = false;
+    // Set when the user presses 中止 during a device operation: its word and byte loops end at the
+    // next word or byte, through the same leave-programming-mode step as a failure.
+    bool CancelRequested = false;
 };
 
 namespace app {

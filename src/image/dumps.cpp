@@ -101,4 +101,14 @@ void ClearImagesAndDumps() {
     ShowEepromDump();
 }
 
+DumpSpot DumpSpotOf(views::Memory memory, std::int32_t address) {
+    // After the four address digits and ": ", each value with the blank that follows it.
+    constexpr int kFirstValueColumn = 6;
+    const bool program = memory == views::Memory::Program;
+    const int perLine = program ? 8 : 16;
+    const int digits = program ? 4 : 2;
+    return {static_cast<int>(address / perLine),
+            kFirstValueColumn + static_cast<int>(address % perLine) * (digits + 1), digits};
+}
+
 }  // namespace image

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+
+#include "views/memory.h"
 
 // The hexadecimal dumps of the used part of the images, kept as text files in the program folder
 // and shown in the program-memory and EEPROM dump windows. Each line: the address, ": ",
@@ -22,5 +25,15 @@ void ShowFlashDump();
 void ShowEepromDump();
 // Both images cleared, and both dumps rewritten and shown blank.
 void ClearImagesAndDumps();
+
+// Where one location stands in its dump: the line (from 0), the column of its first hexadecimal
+// digit and the number of digits.
+struct DumpSpot {
+    int line = 0;
+    int column = 0;
+    int length = 0;
+};
+// `address`: a word address in the program memory, a byte address in the EEPROM.
+DumpSpot DumpSpotOf(views::Memory memory, std::int32_t address);
 
 }  // namespace image

@@ -2,7 +2,8 @@
 
 namespace ops {
 
-// Erases the chip: "A", "P", "e", "L". Outcome in ErrorStatus; the images stay as they were.
+// Erases the chip: "A", "P", "e", "L". Outcome in ErrorStatus; the images stay as they were. The
+// user's request to stop, taken before "e", leaves the chip unerased and says so.
 void EraseDevice();
 
 }  // namespace ops

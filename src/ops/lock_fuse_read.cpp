@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
@@ -11,6 +12,7 @@
 #include "devices/fuse_layouts.h"
 #include "link/connect.h"
 #include "link/reply_wait.h"
+#include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/one_command_sequence.h"
 
@@ -80,11 +82,13 @@ constexpr FamilyReads kReads[] = {
     {LockFuseFamily::LockOnly, {}},
 };
 
-void RunReads(LockFuseFamily family) {
+// Returns false when the user stopped the reads: the lists not yet read keep what they show.
+bool RunReads(LockFuseFamily family) {
     for (const FamilyReads& reads : kReads) {
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
+            if (app::CancelRequested()) return false;
             if (step.header) {
                 app::TraceLine(views::Panel::Message, QString());
                 app::TraceLine(views::Panel::Message, QString::fromLatin1(step.header));
@@ -93,6 +97,7 @@ void RunReads(LockFuseFamily family) {
             step.show();
         }
     }
+    return true;
 }
 }  // namespace
 
@@ -112,7 +117,10 @@ void cmdFuseRead_Click() {
     s.ErrorStatus = app::kStatusOk;
     const DeviceEntry* device = s.SelectedDevice.entry;
     if (!device) return;
-    RunReads(device->family);
+    if (!RunReads(device->family)) {
+        ReportCancelled(StoppedStep::LockFuseRead);
+        return;
+    }
     if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {

@@ -1,7 +1,9 @@
 #include "ops/lock_fuse_write.h"
 
 #include <array>
+#include <optional>
 
+#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -9,6 +11,7 @@
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
 #include "link/connect.h"
+#include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/one_command_sequence.h"
 
@@ -56,15 +59,20 @@ constexpr FamilyWrites kWrites[] = {
     {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
 };
 
-void RunWrites(LockFuseFamily family) {
+// Returns how many writes went out before the user stopped them; empty when they all ran.
+std::optional<int> RunWrites(LockFuseFamily family) {
+    int written = 0;
     for (const FamilyWrites& writes : kWrites) {
         if (writes.family != family) continue;
         for (const WriteStep& step : writes.steps) {
             if (!step.sequence) break;
+            if (app::CancelRequested()) return written;
             step.compose();
             step.sequence();
+            ++written;
         }
     }
+    return {};
 }
 }  // namespace
 
@@ -84,7 +92,11 @@ void cmdFuseWrite_Click() {
     }
     const DeviceEntry* device = s.SelectedDevice.entry;
     if (!device) return;
-    RunWrites(device->family);
+    if (const std::optional<int> written = RunWrites(device->family)) {
+        ReportCancelled(*written == 0 ? StoppedStep::LockFuseWriteNone
+                                      : StoppedStep::LockFuseWritePartly);
+        return;
+    }
     if (s.ErrorStatus == app::kStatusOk) {
         app::TraceLine(views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));

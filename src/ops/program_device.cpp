@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -12,6 +13,7 @@
 #include "image/used_size.h"
 #include "link/commands.h"
 #include "ops/board_silence.h"
+#include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/verify_device.h"
 
@@ -29,36 +31,41 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 
 // One address run from word 0: the board advances the address after every word, so blank words
 // inside the range are written too.
-void WriteFlashWords() {
+UserStop WriteFlashWords() {
     SharedState& s = st();
     const devices::DeviceEntry* device = s.SelectedDevice.entry;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
+        if (app::CancelRequested()) return w;
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
             link::WriteProgramWordTiny26(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
         else
             link::WriteProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
-        if (BoardFellSilent()) return;
+        if (BoardFellSilent()) break;
     }
+    return {};
 }
 
 // The chip was erased before, so bytes of 0xFF cost no exchange.
-void WriteEepromBytes() {
+UserStop WriteEepromBytes() {
     SharedState& s = st();
     for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
+        if (app::CancelRequested()) return b;
         image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
         const std::uint8_t value = s.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
         link::SelectAddress(b, s.ErrorStatus);
-        if (BoardFellSilent()) return;
+        if (BoardFellSilent()) break;
         link::WriteDataByte(value, s.ErrorStatus);
-        if (BoardFellSilent()) return;
+        if (BoardFellSilent()) break;
     }
+    return {};
 }
 
-// Returns false when the board refused AVR mode: the operation then ends without a word.
+// Returns false when the operation ends here: the board refused AVR mode (without a word), or
+// the user stopped it.
 bool ProgramFlash() {
     SharedState& s = st();
     link::AvrExtend(s.ErrorStatus);
@@ -66,8 +73,12 @@ bool ProgramFlash() {
     app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
     link::EnterProgrammingMode(s.ErrorStatus);
     link::SelectAddress(0, s.ErrorStatus);
-    WriteFlashWords();
+    const UserStop stop = WriteFlashWords();
     link::LeaveProgrammingMode(s.ErrorStatus);
+    if (stop) {
+        ReportCancelled(StoppedStep::ProgramFlash, *stop);
+        return false;
+    }
     if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
@@ -86,8 +97,12 @@ bool ProgramEeprom() {
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
-    WriteEepromBytes();
+    const UserStop stop = WriteEepromBytes();
     link::LeaveProgrammingMode(s.ErrorStatus);
+    if (stop) {
+        ReportCancelled(StoppedStep::ProgramEeprom, *stop);
+        return false;
+    }
     if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
@@ -115,6 +130,11 @@ void ProgramDevice() {
     s.ErrorStatus = app::kStatusOk;
     s.FlashDataWords = ProgramCount(lastWord);
     s.EepromDataBytes = ProgramCount(lastByte);
+    // Asked for during the erase, which has run to its end: nothing of the program is written.
+    if (app::CancelRequested()) {
+        ReportCancelled(StoppedStep::ProgramFlash, 0);
+        return;
+    }
 
     CheckDevice();
     if (s.ErrorStatus != app::kStatusOk) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -10,6 +11,7 @@
 #include "image/progress.h"
 #include "link/commands.h"
 #include "ops/board_silence.h"
+#include "ops/cancel.h"
 #include "ops/check_device.h"
 
 namespace ops {
@@ -22,10 +24,14 @@ const QString kFlashReading = QStringLiteral("フラッシュプログラムメ�
 
 // Returns false when a program word did not arrive: the read then ends where it is, the board
 // left in programming mode and the dialog showing its progress note. `received` ends holding the
-// low byte of the last word read.
-bool ReadFlashWords(std::uint8_t& received) {
+// low byte of the last word read; `stop` receives the word the user stopped at.
+bool ReadFlashWords(std::uint8_t& received, UserStop& stop) {
     SharedState& s = st();
     for (std::int32_t w = 0; w < s.FlashWords; ++w) {
+        if (app::CancelRequested()) {
+            stop = w;
+            break;
+        }
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
@@ -35,17 +41,19 @@ bool ReadFlashWords(std::uint8_t& received) {
     return true;
 }
 
-void ReadEepromBytes(std::uint8_t& received) {
+UserStop ReadEepromBytes(std::uint8_t& received) {
     SharedState& s = st();
     for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
+        if (app::CancelRequested()) return b;
         image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
         link::SelectAddress(b, s.ErrorStatus);
-        if (BoardFellSilent()) return;
+        if (BoardFellSilent()) break;
         // A failed "d" leaves the byte received last.
         link::ReadDataByte(received, s.ErrorStatus);
-        if (BoardFellSilent()) return;
+        if (BoardFellSilent()) break;
         s.EepromImage[static_cast<std::size_t>(b)] = received;
     }
+    return {};
 }
 
 }  // namespace
@@ -70,8 +78,14 @@ void ReadDevice() {
     }
     link::SelectAddress(0, s.ErrorStatus);
     std::uint8_t received = 0;
-    if (!ReadFlashWords(received)) return;
+    UserStop stop;
+    if (!ReadFlashWords(received, stop)) return;
     link::LeaveProgrammingMode(s.ErrorStatus);
+    // The words read so far stay in the image and the dump stays as it was, as after a failure.
+    if (stop) {
+        ReportCancelled(StoppedStep::ReadFlash, *stop);
+        return;
+    }
     if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
@@ -85,8 +99,12 @@ void ReadDevice() {
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
     link::EnterProgrammingMode(s.ErrorStatus);
-    ReadEepromBytes(received);
+    stop = ReadEepromBytes(received);
     link::LeaveProgrammingMode(s.ErrorStatus);
+    if (stop) {
+        ReportCancelled(StoppedStep::ReadEeprom, *stop);
+        return;
+    }
     if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;

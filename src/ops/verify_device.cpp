@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/state.h"
@@ -10,6 +11,7 @@
 #include "image/used_size.h"
 #include "link/commands.h"
 #include "ops/board_silence.h"
+#include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/verify_report.h"
 #include "views/message_dialog.h"
@@ -37,11 +39,15 @@ std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
     return static_cast<std::uint16_t>(high << 8 | low);
 }
 
-// Returns whether any word differs.
-bool CompareFlash(Answer& answer) {
+// Returns whether any word differs; `stop` receives the word the user stopped at.
+bool CompareFlash(Answer& answer, UserStop& stop) {
     SharedState& s = st();
     bool differs = false;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
+        if (app::CancelRequested()) {
+            stop = w;
+            break;
+        }
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         link::ReadProgramWord(answer.high, answer.low, s.ErrorStatus);
         if (BoardFellSilent()) break;
@@ -55,11 +61,15 @@ bool CompareFlash(Answer& answer) {
     return differs;
 }
 
-// Returns whether any byte differs.
-bool CompareEeprom(Answer& answer) {
+// Returns whether any byte differs; `stop` receives the byte the user stopped at.
+bool CompareEeprom(Answer& answer, UserStop& stop) {
     SharedState& s = st();
     bool differs = false;
     for (std::int32_t b = 0; b < s.EepromDataBytes; ++b) {
+        if (app::CancelRequested()) {
+            stop = b;
+            break;
+        }
         image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromDataBytes - 1);
         link::SelectAddress(b, s.ErrorStatus);
         if (BoardFellSilent()) break;
@@ -122,8 +132,15 @@ void VerifyDevice() {
     link::SelectAddress(0, s.ErrorStatus);
     OpenVerifyReport();
     Answer answer;
-    const bool flashDiffers = CompareFlash(answer);
+    UserStop stop;
+    const bool flashDiffers = CompareFlash(answer, stop);
     link::LeaveProgrammingMode(s.ErrorStatus);
+    // The report keeps the differences found so far, as after a failed flash phase.
+    if (stop) {
+        CloseVerifyReport();
+        ReportCancelled(StoppedStep::VerifyFlash, *stop);
+        return;
+    }
     if (s.ErrorStatus != app::kStatusOk)
         app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
@@ -139,9 +156,13 @@ void VerifyDevice() {
     link::EnterProgrammingMode(s.ErrorStatus);
     WriteEepromHeader();
     s.EepromDataBytes = s.VerifyOnly ? s.EepromBytes : CompareCount(image::LastUsedEepromByte());
-    const bool eepromDiffers = CompareEeprom(answer);
+    const bool eepromDiffers = CompareEeprom(answer, stop);
     CloseVerifyReport();
     link::LeaveProgrammingMode(s.ErrorStatus);
+    if (stop) {
+        ReportCancelled(StoppedStep::VerifyEeprom, *stop);
+        return;
+    }
     if (s.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ベリファイ　通信エラー"));
         return;

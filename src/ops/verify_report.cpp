@@ -4,6 +4,7 @@
 #include "common/text_file.h"
 #include "common/trace.h"
 #include "image/hex_text.h"
+#include "ops/verify_rows.h"
 #include "views/verify_view.h"
 
 namespace ops {
@@ -27,9 +28,8 @@ void OpenVerifyReport() {
 }
 
 void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip) {
-    WriteLine(QStringLiteral("PROGRAM Addr(word) = ") + image::HexWordText(word) +
-              QStringLiteral("  Original = ") + image::HexWordText(original) +
-              QStringLiteral("   NG = ") + image::HexWordText(chip));
+    WriteLine(kFlashDifferenceStart + image::HexWordText(word) + QStringLiteral("  Original = ") +
+              image::HexWordText(original) + QStringLiteral("   NG = ") + image::HexWordText(chip));
 }
 
 void WriteEepromHeader() {
@@ -39,7 +39,7 @@ void WriteEepromHeader() {
 }
 
 void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uint8_t chip) {
-    WriteLine(QStringLiteral("EEPROM  Addr(byte) = ") + image::HexWordText(address) +
+    WriteLine(kEepromDifferenceStart + image::HexWordText(address) +
               QStringLiteral("  Original = ") + image::HexByteText(original) +
               QStringLiteral("   NG = ") + image::HexByteText(chip));
 }
@@ -49,6 +49,11 @@ void CloseVerifyReport() {
         app::AppendTrace(VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
 }
 
-void ShowVerifyReport() { app::state().views.verify->showReport(report()); }
+void ShowVerifyReport() {
+    views::VerifyView& view = *app::state().views.verify;
+    view.showReport(report());
+    const std::vector<views::VerifyRow> rows = VerifyRows(report());
+    view.showRows(rows, VerifySummary(rows));
+}
 
 }  // namespace ops

@@ -8,6 +8,9 @@
 namespace ops {
 
 inline const QString kVerifyReportFile = QStringLiteral("avrvfy.txt");
+// How a difference line starts; the four address digits follow.
+inline const QString kFlashDifferenceStart = QStringLiteral("PROGRAM Addr(word) = ");
+inline const QString kEepromDifferenceStart = QStringLiteral("EEPROM  Addr(byte) = ");
 
 QString VerifyReportPath();
 
@@ -21,7 +24,7 @@ void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uin
 // be written is noted in the trace log; the verify window still shows it.
 void CloseVerifyReport();
 
-// Shows the report in the verify window.
+// Shows the report in the verify window, its differences as rows to pick.
 void ShowVerifyReport();
 
 }  // namespace ops

@@ -186,6 +186,8 @@ void Dialog_Update::buildButtonsAndFields() {
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->setTextVisible(false);
+    // Centred, the transfer note stands inside the bar in every style.
+    progressBar_->setAlignment(Qt::AlignCenter);
     progressBar_->setAccessibleName(QStringLiteral("進行状況"));
     progressBar_->setGeometry(twips::toPixels(1350, 3510, 5370, 780));
     enableCommands();
@@ -249,6 +251,12 @@ void Dialog_Update::allowVersionRead(bool allowed) {
 void Dialog_Update::setTransferRunning(bool running) {
     transferRunning_ = running;
     enableCommands();
+}
+
+void Dialog_Update::setTransferNote(const QString& note) {
+    progressBar_->setFormat(note);
+    progressBar_->setTextVisible(!note.isEmpty());
+    progressBar_->setAccessibleDescription(note);
 }
 
 void Dialog_Update::enableCommands() {

@@ -39,6 +39,8 @@ public:
     void allowUpdate(bool allowed);
     void allowVersionRead(bool allowed);
     void setTransferRunning(bool running);
+    // Written across the progress bar; empty: the bar shows no text, as at first.
+    void setTransferNote(const QString& note);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

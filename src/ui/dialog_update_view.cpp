@@ -95,3 +95,7 @@ void UpdateDialogWidgets::allowVersionRead(bool allowed) {
 void UpdateDialogWidgets::setTransfer(views::Transfer transfer) {
     if (Dialog_Update* d = dialog()) d->setTransferRunning(transfer == views::Transfer::Running);
 }
+
+void UpdateDialogWidgets::showTransferNote(const QString& note) {
+    if (Dialog_Update* d = dialog()) d->setTransferNote(note);
+}

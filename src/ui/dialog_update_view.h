@@ -28,6 +28,7 @@ public:
     void allowUpdate(bool allowed) override;
     void allowVersionRead(bool allowed) override;
     void setTransfer(views::Transfer transfer) override;
+    void showTransferNote(const QString& note) override;
 
 private:
     // The open dialog, or nullptr.

@@ -19,7 +19,10 @@ QStringList DumpFonts(const QFont& systemFixed) {
 }  // namespace
 
 QTextEdit* AddDumpView(QWidget* window, const QString& name) {
-    auto* view = new QTextEdit(window);
+    return AddDumpView(window, name, new QTextEdit(window));
+}
+
+QTextEdit* AddDumpView(QWidget* window, const QString& name, QTextEdit* view) {
     view->setObjectName(name);
     view->setAccessibleName(window->windowTitle());
     view->setReadOnly(true);

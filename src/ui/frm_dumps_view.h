@@ -13,6 +13,7 @@ public:
 
     void showDump(views::Memory memory, const QString& text) override;
     void setCaption(views::Memory memory, const QString& caption) override;
+    void markLocation(views::Memory memory, std::int32_t address) override;
 
 private:
     // The loaded window of that memory and its view, or nullptr for a closed one.

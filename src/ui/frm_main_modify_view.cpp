@@ -29,3 +29,9 @@ views::Memory BufferEditorWidgets::memory() const {
 void BufferEditorWidgets::showData(const QString& text) {
     if (auto* field = control<QLineEdit>("txtData")) field->setText(text);
 }
+
+void BufferEditorWidgets::showLocation(views::Memory memory, const QString& address) {
+    const char* option = memory == views::Memory::Eeprom ? "OptionEeprom" : "OptionProgram";
+    if (auto* button = control<QRadioButton>(option)) button->setChecked(true);
+    if (auto* field = control<QLineEdit>("txtAddress")) field->setText(address);
+}

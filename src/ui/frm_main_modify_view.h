@@ -13,6 +13,7 @@ public:
     QString dataText() const override;
     views::Memory memory() const override;
     void showData(const QString& text) override;
+    void showLocation(views::Memory memory, const QString& address) override;
 
 private:
     template <typename T>

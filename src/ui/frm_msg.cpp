@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "common/cancel_request.h"
 #include "common/messages.h"
 #include "ui/font_fit.h"
 #include "ui/twips.h"
@@ -43,6 +44,13 @@ private:
 
     QString fittedText_;
 };
+
+// The bar's band, whole or ending short of 中止, which takes the place of the never shown
+// Cmd_cancels.
+constexpr double kBarLeft = 180;
+constexpr double kBarWidth = 5280;
+constexpr double kAbortLeft = 3825;
+constexpr double kButtonGap = 90;
 }  // namespace
 
 frmMsg::frmMsg(QWidget* owner)
@@ -67,7 +75,7 @@ frmMsg::frmMsg(QWidget* owner)
 
     ProgBar_ = new QProgressBar(this);
     ProgBar_->setObjectName(QStringLiteral("ProgBar"));
-    ProgBar_->setGeometry(twips::toPixels(180, 990, 5280, 210));
+    ProgBar_->setGeometry(twips::toPixels(kBarLeft, 990, kBarWidth, 210));
     ProgBar_->setTextVisible(false);
     ProgBar_->setAccessibleName(QStringLiteral("進行状況"));
 
@@ -86,4 +94,27 @@ frmMsg::frmMsg(QWidget* owner)
     }
     Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
     setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));
+
+    Cmd_abort_ = new QPushButton(QStringLiteral("中止"), this);
+    Cmd_abort_->setObjectName(QStringLiteral("Cmd_abort"));
+    Cmd_abort_->setAccessibleName(QStringLiteral("中止"));
+    Cmd_abort_->setGeometry(twips::toPixels(kAbortLeft, 900, 1275, 330));
+    // Enter must not stop an operation the user only glanced at: only a click, Space or Escape.
+    Cmd_abort_->setAutoDefault(false);
+    Cmd_abort_->hide();
+    connect(Cmd_abort_, &QPushButton::clicked, this, [] { app::Cmd_abort_Click(); });
+}
+
+void frmMsg::showAbort(bool shown) {
+    Cmd_abort_->setVisible(shown);
+    const double right = shown ? kAbortLeft - kButtonGap : kBarLeft + kBarWidth;
+    ProgBar_->setGeometry(twips::toPixels(kBarLeft, 990, right - kBarLeft, 210));
+}
+
+void frmMsg::reject() {
+    if (Cmd_abort_->isVisible()) {
+        Cmd_abort_->click();
+        return;
+    }
+    QDialog::reject();
 }

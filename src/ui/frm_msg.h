@@ -7,8 +7,10 @@ class QProgressBar;
 class QPushButton;
 
 // The message and progress dialog: a label, a progress bar and a row of three buttons, any of
-// which closes it; only the middle OK button is ever shown. MessageDialogWidgets places and
-// arranges it; what it says comes from app/messages.
+// which closes it; only the middle OK button is ever shown. While a device operation runs,
+// 中止 (Cmd_abort) stands at the right end of the row, beside a shorter bar, and asks the
+// operation to stop. MessageDialogWidgets places and arranges it; what it says comes from
+// app/messages.
 class frmMsg final : public QDialog {
     Q_OBJECT
 public:
@@ -17,9 +19,15 @@ public:
     QLabel* txtMsg() const { return txtMsg_; }
     QPushButton* Cmd_okm() const { return Cmd_okm_; }
     QProgressBar* ProgBar() const { return ProgBar_; }
+    // Shows or hides 中止, the bar giving it room.
+    void showAbort(bool shown);
+
+    // Escape presses 中止 while it shows; otherwise it closes the dialog as before.
+    void reject() override;
 
 private:
     QLabel* txtMsg_ = nullptr;
     QPushButton* Cmd_okm_ = nullptr;
+    QPushButton* Cmd_abort_ = nullptr;
     QProgressBar* ProgBar_ = nullptr;
 };

@@ -44,6 +44,7 @@ void MessageDialogWidgets::show(views::MessageLayout layout, const QString& text
     frmMsg& d = dialog();
     const bool result = layout == views::MessageLayout::Result;
     d.Cmd_okm()->setVisible(result);
+    d.showAbort(!result);
     if (result) d.ProgBar()->hide();
     d.txtMsg()->setText(LabelText(text));
     windows_.show(kWindow);
@@ -54,7 +55,15 @@ void MessageDialogWidgets::setText(const QString& text) {
     dialog().txtMsg()->setText(LabelText(text));
 }
 
-void MessageDialogWidgets::showOk() { dialog().Cmd_okm()->show(); }
+void MessageDialogWidgets::showOk() {
+    frmMsg& d = dialog();
+    d.showAbort(false);
+    d.Cmd_okm()->show();
+}
+
+void MessageDialogWidgets::withdrawCancel() {
+    if (auto* d = qobject_cast<frmMsg*>(windows_.window(kWindow))) d->showAbort(false);
+}
 
 void MessageDialogWidgets::focusOk() { dialog().Cmd_okm()->setFocus(Qt::OtherFocusReason); }
 

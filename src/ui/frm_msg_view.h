@@ -13,6 +13,7 @@ public:
     void show(views::MessageLayout layout, const QString& text) override;
     void setText(const QString& text) override;
     void showOk() override;
+    void withdrawCancel() override;
     void focusOk() override;
     void setProgress(int minimum, int value, int maximum) override;
     void setProgressVisible(bool visible) override;

@@ -24,7 +24,8 @@ void PlaceInside(QMdiSubWindow* frame, const QSize& area) {
 
 frmVerify::frmVerify(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verify Window"));
-    rtVerify_ = AddDumpView(this, QStringLiteral("rtVerify"));
+    rtVerify_ = new VerifyReportView(this);
+    AddDumpView(this, QStringLiteral("rtVerify"), rtVerify_);
     resize(twips::toPixels(0, 0, kInitialWidth, kInitialHeight).size());
 }
 

@@ -2,20 +2,21 @@
 
 #include <QWidget>
 
-class QTextEdit;
+#include "ui/verify_report_view.h"
 
-// The verify window: the report "avrvfy.txt" in a fixed-pitch view that fills the window.
+// The verify window: the report "avrvfy.txt" in a fixed-pitch view that fills the window, its
+// differences rows to pick.
 class frmVerify final : public QWidget {
     Q_OBJECT
 public:
     explicit frmVerify(QWidget* parent = nullptr);
 
-    QTextEdit* rtVerify() const { return rtVerify_; }
+    VerifyReportView* rtVerify() const { return rtVerify_; }
     // Back to the width it opened with, the report's width, keeping its place and height.
     void restoreReportWidth();
 
 private:
-    QTextEdit* rtVerify_ = nullptr;
+    VerifyReportView* rtVerify_ = nullptr;
 };
 
 // A new verify window, a child window of the main window's frame when there is one.

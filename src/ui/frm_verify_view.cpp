@@ -1,7 +1,5 @@
 #include "ui/frm_verify_view.h"
 
-#include <QTextEdit>
-
 #include "ui/frm_verify.h"
 #include "ui/window_registry.h"
 
@@ -16,4 +14,10 @@ void VerifyViewWidgets::showReport(const QString& report) {
     window->rtVerify()->setPlainText(report);
     windows_.show(kVerifyWindow);
     window->restoreReportWidth();
+}
+
+void VerifyViewWidgets::showRows(const std::vector<views::VerifyRow>& rows,
+                                 const QString& summary) {
+    if (auto* window = qobject_cast<frmVerify*>(windows_.window(kVerifyWindow)))
+        window->rtVerify()->setRows(rows, summary);
 }

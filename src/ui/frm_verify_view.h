@@ -10,6 +10,7 @@ public:
     explicit VerifyViewWidgets(WindowRegistry& windows) : windows_(windows) {}
 
     void showReport(const QString& report) override;
+    void showRows(const std::vector<views::VerifyRow>& rows, const QString& summary) override;
 
 private:
     WindowRegistry& windows_;

@@ -53,6 +53,10 @@ views::WindowState WindowPlacesWidgets::state(PlacedWindow window) const {
 
 void WindowPlacesWidgets::restore(PlacedWindow window) { windows_.restore(WindowName(window)); }
 
+void WindowPlacesWidgets::bringForward(PlacedWindow window) {
+    windows_.bringForward(WindowName(window));
+}
+
 void WindowPlacesWidgets::setMainCaption(const QString& caption) {
     if (QWidget* main = windows_.window(kMainWindow)) main->setWindowTitle(caption);
 }

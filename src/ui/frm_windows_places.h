@@ -16,6 +16,7 @@ public:
     void setPlace(views::PlacedWindow window, const views::TwipsRect& place) override;
     views::WindowState state(views::PlacedWindow window) const override;
     void restore(views::PlacedWindow window) override;
+    void bringForward(views::PlacedWindow window) override;
     void setMainCaption(const QString& caption) override;
     void closeAll() override;
 

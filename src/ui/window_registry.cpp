@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -125,6 +126,19 @@ views::WindowState WindowRegistry::windowState(const QString& name) const {
 
 void WindowRegistry::restore(const QString& name) {
     if (QWidget* frame = frameOf(name)) frame->showNormal();
+}
+
+void WindowRegistry::bringForward(const QString& name) {
+    QWidget* frame = frameOf(name);
+    if (!frame) return;
+    if (frame->isMinimized()) frame->showNormal();
+    show(name);
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        frame->activateWindow();
+    }
 }
 
 QWidget* WindowRegistry::frameOf(const QString& name) const {

@@ -70,7 +70,9 @@ void RunUpdate() {
     dialogView().allowVersionRead(false);
     msgCmt(kUpdating);
     dialogView().setTransfer(views::Transfer::Running);
+    dialogView().showTransferNote(kTransferCannotStop);
     File_Load(dialog().UpdateFileName);
+    dialogView().showTransferNote(QString());
     dialogView().setTransfer(views::Transfer::Idle);
 }
 

@@ -30,6 +30,9 @@ inline const QString kFileChosenAfter = QStringLiteral("を指定しました。
 inline const QString kNoUpdateFile = QStringLiteral("アップデートファイルがロードされていません。");
 inline const QString kUpdating =
     QStringLiteral("アップデート中です。電源は絶対に切らないでください。");
+// Shown while the words go out: a board left with half its firmware may not start again.
+inline const QString kTransferCannotStop =
+    QStringLiteral("転送中は中止できません。終わるまでお待ちください。");
 
 // The failure report that replaces the instructions.
 inline const QString kFailureLine1 =

@@ -17,6 +17,8 @@ public:
     virtual Memory memory() const = 0;
     // Puts the value read from the image into the data field.
     virtual void showData(const QString& text) = 0;
+    // Chooses the memory and puts `address` into the address field.
+    virtual void showLocation(Memory memory, const QString& address) = 0;
 };
 
 }  // namespace views

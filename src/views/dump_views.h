@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "views/memory.h"
 
@@ -16,6 +17,10 @@ public:
     virtual void showDump(Memory memory, const QString& text) = 0;
     // The window's caption, naming the file its image came from.
     virtual void setCaption(Memory memory, const QString& caption) = 0;
+    // Scrolls the dump to one location (a word address in the program memory, a byte address in
+    // the EEPROM) and marks it until the dump is shown anew. A closed window, or a location
+    // beyond the dump, is left alone.
+    virtual void markLocation(Memory memory, std::int32_t address) = 0;
 };
 
 }  // namespace views

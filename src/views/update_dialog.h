@@ -53,6 +53,8 @@ public:
     // Whether the version can be read (no update has started since the dialog opened).
     virtual void allowVersionRead(bool allowed) = 0;
     virtual void setTransfer(Transfer transfer) = 0;
+    // While a transfer runs: a note on the progress bar that it cannot be stopped; empty: none.
+    virtual void showTransferNote(const QString& note) = 0;
 };
 
 }  // namespace views

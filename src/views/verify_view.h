@@ -1,8 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "views/memory.h"
 
 namespace views {
+
+// One difference in the verify report: the line that shows it and the location it names.
+struct VerifyRow {
+    int line = 0;  // from 0
+    Memory memory = Memory::Program;
+    std::int32_t address = 0;  // a word address in the program memory, a byte address in the EEPROM
+
+    friend bool operator==(const VerifyRow&, const VerifyRow&) = default;
+};
 
 // The verify report window.
 class VerifyView {
@@ -11,6 +24,9 @@ public:
 
     // Opens the window (or brings it forward) at the report's width with the report in it.
     virtual void showReport(const QString& report) = 0;
+    // The differences of the report just shown, each a row the user can pick (mouse or keyboard),
+    // and the summary line above the report. A pick goes to ui::rtVerify_Pick.
+    virtual void showRows(const std::vector<VerifyRow>& rows, const QString& summary) = 0;
 };
 
 }  // namespace views

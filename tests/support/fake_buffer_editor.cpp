@@ -21,3 +21,8 @@ void FakeBufferEditor::showData(const QString& text) {
     shownData.push_back(text);
     data = text;
 }
+
+void FakeBufferEditor::showLocation(views::Memory memory, const QString& text) {
+    chosen = memory;
+    address = text;
+}

@@ -19,4 +19,5 @@ public:
     views::Memory memory() const override;
     // The value also stands in the data field from then on.
     void showData(const QString& text) override;
+    void showLocation(views::Memory memory, const QString& address) override;
 };

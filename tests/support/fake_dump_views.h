@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "views/dump_views.h"
 
 // DumpViews as plain data: what each dump window shows and its caption. A dump text with a CR
@@ -9,7 +11,8 @@ public:
     struct Window {
         QString text;
         QString caption;
-        int shown = 0;  // showDump calls
+        int shown = 0;              // showDump calls
+        std::optional<int> marked;  // the location marked since the dump was last shown
     };
 
     Window program;
@@ -22,5 +25,8 @@ public:
     void showDump(views::Memory memory, const QString& text) override;
     void setCaption(views::Memory memory, const QString& caption) override {
         (*this)[memory].caption = caption;
+    }
+    void markLocation(views::Memory memory, std::int32_t address) override {
+        (*this)[memory].marked = address;
     }
 };

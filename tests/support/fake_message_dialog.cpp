@@ -14,6 +14,7 @@ void FakeMessageDialog::show(MessageLayout layout, const QString& newText) {
     openIfClosed();
     const bool result = layout == MessageLayout::Result;
     okShown = result;
+    cancelShown = !result;
     if (result) bar.visible = false;
     text = newText;
     // A hidden button loses the focus; the result layout gives it back.
@@ -29,7 +30,10 @@ void FakeMessageDialog::setText(const QString& newText) {
 void FakeMessageDialog::showOk() {
     openIfClosed();
     okShown = true;
+    cancelShown = false;
 }
+
+void FakeMessageDialog::withdrawCancel() { cancelShown = false; }
 
 void FakeMessageDialog::focusOk() {
     openIfClosed();
@@ -57,5 +61,6 @@ void FakeMessageDialog::close() {
     text.clear();
     okShown = false;
     okFocused = false;
+    cancelShown = false;
     bar = Bar{};
 }

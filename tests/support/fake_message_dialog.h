@@ -22,6 +22,7 @@ public:
     QString text;
     bool okShown = false;
     bool okFocused = false;
+    bool cancelShown = false;  // 中止
     Bar bar;
     std::vector<std::pair<views::MessageLayout, QString>> shown;  // show() calls, in order
 
@@ -31,6 +32,7 @@ public:
     void show(views::MessageLayout layout, const QString& text) override;
     void setText(const QString& text) override;
     void showOk() override;
+    void withdrawCancel() override;
     void focusOk() override;
     void setProgress(int minimum, int value, int maximum) override;
     void setProgressVisible(bool visible) override;

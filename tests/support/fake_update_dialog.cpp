@@ -111,3 +111,10 @@ void FakeUpdateDialog::setTransfer(Transfer state) {
     if (state == transfer) ADD_FAILURE() << "transfer started or ended twice";
     transfer = state;
 }
+
+void FakeUpdateDialog::showTransferNote(const QString& note) {
+    if (!isShown("showTransferNote")) return;
+    if (transfer != Transfer::Running) ADD_FAILURE() << "a transfer note outside a transfer";
+    transferNote = note;
+    transferNotes.push_back(note);
+}

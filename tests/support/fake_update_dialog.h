@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "views/update_dialog.h"
 
@@ -38,6 +39,8 @@ public:
     bool updateAllowed = false;
     bool versionReadAllowed = true;
     views::Transfer transfer = views::Transfer::Idle;
+    QString transferNote;
+    std::vector<QString> transferNotes;  // showTransferNote calls, in order
 
     // The user picks item `index` of the port list.
     void pickPort(int index);
@@ -60,6 +63,7 @@ public:
     void allowUpdate(bool allowed) override;
     void allowVersionRead(bool allowed) override;
     void setTransfer(views::Transfer transfer) override;
+    void showTransferNote(const QString& note) override;
 
 private:
     // False, failing the test, when the dialog is not open.

@@ -83,6 +83,14 @@ void FakeWindowPlaces::restore(PlacedWindow window) {
     if (Window* w = openWindow(window, "restore")) w->state = views::WindowState::Normal;
 }
 
+void FakeWindowPlaces::bringForward(PlacedWindow window) {
+    Window* w = openWindow(window, "bringForward");
+    if (!w) return;
+    w->visible = true;
+    w->state = views::WindowState::Normal;
+    front = window;
+}
+
 void FakeWindowPlaces::setMainCaption(const QString& caption) {
     if (openWindow(PlacedWindow::Main, "setMainCaption")) mainCaption = caption;
 }

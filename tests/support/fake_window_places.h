@@ -1,12 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "views/window_places.h"
 
 // WindowPlaces as plain data. A window is open once opened or shown, until closeAll or until the
-// test closes it. Asking for the state of a window that is not open, or placing, restoring or
-// naming one, fails the test.
+// test closes it. Asking for the state of a window that is not open, or placing, restoring,
+// bringing forward or naming one, fails the test.
 class FakeWindowPlaces final : public views::WindowPlaces {
 public:
     struct Window {
@@ -22,6 +23,7 @@ public:
 
     std::map<views::PlacedWindow, Window> windows;
     QString mainCaption;
+    std::optional<views::PlacedWindow> front;  // the window brought forward last
 
     void open(views::PlacedWindow window) override;
     bool isOpen(views::PlacedWindow window) const override;
@@ -30,6 +32,7 @@ public:
     void setPlace(views::PlacedWindow window, const views::TwipsRect& place) override;
     views::WindowState state(views::PlacedWindow window) const override;
     void restore(views::PlacedWindow window) override;
+    void bringForward(views::PlacedWindow window) override;
     void setMainCaption(const QString& caption) override;
     void closeAll() override;
 

@@ -1,0 +1,35 @@
+#include "actions/verify_pick.h"
+
+#include "actions/window_layout.h"
+#include "common/state.h"
+#include "image/buffer_edit.h"
+#include "image/hex_text.h"
+#include "views/buffer_editor.h"
+#include "views/dump_views.h"
+#include "views/window_places.h"
+
+namespace ui {
+
+namespace {
+
+void Pick(const views::VerifyRow& row) {
+    const views::Views& v = app::state().views;
+    const bool program = row.memory == views::Memory::Program;
+    const views::PlacedWindow window =
+        program ? views::PlacedWindow::ProgramDump : views::PlacedWindow::EepromDump;
+    if (!v.places->isOpen(window))
+        (program ? mmuOpenProgramWindow_Click : mmuOpenEEpromWindow_Click)();
+    v.places->bringForward(window);
+    v.dumps->markLocation(row.memory, row.address);
+    v.buffer->showLocation(row.memory, image::HexWordText(row.address));
+    // PCﾊﾞｯﾌｧリード: the image's value, or the range message when the device has changed since.
+    image::CmdRead_Click();
+}
+
+}  // namespace
+
+void rtVerify_Pick(const views::VerifyRow& row) {
+    app::RunExclusive([&row] { Pick(row); });
+}
+
+}  // namespace ui

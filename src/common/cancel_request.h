@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The user's request to stop the running device operation: 中止 in the message dialog, or Esc
+// there. The word and byte loops ask for it before every word or byte; the request ends with
+// its operation.
+namespace app {
+
+// Traced when the request is taken, before the operation has reached its next word or byte.
+inline const QString kCancelTaken = QStringLiteral("中止を受け付けました。");
+
+bool CancelRequested();
+
+// The message dialog's 中止 button (and Esc while it shows). Outside an operation, and for a
+// second press, it does nothing.
+void Cmd_abort_Click();
+
+}  // namespace app

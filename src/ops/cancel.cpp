@@ -1,0 +1,75 @@
+#include "ops/cancel.h"
+
+#include "common/cancel_request.h"
+#include "common/error_status.h"
+#include "common/messages.h"
+#include "common/state.h"
+#include "image/hex_text.h"
+
+namespace ops {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Which loop a step is, if any: its address unit and what it left undone.
+struct StepText {
+    StoppedStep step;
+    const char* name;     // the step, as the first line names it
+    const char* unit;     // "word" or "byte" for a loop; nullptr for a step without addresses
+    const char* undone;   // after the address for a loop; the whole second line otherwise
+    bool partialProgram;  // the chip holds part of the program now
+};
+
+constexpr StepText kSteps[] = {
+    {StoppedStep::ProgramFlash, "フラッシュ プログラム", "word", "から先は書き込んでいません。",
+     true},
+    {StoppedStep::ProgramEeprom, "ＥＥＰＲＯＭ プログラム", "byte", "から先は書き込んでいません。",
+     true},
+    {StoppedStep::VerifyFlash, "フラッシュ ベリファイ", "word", "から先は比較していません。",
+     false},
+    {StoppedStep::VerifyEeprom, "ＥＥＰＲＯＭ ベリファイ", "byte", "から先は比較していません。",
+     false},
+    {StoppedStep::ReadFlash, "フラッシュ 読出し", "word", "から先は読み出していません。", false},
+    {StoppedStep::ReadEeprom, "ＥＥＰＲＯＭ 読出し", "byte", "から先は読み出していません。", false},
+    {StoppedStep::Erase, "チップ イレース", nullptr, "デバイスは消去していません。", false},
+    {StoppedStep::LockFuseRead, "Lock/Fuse bit リード", nullptr,
+     "残りのビットは読み出していません。", false},
+    {StoppedStep::LockFuseWriteNone, "Lock/Fuse bit ライト", nullptr,
+     "デバイスには何も書き込んでいません。", false},
+    {StoppedStep::LockFuseWritePartly, "Lock/Fuse bit ライト", nullptr,
+     "書込みは途中までです。もう一度ライトしてください。", false},
+};
+
+const StepText& TextOf(StoppedStep step) {
+    for (const StepText& text : kSteps)
+        if (text.step == step) return text;
+    return kSteps[0];
+}
+
+}  // namespace
+
+QString CancelledText(StoppedStep step, std::int32_t address) {
+    const StepText& text = TextOf(step);
+    QString result = QStringLiteral("ユーザーが中止しました（") + QString::fromUtf8(text.name) +
+                     QStringLiteral("中）。") + kCrLf;
+    if (text.unit)
+        result += QStringLiteral("アドレス(") + QString::fromLatin1(text.unit) +
+                  QStringLiteral(") = ") + image::HexWordText(address) + u' ';
+    result += QString::fromUtf8(text.undone);
+    if (text.partialProgram)
+        result +=
+            kCrLf + QStringLiteral("プログラムは途中までです。使用前に再プログラムしてください。");
+    return result;
+}
+
+void ReportCancelled(StoppedStep step, std::int32_t address) {
+    app::state().ErrorStatus = app::kStatusFailed;
+    app::ShowResult(CancelledText(step, address));
+}
+
+bool StoppedByUser() {
+    return app::CancelRequested() && app::state().ErrorStatus != app::kStatusOk;
+}
+
+}  // namespace ops

@@ -1,0 +1,90 @@
+#include "ui/verify_report_view.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <algorithm>
+#include <utility>
+
+#include "actions/verify_pick.h"
+
+namespace {
+const QString kPickHint = QStringLiteral(
+    "相違の行をクリックするか、行を選んで Enter キーを押すと、その番地をダンプウィンドウに表示し、"
+    "PCバッファメモリ修正に設定します。");
+}  // namespace
+
+VerifyReportView::VerifyReportView(QWidget* parent) : QTextEdit(parent) {
+    // A cursor the arrow keys move, so that a row can be reached without the mouse.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setAccessibleDescription(kPickHint);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lblVerifySummary"));
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setAccessibleName(QStringLiteral("相違の数"));
+    summary_->setToolTip(kPickHint);
+    summary_->setAutoFillBackground(true);
+    summary_->hide();
+    connect(this, &QTextEdit::textChanged, this, [this] { setRows({}, QString()); });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &VerifyReportView::lightCurrentRow);
+}
+
+void VerifyReportView::setRows(std::vector<views::VerifyRow> rows, const QString& summary) {
+    rows_ = std::move(rows);
+    summary_->setText(summary);
+    summary_->setVisible(!summary.isEmpty());
+    setViewportMargins(0, summary.isEmpty() ? 0 : summary_->sizeHint().height(), 0, 0);
+    placeSummary();
+    lightCurrentRow();
+}
+
+const views::VerifyRow* VerifyReportView::currentRow() const {
+    const int line = textCursor().blockNumber();
+    const auto it = std::find_if(rows_.begin(), rows_.end(),
+                                 [line](const views::VerifyRow& row) { return row.line == line; });
+    return it == rows_.end() ? nullptr : &*it;
+}
+
+void VerifyReportView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pickCurrentRow();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void VerifyReportView::mouseReleaseEvent(QMouseEvent* event) {
+    QTextEdit::mouseReleaseEvent(event);
+    // A drag selects text to copy; only a plain click picks.
+    if (event->button() == Qt::LeftButton && !textCursor().hasSelection()) pickCurrentRow();
+}
+
+void VerifyReportView::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    placeSummary();
+}
+
+void VerifyReportView::pickCurrentRow() {
+    // A copy: the pick may show a new report, which drops the rows.
+    if (const views::VerifyRow* row = currentRow()) ui::rtVerify_Pick(views::VerifyRow(*row));
+}
+
+void VerifyReportView::lightCurrentRow() {
+    QList<QTextEdit::ExtraSelection> lit;
+    if (currentRow()) {
+        QTextEdit::ExtraSelection line;
+        line.cursor = textCursor();
+        line.cursor.clearSelection();
+        line.format.setProperty(QTextFormat::FullWidthSelection, true);
+        line.format.setBackground(palette().color(QPalette::Active, QPalette::AlternateBase));
+        lit.append(line);
+    }
+    setExtraSelections(lit);
+}
+
+void VerifyReportView::placeSummary() {
+    const int frame = frameWidth();
+    summary_->setGeometry(frame, frame, width() - 2 * frame, viewportMargins().top());
+}

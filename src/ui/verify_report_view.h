@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTextEdit>
+#include <vector>
+
+#include "views/verify_view.h"
+
+class QLabel;
+
+// The verify window's view: the report as text, a summary line above it inside the view's frame
+// (so the view still fills the window), and the difference lines as rows to pick, with a click or
+// with Enter on the line the cursor stands on. The cursor's row is lit.
+class VerifyReportView final : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit VerifyReportView(QWidget* parent);
+
+    // The rows of the text just set, and the summary line; a new text drops both.
+    void setRows(std::vector<views::VerifyRow> rows, const QString& summary);
+    QLabel* summaryLine() const { return summary_; }
+    // The row of the line the cursor stands on, or nullptr.
+    const views::VerifyRow* currentRow() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void pickCurrentRow();
+    void lightCurrentRow();
+    void placeSummary();
+
+    std::vector<views::VerifyRow> rows_;
+    QLabel* summary_ = nullptr;
+};
