@@ -1,0 +1,135 @@
+// The verify report's differences as rows to pick, the summary line, and what a pick asks of
+// the dump windows, the window places and the buffer-edit frame.
+#include "actions/verify_pick.h"
+
+#include "actions/main_commands.h"
+#include "common/state.h"
+#include "ops/verify_rows.h"
+#include "ops_fixture.h"
+
+namespace {
+
+using views::Memory;
+using views::PlacedWindow;
+using views::VerifyRow;
+
+const QString kReport = QStringLiteral(
+    "Flash Program memory address verify\r\n"
+    "\r\n"
+    "PROGRAM Addr(word) = 001A  Original = 940C   NG = FFFF\r\n"
+    "PROGRAM Addr(word) = 03FF  Original = 0000   NG = FFFF\r\n"
+    "\r\n"
+    "EEPROM data memory address verify\r\n"
+    "\r\n"
+    "EEPROM  Addr(byte) = 007F  Original = 12   NG = FF\r\n");
+
+TEST(VerifyRows, OneRowPerDifferenceLineWithItsMemoryAndAddress) {
+    EXPECT_EQ(ops::VerifyRows(kReport), (std::vector<VerifyRow>{{2, Memory::Program, 0x1A},
+                                                                {3, Memory::Program, 0x3FF},
+                                                                {7, Memory::Eeprom, 0x7F}}));
+}
+
+TEST(VerifyRows, TheHeadersAloneGiveNoRowsAndASummaryOfNothing) {
+    const QString headers = QStringLiteral(
+        "Flash Program memory address verify\r\n\r\n\r\nEEPROM data memory address verify\r\n\r\n");
+    EXPECT_TRUE(ops::VerifyRows(headers).empty());
+    EXPECT_EQ(ops::VerifySummary({}), QStringLiteral("相違 FLASH : 0 word / EEPROM : 0 byte"));
+}
+
+TEST(VerifyRows, TheSummaryCountsWordsAndBytes) {
+    EXPECT_EQ(ops::VerifySummary(ops::VerifyRows(kReport)),
+              QStringLiteral("相違 FLASH : 2 word / EEPROM : 1 byte"));
+}
+
+class VerifyPick : public OpsFixture {
+protected:
+    // The AT90S2313 example in the images and its chip, the dump windows open.
+    void SetUp() override {
+        OpsFixture::SetUp();
+        selectDevice(kAt90s2313);
+        loadExample(QStringLiteral("at90s2313_blink"));
+        chip().flash = imageWords();
+        chip().eeprom = imageBytes();
+        views.places.arrange(PlacedWindow::ProgramDump);
+        views.places.arrange(PlacedWindow::EepromDump);
+    }
+};
+
+TEST_F(VerifyPick, AVerifyWithDifferencesGivesTheRowsOfItsReportAndTheSummary) {
+    chip().flash[0x1A] ^= 0x0100;
+    chip().flash[0x200] ^= 0x0001;
+    chip().eeprom[3] ^= 0x01;
+    ui::Cmd_btn_verify_Click();
+    ASSERT_EQ(views.verify.reports.size(), 1u);
+    EXPECT_EQ(views.verify.rows, ops::VerifyRows(views.verify.reports.back()));
+    EXPECT_EQ(views.verify.rows, (std::vector<VerifyRow>{{2, Memory::Program, 0x1A},
+                                                         {3, Memory::Program, 0x200},
+                                                         {7, Memory::Eeprom, 3}}));
+    EXPECT_EQ(views.verify.summary, QStringLiteral("相違 FLASH : 2 word / EEPROM : 1 byte"));
+    EXPECT_EQ(reportLines().size(), 8) << "the report file keeps its layout";
+}
+
+TEST_F(VerifyPick, AWordBringsTheProgramWindowForwardMarkedAndFillsTheBufferFields) {
+    ui::rtVerify_Pick({2, Memory::Program, 0x1A});
+    EXPECT_EQ(views.places.front, PlacedWindow::ProgramDump);
+    EXPECT_EQ(views.dumps.program.marked, 0x1A);
+    EXPECT_FALSE(views.dumps.eeprom.marked);
+    EXPECT_EQ(views.buffer.chosen, Memory::Program);
+    EXPECT_EQ(views.buffer.address, QStringLiteral("001A"));
+    const std::uint16_t word = imageWords()[0x1A];
+    EXPECT_EQ(views.buffer.data, QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')).toUpper())
+        << "the file's value, ready to be changed and written back";
+    EXPECT_FALSE(views.message.open);
+    EXPECT_FALSE(st().OperationRunning);
+}
+
+TEST_F(VerifyPick, AByteBringsTheEepromWindowForwardWithItsByteValue) {
+    st().EepromImage[0x7F] = 0x3C;
+    ui::rtVerify_Pick({7, Memory::Eeprom, 0x7F});
+    EXPECT_EQ(views.places.front, PlacedWindow::EepromDump);
+    EXPECT_EQ(views.dumps.eeprom.marked, 0x7F);
+    EXPECT_EQ(views.buffer.chosen, Memory::Eeprom);
+    EXPECT_EQ(views.buffer.address, QStringLiteral("007F"));
+    EXPECT_EQ(views.buffer.data, QStringLiteral("3C"));
+}
+
+TEST_F(VerifyPick, AClosedWindowOpensAsTheWindowMenuOpensItWithItsDump) {
+    views.places.windows[PlacedWindow::ProgramDump] = {};
+    const int shown = views.dumps.program.shown;
+    ui::rtVerify_Pick({2, Memory::Program, 0x1A});
+    EXPECT_TRUE(views.places.isVisible(PlacedWindow::ProgramDump));
+    EXPECT_EQ(views.places.front, PlacedWindow::ProgramDump);
+    EXPECT_EQ(views.dumps.program.shown, shown + 1);
+    EXPECT_EQ(views.dumps.program.marked, 0x1A) << "marked in the dump it was given";
+}
+
+TEST_F(VerifyPick, AMinimisedWindowComesBackAtItsNormalSize) {
+    views.places.windows[PlacedWindow::EepromDump].state = views::WindowState::Minimized;
+    ui::rtVerify_Pick({7, Memory::Eeprom, 3});
+    EXPECT_EQ(views.places.windows[PlacedWindow::EepromDump].state, views::WindowState::Normal);
+}
+
+TEST_F(VerifyPick, AnAddressTheDeviceNoLongerHasGetsTheRangeMessage) {
+    selectDevice(0);  // the ATtiny12L: 512 words and 64 bytes, fewer than the report's chip
+    views.buffer.shownData.clear();
+    ui::rtVerify_Pick({3, Memory::Program, 0x3FF});
+    EXPECT_EQ(dialogText(), QStringLiteral("Flash アドレスが範囲を超えています．"));
+    ui::rtVerify_Pick({7, Memory::Eeprom, 0x7F});
+    EXPECT_EQ(dialogText(), QStringLiteral("EEPROM アドレスが範囲を超えています．"));
+    EXPECT_TRUE(views.buffer.shownData.empty());
+}
+
+TEST_F(VerifyPick, IsIgnoredWhileAnOperationRuns) {
+    app::RunExclusive([] { ui::rtVerify_Pick({2, Memory::Program, 0x1A}); });
+    EXPECT_FALSE(views.places.front);
+    EXPECT_FALSE(views.dumps.program.marked);
+    EXPECT_FALSE(views.buffer.address);
+}
+
+TEST_F(VerifyPick, ANewDumpDropsTheMark) {
+    ui::rtVerify_Pick({2, Memory::Program, 0x1A});
+    ui::mnuPC_buffer_clear_Click();
+    EXPECT_FALSE(views.dumps.program.marked);
+}
+
+}  // namespace
