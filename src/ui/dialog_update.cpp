@@ -254,6 +254,9 @@ void Dialog_Update::setTransferRunning(bool running) {
 }
 
 void Dialog_Update::setTransferNote(const QString& note) {
+    // A bar without a value yet draws no text at all; at its minimum it looks just as empty.
+    if (progressBar_->value() < progressBar_->minimum())
+        progressBar_->setValue(progressBar_->minimum());
     progressBar_->setFormat(note);
     progressBar_->setTextVisible(!note.isEmpty());
     progressBar_->setAccessibleDescription(note);

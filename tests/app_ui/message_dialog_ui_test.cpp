@@ -4,14 +4,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <functional>
 
+#include "common/cancel_request.h"
 #include "common/messages.h"
 #include "common/state.h"
 #include "image/progress.h"
+#include "ops/cancel.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/twips.h"
@@ -74,6 +78,14 @@ TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
     EXPECT_EQ(label->font(), windows.window(QStringLiteral("frmMsg"))->font());
 }
 
+TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
+    app::ShowResult(ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
+    auto* label = msgChild<QLabel>("txtMsg");
+    ASSERT_NE(label, nullptr);
+    label->repaint();
+    EXPECT_TRUE(ShownWhole(label));
+}
+
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
     app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
@@ -127,6 +139,60 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("通信エラーが発生しました。"));
+}
+
+TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesItAway) {
+    image::ShowProgress(image::ProgressBar::On, 0, 5, 9);
+    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    auto* stop = msgChild<QPushButton>("Cmd_abort");
+    auto* bar = msgChild<QProgressBar>("ProgBar");
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(stop->isVisible());
+    EXPECT_EQ(stop->text(), QStringLiteral("中止"));
+    EXPECT_EQ(stop->accessibleName(), QStringLiteral("中止"));
+    EXPECT_EQ(stop->geometry(), twips::toPixels(3825, 900, 1275, 330));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->geometry().intersects(stop->geometry()));
+    EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
+
+    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    EXPECT_FALSE(stop->isVisible());
+    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    app::ShowCommError();
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_EQ(bar->geometry(), twips::toPixels(180, 990, 5280, 210)) << "the whole band again";
+}
+
+TEST_F(MessageDialogUi, StopAndEscapeAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
+    const auto press = [this](const std::function<void(QDialog&)>& how) {
+        bool asked = false;
+        app::RunExclusive([&] {
+            app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+            auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
+            ASSERT_NE(dialog, nullptr);
+            how(*dialog);
+            asked = app::CancelRequested();
+            EXPECT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
+            EXPECT_FALSE(msgChild<QPushButton>("Cmd_abort")->isVisible()) << "taken at once";
+        });
+        EXPECT_FALSE(app::CancelRequested()) << "the request ends with its operation";
+        return asked;
+    };
+    EXPECT_TRUE(press([this](QDialog&) { msgChild<QPushButton>("Cmd_abort")->click(); }));
+    EXPECT_TRUE(press([](QDialog& dialog) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &escape);
+    }));
+}
+
+TEST_F(MessageDialogUi, EscapeWithoutStopClosesTheDialogAsBefore) {
+    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
+    ASSERT_NE(dialog, nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &escape);
+    EXPECT_FALSE(windows.isVisible(QStringLiteral("frmMsg")));
 }
 
 TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {

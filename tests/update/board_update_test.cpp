@@ -60,6 +60,22 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
     EXPECT_EQ(app::state().MSComm100, nullptr);
 }
 
+// A board left with half its firmware may not start: the transfer cannot be stopped, and the
+// dialog says so while the words go out, and only then.
+TEST_F(BoardUpdateTest, TheTransferSaysItCannotBeStoppedWhileItRuns) {
+    bool notedDuringTransfer = false;
+    board.onCommand = [&](const ::boardsim::ReceivedCommand& command) {
+        if (command.loaderPacket)
+            notedDuringTransfer = views.update.transferNote == update::kTransferCannotStop;
+    };
+    runUpdate(kExample);
+    ASSERT_TRUE(board.firmwareComplete());
+    EXPECT_TRUE(notedDuringTransfer);
+    EXPECT_EQ(views.update.transferNotes,
+              (std::vector<QString>{update::kTransferCannotStop, QString()}));
+    EXPECT_EQ(views.update.transfer, views::Transfer::Idle);
+}
+
 TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {
     update::CmdVersion_Click();
     EXPECT_EQ(views.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"));

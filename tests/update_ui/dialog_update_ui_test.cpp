@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -258,6 +259,32 @@ TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     dialog->close();
     EXPECT_FALSE(views.update.isOpen());
     EXPECT_FALSE(update::dialog().loaded);
+}
+
+TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNothing) {
+    QDialog* dialog = loadDialog();
+    dialog->show();
+    auto* bar = child<QProgressBar>("ProgressBar1");
+    ASSERT_NE(bar, nullptr);
+    app::RunExclusive([&] {
+        views.update.setTransfer(views::Transfer::Running);
+        views.update.showTransferNote(update::kTransferCannotStop);
+        EXPECT_TRUE(bar->isTextVisible());
+        EXPECT_EQ(bar->text(), update::kTransferCannotStop);
+        EXPECT_EQ(bar->accessibleDescription(), update::kTransferCannotStop);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &escape);
+        dialog->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible());
+        views.update.showTransferNote(QString());
+        views.update.setTransfer(views::Transfer::Idle);
+    });
+    EXPECT_FALSE(bar->isTextVisible()) << "as at first";
+    EXPECT_TRUE(bar->accessibleDescription().isEmpty());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &escape);
+    EXPECT_FALSE(views.update.isOpen()) << "once the transfer has ended, Escape closes";
 }
 
 TEST_F(DialogUpdateUi, HelpMenuItemOpensTheDialogModally) {

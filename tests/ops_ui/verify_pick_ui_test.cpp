@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "actions/window_layout.h"
+#include "common/state.h"
+#include "devices/device_selection.h"
+#include "image/dumps.h"
+#include "ops/verify_report.h"
+#include "support/widget_fixture.h"
+#include "ui/frm_main.h"
+#include "ui/verify_report_view.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+class VerifyPickUi : public WidgetFixture<> {
+protected:
+    VerifyPickUi()
+        : WidgetFixture({QStringLiteral("frmVerify"), QStringLiteral("frmMsg"),
+                         QStringLiteral("frmProgram"), QStringLiteral("frmEEprom"),
+                         QStringLiteral("frmMain")}) {}
+
+    template <typename T>
+    T* child(const char* window, const char* name) {
+        return windows.child<T>(QString::fromLatin1(window), name);
+    }
+    QMdiSubWindow* activeWindow() {
+        return qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")))
+            ->mdiArea()
+            ->activeSubWindow();
+    }
+    QWidget* frameOf(const char* window) {
+        return windows.window(QString::fromLatin1(window))->parentWidget();
+    }
+    // The text the view marks and the line it stands on, checked to be in sight.
+    QString markedIn(QTextEdit* view, int line) {
+        const QList<QTextEdit::ExtraSelection> marks = view->extraSelections();
+        EXPECT_EQ(marks.size(), 1);
+        EXPECT_EQ(view->textCursor().blockNumber(), line);
+        EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect())) << "scrolled to it";
+        return marks.isEmpty() ? QString() : marks.first().cursor.selectedText();
+    }
+};
+
+// A click on a word's row, then Enter on a byte's row: each brings its dump forward, scrolled
+// to the line of that location with the location marked, and fills the buffer-edit frame.
+TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
+    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    ui::frmMain_Load();
+    devices::FillDeviceList();
+    devices::SelectDevice(11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
+    devices::Combo_device_Click();
+    SharedState& s = app::state();
+    s.FlashImage[2 * 0x0F3A] = 0x94;
+    s.FlashImage[2 * 0x0F3A + 1] = 0x0C;
+    s.EepromImage[0x1F5] = 0x12;
+    image::WriteFlashDump();
+    image::ShowFlashDump();
+    image::WriteEepromDump();
+    image::ShowEepromDump();
+
+    ops::OpenVerifyReport();
+    ops::WriteFlashDifference(0x0F3A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader();
+    ops::WriteEepromDifference(0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport();
+    ops::ShowVerifyReport();
+    QApplication::processEvents();
+
+    auto* report = child<VerifyReportView>("frmVerify", "rtVerify");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->summaryLine()->text(),
+              QStringLiteral("相違 FLASH : 1 word / EEPROM : 1 byte"));
+    EXPECT_TRUE(report->summaryLine()->isVisible());
+    EXPECT_LE(report->summaryLine()->geometry().bottom(), report->viewport()->geometry().top())
+        << "the summary stands above the report, not over it";
+
+    const QRect row = report->cursorRect(QTextCursor(report->document()->findBlockByNumber(2)));
+    const QPointF at(row.left() + 40, row.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, at, report->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, report->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(report->viewport(), &press);
+    QApplication::sendEvent(report->viewport(), &release);
+    QApplication::processEvents();
+
+    EXPECT_EQ(activeWindow(), frameOf("frmProgram"));
+    EXPECT_EQ(markedIn(child<QTextEdit>("frmProgram", "txtPrg"), 0x0F3A / 8),
+              QStringLiteral("940C"));
+    EXPECT_EQ(child<QLineEdit>("frmMain", "txtAddress")->text(), QStringLiteral("0F3A"));
+    EXPECT_TRUE(child<QRadioButton>("frmMain", "OptionProgram")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("frmMain", "txtData")->text(), QStringLiteral("940C"));
+
+    QTextCursor onByteRow(report->document()->findBlockByNumber(6));
+    report->setTextCursor(onByteRow);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(report, &enter);
+    QApplication::processEvents();
+
+    EXPECT_EQ(activeWindow(), frameOf("frmEEprom"));
+    EXPECT_EQ(markedIn(child<QTextEdit>("frmEEprom", "txtEEp"), 0x1F5 / 16), QStringLiteral("12"));
+    EXPECT_EQ(child<QLineEdit>("frmMain", "txtAddress")->text(), QStringLiteral("01F5"));
+    EXPECT_TRUE(child<QRadioButton>("frmMain", "OptionEeprom")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("frmMain", "txtData")->text(), QStringLiteral("12"));
+}
+
+}  // namespace
