@@ -19,7 +19,6 @@ bool RunExclusive(const std::function<void()>& work) {
     SharedState& s = state();
     if (s.OperationRunning) return false;
     s.OperationRunning = true;
-    s.CancelRequested = false;
     // A request lasts as long as its operation; the note an operation leaves open offers no 中止.
     struct Release {
         ~Release() {

@@ -23,7 +23,8 @@ enum class StoppedStep {
     LockFuseWritePartly  // after at least one write
 };
 
-// The first word or byte a loop left out at the user's request; empty when it ran to its end.
+// The first word or byte a loop left out at the user's request; empty when the user did not stop
+// it.
 using UserStop = std::optional<std::int32_t>;
 
 // Lines joined by CR LF: that the user stopped, in which step, from which address on (word and

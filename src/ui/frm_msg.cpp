@@ -1,6 +1,7 @@
 #include "ui/frm_msg.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,7 +49,9 @@ private:
 // The bar's band, whole or ending short of 中止, which takes the place of the never shown
 // Cmd_cancels.
 constexpr double kBarLeft = 180;
+constexpr double kBarTop = 990;
 constexpr double kBarWidth = 5280;
+constexpr double kBarHeight = 210;
 constexpr double kAbortLeft = 3825;
 constexpr double kButtonGap = 90;
 }  // namespace
@@ -75,7 +78,7 @@ frmMsg::frmMsg(QWidget* owner)
 
     ProgBar_ = new QProgressBar(this);
     ProgBar_->setObjectName(QStringLiteral("ProgBar"));
-    ProgBar_->setGeometry(twips::toPixels(kBarLeft, 990, kBarWidth, 210));
+    ProgBar_->setGeometry(twips::toPixels(kBarLeft, kBarTop, kBarWidth, kBarHeight));
     ProgBar_->setTextVisible(false);
     ProgBar_->setAccessibleName(QStringLiteral("進行状況"));
 
@@ -108,7 +111,7 @@ frmMsg::frmMsg(QWidget* owner)
 void frmMsg::showAbort(bool shown) {
     Cmd_abort_->setVisible(shown);
     const double right = shown ? kAbortLeft - kButtonGap : kBarLeft + kBarWidth;
-    ProgBar_->setGeometry(twips::toPixels(kBarLeft, 990, right - kBarLeft, 210));
+    ProgBar_->setGeometry(twips::toPixels(kBarLeft, kBarTop, right - kBarLeft, kBarHeight));
 }
 
 void frmMsg::reject() {
@@ -117,4 +120,14 @@ void frmMsg::reject() {
         return;
     }
     QDialog::reject();
+}
+
+void frmMsg::closeEvent(QCloseEvent* event) {
+    // A closed note would come back with the next word, without 中止: the operation is using it.
+    if (Cmd_abort_->isVisible()) {
+        event->ignore();
+        Cmd_abort_->click();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

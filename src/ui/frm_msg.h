@@ -22,8 +22,12 @@ public:
     // Shows or hides 中止, the bar giving it room.
     void showAbort(bool shown);
 
-    // Escape presses 中止 while it shows; otherwise it closes the dialog as before.
+    // Escape and the close box press 中止 while it shows; otherwise they close the dialog as
+    // before.
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* txtMsg_ = nullptr;

@@ -39,7 +39,7 @@ public:
     views::WindowState windowState(const QString& name) const;
     // Back from minimised or maximised.
     void restore(const QString& name);
-    // Shown at its normal size in front of the others, and active.
+    // Shown (back from minimised) in front of the others, and active.
     void bringForward(const QString& name);
 
 private:

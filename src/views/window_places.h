@@ -27,7 +27,7 @@ public:
     virtual WindowState state(PlacedWindow window) const = 0;
     // A minimised window back at its normal size.
     virtual void restore(PlacedWindow window) = 0;
-    // The open window in front of the others, at its normal size, with the keyboard focus.
+    // The open window in front of the others, back from minimised, with the keyboard focus.
     virtual void bringForward(PlacedWindow window) = 0;
     virtual void setMainCaption(const QString& caption) = 0;
     // Every window of the program closes, the main window last.

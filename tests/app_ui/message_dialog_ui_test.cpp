@@ -164,7 +164,7 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
     EXPECT_EQ(bar->geometry(), twips::toPixels(180, 990, 5280, 210)) << "the whole band again";
 }
 
-TEST_F(MessageDialogUi, StopAndEscapeAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
+TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
     const auto press = [this](const std::function<void(QDialog&)>& how) {
         bool asked = false;
         app::RunExclusive([&] {
@@ -184,15 +184,25 @@ TEST_F(MessageDialogUi, StopAndEscapeAskTheRunningOperationToStopAndLeaveTheNote
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&dialog, &escape);
     }));
+    // Closed, the note would come back with the next word and without 中止.
+    EXPECT_TRUE(press([](QDialog& dialog) { dialog.close(); }));
 }
 
-TEST_F(MessageDialogUi, EscapeWithoutStopClosesTheDialogAsBefore) {
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
-    auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
-    ASSERT_NE(dialog, nullptr);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &escape);
-    EXPECT_FALSE(windows.isVisible(QStringLiteral("frmMsg")));
+TEST_F(MessageDialogUi, EscapeAndTheCloseBoxWithoutStopCloseTheDialogAsBefore) {
+    const std::function<void(QDialog&)> closes[] = {
+        [](QDialog& dialog) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &escape);
+        },
+        [](QDialog& dialog) { dialog.close(); }};
+    for (const auto& close : closes) {
+        app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+        auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
+        ASSERT_NE(dialog, nullptr);
+        close(*dialog);
+        EXPECT_FALSE(windows.isVisible(QStringLiteral("frmMsg")));
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
