@@ -83,11 +83,16 @@ struct SharedState {
     std::unique_ptr<SerialPort> MSComm100;                  // the update dialog's port
     // Settings file; empty means the per-user default location.
     QString SettingsFile;
+    // Trace log; empty means "_debug_avr.txt" in the program folder.
+    QString TraceFile;
 
     // One operation at a time: set while a device operation or a firmware transfer runs.
     bool OperationRunning = false;
     // Set when the main window is closed during an operation: waits end as failures.
     bool ShutdownRequested = false;
+    // Set when the user asks the running operation to stop: its word and byte loops end as on a
+    // failure, so the chip still leaves programming mode.
+    bool CancelRequested = false;
 };
 
 namespace app {

@@ -12,6 +12,7 @@
 #include "image/used_size.h"
 #include "link/commands.h"
 #include "ops/board_silence.h"
+#include "ops/cancel_request.h"
 #include "ops/check_device.h"
 #include "ops/verify_device.h"
 
@@ -34,6 +35,7 @@ void WriteFlashWords() {
     const devices::DeviceEntry* device = s.SelectedDevice.entry;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
+        if (CancelledAtWord()) return;
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
@@ -48,6 +50,7 @@ void WriteFlashWords() {
 void WriteEepromBytes() {
     SharedState& s = st();
     for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
+        if (CancelledAtWord()) return;
         image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
         const std::uint8_t value = s.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;

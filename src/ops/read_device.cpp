@@ -10,6 +10,7 @@
 #include "image/progress.h"
 #include "link/commands.h"
 #include "ops/board_silence.h"
+#include "ops/cancel_request.h"
 #include "ops/check_device.h"
 
 namespace ops {
@@ -26,6 +27,8 @@ const QString kFlashReading = QStringLiteral("フラッシュプログラムメ�
 bool ReadFlashWords(std::uint8_t& received) {
     SharedState& s = st();
     for (std::int32_t w = 0; w < s.FlashWords; ++w) {
+        // A stop asked for ends the phase as a failed one: "L" still goes out.
+        if (CancelledAtWord()) break;
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
@@ -38,6 +41,7 @@ bool ReadFlashWords(std::uint8_t& received) {
 void ReadEepromBytes(std::uint8_t& received) {
     SharedState& s = st();
     for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
+        if (CancelledAtWord()) return;
         image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
         link::SelectAddress(b, s.ErrorStatus);
         if (BoardFellSilent()) return;

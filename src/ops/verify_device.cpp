@@ -10,6 +10,7 @@
 #include "image/used_size.h"
 #include "link/commands.h"
 #include "ops/board_silence.h"
+#include "ops/cancel_request.h"
 #include "ops/check_device.h"
 #include "ops/verify_report.h"
 #include "views/message_dialog.h"
@@ -42,6 +43,7 @@ bool CompareFlash(Answer& answer) {
     SharedState& s = st();
     bool differs = false;
     for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
+        if (CancelledAtWord()) break;
         image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
         link::ReadProgramWord(answer.high, answer.low, s.ErrorStatus);
         if (BoardFellSilent()) break;
@@ -60,6 +62,7 @@ bool CompareEeprom(Answer& answer) {
     SharedState& s = st();
     bool differs = false;
     for (std::int32_t b = 0; b < s.EepromDataBytes; ++b) {
+        if (CancelledAtWord()) break;
         image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromDataBytes - 1);
         link::SelectAddress(b, s.ErrorStatus);
         if (BoardFellSilent()) break;

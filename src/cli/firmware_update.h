@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "cli/outcome.h"
+
+namespace cli {
+
+struct TerminalViews;
+
+// The firmware update dialog's commands in the order its instructions give them: read the
+// board's version, choose the file, update; then the dialog closes. Nothing but the version
+// query goes to a board that does not answer it.
+UpdateFacts RunFirmwareUpdate(const QString& file, TerminalViews& views);
+
+}  // namespace cli
