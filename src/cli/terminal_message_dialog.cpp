@@ -62,7 +62,9 @@ void TerminalMessageDialog::close() {
 }
 
 void TerminalMessageDialog::holdResult(const QString& text) {
-    results_ << text;
+    // The label's result shown once more as a result is still the one result.
+    const bool again = terminal_.holds(ticket_) && heldIsResult_ && text == text_;
+    if (!again) results_ << text;
     text_ = text;
     ticket_ = terminal_.hold(text);
     heldIsResult_ = true;
