@@ -15,6 +15,7 @@ namespace cli {
 
 namespace {
 
+// The maker's byte of the signature: shown, never compared.
 constexpr std::uint8_t kAtmel = 0x1E;
 
 QString SignatureText(const devices::DeviceEntry& entry) {

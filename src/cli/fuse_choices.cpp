@@ -7,6 +7,7 @@
 #include "cli/fuse_fields.h"
 #include "cli/terminal_device_panel.h"
 #include "devices/catalogue.h"
+#include "devices/fuse_layouts.h"
 #include "devices/reset_pin_warning.h"
 
 namespace cli {
@@ -16,6 +17,14 @@ namespace {
 using devices::FuseLayout;
 using devices::LockFuseFamily;
 using views::PanelList;
+
+// The bytes a device's lock/fuse write sends: its fuse byte, the ATtiny26L's high fuse byte,
+// and the lock byte.
+struct WrittenBytes {
+    const FuseLayout* fuse = nullptr;
+    const FuseLayout* fuseHigh = nullptr;
+    const devices::LockBytes* lock = nullptr;
+};
 
 struct FamilyBytes {
     LockFuseFamily family;
@@ -31,6 +40,12 @@ constexpr FamilyBytes kFamilyBytes[] = {
     {LockFuseFamily::S4433, {&devices::kFuseH, nullptr, &devices::kLockL1Bytes}},
     {LockFuseFamily::LockOnly, {nullptr, nullptr, &devices::kLockL1Bytes}},
 };
+
+WrittenBytes WrittenBytesOf(const devices::DeviceEntry& entry) {
+    for (const FamilyBytes& row : kFamilyBytes)
+        if (row.family == entry.family) return row.bytes;
+    return {};
+}
 
 QString Option(PanelList list) {
     return QStringLiteral("--") + QString::fromLatin1(FieldOf(list).option);
@@ -181,12 +196,6 @@ private:
 };
 
 }  // namespace
-
-WrittenBytes WrittenBytesOf(const devices::DeviceEntry& entry) {
-    for (const FamilyBytes& row : kFamilyBytes)
-        if (row.family == entry.family) return row.bytes;
-    return {};
-}
 
 std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
     const WrittenBytes bytes = WrittenBytesOf(entry);

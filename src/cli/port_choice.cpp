@@ -1,5 +1,6 @@
 #include "cli/port_choice.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtGlobal>

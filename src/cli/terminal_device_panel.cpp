@@ -15,10 +15,6 @@ QString TerminalDevicePanel::shownItem(PanelList list) const {
     return l.items.value(l.index);
 }
 
-bool TerminalDevicePanel::commandEnabled(views::PanelCommand command) const {
-    return command == views::PanelCommand::ReadLockFuse ? readEnabled_ : writeEnabled_;
-}
-
 void TerminalDevicePanel::setListItems(PanelList list, const QStringList& items) {
     List& l = lists_[list];
     l.items = items;
@@ -34,10 +30,6 @@ int TerminalDevicePanel::selectedListItem(PanelList list) const { return this->l
 
 void TerminalDevicePanel::setListEnabled(PanelList list, bool enabled) {
     lists_[list].enabled = enabled;
-}
-
-void TerminalDevicePanel::setCommandEnabled(views::PanelCommand command, bool enabled) {
-    (command == views::PanelCommand::ReadLockFuse ? readEnabled_ : writeEnabled_) = enabled;
 }
 
 }  // namespace cli

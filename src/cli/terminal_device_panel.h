@@ -23,7 +23,6 @@ public:
     const List& list(views::PanelList list) const;
     // The item the list shows; empty for none.
     QString shownItem(views::PanelList list) const;
-    bool commandEnabled(views::PanelCommand command) const;
     const QString& calibration() const { return calibration_; }
 
     void setDeviceList(const QStringList&) override {}
@@ -36,15 +35,13 @@ public:
     void setListEnabled(views::PanelList list, bool enabled) override;
     void setListVisible(views::PanelList, bool) override {}
 
-    void setCommandEnabled(views::PanelCommand command, bool enabled) override;
+    void setCommandEnabled(views::PanelCommand, bool) override {}
     void showCalibration(const QString& text) override { calibration_ = text; }
     void setFuseFieldsVisible(bool) override {}
     void setBufferEditingVisible(bool) override {}
 
 private:
     std::map<views::PanelList, List> lists_;
-    bool readEnabled_ = false;
-    bool writeEnabled_ = false;
     QString calibration_;
 };
 
