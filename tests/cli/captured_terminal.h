@@ -6,13 +6,14 @@
 
 #include "cli/terminal.h"
 
-// A Terminal whose stdout and stderr are files the test reads back; no progress bar.
+// A Terminal whose stdout and stderr are files the test reads back; the progress bar only when
+// asked for.
 class CapturedTerminal {
 public:
-    explicit CapturedTerminal(bool quiet = false, bool json = false)
+    explicit CapturedTerminal(bool quiet = false, bool json = false, bool bar = false)
         : out_(std::tmpfile(), &std::fclose),
           err_(std::tmpfile(), &std::fclose),
-          terminal(quiet, json, out_.get(), err_.get(), false) {}
+          terminal(quiet, json, out_.get(), err_.get(), bar) {}
 
     QString out() const { return Read(out_.get()); }
     QString err() const { return Read(err_.get()); }

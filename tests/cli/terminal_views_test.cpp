@@ -71,6 +71,23 @@ TEST(TerminalOutput, QuietKeepsOnlyTheResultAndTheFailureWithoutRepeatingNotes) 
     EXPECT_TRUE(json.err().isEmpty());
 }
 
+TEST(TerminalOutput, TheProgressBarRedrawsOnlyWhenItGrowsAndMakesWayForText) {
+    CapturedTerminal t(false, false, true);
+    for (int value = 0; value <= 1000; ++value) t.terminal.progress(0, value, 1000, value < 1000);
+    const QString drawn = t.err();
+    EXPECT_EQ(drawn.count(u'%'), 100);  // 0 % to 99 %, each once
+    EXPECT_TRUE(drawn.contains(QStringLiteral("[####################....................]  50%")));
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("\r\x1b[K")));  // wiped when it hid
+    t.terminal.progress(0, 3, 10, true);
+    t.terminal.note(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
+    EXPECT_TRUE(t.err().endsWith(
+        QStringLiteral(" 30%\x1b[K\r\x1b[KＥＥＰＲＯＭデータメモリ プログラム中.....\n")));
+
+    CapturedTerminal plain;
+    plain.terminal.progress(0, 5, 10, true);
+    EXPECT_TRUE(plain.err().isEmpty());
+}
+
 TEST(PromptsOnTerminal, BoxesPrintedAndAnsweredWithTheirFirstButtonFileDialogsOnce) {
     CapturedTerminal t;
     cli::TerminalPrompts prompts(t.terminal);

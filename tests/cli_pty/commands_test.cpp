@@ -39,6 +39,12 @@ TEST_F(Commands, DetectNamesTheBoardAndTheChip) {
                                          "signature: 1E:91:01 AT90S2313\n"
                                          "ＡＶＲ　プログラマーＯＫ ！！\n"));
     EXPECT_TRUE(detect.err.contains(QStringLiteral("ライターを COM1に検出しました。")));
+
+    const Run quiet = run({QStringLiteral("detect"), kPort, board.pty, kDevice, QStringLiteral("7"),
+                           QStringLiteral("--quiet")});
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.out, detect.out);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
 }
 
 TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {

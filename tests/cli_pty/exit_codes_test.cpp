@@ -98,6 +98,14 @@ TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
     EXPECT_EQ(json.json()[QStringLiteral("exitCode")].toInt(), 2);
     EXPECT_TRUE(json.json()[QStringLiteral("error")].toString().startsWith(
         QStringLiteral("EEP  ファイルのオープンエラー\n")));
+    // Data beyond the chip would never reach it.
+    const Run tooBig =
+        run({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
+             QStringLiteral("--device"), QStringLiteral("AT90S2313"), QStringLiteral("--hex"),
+             Example(QStringLiteral("at90s8515_wave.hex"))});
+    EXPECT_EQ(tooBig.code, 2);
+    EXPECT_TRUE(tooBig.err.contains(QStringLiteral("のデータがデバイスの容量を超えています。")))
+        << tooBig.err.toStdString();
     EXPECT_TRUE(TranscriptLetters(board).isEmpty());
 }
 
