@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "cli/interrupt_watch.h"
+#include "cli/report.h"
 #include "cli/runner.h"
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (parsed.kind == cli::ParsedCommandLine::Kind::Error) {
+        // A script that asked for JSON gets it even when the command line is refused.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--json")))
+            std::fputs(cli::UsageErrorJson(parsed.text).constData(), stdout);
         std::fprintf(stderr, "mireth-cli: %s\n", parsed.text.toLocal8Bit().constData());
         return static_cast<int>(cli::ExitCode::Usage);
     }

@@ -17,7 +17,8 @@ constexpr OptionSpec kEep{"eep", "file", "Intel HEX data file: the EEPROM."};
 constexpr OptionSpec kUpdateFile{"hex", "file", "The firmware update file (Intel HEX)."};
 constexpr OptionSpec kOut{"out", "file",
                           "The code file (.hex or .rom) the program memory goes to; the EEPROM "
-                          "goes beside it, named with .eep instead."};
+                          "goes beside it, named with .eep instead. Files there are replaced, "
+                          "whole or not at all."};
 constexpr OptionSpec kTrace{"trace", "file",
                             "The trace log of the run (default: _debug_avr.txt in the port's "
                             "folder of the per-user data folder)."};
@@ -39,12 +40,20 @@ constexpr OptionSpec kAllowResetDisable{
     "Lets RSTDISBL be written as PB5:I/O or PB7:I/O. The chip's reset pin then becomes an I/O pin "
     "and this programmer can no longer reach the chip."};
 
+constexpr OptionSpec kLock{"lock", "item",
+                           "The lock list's item: \"書込み & ベリファイ 禁止\", \"書込み禁止\" or "
+                           "\"プロテクトなし\"."};
+
+// One option per fuse field, then the lock list.
 std::vector<OptionSpec> FieldOptions() {
     std::vector<OptionSpec> options;
-    for (const FuseField& field : kFuseFields)
+    for (const FuseField& field : kFuseFields) {
+        if (field.list == views::PanelList::Lock) continue;
         options.push_back({field.option, "item",
-                           "The item of the list, as Mireth's lock/fuse "
-                           "panel shows it (any letter case)."});
+                           "The item of the field's list as Mireth's lock/fuse panel shows it, "
+                           "in any letter case (Enable, 0010, PB5:Reset, 2.7V, ...)."});
+    }
+    options.push_back(kLock);
     return options;
 }
 

@@ -74,6 +74,13 @@ QByteArray ReportJson(const Report& r) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray UsageErrorJson(const QString& why) {
+    const QJsonObject o{{"command", QJsonValue()},
+                        {"error", TerminalLines(why)},
+                        {"exitCode", static_cast<int>(ExitCode::Usage)}};
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
 void PrintReport(const Report& r, Terminal& terminal) {
     if (terminal.jsonMode()) {
         terminal.json(ReportJson(r));

@@ -40,5 +40,7 @@ struct Report {
 // differences, why on stderr. JSON: the object on stdout.
 void PrintReport(const Report& report, Terminal& terminal);
 QByteArray ReportJson(const Report& report);
+// The JSON object of a run whose command line was refused.
+QByteArray UsageErrorJson(const QString& why);
 
 }  // namespace cli

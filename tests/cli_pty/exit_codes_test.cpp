@@ -73,6 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                "デバイスがソケットに正しくセットされていません。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExitCodes, ARefusedCommandLineStillGivesJsonWhenAskedFor) {
+    const Run refused = run({QStringLiteral("program"), QStringLiteral("--json"),
+                             QStringLiteral("--device"), QStringLiteral("0")});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.json()[QStringLiteral("exitCode")].toInt(), 2);
+    EXPECT_EQ(refused.json()[QStringLiteral("error")].toString(),
+              QStringLiteral("program: --port is needed"));
+}
+
 using RefusedFile = CliProcess;
 
 TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
