@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <memory>
 #include <deque>
+#include <memory>
 
 // A file of examples/.
 inline QString Example(const QString& name) {
