@@ -3,7 +3,11 @@
 # reports in the per-user data folder instead.
 include(GNUInstallDirs)
 
-install(TARGETS mireth RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mireth mireth-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The board simulator comes along, so that both front ends can be tried without a board.
+if(TARGET boardsim)
+    install(TARGETS boardsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 # Help looks for the manual among the installed documents when it is not beside the program.
 install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
@@ -20,7 +24,9 @@ set(CPACK_PACKAGE_CONTACT "Mireth developers <mireth@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZT-KOR415 programmer control for AT90S and ATtiny chips")
 set(CPACK_PACKAGE_DESCRIPTION "Mireth drives the ZT-KOR415 programmer board over a serial port: \
 it loads Intel HEX code and EEPROM files, programs, verifies, reads and erases AT90S and ATtiny \
-chips, edits lock and fuse bits and updates the board's firmware. Its user interface is Japanese.")
+chips, edits lock and fuse bits and updates the board's firmware. Its user interface is Japanese. \
+mireth-cli does the same from a terminal, for scripts and for several boards at once, and \
+boardsim simulates a board on a pseudo-terminal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)

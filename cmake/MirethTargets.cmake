@@ -9,7 +9,9 @@
 #   update         the board's firmware update
 #   actions        the windows' commands and the start-up composition
 #   ui             the windows: the only library that links Qt Widgets and Qt Gui
-# The executable `mireth` (src/main.cpp) sits on top and links mireth_ui.
+#   cli            mireth-cli's command line and its terminal views, beside the windows
+# The executables sit on top: `mireth` (src/main.cpp) links mireth_ui, `mireth-cli`
+# (src/cli_main.cpp) mireth_cli.
 
 # mireth_layer(<folder> LINKS <libraries...>)
 # The library of src/<folder>: static when the folder has sources, an interface library when it

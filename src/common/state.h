@@ -83,6 +83,8 @@ struct SharedState {
     std::unique_ptr<SerialPort> MSComm100;                  // the update dialog's port
     // Settings file; empty means the per-user default location.
     QString SettingsFile;
+    // Trace log; empty means "_debug_avr.txt" in the program folder.
+    QString TraceFile;
 
     // One operation at a time: set while a device operation or a firmware transfer runs.
     bool OperationRunning = false;

@@ -9,7 +9,10 @@
 
 namespace app {
 
-QString TraceFilePath() { return state().ProgramFolder + kTraceFileName; }
+QString TraceFilePath() {
+    const SharedState& s = state();
+    return s.TraceFile.isEmpty() ? s.ProgramFolder + kTraceFileName : s.TraceFile;
+}
 
 void AppendTrace(const QString& text) {
     const QString stamp =

@@ -206,7 +206,7 @@ bool ConnectProgrammer() {
     if (s.ErrorStatus == app::kStatusOk) {
         app::CloseMessage();
         result = true;
-        s.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
+        s.StatusMessage = kProgrammerOk;
         app::TraceLine(views::Panel::Message, s.StatusMessage);
         app::YieldOnce();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "link/link_namespace.h"
@@ -13,6 +14,8 @@ inline constexpr int kIdentificationWaitLength = 18;  // characters that end the
 inline constexpr int kIdentificationLength = 16;      // characters used
 inline constexpr double kMinimumFirmware = 6.3;
 inline constexpr float kRecommendedFirmware = 6.38f;
+// The status a connection start ends with when the board took the selected device.
+inline const QString kProgrammerOk = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
 
 // True when the board answered, its firmware is at least 6.3 and it accepted DeviceCode; the
 // port is then open. On false the user has been told why.

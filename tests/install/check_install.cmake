@@ -6,8 +6,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
 if(failed)
     message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(path bin/mireth share/doc/mireth/readme_mireth6.pdf
-             share/icons/hicolor/128x128/apps/mireth.png share/applications/mireth.desktop)
+set(installed bin/mireth bin/mireth-cli share/doc/mireth/readme_mireth6.pdf
+              share/icons/hicolor/128x128/apps/mireth.png share/applications/mireth.desktop)
+# The simulator is built where pseudo-terminals exist.
+if(EXISTS ${BUILD}/bin/boardsim)
+    list(APPEND installed bin/boardsim)
+endif()
+foreach(path IN LISTS installed)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()
@@ -18,3 +23,9 @@ foreach(line "Exec=mireth" "Icon=mireth" "Type=Application")
         message(FATAL_ERROR "mireth.desktop lacks ${line}")
     endif()
 endforeach()
+# The installed mireth-cli runs on its own, without a display.
+execute_process(COMMAND ${PREFIX}/bin/mireth-cli devices RESULT_VARIABLE failed
+                OUTPUT_VARIABLE listing ERROR_QUIET)
+if(failed OR NOT listing MATCHES "AT90S8535")
+    message(FATAL_ERROR "the installed mireth-cli does not list the devices")
+endif()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/command.h"
+
+// What each command of mireth-cli asks of the core: the same procedures the windows' commands
+// run, each as the one operation of its time.
+namespace cli {
+
+// Runs a command that talks to a chip: detect, program, verify, read, erase, fuses read and
+// write, calibration. The device is selected and the images are loaded.
+void RunBoardCommand(Command command);
+
+}  // namespace cli

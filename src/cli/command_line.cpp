@@ -1,0 +1,167 @@
+#include "cli/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "cli/command_table.h"
+#include "cli/fuse_fields.h"
+#include "cli/help_text.h"
+
+namespace cli {
+
+namespace {
+
+using Kind = ParsedCommandLine::Kind;
+
+ParsedCommandLine Refused(const QString& why) { return {Kind::Error, {}, why}; }
+
+// The command the words name and how many words it took; nothing when they name none.
+std::optional<std::pair<Command, int>> CommandOf(const QStringList& words) {
+    for (const CommandSpec& spec : kCommands) {
+        const QStringList name = CommandName(spec.command).split(u' ');
+        if (words.mid(0, name.size()) == name) return std::pair{spec.command, int(name.size())};
+    }
+    return std::nullopt;
+}
+
+// A byte as 0xD2 or as 210.
+std::optional<std::uint8_t> ByteOf(const QString& text) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    const bool hex = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const uint value = hex ? t.mid(2).toUInt(&ok, 16) : t.toUInt(&ok, 10);
+    if (!ok || value > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+QString Absolute(const QString& path) {
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+bool IsCodeFileName(const QString& name) {
+    return name.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".rom"), Qt::CaseInsensitive);
+}
+
+class Reader {
+public:
+    Reader(Command command, const QStringList& arguments) : command_(command) {
+        for (const OptionSpec& spec : OptionsOf(command)) {
+            QCommandLineOption option(QString::fromLatin1(spec.name));
+            if (spec.value) option.setValueName(QString::fromLatin1(spec.value));
+            parser_.addOption(option);
+        }
+        parser_.addOption(QCommandLineOption(QStringLiteral("help")));
+        parsed_ = parser_.parse(arguments);
+    }
+
+    ParsedCommandLine read() {
+        const QString name = CommandName(command_);
+        if (!parsed_) return Refused(name + QStringLiteral(": ") + parser_.errorText());
+        if (parser_.isSet(QStringLiteral("help"))) return {Kind::Help, {}, CommandHelp(command_)};
+        if (!parser_.positionalArguments().isEmpty())
+            return Refused(name + QStringLiteral(": unexpected argument '") +
+                           parser_.positionalArguments().first() + u'\'');
+        for (const OptionSpec& spec : OptionsOf(command_)) {
+            if (spec.value && parser_.values(QString::fromLatin1(spec.name)).size() > 1)
+                return Refused(name + QStringLiteral(": --") + QString::fromLatin1(spec.name) +
+                               QStringLiteral(" is given more than once"));
+        }
+        Options o;
+        o.command = command_;
+        o.port = value("port");
+        o.device = value("device");
+        o.hexFile = Absolute(value("hex"));
+        o.eepFile = Absolute(value("eep"));
+        o.outFile = Absolute(value("out"));
+        o.traceFile = Absolute(value("trace"));
+        o.json = set("json");
+        o.quiet = set("quiet");
+        o.allowResetDisable = set("allow-reset-disable");
+        for (const FuseField& field : kFuseFields)
+            if (set(field.option)) o.fieldChoices.push_back({field.list, value(field.option)});
+        if (!readByte("fuse-byte", o.fuseByte) || !readByte("fuse-high-byte", o.fuseHighByte) ||
+            !readByte("lock-byte", o.lockByte))
+            return Refused(error_);
+        const QString missing = Missing(o);
+        if (!missing.isEmpty()) return Refused(name + QStringLiteral(": ") + missing);
+        return {Kind::Run, o, {}};
+    }
+
+private:
+    bool set(const char* option) const {
+        return parsed_ && parser_.optionNames().contains(QString::fromLatin1(option));
+    }
+    QString value(const char* option) const {
+        return set(option) ? parser_.value(QString::fromLatin1(option)) : QString();
+    }
+
+    bool readByte(const char* option, std::optional<std::uint8_t>& byte) {
+        if (!set(option)) return true;
+        byte = ByteOf(value(option));
+        if (byte) return true;
+        error_ = CommandName(command_) + QStringLiteral(": --") + QString::fromLatin1(option) +
+                 QStringLiteral(" takes a byte such as 0xD2 or 210, not '") + value(option) + u'\'';
+        return false;
+    }
+
+    // What the command needs and was not given, or options that contradict each other.
+    QString Missing(const Options& o) const {
+        if (NeedsPort(command_) && o.port.isEmpty()) return QStringLiteral("--port is needed");
+        if (NeedsDevice(command_) && o.device.isEmpty())
+            return QStringLiteral("--device is needed");
+        switch (command_) {
+            case Command::Program:
+            case Command::Verify:
+                if (o.hexFile.isEmpty() && o.eepFile.isEmpty())
+                    return QStringLiteral("--hex, --eep or both are needed");
+                break;
+            case Command::Read:
+                if (o.outFile.isEmpty()) return QStringLiteral("--out is needed");
+                if (!IsCodeFileName(o.outFile))
+                    return QStringLiteral(
+                        "--out names a code file ending in .hex or .rom (the EEPROM goes "
+                        "beside it as .eep)");
+                break;
+            case Command::FirmwareUpdate:
+                if (o.hexFile.isEmpty()) return QStringLiteral("--hex is needed");
+                break;
+            case Command::FusesWrite:
+                if (o.lockByte && set("lock"))
+                    return QStringLiteral("--lock and --lock-byte both choose the lock bits");
+                break;
+            case Command::Detect:
+            case Command::Erase:
+            case Command::FusesRead:
+            case Command::Calibration:
+            case Command::Devices:
+                break;
+        }
+        return {};
+    }
+
+    Command command_;
+    QCommandLineParser parser_;
+    bool parsed_ = false;
+    QString error_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    const QStringList words = arguments.mid(1);
+    if (words.isEmpty()) return Refused(QStringLiteral("a command is needed\n\n") + GeneralHelp());
+    if (words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h") ||
+        words.first() == QLatin1String("help"))
+        return {Kind::Help, {}, GeneralHelp()};
+    const auto command = CommandOf(words);
+    if (!command && words.first() == QLatin1String("fuses"))
+        return Refused(QStringLiteral("fuses: read or write is needed"));
+    if (!command)
+        return Refused(QStringLiteral("unknown command '") + words.first() +
+                       QStringLiteral("' (mireth-cli --help lists the commands)"));
+    const QStringList rest = arguments.mid(0, 1) + words.mid(command->second);
+    return Reader(command->first, rest).read();
+}
+
+}  // namespace cli

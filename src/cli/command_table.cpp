@@ -1,0 +1,138 @@
+#include "cli/command_table.h"
+
+#include "cli/fuse_fields.h"
+
+namespace cli {
+
+namespace {
+
+constexpr OptionSpec kPort{"port", "path|COMn",
+                           "The board's serial port: a device such as /dev/ttyUSB0, or COM1 to "
+                           "COM20 as Mireth's settings name them (their [Ports] entries)."};
+constexpr OptionSpec kDevice{"device", "name|index",
+                             "The chip: its name in the device list (any letter case) or its "
+                             "index; `mireth-cli devices` lists both."};
+constexpr OptionSpec kHex{"hex", "file", "Intel HEX code file: the program memory."};
+constexpr OptionSpec kEep{"eep", "file", "Intel HEX data file: the EEPROM."};
+constexpr OptionSpec kUpdateFile{"hex", "file", "The firmware update file (Intel HEX)."};
+constexpr OptionSpec kOut{"out", "file",
+                          "The code file (.hex or .rom) the program memory goes to; the EEPROM "
+                          "goes beside it, named with .eep instead. Files there are replaced, "
+                          "whole or not at all."};
+constexpr OptionSpec kTrace{"trace", "file",
+                            "The trace log of the run (default: _debug_avr.txt in the port's "
+                            "folder of the per-user data folder)."};
+constexpr OptionSpec kJson{"json", nullptr, "One JSON object on stdout instead of text lines."};
+constexpr OptionSpec kQuiet{"quiet", nullptr,
+                            "No progress notes and no progress bar: only the result and, on "
+                            "failure, why."};
+constexpr OptionSpec kFuseByte{
+    "fuse-byte", "byte",
+    "The fuse byte (the low fuse byte of the ATtiny26L) as written, e.g. 0xD2: sets every fuse "
+    "field it carries."};
+constexpr OptionSpec kFuseHighByte{"fuse-high-byte", "byte",
+                                   "The ATtiny26L's high fuse byte as written, e.g. 0xF7."};
+constexpr OptionSpec kLockByte{"lock-byte", "byte",
+                               "The lock byte as written: 0xF9, 0xFD or 0xFF (ATtiny26L: 0xFC, "
+                               "0xFE or 0xFF)."};
+constexpr OptionSpec kAllowResetDisable{
+    "allow-reset-disable", nullptr,
+    "Lets RSTDISBL be written as PB5:I/O or PB7:I/O. The chip's reset pin then becomes an I/O pin "
+    "and this programmer can no longer reach the chip."};
+
+constexpr OptionSpec kLock{"lock", "item",
+                           "The lock list's item: \"書込み & ベリファイ 禁止\", \"書込み禁止\" or "
+                           "\"プロテクトなし\"."};
+
+// One option per fuse field, then the lock list.
+std::vector<OptionSpec> FieldOptions() {
+    std::vector<OptionSpec> options;
+    for (const FuseField& field : kFuseFields) {
+        if (field.list == views::PanelList::Lock) continue;
+        options.push_back({field.option, "item",
+                           "The item of the field's list as Mireth's lock/fuse panel shows it, "
+                           "in any letter case (Enable, 0010, PB5:Reset, 2.7V, ...)."});
+    }
+    options.push_back(kLock);
+    return options;
+}
+
+}  // namespace
+
+const std::vector<CommandSpec> kCommands = {
+    {Command::Detect, "identify the board and the chip in its socket",
+     "Starts the connection as every operation does (identification, firmware version, the "
+     "device selected on the board), then reads the signature of the chip in the socket and "
+     "compares it with --device."},
+    {Command::Program, "erase, program and verify the chip",
+     "Erases the chip, writes --hex into its program memory and --eep into its EEPROM, then "
+     "verifies what it wrote: the ﾌﾟﾛｸﾞﾗﾑ command of Mireth. A memory without a file is left "
+     "erased."},
+    {Command::Verify, "compare the whole chip with files",
+     "Reads the whole chip back and compares it with --hex and --eep: the ﾍﾞﾘﾌｧｲ command of "
+     "Mireth. A memory without a file is expected to be erased."},
+    {Command::Read, "read the chip into files",
+     "Reads the program memory and the EEPROM, then the lock and fuse bits: the リード command of "
+     "Mireth. The memories are saved to --out only when everything was read."},
+    {Command::Erase, "erase the chip",
+     "Erases the chip, a protected one too: the イレース command of Mireth."},
+    {Command::FusesRead, "read the lock and fuse bits",
+     "Reads the lock and fuse bits, and the calibration bytes where the chip has them: the "
+     "Lock＆Fuseリード command of Mireth."},
+    {Command::FusesWrite, "write the lock and fuse bits",
+     "Writes the lock and fuse bits: the Lock＆Fuseライト command of Mireth. Every field the "
+     "device writes must be chosen, by its list item or through the byte that carries it, so "
+     "that nothing is written by default."},
+    {Command::Calibration, "read the oscillator calibration bytes",
+     "Reads the lock and fuse bits and the calibration bytes (ATtiny12L, ATtiny15L, ATtiny26L) "
+     "and shows the calibration values."},
+    {Command::FirmwareUpdate, "replace the board's own firmware",
+     "Reads the board's firmware version, then sends --hex to the board's loader: the firmware "
+     "update dialog of Mireth. The file is checked whole before the board hears of it. Once "
+     "sent, the update cannot be stopped safely."},
+    {Command::Devices, "list the devices --device names",
+     "Lists the device catalogue: index, name, memory sizes, signature and what the lock/fuse "
+     "panel offers."},
+};
+
+const CommandSpec& SpecOf(Command command) {
+    for (const CommandSpec& spec : kCommands)
+        if (spec.command == command) return spec;
+    return kCommands.front();
+}
+
+std::vector<OptionSpec> OptionsOf(Command command) {
+    std::vector<OptionSpec> options;
+    if (NeedsPort(command)) options.push_back(kPort);
+    if (NeedsDevice(command)) options.push_back(kDevice);
+    switch (command) {
+        case Command::Program:
+        case Command::Verify:
+            options.insert(options.end(), {kHex, kEep});
+            break;
+        case Command::Read:
+            options.push_back(kOut);
+            break;
+        case Command::FusesWrite: {
+            const std::vector<OptionSpec> fields = FieldOptions();
+            options.insert(options.end(), fields.begin(), fields.end());
+            options.insert(options.end(),
+                           {kFuseByte, kFuseHighByte, kLockByte, kAllowResetDisable});
+            break;
+        }
+        case Command::FirmwareUpdate:
+            options.push_back(kUpdateFile);
+            break;
+        case Command::Detect:
+        case Command::Erase:
+        case Command::FusesRead:
+        case Command::Calibration:
+        case Command::Devices:
+            break;
+    }
+    if (NeedsPort(command)) options.push_back(kTrace);
+    options.insert(options.end(), {kJson, kQuiet});
+    return options;
+}
+
+}  // namespace cli

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace cli {
+
+// What mireth-cli exits with; --help and the README list them.
+enum class ExitCode : int {
+    Success = 0,
+    Failed = 1,        // the operation failed, or verify found differences
+    Usage = 2,         // bad usage, or a file that cannot be read
+    NoBoard = 3,       // no board found, or the port cannot be opened
+    ChipRejected = 4,  // the chip in the socket is not the selected device, locked, or absent
+    Interrupted = 130,
+};
+
+}  // namespace cli

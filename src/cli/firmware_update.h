@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "cli/outcome.h"
+
+namespace cli {
+
+class InterruptWatch;
+struct TerminalViews;
+
+// The firmware update dialog's commands in the order its instructions give them: read the
+// board's version, choose the file, update; then the dialog closes. Nothing but the version
+// query goes to a board that does not answer it.
+UpdateFacts RunFirmwareUpdate(const QString& file, TerminalViews& views,
+                              const InterruptWatch& interrupt);
+
+}  // namespace cli

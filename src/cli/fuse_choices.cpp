@@ -1,0 +1,217 @@
+#include "cli/fuse_choices.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+#include "cli/fuse_fields.h"
+#include "cli/terminal_device_panel.h"
+#include "devices/catalogue.h"
+#include "devices/fuse_layouts.h"
+#include "devices/reset_pin_warning.h"
+
+namespace cli {
+
+namespace {
+
+using devices::FuseLayout;
+using devices::LockFuseFamily;
+using views::PanelList;
+
+// The bytes a device's lock/fuse write sends: its fuse byte, the ATtiny26L's high fuse byte,
+// and the lock byte.
+struct WrittenBytes {
+    const FuseLayout* fuse = nullptr;
+    const FuseLayout* fuseHigh = nullptr;
+    const devices::LockBytes* lock = nullptr;
+};
+
+struct FamilyBytes {
+    LockFuseFamily family;
+    WrittenBytes bytes;
+};
+
+constexpr FamilyBytes kFamilyBytes[] = {
+    {LockFuseFamily::Tiny12, {&devices::kFuseA, nullptr, &devices::kLockL1Bytes}},
+    {LockFuseFamily::Tiny15, {&devices::kFuseB, nullptr, &devices::kLockL1Bytes}},
+    {LockFuseFamily::Tiny26, {&devices::kFuseC, &devices::kFuseD, &devices::kLockL2Bytes}},
+    {LockFuseFamily::Fstrt, {&devices::kFuseGFstrt, nullptr, &devices::kLockL1Bytes}},
+    {LockFuseFamily::Rcen, {&devices::kFuseGRcen, nullptr, &devices::kLockL1Bytes}},
+    {LockFuseFamily::S4433, {&devices::kFuseH, nullptr, &devices::kLockL1Bytes}},
+    {LockFuseFamily::LockOnly, {nullptr, nullptr, &devices::kLockL1Bytes}},
+};
+
+WrittenBytes WrittenBytesOf(const devices::DeviceEntry& entry) {
+    for (const FamilyBytes& row : kFamilyBytes)
+        if (row.family == entry.family) return row.bytes;
+    return {};
+}
+
+QString Option(PanelList list) {
+    return QStringLiteral("--") + QString::fromLatin1(FieldOf(list).option);
+}
+
+QString Hex(unsigned byte) {
+    return QStringLiteral("0x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+}
+
+bool Carries(const FuseLayout* layout, PanelList list) {
+    if (!layout) return false;
+    return std::any_of(layout->fields.begin(), layout->fields.end(),
+                       [list](const auto& field) { return field.width > 0 && field.list == list; });
+}
+
+struct GivenByte {
+    const char* option;
+    const FuseLayout* layout;
+    std::uint8_t value;
+};
+
+// The fuse bytes the command line gives, each with the layout it sets.
+std::vector<GivenByte> GivenBytes(const Options& options, const WrittenBytes& bytes) {
+    std::vector<GivenByte> given;
+    if (options.fuseByte) given.push_back({"--fuse-byte", bytes.fuse, *options.fuseByte});
+    if (options.fuseHighByte)
+        given.push_back({"--fuse-high-byte", bytes.fuseHigh, *options.fuseHighByte});
+    return given;
+}
+
+// The index of `text` among the list's items, in any letter case.
+std::optional<int> ItemIndex(const TerminalDevicePanel::List& list, const QString& text) {
+    for (int i = 0; i < list.items.size(); ++i)
+        if (list.items[i].compare(text.trimmed(), Qt::CaseInsensitive) == 0) return i;
+    return std::nullopt;
+}
+
+class Picker {
+public:
+    Picker(const Options& options, const devices::DeviceEntry& entry,
+           const TerminalDevicePanel& panel)
+        : options_(options),
+          entry_(entry),
+          panel_(panel),
+          bytes_(WrittenBytesOf(entry)),
+          name_(devices::ListText(entry)) {}
+
+    QString pick() {
+        if (QString why = checkBytesApply(); !why.isEmpty()) return why;
+        if (QString why = checkChoices(); !why.isEmpty()) return why;
+        if (QString why = checkNothingLeft(); !why.isEmpty()) return why;
+        if (QString why = pickBytes(); !why.isEmpty()) return why;
+        for (const auto& [list, index] : itemPicks_) devices::SelectPanelListIndex(list, index);
+        return checkResetPin();
+    }
+
+private:
+    QString checkBytesApply() const {
+        if (options_.fuseByte && !bytes_.fuse)
+            return name_ + QStringLiteral(" writes no fuse byte");
+        if (options_.fuseHighByte && !bytes_.fuseHigh)
+            return name_ + QStringLiteral(" writes no high fuse byte");
+        return {};
+    }
+
+    bool byteCarries(PanelList list) const {
+        if (list == PanelList::Lock) return options_.lockByte.has_value();
+        return (options_.fuseByte && Carries(bytes_.fuse, list)) ||
+               (options_.fuseHighByte && Carries(bytes_.fuseHigh, list));
+    }
+
+    QString checkChoices() {
+        const std::vector<PanelList> written = WrittenLists(entry_);
+        for (const FieldChoice& choice : options_.fieldChoices) {
+            if (std::find(written.begin(), written.end(), choice.list) == written.end())
+                return Option(choice.list) + QStringLiteral(": ") + name_ +
+                       QStringLiteral(" has no ") + QString::fromLatin1(FieldOf(choice.list).label);
+            if (byteCarries(choice.list))
+                return Option(choice.list) + QStringLiteral(" and the byte that carries ") +
+                       QString::fromLatin1(FieldOf(choice.list).label) +
+                       QStringLiteral(" both choose it");
+            const TerminalDevicePanel::List& list = panel_.list(choice.list);
+            const std::optional<int> index = ItemIndex(list, choice.text);
+            if (!index)
+                return Option(choice.list) + u' ' + choice.text + QStringLiteral(": ") + name_ +
+                       QStringLiteral(" offers ") + list.items.join(QStringLiteral(", "));
+            itemPicks_.emplace_back(choice.list, *index);
+        }
+        return {};
+    }
+
+    QString checkNothingLeft() const {
+        QStringList missing;
+        for (const PanelList list : WrittenLists(entry_)) {
+            const bool chosen =
+                byteCarries(list) ||
+                std::any_of(itemPicks_.begin(), itemPicks_.end(),
+                            [list](const auto& pick) { return pick.first == list; });
+            if (!chosen) missing << Option(list);
+        }
+        if (missing.isEmpty()) return {};
+        return name_ + QStringLiteral(" writes every one of its lock and fuse fields; choose ") +
+               missing.join(QStringLiteral(", ")) +
+               QStringLiteral(" too (or give the byte that carries them)");
+    }
+
+    // Each byte is taken apart as a read would be; a byte the write would send otherwise (its
+    // fixed bits differ) is refused.
+    QString pickBytes() const {
+        for (const GivenByte& given : GivenBytes(options_, bytes_)) {
+            devices::DecodeFuseByte(*given.layout, given.value);
+            const std::uint8_t written = devices::ComposeFuseByte(*given.layout);
+            if (written != given.value)
+                return QStringLiteral(
+                           "%1 %2: %3 fixes some of its bits, so it would be written "
+                           "as %4")
+                    .arg(QString::fromLatin1(given.option), Hex(given.value), name_, Hex(written));
+        }
+        if (!options_.lockByte) return {};
+        const devices::LockBytes& lock = *bytes_.lock;
+        const auto it = std::find(lock.begin(), lock.end(), *options_.lockByte);
+        if (it == lock.end()) {
+            QStringList taken;
+            for (const std::uint8_t byte : lock) taken << Hex(byte);
+            return QStringLiteral("--lock-byte %1: %2 takes ").arg(Hex(*options_.lockByte), name_) +
+                   taken.join(QStringLiteral(", "));
+        }
+        devices::SelectPanelListIndex(PanelList::Lock, static_cast<int>(it - lock.begin()));
+        return {};
+    }
+
+    // The program only warns before such a write; here nobody reads the warning in time.
+    QString checkResetPin() const {
+        const bool resetDisabled = panel_.list(PanelList::Rstdisbl).index == 0;
+        if (!entry_.resetPinWarning || !resetDisabled || options_.allowResetDisable) return {};
+        return panel_.shownItem(PanelList::Rstdisbl) +
+               QStringLiteral(
+                   " shuts this programmer out of the chip for good; give "
+                   "--allow-reset-disable to write it all the same");
+    }
+
+    const Options& options_;
+    const devices::DeviceEntry& entry_;
+    const TerminalDevicePanel& panel_;
+    WrittenBytes bytes_;
+    QString name_;
+    std::vector<std::pair<PanelList, int>> itemPicks_;
+};
+
+}  // namespace
+
+std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
+    const WrittenBytes bytes = WrittenBytesOf(entry);
+    std::vector<PanelList> lists;
+    for (const FuseLayout* layout : {bytes.fuse, bytes.fuseHigh}) {
+        if (!layout) continue;
+        for (const devices::BitField& field : layout->fields)
+            if (field.width > 0) lists.push_back(field.list);
+    }
+    if (bytes.lock) lists.push_back(PanelList::Lock);
+    return lists;
+}
+
+QString PickFuseChoices(const Options& options, const devices::DeviceEntry& entry,
+                        const TerminalDevicePanel& panel) {
+    return Picker(options, entry, panel).pick();
+}
+
+}  // namespace cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "cli/options.h"
+#include "views/device_panel.h"
+
+namespace devices {
+struct DeviceEntry;
+}
+
+namespace cli {
+
+class TerminalDevicePanel;
+
+// Every list whose items the device's lock/fuse write sends, the lock list last.
+std::vector<views::PanelList> WrittenLists(const devices::DeviceEntry& entry);
+
+// Picks the choices of `fuses write` in the panel, each as the user's pick would be. Returns why
+// the write must not go on when a choice does not fit `entry` (a field it lacks, an item it does
+// not offer, a byte whose fixed bits it would write otherwise), when two choices name one field,
+// when a field the write sends is left unchosen, or when RSTDISBL would become an I/O pin without
+// leave. Empty when the panel holds exactly what was asked.
+QString PickFuseChoices(const Options& options, const devices::DeviceEntry& entry,
+                        const TerminalDevicePanel& panel);
+
+}  // namespace cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "cli/command.h"
+#include "views/device_panel.h"
+
+namespace cli {
+
+// An item of one lock/fuse list, chosen by its text as the list shows it.
+struct FieldChoice {
+    views::PanelList list;
+    QString text;
+};
+
+// One run of mireth-cli as the command line asks for it. File names are absolute.
+struct Options {
+    Command command = Command::Devices;
+    QString port;
+    QString device;
+    QString hexFile;
+    QString eepFile;
+    QString outFile;
+    QString traceFile;
+    bool json = false;
+    bool quiet = false;
+    // fuses write
+    std::vector<FieldChoice> fieldChoices;
+    std::optional<std::uint8_t> fuseByte;
+    std::optional<std::uint8_t> fuseHighByte;
+    std::optional<std::uint8_t> lockByte;
+    bool allowResetDisable = false;
+};
+
+}  // namespace cli

@@ -1,0 +1,127 @@
+#include "cli/run_setup.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "cli/fuse_choices.h"
+#include "cli/options.h"
+#include "cli/port_choice.h"
+#include "cli/run_folder.h"
+#include "cli/terminal_views.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/trace.h"
+#include "devices/catalogue.h"
+#include "devices/device_selection.h"
+#include "image/dumps.h"
+#include "image/hex_reader.h"
+#include "image/images.h"
+#include "link/main_port.h"
+#include "ops/image_fit.h"
+#include "ops/program_device.h"
+#include "ops/verify_device.h"
+#include "update/update_file.h"
+#include "update/update_texts.h"
+
+namespace cli {
+
+namespace {
+
+// The update dialog's setting that holds its port number.
+const QString kUpdatePortKey = QStringLiteral("Com");
+
+bool FolderWritable(const QString& file) {
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+// Loads the named files into the images as the open commands do; false when a file was
+// refused (the reader has said where and why).
+bool LoadImages(const Options& o) {
+    SharedState& s = app::state();
+    s.CodeFileName = o.hexFile;
+    s.DataFileName = o.eepFile;
+    if (!o.hexFile.isEmpty()) {
+        image::ClearFlashImage();
+        if (!image::ReadCodeHex()) return false;
+        image::WriteFlashDump();
+    }
+    if (!o.eepFile.isEmpty()) {
+        image::ClearEepromImage();
+        if (!image::ReadDataHex()) return false;
+        image::WriteEepromDump();
+    }
+    return true;
+}
+
+}  // namespace
+
+// The files the command names, checked before anything else happens.
+QString CheckFiles(const Options& o) {
+    if (!o.traceFile.isEmpty() && !FolderWritable(o.traceFile))
+        return QStringLiteral("--trace ") + o.traceFile + QStringLiteral(": cannot write there");
+    if (!o.outFile.isEmpty() && !FolderWritable(o.outFile))
+        return QStringLiteral("--out ") + o.outFile + QStringLiteral(": cannot write there");
+    if (o.command != Command::FirmwareUpdate) return {};
+    std::vector<update::UpdateWord> words;
+    const image::HexReadResult read = update::ReadUpdateFile(o.hexFile, words);
+    return read.complete ? QString() : update::RefusalReportText(o.hexFile, read.line, read.reason);
+}
+
+// The run's program folder, settings and trace log: the port is COM `number` and stands for the
+// chosen device, for the main window's port and the update dialog's alike.
+void PrepareState(const Options& o, const RunFolder& folder, const PortChoice& port) {
+    SharedState& s = app::state();
+    s.ProgramFolder = folder.path();
+    s.SettingsFile = folder.settingsFile();
+    QFile::remove(s.SettingsFile);
+    s.TraceFile = o.traceFile;
+    // Each run's trace log starts empty, as the program's does at its start.
+    app::DeleteTraceLog();
+    const QString number = QString::number(port.number);
+    app::WriteSetting(app::kSettingsSection, link::kComNoxKey, number);
+    app::WriteSetting(app::kPortsSection, QStringLiteral("COM") + number, port.device);
+    app::WriteSetting(app::kUpdateSection, kUpdatePortKey, number);
+}
+
+// The device chosen in the device list, as a user's pick: it is applied and both images are
+// cleared.
+void SelectChosenDevice(int index) {
+    devices::FillDeviceList();
+    devices::SelectDevice(index);
+    devices::Combo_device_Click();
+}
+
+// What must hold before the command may reach the board; why it does not, or empty.
+QString PrepareCommand(const Options& o, const devices::DeviceEntry& entry, TerminalViews& views) {
+    const QString name = devices::ListText(entry);
+    switch (o.command) {
+        case Command::Program:
+        case Command::Verify: {
+            const QString& stopped =
+                o.command == Command::Program ? ops::kProgrammingStopped : ops::kVerifyStopped;
+            if (!LoadImages(o) || !ops::ImagesFitDevice(stopped)) return views.message.takeResult();
+            return {};
+        }
+        case Command::FusesRead:
+            if (!entry.panel.read)
+                return name + QStringLiteral(
+                                  " has no lock/fuse read: the board cannot read its "
+                                  "lock and fuse bits back");
+            return {};
+        case Command::Calibration:
+            if (!entry.calibration) return name + QStringLiteral(" has no calibration byte");
+            return {};
+        case Command::FusesWrite:
+            return PickFuseChoices(o, entry, views.device);
+        case Command::Detect:
+        case Command::Read:
+        case Command::Erase:
+        case Command::FirmwareUpdate:
+        case Command::Devices:
+            return {};
+    }
+    return {};
+}
+
+}  // namespace cli

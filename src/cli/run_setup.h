@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace devices {
+struct DeviceEntry;
+}
+
+// Getting a run of mireth-cli ready, with everything that can be refused refused before the board
+// hears anything.
+namespace cli {
+
+struct Options;
+struct PortChoice;
+class RunFolder;
+struct TerminalViews;
+
+// Why the files the command names cannot be used (a folder that cannot be written, an update file
+// the loader would refuse); empty when they can.
+QString CheckFiles(const Options& options);
+// The run's program folder, settings and trace log: the port is COM `port.number` and stands for
+// the chosen device, for the main window's port and the update dialog's alike.
+void PrepareState(const Options& options, const RunFolder& folder, const PortChoice& port);
+// The device chosen in the device list, as a user's pick: it is applied, both images cleared.
+void SelectChosenDevice(int index);
+// What must hold before the command may reach the board (the files loaded and fitting the chip,
+// the lock/fuse choices picked); why it does not, or empty.
+QString PrepareCommand(const Options& options, const devices::DeviceEntry& entry,
+                       TerminalViews& views);
+
+}  // namespace cli

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+#include "cli/progress_bar.h"
+
+namespace cli {
+
+// What mireth-cli writes, and where: the command's result on stdout; notes, prompts and the
+// progress bar on stderr, none of them when quiet; failures on stderr. With --json, stdout holds
+// the one JSON object of the run and nothing else, and failures go into it instead. Texts keep
+// the program's CR LF line ends in the files it writes; here every line ends in LF.
+class Terminal {
+public:
+    Terminal(bool quiet, bool json);
+    // `out` and `err` in place of stdout and stderr (tests); the bar shows when `barShown`.
+    Terminal(bool quiet, bool json, std::FILE* out, std::FILE* err, bool barShown);
+
+    // A note while the work goes on: what the message dialog and the message boxes say.
+    void note(const QString& text);
+    // A text shown until the next held one replaces it: the replaced one is printed as a note
+    // then, while the one still held at the end is left for the run's report, which prints it
+    // once, as the result or as the failure. Returns the ticket by which the holder finds it
+    // again.
+    int hold(const QString& text);
+    // Whether the text held is the one `ticket` stands for.
+    bool holds(int ticket) const { return held_ && ticket == ticket_; }
+    // The text held, which the caller prints; afterwards nothing is held.
+    QString take();
+    // Prints the text held as a note.
+    void flush();
+    // A line of the command's result.
+    void result(const QString& text);
+    // Why the command failed; its lines that were printed as notes already are left out.
+    void failure(const QString& text);
+    // The run's JSON object.
+    void json(const QByteArray& document);
+    // The message dialog's progress bar; drawn only on a terminal.
+    void progress(int minimum, int value, int maximum, bool visible);
+
+    bool jsonMode() const { return json_; }
+
+private:
+    void writeLine(std::FILE* stream, const QString& text);
+
+    bool quiet_;
+    bool json_;
+    std::FILE* out_;
+    std::FILE* err_;
+    ProgressBar bar_;
+    QString lastNote_;
+    QStringList noted_;
+    QString heldText_;
+    bool held_ = false;
+    int ticket_ = 0;
+};
+
+// CR LF and a lone CR become LF; no line end at the end.
+QString TerminalLines(const QString& text);
+
+}  // namespace cli

@@ -1,0 +1,38 @@
+#include "cli/terminal_update_dialog.h"
+
+#include "cli/terminal.h"
+
+namespace cli {
+
+QString TerminalUpdateDialog::takeStatus() {
+    return terminal_.holds(ticket_) ? terminal_.take() : QString();
+}
+
+void TerminalUpdateDialog::close() {
+    open_ = false;
+    terminal_.progress(minimum_, minimum_, maximum_, false);
+}
+
+void TerminalUpdateDialog::showStatus(const QString& text) {
+    // The transfer clears the line before it starts; an empty line says nothing.
+    if (text.isEmpty()) return;
+    statuses_ << text;
+    ticket_ = terminal_.hold(text);
+}
+
+void TerminalUpdateDialog::showFailure(const QString& report) {
+    failure_ = report;
+    terminal_.progress(minimum_, minimum_, maximum_, false);
+}
+
+void TerminalUpdateDialog::showProgress(int minimum, int maximum, int value) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    terminal_.progress(minimum, value, maximum, true);
+}
+
+void TerminalUpdateDialog::setProgressValue(int value) {
+    if (value >= minimum_ && value <= maximum_) terminal_.progress(minimum_, value, maximum_, true);
+}
+
+}  // namespace cli

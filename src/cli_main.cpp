@@ -1,0 +1,69 @@
+// mireth-cli: the engine of Mireth from a terminal. See `mireth-cli --help`.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "cli/command_line.h"
+#include "cli/interrupt_watch.h"
+#include "cli/report.h"
+#include "cli/runner.h"
+#include "cli/terminal.h"
+#include "cli/terminal_views.h"
+#include "common/cancel_request.h"
+#include "common/real_clock.h"
+#include "common/state.h"
+#include "link/qt_serial_port.h"
+
+namespace {
+
+const char* const kStopNote =
+    "Ctrl+C: the operation stops at its next word and leaves programming mode "
+    "(Ctrl+C again ends mireth-cli at once)";
+const char* const kUpdateGoesOn =
+    "Ctrl+C: a firmware update cannot stop safely and goes on (Ctrl+C again ends mireth-cli at "
+    "once and leaves the board to be programmed by other means)";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    // The same per-user folders as the program's.
+    QCoreApplication::setOrganizationName(QStringLiteral("MirethV6"));
+    QCoreApplication::setApplicationName(QStringLiteral("MirethV6"));
+
+    const cli::ParsedCommandLine parsed = cli::ParseCommandLine(QCoreApplication::arguments());
+    if (parsed.kind == cli::ParsedCommandLine::Kind::Help) {
+        std::fputs(parsed.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parsed.kind == cli::ParsedCommandLine::Kind::Error) {
+        // A script that asked for JSON gets it even when the command line is refused.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--json")))
+            std::fputs(cli::UsageErrorJson(parsed.text).constData(), stdout);
+        std::fprintf(stderr, "mireth-cli: %s\n", parsed.text.toLocal8Bit().constData());
+        return static_cast<int>(cli::ExitCode::Usage);
+    }
+    const cli::Options& options = parsed.options;
+
+    cli::Terminal terminal(options.quiet, options.json);
+    cli::TerminalViews views(terminal);
+    RealClock clock;
+    SharedState& state = app::state();
+    state.clock = &clock;
+    state.views = views.bundle();
+    state.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    const bool update = options.command == cli::Command::FirmwareUpdate;
+    const cli::InterruptWatch interrupt([&] {
+        // During an operation this is its 中止; before one, the next operation stops at its first
+        // word.
+        if (state.OperationRunning)
+            app::Cmd_abort_Click();
+        else
+            state.CancelRequested = true;
+        terminal.note(QString::fromLatin1(update ? kUpdateGoesOn : kStopNote));
+    });
+
+    const cli::ExitCode code = cli::Run(options, terminal, views, interrupt);
+    state.Com.reset();
+    state.MSComm100.reset();
+    return static_cast<int>(code);
+}

@@ -1,0 +1,100 @@
+// What --device and --port name, and the verify report's difference lines.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "cli/device_choice.h"
+#include "cli/port_choice.h"
+#include "cli/verify_differences.h"
+#include "common/settings.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+struct DeviceCase {
+    const char* text;
+    int index;        // -1: refused
+    const char* why;  // part of the refusal
+};
+
+class DeviceName : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DeviceName, NamesOneRowOrSaysWhyNot) {
+    const cli::DeviceChoice choice = cli::ChooseDevice(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(choice.index, GetParam().index);
+    EXPECT_TRUE(choice.error.contains(QString::fromUtf8(GetParam().why)))
+        << choice.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeviceName,
+    ::testing::Values(DeviceCase{"AT90S2313", 7, ""}, DeviceCase{"attiny26l", 2, ""},
+                      DeviceCase{"11", 11, ""}, DeviceCase{"0", 0, ""},
+                      DeviceCase{"at90s1200a(内部rcｸﾛｯｸ1mhz)", 6, ""},
+                      DeviceCase{"AT90S1200 (外部ｸﾛｯｸ)", 5, ""},
+                      DeviceCase{"AT90S1200", -1,
+                                 "names several entries: 5 (AT90S1200 (外部ｸﾛｯｸ)), 6"},
+                      DeviceCase{"13", -1, "the indexes run from 0 to 12"},
+                      DeviceCase{"-1", -1, "the indexes run from 0 to 12"},
+                      DeviceCase{"ATtiny11L", -1, "no such device"}));
+
+class PortName : public CoreFixture {};
+
+TEST_F(PortName, ComNumbersGoThroughThePortsSettings) {
+    app::WriteSetting(app::kPortsSection, QStringLiteral("COM3"), QStringLiteral("/dev/null"));
+    const cli::PortChoice com3 = cli::ChoosePort(QStringLiteral("com3"));
+    EXPECT_TRUE(com3.error.isEmpty()) << com3.error.toStdString();
+    EXPECT_EQ(com3.number, 3);
+    EXPECT_EQ(com3.device, QStringLiteral("/dev/null"));
+    // A path gets the number the settings give it, so the trace names the port as Mireth does.
+    EXPECT_EQ(cli::ChoosePort(QStringLiteral("/dev/null")).number, 3);
+    EXPECT_EQ(cli::ChoosePort(QStringLiteral("/dev/zero")).number, 1);
+    EXPECT_TRUE(cli::ChoosePort(QStringLiteral("COM21"))
+                    .error.contains(QStringLiteral("the ports run from COM1 to COM20")));
+}
+
+TEST_F(PortName, APathThatIsNoSerialDeviceIsRefusedOneThatIsMissingIsLeftToTheOpen) {
+    const QString file = folder() + QStringLiteral("notes.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(cli::ChoosePort(file).error,
+              QStringLiteral("--port: ") + file + QStringLiteral(" is not a serial device"));
+    EXPECT_FALSE(cli::ChoosePort(folder()).error.isEmpty());
+    const cli::PortChoice missing = cli::ChoosePort(folder() + QStringLiteral("ttyUSB9"));
+    EXPECT_TRUE(missing.error.isEmpty());
+    EXPECT_EQ(missing.device, folder() + QStringLiteral("ttyUSB9"));
+}
+
+TEST(PortFolder, OneFileNamePerDevice) {
+    EXPECT_EQ(cli::PortFolderName(QStringLiteral("/dev/ttyUSB0-missing")),
+              QStringLiteral("ttyUSB0-missing"));
+    EXPECT_EQ(cli::PortFolderName(QStringLiteral("/dev/serial/by-id/usb-FTDI A")),
+              QStringLiteral("serial-by-id-usb-FTDI-A"));
+    EXPECT_EQ(cli::PortFolderName(QStringLiteral("COM3")), QStringLiteral("COM3"));
+}
+
+TEST(VerifyReport, DifferenceLinesOfBothMemories) {
+    const QString report = QStringLiteral(
+        "Flash Program memory address verify\r\n\r\n"
+        "PROGRAM Addr(word) = 001A  Original = 940C   NG = FFFF\r\n"
+        "PROGRAM Addr(word) = 0FFF  Original = 0000   NG = 0001\r\n\r\n"
+        "EEPROM data memory address verify\r\n\r\n"
+        "EEPROM  Addr(byte) = 0001  Original = 4D   NG = FF\r\n");
+    const cli::VerifyDifferences d = cli::ParseVerifyReport(report);
+    ASSERT_EQ(d.flash.size(), 2u);
+    EXPECT_EQ(d.flash[0].address, 0x1A);
+    EXPECT_EQ(d.flash[0].original, 0x940C);
+    EXPECT_EQ(d.flash[0].chip, 0xFFFF);
+    EXPECT_EQ(d.flash[1].address, 0xFFF);
+    ASSERT_EQ(d.eeprom.size(), 1u);
+    EXPECT_EQ(d.eeprom[0].address, 1);
+    EXPECT_EQ(d.eeprom[0].original, 0x4D);
+    EXPECT_EQ(d.eeprom[0].chip, 0xFF);
+    EXPECT_EQ(d.lines.size(), 3);
+    EXPECT_TRUE(
+        cli::ParseVerifyReport(QStringLiteral("Flash Program memory address verify\r\n\r\n"))
+            .lines.isEmpty());
+}
+
+}  // namespace

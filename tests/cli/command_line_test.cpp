@@ -1,0 +1,126 @@
+// The command line: what each command needs, what it refuses, and how it reads its values.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+using cli::Command;
+using cli::ParseCommandLine;
+using Kind = cli::ParsedCommandLine::Kind;
+
+cli::ParsedCommandLine Parse(const QStringList& words) {
+    return ParseCommandLine(QStringList{QStringLiteral("mireth-cli")} + words);
+}
+
+const QStringList kBoard{QStringLiteral("--port"), QStringLiteral("/dev/ttyUSB0"),
+                         QStringLiteral("--device"), QStringLiteral("AT90S2313")};
+
+struct Refusal {
+    const char* name;
+    QStringList words;
+    const char* why;  // part of the refusal text
+};
+
+class CommandLineRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CommandLineRefusal, SaysWhy) {
+    const cli::ParsedCommandLine parsed = Parse(GetParam().words);
+    EXPECT_EQ(parsed.kind, Kind::Error);
+    EXPECT_TRUE(parsed.text.contains(QString::fromUtf8(GetParam().why)))
+        << parsed.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRefusal,
+    ::testing::Values(
+        Refusal{"NoCommand", {}, "a command is needed"},
+        Refusal{"UnknownCommand", {QStringLiteral("burn")}, "unknown command 'burn'"},
+        Refusal{"FusesAlone", {QStringLiteral("fuses")}, "fuses: read or write is needed"},
+        Refusal{"NoPort",
+                {QStringLiteral("detect"), QStringLiteral("--device"), QStringLiteral("0")},
+                "--port is needed"},
+        Refusal{"NoDevice",
+                {QStringLiteral("erase"), QStringLiteral("--port"), QStringLiteral("COM1")},
+                "--device is needed"},
+        Refusal{"ProgramWithoutFiles", QStringList{QStringLiteral("program")} + kBoard,
+                "--hex, --eep or both are needed"},
+        Refusal{"ReadWithoutOut", QStringList{QStringLiteral("read")} + kBoard, "--out is needed"},
+        Refusal{"ReadIntoNoCodeFile",
+                QStringList{QStringLiteral("read")} + kBoard +
+                    QStringList{QStringLiteral("--out"), QStringLiteral("chip.bin")},
+                ".hex or .rom"},
+        Refusal{
+            "UpdateWithoutFile",
+            {QStringLiteral("firmware-update"), QStringLiteral("--port"), QStringLiteral("COM1")},
+            "--hex is needed"},
+        Refusal{"OptionTwice",
+                QStringList{QStringLiteral("detect")} + kBoard +
+                    QStringList{QStringLiteral("--port"), QStringLiteral("COM2")},
+                "--port is given more than once"},
+        Refusal{"OptionOfAnotherCommand",
+                QStringList{QStringLiteral("detect")} + kBoard +
+                    QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex")},
+                "hex"},
+        Refusal{"StrayArgument",
+                QStringList{QStringLiteral("erase")} + kBoard + QStringList{QStringLiteral("now")},
+                "unexpected argument 'now'"},
+        Refusal{"LockTwoWays",
+                QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + kBoard +
+                    QStringList{QStringLiteral("--lock"), QStringLiteral("書込み禁止"),
+                                QStringLiteral("--lock-byte"), QStringLiteral("0xFD")},
+                "--lock and --lock-byte both choose the lock bits"},
+        Refusal{"ByteTooLarge",
+                QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + kBoard +
+                    QStringList{QStringLiteral("--fuse-byte"), QStringLiteral("0x1D2")},
+                "--fuse-byte takes a byte such as 0xD2 or 210, not '0x1D2'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpForTheProgramAndForEachCommand) {
+    const cli::ParsedCommandLine general = Parse({QStringLiteral("--help")});
+    ASSERT_EQ(general.kind, Kind::Help);
+    EXPECT_TRUE(general.text.contains(QStringLiteral("firmware-update")));
+    EXPECT_TRUE(general.text.contains(QStringLiteral("Exit codes:")));
+    const cli::ParsedCommandLine program =
+        Parse({QStringLiteral("program"), QStringLiteral("--help")});
+    ASSERT_EQ(program.kind, Kind::Help);
+    EXPECT_TRUE(program.text.contains(QStringLiteral("--eep <file>")));
+    EXPECT_TRUE(program.text.contains(QStringLiteral("130")));
+    EXPECT_FALSE(program.text.contains(QStringLiteral("--out")));
+}
+
+TEST(CommandLine, FilesBecomeAbsoluteAndTheCommandIsTwoWordsWhereItIs) {
+    const cli::ParsedCommandLine parsed = Parse(
+        QStringList{QStringLiteral("verify")} + kBoard +
+        QStringList{QStringLiteral("--hex"), QStringLiteral("prog.hex"), QStringLiteral("--json")});
+    ASSERT_EQ(parsed.kind, Kind::Run) << parsed.text.toStdString();
+    EXPECT_EQ(parsed.options.command, Command::Verify);
+    EXPECT_EQ(parsed.options.hexFile, QDir::current().absoluteFilePath(QStringLiteral("prog.hex")));
+    EXPECT_TRUE(parsed.options.eepFile.isEmpty());
+    EXPECT_TRUE(parsed.options.json);
+    EXPECT_EQ(parsed.options.port, QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST(CommandLine, FuseChoicesAndBytesInEitherNotation) {
+    const cli::ParsedCommandLine parsed =
+        Parse(QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + kBoard +
+              QStringList{QStringLiteral("--cksel=0010"), QStringLiteral("--lock"),
+                          QStringLiteral("プロテクトなし"), QStringLiteral("--fuse-byte"),
+                          QStringLiteral("0xd2"), QStringLiteral("--fuse-high-byte"),
+                          QStringLiteral("247")});
+    ASSERT_EQ(parsed.kind, Kind::Run) << parsed.text.toStdString();
+    const cli::Options& o = parsed.options;
+    EXPECT_EQ(o.command, Command::FusesWrite);
+    ASSERT_EQ(o.fieldChoices.size(), 2u);
+    EXPECT_EQ(o.fieldChoices[0].list, views::PanelList::Cksel);
+    EXPECT_EQ(o.fieldChoices[0].text, QStringLiteral("0010"));
+    EXPECT_EQ(o.fieldChoices[1].list, views::PanelList::Lock);
+    EXPECT_EQ(o.fuseByte, std::optional<std::uint8_t>(0xD2));
+    EXPECT_EQ(o.fuseHighByte, std::optional<std::uint8_t>(0xF7));
+    EXPECT_FALSE(o.lockByte);
+    EXPECT_FALSE(o.allowResetDisable);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Several boards on one machine are several mireth-cli processes; Ctrl+C ends a long run the
+// safe way.
+#include <QDeadlineTimer>
+#include <QFile>
+#include <csignal>
+
+#include "cli_process.h"
+
+namespace {
+
+using BoardsAtOnce = CliProcess;
+
+struct Target {
+    const char* device;
+    const char* example;
+    int flashBytes;
+    int eepromBytes;
+    const char* selectTrace;  // the select-device trace with the device's code
+};
+
+TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
+    const Target targets[] = {
+        {"AT90S2313", "at90s2313_blink", 2048, 128, "Select device command T , 0x20"},
+        {"ATtiny26L", "attiny26_pwm", 2048, 128, "Select device command T , 0x59"},
+    };
+    std::vector<const Board*> boards;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const Target& t : targets) {
+        const Board& board = startBoard({QStringLiteral("--device"), QString::fromLatin1(t.device),
+                                         QStringLiteral("--baud"), QStringLiteral("57600")});
+        boards.push_back(&board);
+        const QString example = Example(QString::fromLatin1(t.example));
+        runs.push_back(start({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
+                              QStringLiteral("--device"), QString::fromLatin1(t.device),
+                              QStringLiteral("--hex"), example + QStringLiteral(".hex"),
+                              QStringLiteral("--eep"), example + QStringLiteral(".eep"),
+                              QStringLiteral("--json")}));
+    }
+    QStringList traces;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Target& t = targets[i];
+        const Run result = finish(*runs[i]);
+        ASSERT_EQ(result.code, 0) << t.device << ": " << result.err.toStdString();
+        const QString example = Example(QString::fromLatin1(t.example));
+        EXPECT_EQ(Bytes(boards[i]->chipFolder + QStringLiteral("/flash.hex"), t.flashBytes),
+                  Bytes(example + QStringLiteral(".hex"), t.flashBytes));
+        EXPECT_EQ(Bytes(boards[i]->chipFolder + QStringLiteral("/eeprom.eep"), t.eepromBytes),
+                  Bytes(example + QStringLiteral(".eep"), t.eepromBytes));
+        // Each run keeps a trace log of its own, of its own board.
+        const QString trace = result.json()[QStringLiteral("traceFile")].toString();
+        QFile log(trace);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << trace.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QString::fromLatin1(t.selectTrace)));
+        traces << trace;
+    }
+    EXPECT_NE(traces[0], traces[1]);
+}
+
+using Interrupt = CliProcess;
+
+// The text of `process`'s stderr once it contains `text`; what came so far when it does not.
+QString WaitForErr(QProcess& process, const QString& text, QByteArray& err) {
+    const QDeadlineTimer deadline(30000);
+    while (!QString::fromUtf8(err).contains(text) && !deadline.hasExpired() &&
+           process.state() == QProcess::Running) {
+        process.waitForReadyRead(50);
+        err += process.readAllStandardError();
+    }
+    return QString::fromUtf8(err);
+}
+
+TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammingMode) {
+    const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S8515"),
+                                     QStringLiteral("--baud"), QStringLiteral("57600")});
+    const QString example = Example(QStringLiteral("at90s8515_wave"));
+    const QStringList program{QStringLiteral("program"),
+                              QStringLiteral("--port"),
+                              board.pty,
+                              QStringLiteral("--device"),
+                              QStringLiteral("AT90S8515"),
+                              QStringLiteral("--hex"),
+                              example + QStringLiteral(".hex"),
+                              QStringLiteral("--eep"),
+                              example + QStringLiteral(".eep")};
+    std::unique_ptr<QProcess> running = start(program);
+    QByteArray err;
+    ASSERT_TRUE(WaitForErr(*running, QStringLiteral("フラッシュプログラムメモリ プログラム中"), err)
+                    .contains(QStringLiteral("プログラム中")));
+    // Well into the flash words.
+    QDeadlineTimer words(300);
+    while (!words.hasExpired()) running->waitForReadyRead(50);
+    ::kill(static_cast<pid_t>(running->processId()), SIGINT);
+    const Run stopped = finish(*running);
+    EXPECT_EQ(stopped.code, 130) << (QString::fromUtf8(err) + stopped.err).toStdString();
+    EXPECT_TRUE((QString::fromUtf8(err) + stopped.err).contains(QStringLiteral("Ctrl+C")));
+
+    // The flash loop stopped after a whole word: its high byte, then "L".
+    const QByteArray letters = TranscriptLetters(board);
+    const qsizetype lastWord = letters.lastIndexOf('C');
+    ASSERT_GT(lastWord, 0);
+    EXPECT_EQ(letters.at(lastWord - 1), 'c');
+    EXPECT_EQ(letters.mid(lastWord + 1, 1), QByteArray("L")) << letters.right(20).constData();
+    EXPECT_LT(letters.count('c'), 4096);
+
+    // The board and the chip are fine: the next run programs the whole example.
+    const Run again = run(program + QStringList{QStringLiteral("--quiet")});
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_EQ(Bytes(board.chipFolder + QStringLiteral("/flash.hex"), 8192),
+              Bytes(example + QStringLiteral(".hex"), 8192));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "cli_process.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+
+#include "e2e/hex_bytes.h"
+
+void CliProcess::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    env_ = QProcessEnvironment::systemEnvironment();
+    env_.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
+    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
+    // No display of any kind: the CLI needs none.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env_.remove(QString::fromLatin1(name));
+}
+
+void CliProcess::TearDown() {
+    for (Board& board : boards_) {
+        board.process->terminate();
+        if (!board.process->waitForFinished(5000)) board.process->kill();
+    }
+}
+
+CliProcess::Board& CliProcess::startBoard(const QStringList& arguments) {
+    const QString name = QStringLiteral("board%1").arg(boards_.size());
+    Board board;
+    board.chipFolder = dir_.filePath(name);
+    board.transcript = dir_.filePath(name + QStringLiteral(".txt"));
+    board.process = std::make_unique<QProcess>();
+    board.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    board.process->start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"),
+                         arguments + QStringList{QStringLiteral("--state"), board.chipFolder,
+                                                 QStringLiteral("--transcript"), board.transcript});
+    EXPECT_TRUE(board.process->waitForStarted(5000)) << "boardsim did not start";
+    QByteArray out;
+    const QDeadlineTimer deadline(10000);
+    while (!out.contains('\n') && !deadline.hasExpired() &&
+           board.process->state() == QProcess::Running) {
+        board.process->waitForReadyRead(100);
+        out += board.process->readAllStandardOutput();
+    }
+    board.pty = QString::fromLocal8Bit(out.left(out.indexOf('\n'))).trimmed();
+    EXPECT_TRUE(board.pty.startsWith(QStringLiteral("/dev/"))) << out.constData();
+    boards_.push_back(std::move(board));
+    return boards_.back();
+}
+
+std::unique_ptr<QProcess> CliProcess::start(const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env_);
+    process->setWorkingDirectory(dir_.path());
+    process->start(QStringLiteral(MIRETH_BINARY_DIR "/bin/mireth-cli"), arguments);
+    EXPECT_TRUE(process->waitForStarted(5000));
+    return process;
+}
+
+CliProcess::Run CliProcess::finish(QProcess& process) {
+    Run result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        ADD_FAILURE() << "mireth-cli did not end";
+    }
+    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+CliProcess::Run CliProcess::run(const QStringList& arguments) { return finish(*start(arguments)); }
+
+QJsonObject CliProcess::Run::json() const {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+    EXPECT_TRUE(document.isObject());
+    return document.object();
+}
+
+QByteArray CliProcess::Bytes(const QString& hexFile, int size) {
+    return e2e::HexBytes(hexFile, size);
+}
+
+QByteArray CliProcess::TranscriptLetters(const Board& board) {
+    QFile file(board.transcript);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray letters;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2) continue;
+        letters += fields[1] == "ESC" ? QByteArray(1, 27) : fields[1].left(1);
+    }
+    return letters;
+}

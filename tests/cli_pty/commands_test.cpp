@@ -1,0 +1,171 @@
+// Every command of mireth-cli once the way it is meant to go, against boardsim on a
+// pseudo-terminal: the chip boardsim keeps is the witness of what was written.
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QThread>
+
+#include "cli_process.h"
+
+namespace {
+
+using Commands = CliProcess;
+
+const QString kPort = QStringLiteral("--port");
+const QString kDevice = QStringLiteral("--device");
+const QString kVerifyOk = QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK");
+
+QStringList PairOf(const QString& example) {
+    return {QStringLiteral("--hex"), Example(example + QStringLiteral(".hex")),
+            QStringLiteral("--eep"), Example(example + QStringLiteral(".eep"))};
+}
+
+// The lines of fuses.txt that boardsim keeps beside the chip ("fuse 0xE1").
+QString ChipValue(const QString& chipFolder, const QString& name) {
+    QFile file(chipFolder + QStringLiteral("/fuses.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(name.toLatin1() + ' '))
+            return QString::fromLatin1(line.mid(name.size() + 1)).trimmed();
+    return {};
+}
+
+TEST_F(Commands, DetectNamesTheBoardAndTheChip) {
+    const Board& board = startBoard({kDevice, QStringLiteral("AT90S2313")});
+    const Run detect =
+        run({QStringLiteral("detect"), kPort, board.pty, kDevice, QStringLiteral("at90s2313")});
+    EXPECT_EQ(detect.code, 0) << detect.err.toStdString();
+    EXPECT_EQ(detect.out, QStringLiteral("programmer: ZT-KOR415  V6.38\n"
+                                         "signature: 1E:91:01 AT90S2313\n"
+                                         "ＡＶＲ　プログラマーＯＫ ！！\n"));
+    EXPECT_TRUE(detect.err.contains(QStringLiteral("ライターを COM1に検出しました。")));
+
+    const Run quiet = run({QStringLiteral("detect"), kPort, board.pty, kDevice, QStringLiteral("7"),
+                           QStringLiteral("--quiet")});
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.out, detect.out);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
+}
+
+TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {
+    const Board& board = startBoard({kDevice, QStringLiteral("AT90S2313")});
+    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("AT90S2313")};
+    const Run program = run(QStringList{QStringLiteral("program")} + target +
+                            PairOf(QStringLiteral("at90s2313_blink")));
+    ASSERT_EQ(program.code, 0) << program.err.toStdString();
+    EXPECT_TRUE(program.out.endsWith(kVerifyOk + u'\n'));
+    const QString hex = Example(QStringLiteral("at90s2313_blink.hex"));
+    const QString eep = Example(QStringLiteral("at90s2313_blink.eep"));
+    EXPECT_EQ(Bytes(board.chipFolder + QStringLiteral("/flash.hex"), 2048), Bytes(hex, 2048));
+    EXPECT_EQ(Bytes(board.chipFolder + QStringLiteral("/eeprom.eep"), 128), Bytes(eep, 128));
+
+    const Run verify = run(QStringList{QStringLiteral("verify"), QStringLiteral("--json")} +
+                           target + PairOf(QStringLiteral("at90s2313_blink")));
+    EXPECT_EQ(verify.code, 0) << verify.err.toStdString();
+    const QJsonObject report = verify.json();
+    EXPECT_EQ(report[QStringLiteral("command")].toString(), QStringLiteral("verify"));
+    EXPECT_EQ(report[QStringLiteral("verdict")].toString(), kVerifyOk);
+    EXPECT_EQ(report[QStringLiteral("signature")].toString(), QStringLiteral("1E:91:01"));
+    EXPECT_EQ(report[QStringLiteral("firmwareVersion")].toDouble(), 6.38);
+    EXPECT_TRUE(report[QStringLiteral("error")].isNull());
+    EXPECT_TRUE(report[QStringLiteral("differences")][QStringLiteral("flash")].toArray().isEmpty());
+    EXPECT_GT(report[QStringLiteral("elapsedSeconds")].toDouble(), 0);
+
+    const QString out = file(QStringLiteral("back.hex"));
+    const Run read = run(QStringList{QStringLiteral("read")} + target +
+                         QStringList{QStringLiteral("--out"), out});
+    EXPECT_EQ(read.code, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.out.contains(QStringLiteral("saved: ") + file(QStringLiteral("back.eep"))));
+    EXPECT_EQ(Bytes(out, 2048), Bytes(hex, 2048));
+    EXPECT_EQ(Bytes(file(QStringLiteral("back.eep")), 128), Bytes(eep, 128));
+}
+
+TEST_F(Commands, EraseThenVerifyNamesEveryDifference) {
+    const Board& board = startBoard({kDevice, QStringLiteral("AT90S2313")});
+    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("7")};
+    ASSERT_EQ(run(QStringList{QStringLiteral("program"), QStringLiteral("--quiet")} + target +
+                  PairOf(QStringLiteral("at90s2313_blink")))
+                  .code,
+              0);
+    const Run erase = run(QStringList{QStringLiteral("erase")} + target);
+    EXPECT_EQ(erase.code, 0) << erase.err.toStdString();
+    EXPECT_TRUE(erase.out.endsWith(QStringLiteral("チップ イレース完了。\n")));
+
+    const Run verify = run(QStringList{QStringLiteral("verify")} + target +
+                           PairOf(QStringLiteral("at90s2313_blink")));
+    EXPECT_EQ(verify.code, 1);
+    EXPECT_TRUE(verify.out.contains(QStringLiteral("PROGRAM Addr(word) = 0000  Original = ")));
+    EXPECT_TRUE(verify.out.endsWith(QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG\n")));
+    const Run json = run(QStringList{QStringLiteral("verify"), QStringLiteral("--json")} + target +
+                         PairOf(QStringLiteral("at90s2313_blink")));
+    EXPECT_EQ(json.code, 1);
+    const QJsonArray flash =
+        json.json()[QStringLiteral("differences")][QStringLiteral("flash")].toArray();
+    ASSERT_FALSE(flash.isEmpty());
+    EXPECT_EQ(flash.first()[QStringLiteral("address")].toInt(), 0);
+    EXPECT_EQ(flash.first()[QStringLiteral("chip")].toInt(), 0xFFFF);
+    EXPECT_TRUE(json.json()[QStringLiteral("error")].isNull());
+}
+
+TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
+    const Board& board = startBoard({kDevice, QStringLiteral("ATtiny26L")});
+    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("ATtiny26L")};
+    const Run write = run(QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + target +
+                          QStringList{QStringLiteral("--fuse-byte"), QStringLiteral("0xE4"),
+                                      QStringLiteral("--fuse-high-byte"), QStringLiteral("0xF3"),
+                                      QStringLiteral("--lock"), QStringLiteral("書込み禁止")});
+    EXPECT_EQ(write.code, 0) << write.err.toStdString();
+    EXPECT_TRUE(write.out.endsWith(QStringLiteral("Lock/Fuse bit ライトが完了しました。\n")));
+    EXPECT_EQ(ChipValue(board.chipFolder, QStringLiteral("fuse")), QStringLiteral("0xE4"));
+    EXPECT_EQ(ChipValue(board.chipFolder, QStringLiteral("fusehigh")), QStringLiteral("0xF3"));
+    EXPECT_EQ(ChipValue(board.chipFolder, QStringLiteral("lock")), QStringLiteral("0xFE"));
+
+    const Run read =
+        run(QStringList{QStringLiteral("fuses"), QStringLiteral("read"), QStringLiteral("--json")} +
+            target);
+    EXPECT_EQ(read.code, 0) << read.err.toStdString();
+    const QJsonObject fuses = read.json()[QStringLiteral("fuses")].toObject();
+    EXPECT_EQ(fuses[QStringLiteral("CKSEL")].toString(), QStringLiteral("0100"));
+    EXPECT_EQ(fuses[QStringLiteral("EESAVE")].toString(), QStringLiteral("Enable"));
+    EXPECT_EQ(fuses[QStringLiteral("BODLEVEL")].toString(), QStringLiteral("2.7V"));
+    EXPECT_EQ(fuses[QStringLiteral("Lock bit")].toString(), QStringLiteral("書込み禁止"));
+
+    const Run calibration = run(QStringList{QStringLiteral("calibration")} + target);
+    EXPECT_EQ(calibration.code, 0) << calibration.err.toStdString();
+    EXPECT_TRUE(calibration.out.startsWith(QStringLiteral("programmer: ")));
+    EXPECT_TRUE(
+        calibration.out.contains(QStringLiteral("calibration: ") +
+                                 ChipValue(board.chipFolder, QStringLiteral("calibration"))));
+}
+
+TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {
+    const QString received = file(QStringLiteral("received.hex"));
+    const Board& board = startBoard({QStringLiteral("--firmware-out"), received});
+    const QString firmware = Example(QStringLiteral("at90s8515_wave.hex"));
+    const Run update = run({QStringLiteral("firmware-update"), kPort, board.pty,
+                            QStringLiteral("--hex"), firmware, QStringLiteral("--json")});
+    EXPECT_EQ(update.code, 0) << update.err.toStdString();
+    const QJsonObject report = update.json();
+    EXPECT_TRUE(report[QStringLiteral("verdict")].toString().startsWith(
+        QStringLiteral("アップデート完了。  ")));
+    EXPECT_EQ(report[QStringLiteral("firmwareId")].toString(), QStringLiteral("ZT-KOR415  V6.3"));
+    // boardsim writes what it received once it has handled the end packet.
+    const QDeadlineTimer deadline(10000);
+    while (Bytes(received, 16384).isEmpty() && !deadline.hasExpired()) QThread::msleep(50);
+    EXPECT_EQ(Bytes(received, 16384), Bytes(firmware, 16384));
+}
+
+TEST_F(Commands, DevicesListsTheCatalogue) {
+    const Run text = run({QStringLiteral("devices")});
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.out.count(u'\n'), 13);
+    EXPECT_TRUE(text.out.contains(QStringLiteral(" 7  1024 words  128 bytes  1E:91:01")));
+    const Run json = run({QStringLiteral("devices"), QStringLiteral("--json")});
+    const QJsonArray devices = json.json()[QStringLiteral("devices")].toArray();
+    ASSERT_EQ(devices.size(), 13);
+    EXPECT_EQ(devices[6][QStringLiteral("name")].toString(),
+              QStringLiteral("AT90S1200A(内部RCｸﾛｯｸ1MHz)"));
+    EXPECT_EQ(devices[2][QStringLiteral("fuseFields")].toArray().size(), 8);
+}
+
+}  // namespace

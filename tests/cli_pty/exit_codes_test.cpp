@@ -1,0 +1,121 @@
+// The exit code table, one row per way a run ends, and the refused file that never reaches the
+// board.
+#include <QFile>
+
+#include "cli_process.h"
+
+namespace {
+
+struct Ending {
+    const char* name;
+    QStringList board;      // boardsim's switches; empty: no board
+    QStringList arguments;  // "PORT" stands for the board's terminal
+    int code;
+    const char* says;  // part of stderr
+};
+
+class ExitCodes : public CliProcess, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ExitCodes, EachEndingHasItsCodeAndSaysWhy) {
+    const Ending& e = GetParam();
+    QString port = file(QStringLiteral("ttyUSB9"));  // no such device
+    if (!e.board.isEmpty()) port = startBoard(e.board).pty;
+    QStringList arguments = e.arguments;
+    arguments.replaceInStrings(QStringLiteral("PORT"), port);
+    arguments.replaceInStrings(QStringLiteral("FOLDER"), file(QString()));
+    const Run result = run(arguments);
+    EXPECT_EQ(result.code, e.code) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QString::fromUtf8(e.says))) << result.err.toStdString();
+}
+
+const QStringList kChip{QStringLiteral("--device"), QStringLiteral("AT90S2313")};
+
+QStringList Detect(const char* device = "AT90S2313") {
+    return {QStringLiteral("detect"), QStringLiteral("--port"), QStringLiteral("PORT"),
+            QStringLiteral("--device"), QString::fromUtf8(device)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitCodes,
+    ::testing::Values(
+        Ending{"UnknownCommand", {}, {QStringLiteral("burn")}, 2, "unknown command 'burn'"},
+        Ending{"UnknownDevice", kChip, Detect("AT90S9999"), 2,
+               "--device AT90S9999: no such device"},
+        Ending{"PortThatIsNoSerialDevice",
+               {},
+               {QStringLiteral("erase"), QStringLiteral("--port"), QStringLiteral("FOLDER"),
+                QStringLiteral("--device"), QStringLiteral("0")},
+               2,
+               "is not a serial device"},
+        Ending{"ConflictingOptions", kChip,
+               Detect() + QStringList{QStringLiteral("--device"), QStringLiteral("7")}, 2,
+               "--device is given more than once"},
+        Ending{"SilentBoard",
+               {QStringLiteral("--silent")},
+               Detect(),
+               3,
+               "ライターを検出できませんでした。使用可能な通信ポートを設定してください。"},
+        Ending{"PortThatDoesNotExist", {}, Detect(), 3, "No such file or directory"},
+        Ending{"OldFirmware",
+               kChip + QStringList{QStringLiteral("--version"), QStringLiteral("6.20")}, Detect(),
+               1, "このソフトは使用できません。"},
+        Ending{"WrongChip",
+               {QStringLiteral("--device"), QStringLiteral("AT90S8515")},
+               Detect(),
+               4,
+               "デバイス選択と、ソケット上のデバイスが一致しません。"},
+        Ending{"ProtectedChip", kChip + QStringList{QStringLiteral("--locked")}, Detect(), 4,
+               "デバイスがソケットに正しくセットされていないか、プロテクトされています。"},
+        Ending{"EmptySocket",
+               {QStringLiteral("--device"), QStringLiteral("empty")},
+               Detect(),
+               4,
+               "デバイスがソケットに正しくセットされていません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExitCodes, ARefusedCommandLineStillGivesJsonWhenAskedFor) {
+    const Run refused = run({QStringLiteral("program"), QStringLiteral("--json"),
+                             QStringLiteral("--device"), QStringLiteral("0")});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.json()[QStringLiteral("exitCode")].toInt(), 2);
+    EXPECT_EQ(refused.json()[QStringLiteral("error")].toString(),
+              QStringLiteral("program: --port is needed"));
+}
+
+using RefusedFile = CliProcess;
+
+TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
+    const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
+    const QString bad = file(QStringLiteral("bad.hex"));
+    QFile hex(bad);
+    ASSERT_TRUE(hex.open(QIODevice::WriteOnly));
+    hex.write(":020000000C945E\r\n:0200020034XX00\r\n");
+    hex.close();
+
+    const Run text = run({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
+                          QStringLiteral("--device"), QStringLiteral("AT90S2313"),
+                          QStringLiteral("--hex"), bad});
+    EXPECT_EQ(text.code, 2);
+    EXPECT_TRUE(text.err.contains(QStringLiteral("HEX ファイルのオープンエラー\n") + bad +
+                                  QStringLiteral("\n2 行目 : ")))
+        << text.err.toStdString();
+
+    const Run json = run({QStringLiteral("verify"), QStringLiteral("--port"), board.pty,
+                          QStringLiteral("--device"), QStringLiteral("AT90S2313"),
+                          QStringLiteral("--eep"), bad, QStringLiteral("--json")});
+    EXPECT_EQ(json.code, 2);
+    EXPECT_EQ(json.json()[QStringLiteral("exitCode")].toInt(), 2);
+    EXPECT_TRUE(json.json()[QStringLiteral("error")].toString().startsWith(
+        QStringLiteral("EEP  ファイルのオープンエラー\n")));
+    // Data beyond the chip would never reach it.
+    const Run tooBig =
+        run({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
+             QStringLiteral("--device"), QStringLiteral("AT90S2313"), QStringLiteral("--hex"),
+             Example(QStringLiteral("at90s8515_wave.hex"))});
+    EXPECT_EQ(tooBig.code, 2);
+    EXPECT_TRUE(tooBig.err.contains(QStringLiteral("のデータがデバイスの容量を超えています。")))
+        << tooBig.err.toStdString();
+    EXPECT_TRUE(TranscriptLetters(board).isEmpty());
+}
+
+}  // namespace
