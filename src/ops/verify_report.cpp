@@ -28,8 +28,8 @@ void OpenVerifyReport() {
 }
 
 void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip) {
-    WriteLine(kFlashDifferenceStart + image::HexWordText(word) + QStringLiteral("  Original = ") +
-              image::HexWordText(original) + QStringLiteral("   NG = ") + image::HexWordText(chip));
+    WriteLine(kFlashDifferenceStart + image::HexWordText(word) + kOriginalLabel +
+              image::HexWordText(original) + kChipLabel + image::HexWordText(chip));
 }
 
 void WriteEepromHeader() {
@@ -39,9 +39,8 @@ void WriteEepromHeader() {
 }
 
 void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uint8_t chip) {
-    WriteLine(kEepromDifferenceStart + image::HexWordText(address) +
-              QStringLiteral("  Original = ") + image::HexByteText(original) +
-              QStringLiteral("   NG = ") + image::HexByteText(chip));
+    WriteLine(kEepromDifferenceStart + image::HexWordText(address) + kOriginalLabel +
+              image::HexByteText(original) + kChipLabel + image::HexByteText(chip));
 }
 
 void CloseVerifyReport() {

@@ -11,6 +11,9 @@ inline const QString kVerifyReportFile = QStringLiteral("avrvfy.txt");
 // How a difference line starts; the four address digits follow.
 inline const QString kFlashDifferenceStart = QStringLiteral("PROGRAM Addr(word) = ");
 inline const QString kEepromDifferenceStart = QStringLiteral("EEPROM  Addr(byte) = ");
+// What follows the address of a difference line: the file's value, then the chip's.
+inline const QString kOriginalLabel = QStringLiteral("  Original = ");
+inline const QString kChipLabel = QStringLiteral("   NG = ");
 
 QString VerifyReportPath();
 

@@ -12,7 +12,17 @@ namespace {
 
 constexpr int kAddressDigits = 4;
 
-// The memory and address a difference line names; false for any other line.
+// The hex number that follows `label` in `line` up to `end` (or the line's end).
+image::HexValue FieldAfter(const QString& line, const QString& label, const QString& end = {}) {
+    const qsizetype from = line.indexOf(label);
+    if (from < 0) return {0, false};
+    const qsizetype start = from + label.size();
+    const qsizetype to = end.isEmpty() ? line.size() : line.indexOf(end, start);
+    if (to < 0) return {0, false};
+    return image::ParseHexField(line.mid(start, to - start));
+}
+
+// The memory, address and values a difference line names; false for any other line.
 bool DifferenceOf(const QString& line, views::VerifyRow& row) {
     for (const auto& [start, memory] :
          {std::pair{&kFlashDifferenceStart, views::Memory::Program},
@@ -20,9 +30,13 @@ bool DifferenceOf(const QString& line, views::VerifyRow& row) {
         if (!line.startsWith(*start)) continue;
         const image::HexValue address =
             image::ParseHexField(line.mid(start->size(), kAddressDigits));
-        if (!address.valid) return false;
+        const image::HexValue original = FieldAfter(line, kOriginalLabel, kChipLabel);
+        const image::HexValue chip = FieldAfter(line, kChipLabel);
+        if (!address.valid || !original.valid || !chip.valid) return false;
         row.memory = memory;
         row.address = address.value;
+        row.original = original.value;
+        row.chip = chip.value;
         return true;
     }
     return false;

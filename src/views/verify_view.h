@@ -8,11 +8,14 @@
 
 namespace views {
 
-// One difference in the verify report: the line that shows it and the location it names.
+// One difference in the verify report: the line that shows it, the location it names and the two
+// values found there.
 struct VerifyRow {
     int line = 0;  // from 0
     Memory memory = Memory::Program;
     std::int32_t address = 0;  // a word address in the program memory, a byte address in the EEPROM
+    int original = 0;          // the file's value there
+    int chip = 0;              // the chip's value there
 
     friend bool operator==(const VerifyRow&, const VerifyRow&) = default;
 };

@@ -24,9 +24,10 @@ const QString kReport = QStringLiteral(
     "EEPROM  Addr(byte) = 007F  Original = 12   NG = FF\r\n");
 
 TEST(VerifyRows, OneRowPerDifferenceLineWithItsMemoryAndAddress) {
-    EXPECT_EQ(ops::VerifyRows(kReport), (std::vector<VerifyRow>{{2, Memory::Program, 0x1A},
-                                                                {3, Memory::Program, 0x3FF},
-                                                                {7, Memory::Eeprom, 0x7F}}));
+    EXPECT_EQ(ops::VerifyRows(kReport),
+              (std::vector<VerifyRow>{{2, Memory::Program, 0x1A, 0x940C, 0xFFFF},
+                                      {3, Memory::Program, 0x3FF, 0x0000, 0xFFFF},
+                                      {7, Memory::Eeprom, 0x7F, 0x12, 0xFF}}));
 }
 
 TEST(VerifyRows, TheHeadersAloneGiveNoRowsAndASummaryOfNothing) {
@@ -56,15 +57,19 @@ protected:
 };
 
 TEST_F(VerifyPick, AVerifyWithDifferencesGivesTheRowsOfItsReportAndTheSummary) {
+    const int word1A = chip().flash[0x1A];
+    const int word200 = chip().flash[0x200];
+    const int byte3 = chip().eeprom[3];
     chip().flash[0x1A] ^= 0x0100;
     chip().flash[0x200] ^= 0x0001;
     chip().eeprom[3] ^= 0x01;
     ui::Cmd_btn_verify_Click();
     ASSERT_EQ(views.verify.reports.size(), 1u);
     EXPECT_EQ(views.verify.rows, ops::VerifyRows(views.verify.reports.back()));
-    EXPECT_EQ(views.verify.rows, (std::vector<VerifyRow>{{2, Memory::Program, 0x1A},
-                                                         {3, Memory::Program, 0x200},
-                                                         {7, Memory::Eeprom, 3}}));
+    EXPECT_EQ(views.verify.rows,
+              (std::vector<VerifyRow>{{2, Memory::Program, 0x1A, word1A, word1A ^ 0x0100},
+                                      {3, Memory::Program, 0x200, word200, word200 ^ 0x0001},
+                                      {7, Memory::Eeprom, 3, byte3, byte3 ^ 0x01}}));
     EXPECT_EQ(views.verify.summary, QStringLiteral("相違 FLASH : 2 word / EEPROM : 1 byte"));
     EXPECT_EQ(reportLines().size(), 8) << "the report file keeps its layout";
 }
