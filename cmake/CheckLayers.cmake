@@ -22,12 +22,10 @@ foreach(level IN LISTS levels)
     math(EXPR rank "${rank} + 1")
 endforeach()
 
-# Upward includes allowed for now, as "<file> <header>": the program-wide state still holds the
-# link session's port and the update dialog's state. Each goes when its owner keeps that state
-# itself.
+# Upward includes allowed for now, as "<file> <header>": the transitional accessor of the whole
+# core. It goes when every procedure is handed its core.
 set(allowed
-    "common/state.h link/serial_port.h"
-    "common/state.h update/update_dialog_state.h")
+    "common/state.h actions/core.h")
 
 # Files that may build widgets: the windows.
 set(widget_files "^ui/")

@@ -33,15 +33,15 @@ int main(int argc, char* argv[]) {
     WindowRegistry windows;
     RegisterWindows(windows);
     QtViews views(windows);
-    SharedState& state = app::state();
-    state.clock = &clock;
-    state.views = views.bundle();
-    state.makePort = [] { return std::make_unique<QtSerialPort>(); };
-    state.Com = state.makePort();
+    ui::Core& state = app::state();
+    state.services.clock = &clock;
+    state.services.views = views.bundle();
+    state.session.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    state.session.Com = state.session.makePort();
 
     app::Main();
     const int result = QApplication::exec();
-    state.Com.reset();
+    state.session.Com.reset();
     state.MSComm100.reset();
     return result;
 }

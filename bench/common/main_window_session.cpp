@@ -36,13 +36,13 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
     }
     app::resetState();
     RegisterWindows(windows_);
-    SharedState& s = app::state();
-    s.views = views_.bundle();
-    s.clock = setup.clock;
-    s.ProgramFolder = dir_.path() + u'/';
-    s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    s.makePort = setup.makePort;
-    s.Com = s.makePort();
+    ui::Core& s = app::state();
+    s.services.views = views_.bundle();
+    s.services.clock = setup.clock;
+    s.services.ProgramFolder = dir_.path() + u'/';
+    s.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    s.session.makePort = setup.makePort;
+    s.session.Com = s.session.makePort();
     // A port already chosen and the device index already seen: no first-run dialogs.
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
     app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
@@ -50,8 +50,8 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
     app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), setup.pty);
 
     app::Main();
-    s.CodeFileName = setup.codeFile;
-    s.DataFileName = setup.dataFile;
+    s.images.CodeFileName = setup.codeFile;
+    s.images.DataFileName = setup.dataFile;
     if (!image::ReadCodeHex() || !image::ReadDataHex()) {
         std::fprintf(stderr, "the example files could not be read: %s, %s\n",
                      qPrintable(setup.codeFile), qPrintable(setup.dataFile));

@@ -29,7 +29,7 @@ constexpr int kWarmUp = 50;
 bool Exchange(std::uint8_t value) {
     link::SendCommand('c');
     link::SendByte(value);
-    return link::WaitForReply(1, 5) && app::state().ReplyBuffer.at(0) == link::kAcknowledge;
+    return link::WaitForReply(1, 5) && app::state().session.ReplyBuffer.at(0) == link::kAcknowledge;
 }
 
 struct Result {
@@ -60,13 +60,13 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
         return result;
     }
     app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
-    SharedState& s = app::state();
-    s.Com = std::make_unique<QtSerialPort>();
-    s.Com->setPortNumber(1);
-    s.Com->setSettings(QStringLiteral("57600,n,8,1"));
-    if (!s.Com->open()) {
+    ui::Core& s = app::state();
+    s.session.Com = std::make_unique<QtSerialPort>();
+    s.session.Com->setPortNumber(1);
+    s.session.Com->setSettings(QStringLiteral("57600,n,8,1"));
+    if (!s.session.Com->open()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty),
-                     qPrintable(s.Com->errorText()));
+                     qPrintable(s.session.Com->errorText()));
         return result;
     }
     // AVR mode and programming mode, as a program run would have them.
@@ -85,7 +85,7 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
     result.cpuSeconds = bench::CpuSeconds() - cpuBefore;
     if (!result.ok) std::fprintf(stderr, "an exchange failed\n");
     WaitOnSilence(result);
-    s.Com.reset();
+    s.session.Com.reset();
     board.terminate();
     board.waitForFinished(5000);
     return result;
@@ -115,11 +115,11 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir dir;
     RealClock clock;
-    SharedState& s = app::state();
-    s.clock = &clock;
-    s.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");
+    ui::Core& s = app::state();
+    s.services.clock = &clock;
+    s.services.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");
     // The adapter traces whether low latency is in effect: into the temporary folder, not here.
-    s.ProgramFolder = dir.path() + u'/';
+    s.services.ProgramFolder = dir.path() + u'/';
 
     const Result fast = Run(program, {}, count);
     const Result wire = Run(program, {QStringLiteral("--baud"), QString::number(kBaud)}, count);

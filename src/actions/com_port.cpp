@@ -22,7 +22,7 @@ namespace {
 
 const QString kPathSeparator = QStringLiteral("  (");
 
-views::PortDialog& dialog() { return *app::state().views.port; }
+views::PortDialog& dialog() { return *app::state().services.views.port; }
 
 void CloseMainPort() {
     SerialPort* port = link::MainPort();
@@ -136,12 +136,12 @@ bool OpenMainPort(int number) {
 }
 
 void ReportOpenFailure(const QString& portName) {
-    app::state().views.prompts->messageBox(
+    app::state().services.views.prompts->messageBox(
         views::MessageIcon::Critical, views::MessageButtons::Ok,
         QStringLiteral("ポートオープン失敗"),
         portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
             QStringLiteral("ポート番号を再設定してください。"));
-    app::state().ErrorStatus = app::kStatusFailed;
+    app::state().operation.ErrorStatus = app::kStatusFailed;
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void ShowComDialog() {
 }
 
 void mmuCominucation_Click() {
-    app::RunExclusive([] {
+    app::RunExclusive(app::state(), [] {
         app::TraceLine(views::Panel::Message, QString());
         ShowComDialog();
     });
@@ -169,8 +169,8 @@ void mmuCominucation_Click() {
 
 void frmCom_Load() {
     views::PortDialog& d = dialog();
-    const views::WindowPlaces& places = *app::state().views.places;
-    app::state().ErrorStatus = app::kStatusFailed;
+    const views::WindowPlaces& places = *app::state().services.views.places;
+    app::state().operation.ErrorStatus = app::kStatusFailed;
 
     // The horizontal reference is the program-memory window, the vertical one the main window.
     const views::TwipsRect program = places.place(views::PlacedWindow::ProgramDump);
@@ -211,13 +211,13 @@ void Command_ok_Click() {
     dialog().hide();
     // The board reports its own failures; the port choice itself has succeeded.
     link::ConnectProgrammer();
-    app::state().ErrorStatus = app::kStatusOk;
+    app::state().operation.ErrorStatus = app::kStatusOk;
     dialog().close();
 }
 
 void Command_cancel_Click() {
     app::TraceLine(views::Panel::Message, QStringLiteral("ライター接続確認が終了していません。"));
-    app::state().ErrorStatus = app::kStatusFailed;
+    app::state().operation.ErrorStatus = app::kStatusFailed;
     dialog().close();
 }
 

@@ -13,7 +13,7 @@ void DUT_COLOR_CHANGE() { devices::ShowSelectedSocket(); }
 void frmIndex_Load() { DUT_COLOR_CHANGE(); }
 
 void ShowDeviceIndex() {
-    views::WindowPlaces& places = *app::state().views.places;
+    views::WindowPlaces& places = *app::state().services.views.places;
     constexpr views::PlacedWindow kIndex = views::PlacedWindow::DeviceIndex;
     if (!places.isOpen(kIndex)) {
         places.open(kIndex);

@@ -101,7 +101,7 @@ QString AskFileName(const DialogSpec& spec) {
     setup.fileName = DialogFileName();
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;
-    const QString chosen = app::state().views.prompts->chooseFile(setup);
+    const QString chosen = app::state().services.views.prompts->chooseFile(setup);
     if (!chosen.isEmpty()) DialogFileName() = chosen;
     return chosen;
 }
@@ -113,11 +113,11 @@ void RememberFolder(const char* key, const QString& path) {
 // Loads CodeFileName into the cleared flash image and shows the dump, however far the file
 // was read; false when the read stopped early (reported by the reader).
 bool LoadCodeFile() {
-    app::state().views.dumps->setCaption(views::Memory::Program,
-                                         kProgramCaption + app::state().CodeFileName);
+    app::state().services.views.dumps->setCaption(
+        views::Memory::Program, kProgramCaption + app::state().images.CodeFileName);
     image::ClearFlashImage();
     const bool complete = image::ReadCodeHex();
-    app::state().CodeLoadPartial = !complete;
+    app::state().images.CodeLoadPartial = !complete;
     image::WriteFlashDump();
     image::ShowFlashDump();
     return complete;
@@ -126,22 +126,23 @@ bool LoadCodeFile() {
 // Loads DataFileName into the cleared EEPROM image when the file is there; an absent file leaves
 // the image blank. The dump is refreshed by the caller.
 bool LoadDataFile() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     image::ClearEepromImage();
-    s.DataLoadPartial = false;
-    if (!image::FileExists(s.DataFileName)) {
-        s.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
+    s.images.DataLoadPartial = false;
+    if (!image::FileExists(s.images.DataFileName)) {
+        s.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
         return true;
     }
-    s.views.dumps->setCaption(views::Memory::Eeprom, kEepromCaption + s.DataFileName);
-    s.DataLoadPartial = !image::ReadDataHex();
-    return !s.DataLoadPartial;
+    s.services.views.dumps->setCaption(views::Memory::Eeprom,
+                                       kEepromCaption + s.images.DataFileName);
+    s.images.DataLoadPartial = !image::ReadDataHex();
+    return !s.images.DataLoadPartial;
 }
 
 // Asks before replacing an existing file; true to go on.
 bool MayOverwrite(const QString& path) {
     if (!image::FileExists(path)) return true;
-    return app::state().views.prompts->messageBox(
+    return app::state().services.views.prompts->messageBox(
                views::MessageIcon::Information, views::MessageButtons::OkCancel, image::kSaveTitle,
                kOverwrite) != views::MessageAnswer::Cancel;
 }
@@ -168,36 +169,37 @@ bool IsCodeFileName(const QString& name) {
 }
 
 void mnuFileOpen_Click() {
-    SharedState& s = app::state();
-    if (!s.ReloadRequested) {
+    ui::Core& s = app::state();
+    if (!s.images.ReloadRequested) {
         const QString chosen = AskFileName(kOpenDialog);
         if (!chosen.isEmpty()) {
-            s.CodeFileName = chosen;
-            s.DataFileName = DataFileNameFor(chosen);
+            s.images.CodeFileName = chosen;
+            s.images.DataFileName = DataFileNameFor(chosen);
             // Neither new file is in the images until its read completes.
-            s.CodeLoadPartial = true;
-            s.DataLoadPartial = true;
+            s.images.CodeLoadPartial = true;
+            s.images.DataLoadPartial = true;
         }
     }
-    if (!s.CodeFileName.isEmpty() && !image::FileExists(s.CodeFileName)) {
-        s.CodeFileName.clear();
-        s.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
+    if (!s.images.CodeFileName.isEmpty() && !image::FileExists(s.images.CodeFileName)) {
+        s.images.CodeFileName.clear();
+        s.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
         image::ClearFlashImage();
         image::WriteFlashDump();
         image::ShowFlashDump();
         app::ShowMessage(app::MessageLayout::Result, kCannotOpen);
         return;
     }
-    if (!IsCodeFileName(s.CodeFileName)) {
-        const QString shown = s.CodeFileName.isEmpty() ? QStringLiteral("?") : s.CodeFileName;
+    if (!IsCodeFileName(s.images.CodeFileName)) {
+        const QString shown =
+            s.images.CodeFileName.isEmpty() ? QStringLiteral("?") : s.images.CodeFileName;
         app::ShowMessage(app::MessageLayout::Result,
                          kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
-        s.CodeFileName.clear();
+        s.images.CodeFileName.clear();
         return;
     }
     // A read that stopped early has reported where; the command does not claim success.
     if (!LoadCodeFile()) return;
-    RememberFolder("OPEN_DIR", s.CodeFileName);
+    RememberFolder("OPEN_DIR", s.images.CodeFileName);
     const bool dataComplete = LoadDataFile();
     image::WriteEepromDump();
     image::ShowEepromDump();
@@ -205,48 +207,48 @@ void mnuFileOpen_Click() {
 }
 
 void mnuFileOpenCode_Click() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     const QString chosen = AskFileName(kOpenCodeDialog);
-    if (!chosen.isEmpty()) s.CodeFileName = chosen;
-    if (!image::FileExists(s.CodeFileName)) return;
-    if (IsCodeFileName(s.CodeFileName)) {
-        if (LoadCodeFile()) RememberFolder("OPEN_DIR", s.CodeFileName);
+    if (!chosen.isEmpty()) s.images.CodeFileName = chosen;
+    if (!image::FileExists(s.images.CodeFileName)) return;
+    if (IsCodeFileName(s.images.CodeFileName)) {
+        if (LoadCodeFile()) RememberFolder("OPEN_DIR", s.images.CodeFileName);
         return;
     }
-    s.CodeFileName.clear();
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, app::MainCaption(),
-                                           kCannotOpen);
+    s.images.CodeFileName.clear();
+    app::state().services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                    views::MessageButtons::Ok, app::MainCaption(),
+                                                    kCannotOpen);
 }
 
 void mnuFileOpenData_Click() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     const QString chosen = AskFileName(kOpenDataDialog);
-    if (!chosen.isEmpty()) s.DataFileName = DataFileNameFor(chosen);
+    if (!chosen.isEmpty()) s.images.DataFileName = DataFileNameFor(chosen);
     LoadDataFile();
     image::WriteEepromDump();
     image::ShowEepromDump();
 }
 
 void mnuFileSave_Click() {
-    SharedState& s = app::state();
-    if (s.CodeFileName.isEmpty()) {
+    ui::Core& s = app::state();
+    if (s.images.CodeFileName.isEmpty()) {
         app::ShowMessage(app::MessageLayout::Result, kNotOpenResult);
         app::TraceLine(views::Panel::Message, kNotOpenStatus);
         return;
     }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
     // names the target instead, and is asked before an existing file is replaced.
-    if (s.CodeLoadPartial || s.DataLoadPartial) {
+    if (s.images.CodeLoadPartial || s.images.DataLoadPartial) {
         // The user asked to overwrite: say why a dialog comes up instead.
-        app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                               views::MessageButtons::Ok, image::kSaveTitle,
-                                               kPartlyRead);
+        app::state().services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                        views::MessageButtons::Ok,
+                                                        image::kSaveTitle, kPartlyRead);
         mnuFileSaveAs_Click();
         return;
     }
-    s.CodeSaveFileName = s.CodeFileName;
-    s.DataSaveFileName = s.DataFileName;
+    s.images.CodeSaveFileName = s.images.CodeFileName;
+    s.images.DataSaveFileName = s.images.DataFileName;
     const bool codeSaved = image::WriteCodeHex();
     const bool dataSaved = image::WriteDataHex();
     // A failed save has shown its own message; the status must not say the files were saved.
@@ -254,35 +256,39 @@ void mnuFileSave_Click() {
 }
 
 void mnuFileSaveAs_Click() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     const QString chosen = AskFileName(kSaveAsDialog);
     if (chosen.isEmpty()) return;
-    s.CodeSaveFileName = chosen;
-    s.DataSaveFileName = DataFileNameFor(chosen);
-    if (!MayOverwrite(s.CodeSaveFileName)) return;
+    s.images.CodeSaveFileName = chosen;
+    s.images.DataSaveFileName = DataFileNameFor(chosen);
+    if (!MayOverwrite(s.images.CodeSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(), s.CodeSaveFileName, s.CodeFileName, s.CodeLoadPartial);
-    NoteSaved(image::WriteDataHex(), s.DataSaveFileName, s.DataFileName, s.DataLoadPartial);
+    NoteSaved(image::WriteCodeHex(), s.images.CodeSaveFileName, s.images.CodeFileName,
+              s.images.CodeLoadPartial);
+    NoteSaved(image::WriteDataHex(), s.images.DataSaveFileName, s.images.DataFileName,
+              s.images.DataLoadPartial);
 }
 
 void mnuFileSaveAsCode_Click() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     const QString chosen = AskFileName(kSaveAsCodeDialog);
     if (chosen.isEmpty()) return;
-    s.CodeSaveFileName = chosen;
-    if (!MayOverwrite(s.CodeSaveFileName)) return;
+    s.images.CodeSaveFileName = chosen;
+    if (!MayOverwrite(s.images.CodeSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(), s.CodeSaveFileName, s.CodeFileName, s.CodeLoadPartial);
+    NoteSaved(image::WriteCodeHex(), s.images.CodeSaveFileName, s.images.CodeFileName,
+              s.images.CodeLoadPartial);
 }
 
 void mnuFileSaveAsData_Click() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     const QString chosen = AskFileName(kSaveAsDataDialog);
     if (chosen.isEmpty()) return;
-    s.DataSaveFileName = DataFileNameFor(chosen);
-    if (!MayOverwrite(s.DataSaveFileName)) return;
+    s.images.DataSaveFileName = DataFileNameFor(chosen);
+    if (!MayOverwrite(s.images.DataSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteDataHex(), s.DataSaveFileName, s.DataFileName, s.DataLoadPartial);
+    NoteSaved(image::WriteDataHex(), s.images.DataSaveFileName, s.images.DataFileName,
+              s.images.DataLoadPartial);
 }
 
 }  // namespace ui

@@ -21,12 +21,12 @@ const QString kComment = QStringLiteral(
 
 using views::AboutLabel;
 
-views::AboutBox& about() { return *app::state().views.about; }
+views::AboutBox& about() { return *app::state().services.views.about; }
 
 // The manual lies in the program folder; an installed copy, whose program folder is the per-user
 // data folder, finds it beside the executable or among the installed documents.
 QString FindManual() {
-    QStringList folders{app::state().ProgramFolder};
+    QStringList folders{app::state().services.ProgramFolder};
     if (QCoreApplication::instance()) {
         const QString executable = QCoreApplication::applicationDirPath();
         folders << executable << executable + QStringLiteral("/../share/doc/mireth");
@@ -60,7 +60,7 @@ void ShowSupportLine() {
 void mnuHelpSub_Click() {
     // A missing manual is not reported: the command then simply does nothing.
     const QString manual = FindManual();
-    if (!manual.isEmpty()) app::state().views.prompts->openExternal(manual);
+    if (!manual.isEmpty()) app::state().services.views.prompts->openExternal(manual);
 }
 
 void mnuHelpAbout_Click() {
@@ -73,7 +73,7 @@ void mnuHelpAbout_Click() {
 
 void Command1_Click() {
     const QString address = link::SupportUrl();
-    if (link::IsWebAddress(address)) app::state().views.prompts->openExternal(address);
+    if (link::IsWebAddress(address)) app::state().services.views.prompts->openExternal(address);
 }
 
 void cmdOK_Click() { about().close(); }

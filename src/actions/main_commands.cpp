@@ -24,23 +24,24 @@ namespace ui {
 
 namespace {
 
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 
 // Program and Read are timed from the monotonic clock, so a run across midnight still gives
 // its true length.
 void StartTiming() {
     app::TraceLine(views::Panel::Elapsed, QString());
-    st().OperationStartTime = st().clock->now();
+    st().operation.OperationStartTime = st().services.clock->now();
 }
 
 void ShowElapsedTime() {
-    const double elapsed = std::floor(st().clock->now() - st().OperationStartTime);
+    const double elapsed =
+        std::floor(st().services.clock->now() - st().operation.OperationStartTime);
     app::TraceLine(views::Panel::Elapsed,
                    QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
 }
 
 void Program() {
-    SharedState& s = st();
+    ui::Core& s = st();
     app::TraceStartMarker();
     StartTiming();
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
@@ -48,10 +49,10 @@ void Program() {
     if (!link::ConnectProgrammer()) return;
     ops::CheckDevice();
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
-    if (!s.SignatureMismatch) {
+    if (!s.selection.SignatureMismatch) {
         // ProgramDevice runs after a failed erase too: its own device check and verify report.
         ops::EraseDevice();
-        s.VerifyOnly = false;
+        s.operation.VerifyOnly = false;
         ops::ProgramDevice();
     }
     ShowElapsedTime();
@@ -62,20 +63,20 @@ void Verify() {
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (!ops::ImagesFitDevice(ops::kVerifyStopped)) return;
     if (!link::ConnectProgrammer()) return;
-    st().VerifyOnly = true;
+    st().operation.VerifyOnly = true;
     ops::VerifyDevice();
     app::TraceLine(views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
 }
 
 void Read() {
-    SharedState& s = st();
+    ui::Core& s = st();
     app::TraceStartMarker();
     StartTiming();
     if (!link::ConnectProgrammer()) return;
     ops::ReadDevice();
-    if (s.ErrorStatus == app::kStatusOk) {
+    if (s.operation.ErrorStatus == app::kStatusOk) {
         ops::cmdFuseRead_Click();
-        if (s.ErrorStatus == app::kStatusOk)
+        if (s.operation.ErrorStatus == app::kStatusOk)
             app::TraceLine(
                 views::Panel::Message,
                 QStringLiteral(
@@ -85,22 +86,22 @@ void Read() {
 }
 
 void Erase() {
-    SharedState& s = st();
+    ui::Core& s = st();
     app::TraceStartMarker();
     if (!link::ConnectProgrammer()) return;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
-    devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
-    s.ErrorStatus = app::kStatusOk;
+    devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
+    s.operation.ErrorStatus = app::kStatusOk;
     ops::EraseDevice();
-    if (s.ErrorStatus != app::kStatusOk) return;
+    if (s.operation.ErrorStatus != app::kStatusOk) return;
     devices::ApplyDeviceSelection();
     app::TraceLine(views::Panel::Message, QStringLiteral("チップ イレース完了。"));
 }
 
 void Reload() {
-    st().ReloadRequested = true;
+    st().images.ReloadRequested = true;
     mnuFileOpen_Click();
-    st().ReloadRequested = false;
+    st().images.ReloadRequested = false;
 }
 
 void ClearBuffers() {
@@ -111,27 +112,27 @@ void ClearBuffers() {
 
 }  // namespace
 
-void Cmd_btn_program_Click() { app::RunExclusive(Program); }
-void Cmd_btn_verify_Click() { app::RunExclusive(Verify); }
-void Cmd_btn_read_Click() { app::RunExclusive(Read); }
-void Cmd_btn_erase_Click() { app::RunExclusive(Erase); }
-void Cmd_btn_open_Click() { app::RunExclusive(mnuFileOpen_Click); }
-void Cmd_btn_save_Click() { app::RunExclusive(mnuFileSaveAs_Click); }
-void Cmd_btn_reload_Click() { app::RunExclusive(Reload); }
+void Cmd_btn_program_Click() { app::RunExclusive(app::state(), Program); }
+void Cmd_btn_verify_Click() { app::RunExclusive(app::state(), Verify); }
+void Cmd_btn_read_Click() { app::RunExclusive(app::state(), Read); }
+void Cmd_btn_erase_Click() { app::RunExclusive(app::state(), Erase); }
+void Cmd_btn_open_Click() { app::RunExclusive(app::state(), mnuFileOpen_Click); }
+void Cmd_btn_save_Click() { app::RunExclusive(app::state(), mnuFileSaveAs_Click); }
+void Cmd_btn_reload_Click() { app::RunExclusive(app::state(), Reload); }
 // The same as the Option menu's COMポート選択.
 void Cmd_btn_comselect_Click() { mmuCominucation_Click(); }
-void mnuPC_buffer_clear_Click() { app::RunExclusive(ClearBuffers); }
-void mnuReLoad_Click() { app::RunExclusive(Reload); }
+void mnuPC_buffer_clear_Click() { app::RunExclusive(app::state(), ClearBuffers); }
+void mnuReLoad_Click() { app::RunExclusive(app::state(), Reload); }
 
 void sbStatusBar_PanelClick(views::Panel panel) {
-    if (!st().views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
-    app::RunExclusive(ShowComDialog);
+    if (!st().services.views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
+    app::RunExclusive(app::state(), ShowComDialog);
 }
 
 bool DeferCloseWhileBusy() {
-    SharedState& s = st();
-    if (!s.OperationRunning) return false;
-    s.ShutdownRequested = true;
+    ui::Core& s = st();
+    if (!s.operation.OperationRunning) return false;
+    s.operation.ShutdownRequested = true;
     return true;
 }
 

@@ -16,11 +16,11 @@
 namespace app {
 
 void Main() {
-    SharedState& s = state();
-    views::WindowPlaces& places = *s.views.places;
+    ui::Core& s = state();
+    views::WindowPlaces& places = *s.services.views.places;
 
     // A test may have pointed the program folder at a folder of its own.
-    if (s.ProgramFolder.isEmpty()) s.ProgramFolder = GetProgramFolder();
+    if (s.services.ProgramFolder.isEmpty()) s.services.ProgramFolder = GetProgramFolder();
     DeleteTraceLog();
 
     ui::SetAboutInfo();
@@ -34,8 +34,8 @@ void Main() {
 
     image::ClearFlashImage();
     image::ClearEepromImage();
-    s.FlashWords = 0;
-    s.EepromBytes = 0;
+    s.images.FlashWords = 0;
+    s.images.EepromBytes = 0;
 
     devices::FillDeviceList();
     devices::SelectSavedDevice();

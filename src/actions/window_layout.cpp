@@ -43,7 +43,7 @@ constexpr TwipsRect kEepromFixedPlace{50, 4100, 6900, 2000};
 const QString kTemporaryFiles[] = {image::kFlashDumpFile, image::kEepromDumpFile,
                                    ops::kVerifyReportFile};
 
-views::WindowPlaces& places() { return *app::state().views.places; }
+views::WindowPlaces& places() { return *app::state().services.views.places; }
 QString name(const char* text) { return QString::fromLatin1(text); }
 
 // Stored values are single-precision numbers; one that is absent or not a number gives the default.
@@ -98,11 +98,12 @@ bool MainWindowMinimized() {
 }
 
 void DeleteTemporaryFiles() {
-    for (const QString& file : kTemporaryFiles) QFile::remove(app::state().ProgramFolder + file);
+    for (const QString& file : kTemporaryFiles)
+        QFile::remove(app::state().services.ProgramFolder + file);
 }
 
 void ClosePort() {
-    SerialPort* port = app::state().Com.get();
+    SerialPort* port = app::state().session.Com.get();
     if (port && port->isOpen()) port->close();
 }
 

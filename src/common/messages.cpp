@@ -7,7 +7,7 @@
 namespace app {
 
 namespace {
-views::MessageDialog& dialog() { return *state().views.message; }
+views::MessageDialog& dialog() { return *state().services.views.message; }
 }  // namespace
 
 void ShowMessage(MessageLayout layout, const QString& text) {
@@ -31,11 +31,11 @@ void ShowCommError() {
 }
 
 void Pause(double seconds) {
-    Clock& clock = *state().clock;
+    Clock& clock = *state().services.clock;
     clock.waitUntil(clock.now() + seconds);
 }
 
-void YieldOnce() { state().clock->yieldOnce(); }
+void YieldOnce() { state().services.clock->yieldOnce(); }
 
 void frmMsg_Button_Click() { CloseMessage(); }
 

@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 std::unique_ptr<QSettings> open() {
-    const QString file = state().SettingsFile;
+    const QString file = state().services.SettingsFile;
     if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QStringLiteral("MirethV6"), QStringLiteral("MirethV6"));

@@ -1,27 +1,18 @@
 #include "common/state.h"
 
+#include <memory>
+
 namespace app {
 
 namespace {
-std::unique_ptr<SharedState>& instance() {
-    static std::unique_ptr<SharedState> s = std::make_unique<SharedState>();
+std::unique_ptr<ui::Core>& instance() {
+    static std::unique_ptr<ui::Core> s = std::make_unique<ui::Core>();
     return s;
 }
 }  // namespace
 
-SharedState& state() { return *instance(); }
+ui::Core& state() { return *instance(); }
 
-void resetState() { instance() = std::make_unique<SharedState>(); }
-
-bool RunExclusive(const std::function<void()>& work) {
-    SharedState& s = state();
-    if (s.OperationRunning) return false;
-    s.OperationRunning = true;
-    struct Release {
-        ~Release() { state().OperationRunning = false; }
-    } release;
-    work();
-    return true;
-}
+void resetState() { instance() = std::make_unique<ui::Core>(); }
 
 }  // namespace app

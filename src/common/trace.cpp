@@ -9,7 +9,7 @@
 
 namespace app {
 
-QString TraceFilePath() { return state().ProgramFolder + kTraceFileName; }
+QString TraceFilePath() { return state().services.ProgramFolder + kTraceFileName; }
 
 void AppendTrace(const QString& text) {
     const QString stamp =
@@ -23,9 +23,9 @@ void TraceLine(views::Panel panel, const QString& text) {
 }
 
 void ShowInPanel(views::Panel panel, const QString& text) {
-    SharedState& s = state();
-    if (panel == views::Panel::Message) s.MessagePanelEmpty = text.isEmpty();
-    if (s.views.status) s.views.status->setPanel(panel, text);
+    ui::Core& s = state();
+    if (panel == views::Panel::Message) s.report.MessagePanelEmpty = text.isEmpty();
+    if (s.services.views.status) s.services.views.status->setPanel(panel, text);
 }
 
 void TraceStartMarker() { AppendTrace(QStringLiteral("\r\n>>>>> START <<<<<")); }

@@ -16,8 +16,8 @@ namespace devices {
 namespace {
 const QString kDeviceKey = QStringLiteral("device");
 
-views::DevicePanel& panel() { return *app::state().views.device; }
-const DeviceEntry* selected() { return app::state().SelectedDevice.entry; }
+views::DevicePanel& panel() { return *app::state().services.views.device; }
+const DeviceEntry* selected() { return app::state().selection.SelectedDevice; }
 
 // The stored index, or 0 when it is absent, not a number or no entry of the list.
 int StoredDeviceIndex() {
@@ -36,7 +36,7 @@ void FillDeviceList() {
 }
 
 void SelectDevice(int index) {
-    app::state().SelectedDevice.entry = CatalogueEntry(index);
+    app::state().selection.SelectedDevice = CatalogueEntry(index);
     panel().showSelectedDevice(SelectedIndex());
 }
 
@@ -48,25 +48,25 @@ void SelectSavedDevice() {
 void FillFuseLists() {
     const DeviceEntry* entry = selected();
     if (!entry) return;
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     panel().setFuseFieldsVisible(false);
-    s.DeviceCode = entry->code;
-    s.FlashWords = entry->flashWords;
-    s.EepromBytes = entry->eepromBytes;
+    s.selection.DeviceCode = entry->code;
+    s.images.FlashWords = entry->flashWords;
+    s.images.EepromBytes = entry->eepromBytes;
     RefreshFuseLists(entry);
     panel().setFuseFieldsVisible(true);
 }
 
 void ApplyDeviceSelection() {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     FillFuseLists();
     // Only a selected row is stored; without one the stored index stays.
     if (selected())
         app::WriteSetting(app::kSettingsSection, kDeviceKey, QString::number(SelectedIndex()));
-    panel().showMemorySizes(
-        QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") + QString::number(s.FlashWords) + QStringLiteral(" word"),
-        QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(s.EepromBytes) +
-            QStringLiteral(" byte"));
+    panel().showMemorySizes(QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") +
+                                QString::number(s.images.FlashWords) + QStringLiteral(" word"),
+                            QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") +
+                                QString::number(s.images.EepromBytes) + QStringLiteral(" byte"));
     // The dumps follow the new sizes.
     image::WriteFlashDump();
     image::ShowFlashDump();
@@ -76,7 +76,8 @@ void ApplyDeviceSelection() {
 }
 
 void ShowSelectedSocket() {
-    app::state().views.index->showSocket(selected() ? selected()->socket : views::Socket::None);
+    app::state().services.views.index->showSocket(selected() ? selected()->socket
+                                                             : views::Socket::None);
 }
 
 void Combo_device_Click() {
@@ -88,7 +89,7 @@ void Combo_device_Click() {
 }
 
 void Combo_device_Activated(int index) {
-    const bool ran = app::RunExclusive([index] {
+    const bool ran = app::RunExclusive(app::state(), [index] {
         SelectDevice(index);
         Combo_device_Click();
     });

@@ -7,7 +7,7 @@
 namespace devices {
 
 namespace {
-const views::DevicePanel& panel() { return *app::state().views.device; }
+const views::DevicePanel& panel() { return *app::state().services.views.device; }
 
 unsigned Mask(const BitField& field) { return (1u << field.width) - 1u; }
 }  // namespace

@@ -12,7 +12,7 @@ namespace devices {
 namespace {
 using views::PanelList;
 
-views::DevicePanel& panel() { return *app::state().views.device; }
+views::DevicePanel& panel() { return *app::state().services.views.device; }
 
 // Items of an applicable list and the index it selects after a device selection. The index of
 // an item is the value of the field's bits as the chip stores them.
@@ -41,7 +41,7 @@ void FillList(PanelList list, bool applicable, const FieldChoice& choice) {
 
 // The fields of the selected row; none without a selection.
 FuseFieldSet SelectedFields() {
-    const DeviceEntry* entry = app::state().SelectedDevice.entry;
+    const DeviceEntry* entry = app::state().selection.SelectedDevice;
     return entry ? entry->fuses : kNoFuses;
 }
 

@@ -12,12 +12,12 @@ const QString kResetPinWarning = QStringLiteral(
     "O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming "
     "mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
 
-views::DevicePanel& panel() { return *app::state().views.device; }
+views::DevicePanel& panel() { return *app::state().services.views.device; }
 }  // namespace
 
 void Combo_RSTDISABL_Click() {
     if (panel().selectedListItem(views::PanelList::Rstdisbl) != 0) return;
-    const DeviceEntry* entry = app::state().SelectedDevice.entry;
+    const DeviceEntry* entry = app::state().selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
     app::ShowMessage(app::MessageLayout::Result, kResetPinWarning);
 }

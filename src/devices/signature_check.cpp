@@ -38,9 +38,9 @@ bool ReadSignature(Signature& signature, std::int16_t& status) {
 }
 
 void Fail(const QString& message, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.FailureMessage = message;
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
+    ui::Core& s = app::state();
+    s.report.FailureMessage = message;
+    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
     status = app::kStatusFailed;
 }
 
@@ -48,7 +48,7 @@ void Fail(const QString& message, std::int16_t& status) {
 bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
 
 void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int16_t& status) {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     if (LooksLocked(signature.size)) {
         SelectPanelListIndex(views::PanelList::Lock, kNoProtectionIndex);
         Fail(QStringLiteral(
@@ -62,11 +62,11 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
         Fail(QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
         return;
     }
-    const DeviceEntry* selected = s.SelectedDevice.entry;
+    const DeviceEntry* selected = s.selection.SelectedDevice;
     const QString selectedName =
         selected ? QString::fromLatin1(selected->signatureName) : QString();
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
-    if (chipWords != s.FlashWords || !sameName)
+    if (chipWords != s.images.FlashWords || !sameName)
         Fail(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
                  QStringLiteral("\r\n") +
                  QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"

@@ -19,7 +19,7 @@ const QString kInputError = QStringLiteral("入力データに誤りがありま
 const QString kFlashRangeError = QStringLiteral("Flash アドレスが範囲を超えています．");
 const QString kEepromRangeError = QStringLiteral("EEPROM アドレスが範囲を超えています．");
 
-views::BufferEditor& editor() { return *app::state().views.buffer; }
+views::BufferEditor& editor() { return *app::state().services.views.buffer; }
 
 // ParseHexField of a field's text, or false after reporting bad input.
 bool ParseField(const QString& text, int& value) {
@@ -49,23 +49,23 @@ bool EepromAddressInRange(int address) {
 void ReadBufferLocation() {
     const QString addressText = editor().addressText();
     if (addressText.isEmpty()) return;
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     int address = 0;
     if (!ParseField(addressText, address)) return;
     if (editor().memory() == Memory::Program) {
         int byteAddress = 0;
         if (!FlashByteAddress(address, byteAddress)) return;
-        if (s.ReadRequested)
-            editor().showData(HexByteText(s.FlashImage[byteAddress]) +
-                              HexByteText(s.FlashImage[byteAddress + 1]));
+        if (s.images.ReadRequested)
+            editor().showData(HexByteText(s.images.FlashImage[byteAddress]) +
+                              HexByteText(s.images.FlashImage[byteAddress + 1]));
     } else {
         if (!EepromAddressInRange(address)) return;
-        if (s.ReadRequested) editor().showData(HexByteText(s.EepromImage[address]));
+        if (s.images.ReadRequested) editor().showData(HexByteText(s.images.EepromImage[address]));
     }
 }
 
 void WriteBufferLocation() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     int address = 0;
     int value = 0;
     if (!ParseField(editor().addressText(), address) || !ParseField(editor().dataText(), value))
@@ -75,25 +75,25 @@ void WriteBufferLocation() {
     if (editor().memory() == Memory::Program) {
         int byteAddress = 0;
         if (!FlashByteAddress(address, byteAddress)) return;
-        s.FlashImage[byteAddress] = high;
-        s.FlashImage[byteAddress + 1] = low;
+        s.images.FlashImage[byteAddress] = high;
+        s.images.FlashImage[byteAddress + 1] = low;
         WriteFlashDump();
         ShowFlashDump();
     } else {
         if (!EepromAddressInRange(address)) return;
-        s.EepromImage[address] = low;  // an EEPROM location holds one byte
+        s.images.EepromImage[address] = low;  // an EEPROM location holds one byte
         WriteEepromDump();
         ShowEepromDump();
     }
 }
 
 void CmdRead_Click() {
-    app::state().ReadRequested = true;
+    app::state().images.ReadRequested = true;
     ReadBufferLocation();
 }
 
 void txtAddress_Change() {
-    app::state().ReadRequested = false;
+    app::state().images.ReadRequested = false;
     ReadBufferLocation();
 }
 

@@ -28,7 +28,7 @@ QString DumpLine(int address, const QString& hexPart, const QString& characters)
     return HexWordText(address) + QStringLiteral(": ") + hexPart + characters + kLineEnd;
 }
 
-QString DumpPath(const QString& name) { return app::state().ProgramFolder + name; }
+QString DumpPath(const QString& name) { return app::state().services.ProgramFolder + name; }
 
 // A dump that cannot be written leaves the view to show what the file last held.
 void WriteDump(const QString& name, const QString& text) {
@@ -43,20 +43,20 @@ void ShowDump(const QString& name, views::Memory memory) {
         text = decoder.decode(file.readAll());
         text.replace(kLineEnd, QStringLiteral("\n"));
     }
-    app::state().views.dumps->showDump(memory, text);
+    app::state().services.views.dumps->showDump(memory, text);
 }
 
 }  // namespace
 
 QString FlashDumpText() {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     const int words = UsedFlashWords();
     QString text;
     QString hexPart;
     QString characters;
     for (int w = 0; w < words; ++w) {
-        const std::uint8_t high = s.FlashImage[2 * w];
-        const std::uint8_t low = s.FlashImage[2 * w + 1];
+        const std::uint8_t high = s.images.FlashImage[2 * w];
+        const std::uint8_t low = s.images.FlashImage[2 * w + 1];
         hexPart += HexByteText(high) + HexByteText(low) + u' ';
         characters += DumpCharacter(high);
         characters += DumpCharacter(low);
@@ -70,14 +70,14 @@ QString FlashDumpText() {
 }
 
 QString EepromDumpText() {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     const int bytes = UsedEepromBytes();
     QString text;
     QString hexPart;
     QString characters;
     for (int b = 0; b < bytes; ++b) {
-        hexPart += HexByteText(s.EepromImage[b]) + u' ';
-        characters += DumpCharacter(s.EepromImage[b]);
+        hexPart += HexByteText(s.images.EepromImage[b]) + u' ';
+        characters += DumpCharacter(s.images.EepromImage[b]);
         if (b % 16 == 15) {
             text += DumpLine(b - 15, hexPart, characters);
             hexPart.clear();

@@ -21,14 +21,14 @@ std::int64_t ImageIndex(HexTarget target, std::uint64_t address) {
     if (target == HexTarget::Flash) {
         // Low byte first in the file, high byte first in the image.
         const std::uint64_t index = (address % 2 == 0) ? address + 1 : address - 1;
-        return index < SharedState::FlashImageSize ? static_cast<std::int64_t>(index) : -1;
+        return index < image::Images::FlashImageSize ? static_cast<std::int64_t>(index) : -1;
     }
-    return address < SharedState::EepromImageSize ? static_cast<std::int64_t>(address) : -1;
+    return address < image::Images::EepromImageSize ? static_cast<std::int64_t>(address) : -1;
 }
 
 std::uint8_t* ImageData(HexTarget target) {
-    SharedState& s = app::state();
-    return target == HexTarget::Flash ? s.FlashImage.data() : s.EepromImage.data();
+    ui::Core& s = app::state();
+    return target == HexTarget::Flash ? s.images.FlashImage.data() : s.images.EepromImage.data();
 }
 
 // Stores a data record; false (nothing stored) when any of its bytes lies outside the image.
@@ -118,12 +118,12 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
 }
 
 bool ReadCodeHex() {
-    const QString& name = app::state().CodeFileName;
+    const QString& name = app::state().images.CodeFileName;
     return name.isEmpty() || ReadHexFile(name, HexTarget::Flash, kHexOpenError);
 }
 
 bool ReadDataHex() {
-    const QString& name = app::state().DataFileName;
+    const QString& name = app::state().images.DataFileName;
     return name.isEmpty() || ReadHexFile(name, HexTarget::Eeprom, kEepOpenError);
 }
 

@@ -37,42 +37,43 @@ QString FailureText(const QString& path) {
 // Intel HEX text is ASCII, the same bytes in every system encoding.
 bool SaveHexFile(const QString& path, const QString& text) {
     if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
-    app::state().views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                           kSaveTitle, FailureText(path));
+    app::state().services.views.prompts->messageBox(
+        views::MessageIcon::Critical, views::MessageButtons::Ok, kSaveTitle, FailureText(path));
     return false;
 }
 
 }  // namespace
 
 QString CodeHexText() {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     const int words = UsedFlashWords();
     QString text;
     for (int first = 0; first < words; first += kRecordBytes / 2) {
         QString digits;
         for (int w = first; w < std::min(words, first + kRecordBytes / 2); ++w)
-            digits += HexByteText(s.FlashImage[2 * w + 1]) + HexByteText(s.FlashImage[2 * w]);
+            digits += HexByteText(s.images.FlashImage[2 * w + 1]) +
+                      HexByteText(s.images.FlashImage[2 * w]);
         text += DataRecord(2 * first, digits);
     }
     return text + kEndRecord + kLineEnd;
 }
 
 QString DataHexText() {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     // Whole records only: the image ends one byte past the last 16-byte record.
-    const int bytes = std::clamp(s.EepromBytes, 0, SharedState::EepromImageSize - 1);
+    const int bytes = std::clamp(s.images.EepromBytes, 0, image::Images::EepromImageSize - 1);
     QString text;
     for (int first = 0; first < bytes; first += kRecordBytes) {
         QString digits;
         for (int a = first; a < std::min(bytes, first + kRecordBytes); ++a)
-            digits += HexByteText(s.EepromImage[a]);
+            digits += HexByteText(s.images.EepromImage[a]);
         text += DataRecord(first, digits);
     }
     return text + kEndRecord + kLineEnd;
 }
 
-bool WriteCodeHex() { return SaveHexFile(app::state().CodeSaveFileName, CodeHexText()); }
+bool WriteCodeHex() { return SaveHexFile(app::state().images.CodeSaveFileName, CodeHexText()); }
 
-bool WriteDataHex() { return SaveHexFile(app::state().DataSaveFileName, DataHexText()); }
+bool WriteDataHex() { return SaveHexFile(app::state().images.DataSaveFileName, DataHexText()); }
 
 }  // namespace image

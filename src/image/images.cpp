@@ -4,8 +4,8 @@
 
 namespace image {
 
-void ClearFlashImage() { app::state().FlashImage.fill(0xFF); }
+void ClearFlashImage() { app::state().images.FlashImage.fill(0xFF); }
 
-void ClearEepromImage() { app::state().EepromImage.fill(0xFF); }
+void ClearEepromImage() { app::state().images.EepromImage.fill(0xFF); }
 
 }  // namespace image

@@ -13,7 +13,7 @@ int BarNumber(double value) { return static_cast<int>(std::lround(static_cast<fl
 }  // namespace
 
 void ShowProgress(ProgressBar mode, double min, double value, double max) {
-    views::MessageDialog& dialog = *app::state().views.message;
+    views::MessageDialog& dialog = *app::state().services.views.message;
     if (mode == ProgressBar::Off) {
         dialog.setProgressVisible(false);
     } else {

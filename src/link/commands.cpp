@@ -55,14 +55,14 @@ constexpr Command kWriteDataByte{
 
 // The device refused or did not answer: the message dialog shows why, with its OK button.
 void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.StatusMessage = TimeOutText(kSelectDevice);
+    ui::Core& s = app::state();
+    s.report.StatusMessage = TimeOutText(kSelectDevice);
     if (outcome == ReplyOutcome::WrongReply)
-        s.StatusMessage +=
+        s.report.StatusMessage +=
             QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    s.views.message->setText(s.StatusMessage);
-    s.views.message->showOk();
+    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
+    s.services.views.message->setText(s.report.StatusMessage);
+    s.services.views.message->showOk();
     status = app::kStatusFailed;
 }
 

@@ -27,7 +27,7 @@ const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend 
 const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
 constexpr int kIdentificationSleepMs = 100;
 
-views::MessageDialog& dialog() { return *app::state().views.message; }
+views::MessageDialog& dialog() { return *app::state().services.views.message; }
 
 void ShowInMessageLabel(const QString& text) { dialog().setText(text); }
 
@@ -35,12 +35,12 @@ void ShowOkButton() { dialog().showOk(); }
 
 // The failure block of a connection start: the port stays as it is.
 bool ConnectionFailed() {
-    SharedState& s = app::state();
-    s.FailureMessage = QStringLiteral(
+    ui::Core& s = app::state();
+    s.report.FailureMessage = QStringLiteral(
         "ライタと通信ができませんでした。\r\n"
         "PCとライタの接続を確認後、メニューバーの\r\n"
         "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
+    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
     app::TraceLine(views::Panel::Message,
                    QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
     return false;
@@ -63,42 +63,42 @@ bool HasModelPrefix(const QString& id) {
 }
 
 void ForgetIdentification(double& version) {
-    SharedState& s = app::state();
-    s.FirmwareIdText.clear();
+    ui::Core& s = app::state();
+    s.session.FirmwareIdText.clear();
     app::TraceLine(views::Panel::Firmware, QString());
     version = 0;
 }
 
 void ReportNotFound(double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.FailureMessage =
+    ui::Core& s = app::state();
+    s.report.FailureMessage =
         QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
-    app::TraceLine(views::Panel::Message, s.FailureMessage);
-    ShowInMessageLabel(s.FailureMessage);
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
+    app::TraceLine(views::Panel::Message, s.report.FailureMessage);
+    ShowInMessageLabel(s.report.FailureMessage);
+    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
     ForgetIdentification(version);
     ShowOkButton();
     status = app::kStatusFailed;
 }
 
 void ReportUnreadable(double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    ShowInMessageLabel(s.StatusMessage);
+    ui::Core& s = app::state();
+    s.report.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
+    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
+    ShowInMessageLabel(s.report.StatusMessage);
     ShowOkButton();
     ForgetIdentification(version);
     status = app::kStatusFailed;
 }
 
 void RefuseFirmware(std::int16_t& status) {
-    SharedState& s = app::state();
-    s.FailureMessage = QStringLiteral(
+    ui::Core& s = app::state();
+    s.report.FailureMessage = QStringLiteral(
         "このソフトは使用できません。\r\n"
         "ファームウエアバージョン6.38以降にアップデートしてください。");
-    app::TraceLine(views::Panel::Message, s.FailureMessage);
-    ShowInMessageLabel(s.FailureMessage);
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
+    app::TraceLine(views::Panel::Message, s.report.FailureMessage);
+    ShowInMessageLabel(s.report.FailureMessage);
+    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
     ShowOkButton();
     status = app::kStatusFirmwareTooOld;
 }
@@ -106,13 +106,14 @@ void RefuseFirmware(std::int16_t& status) {
 // The board identified itself: show it and judge its firmware. False when the version field is
 // not a number.
 bool AcceptIdentification(const QString& id, double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.StatusMessage = QStringLiteral("ライターを COM") + QString::number(s.Com->portNumber()) +
-                      QStringLiteral("に検出しました。");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    ShowInMessageLabel(s.StatusMessage);
-    s.FirmwareIdText = id;
-    app::TraceLine(views::Panel::Firmware, s.FirmwareIdText);
+    ui::Core& s = app::state();
+    s.report.StatusMessage = QStringLiteral("ライターを COM") +
+                             QString::number(s.session.Com->portNumber()) +
+                             QStringLiteral("に検出しました。");
+    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
+    ShowInMessageLabel(s.report.StatusMessage);
+    s.session.FirmwareIdText = id;
+    app::TraceLine(views::Panel::Firmware, s.session.FirmwareIdText);
 
     // QString::toDouble reads "." as the decimal point whatever the system locale.
     bool ok = false;
@@ -165,9 +166,9 @@ QString RecommendationText(double version) {
 }  // namespace
 
 bool ConnectProgrammer() {
-    SharedState& s = app::state();
-    s.StatusMessage = QStringLiteral("ライタと通信中！");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
+    ui::Core& s = app::state();
+    s.report.StatusMessage = QStringLiteral("ライタと通信中！");
+    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
     app::YieldOnce();
 
     SerialPort* port = MainPort();
@@ -180,7 +181,7 @@ bool ConnectProgrammer() {
                      QStringLiteral("COM") + QString::number(port->portNumber()));
     port->setSettings(kMainLineSettings);
     port->discardInput();
-    s.ErrorStatus = app::kStatusOk;
+    s.operation.ErrorStatus = app::kStatusOk;
 
     // No port chosen yet: nothing is written to any port.
     if (app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, 0) == 0) {
@@ -192,8 +193,9 @@ bool ConnectProgrammer() {
         return ConnectionFailed();
     }
 
-    if (!IdentifyProgrammer(s.FirmwareVersion, s.ErrorStatus)) return ConnectionFailed();
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (!IdentifyProgrammer(s.session.FirmwareVersion, s.operation.ErrorStatus))
+        return ConnectionFailed();
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         port->close();
         ResetProgrammer();
         return false;
@@ -201,13 +203,13 @@ bool ConnectProgrammer() {
 
     CheckRecommendedFirmware();
     AwaitAvrModeReply();
-    SelectDevice(s.DeviceCode, s.ErrorStatus);
+    SelectDevice(s.selection.DeviceCode, s.operation.ErrorStatus);
     bool result = false;
-    if (s.ErrorStatus == app::kStatusOk) {
+    if (s.operation.ErrorStatus == app::kStatusOk) {
         app::CloseMessage();
         result = true;
-        s.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
-        app::TraceLine(views::Panel::Message, s.StatusMessage);
+        s.report.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
+        app::TraceLine(views::Panel::Message, s.report.StatusMessage);
         app::YieldOnce();
     }
     ResetProgrammer();
@@ -215,8 +217,8 @@ bool ConnectProgrammer() {
 }
 
 bool IdentifyProgrammer(double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
+    ui::Core& s = app::state();
+    Clock& clock = *s.services.clock;
     app::TraceLine(views::Panel::Message, kEscapeTrace);
     SendCommand(kEscape);
     clock.sleepMs(kIdentificationSleepMs);
@@ -231,7 +233,7 @@ bool IdentifyProgrammer(double& version, std::int16_t& status) {
         return true;
     }
     // The identification is ASCII: one character per byte.
-    const QString id = QString::fromLatin1(s.ReplyBuffer.left(kIdentificationLength));
+    const QString id = QString::fromLatin1(s.session.ReplyBuffer.left(kIdentificationLength));
     if (!HasModelPrefix(id)) {
         ReportUnreadable(version, status);
         return true;
@@ -245,10 +247,11 @@ void ResetProgrammer() {
 }
 
 void CheckRecommendedFirmware() {
-    const double version = app::state().FirmwareVersion;
+    const double version = app::state().session.FirmwareVersion;
     if (static_cast<float>(version) >= kRecommendedFirmware) return;
-    app::state().views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                           app::kProgramTitle, RecommendationText(version));
+    app::state().services.views.prompts->messageBox(views::MessageIcon::Critical,
+                                                    views::MessageButtons::Ok, app::kProgramTitle,
+                                                    RecommendationText(version));
 }
 
 }  // namespace mireth::link

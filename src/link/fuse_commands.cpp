@@ -89,7 +89,8 @@ void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
     status = app::kStatusFailed;
-    if (app::state().MessagePanelEmpty) CommandFailed(TimeOutText(kReadLockFuseBits), status);
+    if (app::state().report.MessagePanelEmpty)
+        CommandFailed(TimeOutText(kReadLockFuseBits), status);
 }
 
 void ReadFuseBits(std::uint8_t& value, std::int16_t& status) {
@@ -103,7 +104,7 @@ void ReadFuseHighBits(std::uint8_t& value, std::int16_t& status) {
 
 void ReadCalibrationBytes(std::array<std::uint8_t, 9>& bytes, std::int16_t& status) {
     if (!RunCommand(kReadCalibrationBytes, {}, status)) return;
-    const QByteArray& reply = app::state().ReplyBuffer;
+    const QByteArray& reply = app::state().session.ReplyBuffer;
     const auto count = std::min<qsizetype>(reply.size(), static_cast<qsizetype>(bytes.size()));
     std::copy_n(reply.begin(), count, bytes.begin());
 }

@@ -6,9 +6,9 @@
 namespace mireth::link {
 
 SerialPort* MainPort() {
-    SharedState& s = app::state();
-    if (!s.Com && s.makePort) s.Com = s.makePort();
-    return s.Com.get();
+    ui::Core& s = app::state();
+    if (!s.session.Com && s.session.makePort) s.session.Com = s.session.makePort();
+    return s.session.Com.get();
 }
 
 void TraceOpenFailure(const SerialPort& port) {

@@ -6,8 +6,8 @@
 
 class SerialPort;
 
-// The main window's port to the programmer board (app::state().Com), as the connection start
-// and the port dialog share it.
+// The main window's port to the programmer board (app::state().session.Com), as the connection
+// start and the port dialog share it.
 namespace mireth::link {
 
 // The setting that holds the chosen port number; 0 or absent: none chosen yet.

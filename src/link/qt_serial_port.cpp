@@ -182,7 +182,7 @@ QByteArray QtSerialPort::readAll() { return usable() ? port_.readAll() : QByteAr
 void QtSerialPort::waitForData(double deadline) {
     if (!usable()) return;
     // Capped so that a far deadline cannot overflow the timer; the caller waits again.
-    const double remaining = std::min(deadline - app::state().clock->now(), 3600.0);
+    const double remaining = std::min(deadline - app::state().services.clock->now(), 3600.0);
     if (remaining <= 0) return;
     // Event-loop passes that sleep until something happens; the deadline timer ends the last.
     // (A wait nested inside this one, started by a window event, shares the timer: both end

@@ -19,18 +19,19 @@ namespace {
 constexpr double kShutdownCheckSeconds = 0.25;
 
 SerialPort* UsablePort() {
-    SharedState& s = app::state();
-    SerialPort* port = s.Com.get();
-    if (!port || !port->isOpen() || port->isBroken() || s.ShutdownRequested) return nullptr;
+    ui::Core& s = app::state();
+    SerialPort* port = s.session.Com.get();
+    if (!port || !port->isOpen() || port->isBroken() || s.operation.ShutdownRequested)
+        return nullptr;
     return port;
 }
 
 void Write(const QByteArray& bytes) {
-    if (SerialPort* port = app::state().Com.get()) port->write(bytes);
+    if (SerialPort* port = app::state().session.Com.get()) port->write(bytes);
 }
 
 void Rest(Gap gap) {
-    Clock& clock = *app::state().clock;
+    Clock& clock = *app::state().services.clock;
     switch (gap) {
         case Gap::None:
             break;
@@ -49,30 +50,30 @@ void Rest(Gap gap) {
 }  // namespace
 
 void SendCommand(char letter) {
-    if (SerialPort* port = app::state().Com.get()) port->discardInput();
+    if (SerialPort* port = app::state().session.Com.get()) port->discardInput();
     Write(QByteArray(1, letter));
 }
 
 void SendByte(std::uint8_t value) { SendByteSequence({value}); }
 
 void SendByteSequence(std::initializer_list<std::uint8_t> bytes) {
-    QByteArray& buffer = app::state().SendBytes;
+    QByteArray& buffer = app::state().session.SendBytes;
     buffer.resize(static_cast<qsizetype>(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), buffer.begin());
     Write(buffer);
 }
 
 bool WaitForReply(int minimumBytes, int timeLimitSeconds) {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
-    s.ReplyWaitStart = clock.now();
-    const double start = s.ReplyWaitStart;
+    ui::Core& s = app::state();
+    Clock& clock = *s.services.clock;
+    s.session.ReplyWaitStart = clock.now();
+    const double start = s.session.ReplyWaitStart;
     const double limit = timeLimitSeconds;
     const double timeOut = app::FirstMomentPast(start, limit);
     while (SerialPort* port = UsablePort()) {
         // Bytes first: a reply that is complete when we look is taken, however late.
         if (port->bytesWaiting() >= minimumBytes) {
-            s.ReplyBuffer = port->readAll();
+            s.session.ReplyBuffer = port->readAll();
             return true;
         }
         if (clock.now() - start > limit) return false;
@@ -135,7 +136,7 @@ bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data
 }
 
 std::uint8_t ReplyByte(int index) {
-    return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(index));
+    return static_cast<std::uint8_t>(app::state().session.ReplyBuffer.at(index));
 }
 
 }  // namespace mireth::link

@@ -8,7 +8,7 @@
 
 // The one exchange every board command follows: discard what was received, write the letter and
 // its data bytes, wait for a reply of a known minimum length under a time limit, check the CR
-// acknowledgement. Everything goes through app::state().Com.
+// acknowledgement. Everything goes through app::state().session.Com.
 namespace mireth::link {
 
 inline constexpr std::uint8_t kAcknowledge = 13;  // CR

@@ -7,15 +7,15 @@
 namespace ops {
 
 bool BoardFellSilent() {
-    const SharedState& s = app::state();
-    if (s.ErrorStatus == app::kStatusOk) return false;
-    if (s.ShutdownRequested) return true;
-    const SerialPort* port = s.Com.get();
+    const ui::Core& s = app::state();
+    if (s.operation.ErrorStatus == app::kStatusOk) return false;
+    if (s.operation.ShutdownRequested) return true;
+    const SerialPort* port = s.session.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;
     // A wrong reply ends its wait as soon as it arrives; only silence lasts past the limit. (A
     // good reply completing at the very end of its limit, after an earlier wrong reply, reads as
     // silence too: the loop then ends early with the failure report its phase owed anyway.)
-    return s.clock->now() - s.ReplyWaitStart > kTransferTimeLimit;
+    return s.services.clock->now() - s.session.ReplyWaitStart > kTransferTimeLimit;
 }
 
 }  // namespace ops

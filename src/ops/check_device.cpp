@@ -14,15 +14,15 @@ constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
 void CheckDevice() {
-    SharedState& s = app::state();
-    link::AvrExtend(s.ErrorStatus);
+    ui::Core& s = app::state();
+    link::AvrExtend(s.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
-    if (s.ErrorStatus != app::kStatusOk) return;
-    link::EnterProgrammingMode(s.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return;
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
     app::Pause(kSettleSeconds);
-    devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
-    s.SignatureMismatch = s.ErrorStatus == app::kStatusFailed;
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
+    s.selection.SignatureMismatch = s.operation.ErrorStatus == app::kStatusFailed;
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
 }
 
 }  // namespace ops

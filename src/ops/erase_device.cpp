@@ -9,16 +9,16 @@
 namespace ops {
 
 void EraseDevice() {
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     // A board that refuses AVR mode has already posted why.
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
     app::YieldOnce();
-    link::EnterProgrammingMode(s.ErrorStatus);
-    link::ChipErase(s.ErrorStatus);
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::ChipErase(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("チップ イレース失敗"));
         return;
     }

@@ -20,17 +20,17 @@ namespace ops {
 using namespace devices;
 
 namespace {
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 
 void ShowCalibration(int count) {
     QString caption;
     for (int i = 0; i < count; ++i) {
         caption += QStringLiteral("0x") +
-                   app::HexByteText(st().CalibrationBytes[static_cast<std::size_t>(i)]);
+                   app::HexByteText(st().selection.CalibrationBytes[static_cast<std::size_t>(i)]);
         // The ATtiny26L shows its four values each followed by a space.
         if (count > 1) caption += u' ';
     }
-    st().views.device->showCalibration(caption);
+    st().services.views.device->showCalibration(caption);
 }
 
 // One read of a family's column: the command, then the lists set from its byte whether or not
@@ -48,35 +48,36 @@ struct FamilyReads {
 
 constexpr FamilyReads kReads[] = {
     {LockFuseFamily::Tiny12,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseA, st().FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }},
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseA, st().selection.FuseByte); }},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().selection.LockByte); }},
        {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
     {LockFuseFamily::Tiny15,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseB, st().FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }},
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseB, st().selection.FuseByte); }},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().selection.LockByte); }},
        {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
     {LockFuseFamily::Tiny26,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseC, st().FuseByte); }, "<< Read Fuse Bit >>"},
-       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().FuseByte); },
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseC, st().selection.FuseByte); },
+        "<< Read Fuse Bit >>"},
+       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().selection.FuseByte); },
         "<< Read Fuse Hi Bit >>"},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().LockByte); },
+       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().selection.LockByte); },
         "<< Read Lock Bit >>"},
        {ReadCalibrationSequence, [] { ShowCalibration(4); }, "<< Read Calibration Byte >>"}}}},
     {LockFuseFamily::Fstrt,
      {{{ReadLockAndFuseSequence,
         [] {
-            DecodeLockByte(kLockEReading, st().LockFuseByte);
-            DecodeFuseByte(kFuseEFstrt, st().LockFuseByte);
+            DecodeLockByte(kLockEReading, st().selection.LockFuseByte);
+            DecodeFuseByte(kFuseEFstrt, st().selection.LockFuseByte);
         }}}}},
     {LockFuseFamily::Rcen,
      {{{ReadLockAndFuseSequence,
         [] {
-            DecodeLockByte(kLockEReading, st().LockFuseByte);
-            DecodeFuseByte(kFuseERcen, st().LockFuseByte);
+            DecodeLockByte(kLockEReading, st().selection.LockFuseByte);
+            DecodeFuseByte(kFuseERcen, st().selection.LockFuseByte);
         }}}}},
     {LockFuseFamily::S4433,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseH, st().FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }}}}},
+     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseH, st().selection.FuseByte); }},
+       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().selection.LockByte); }}}}},
     {LockFuseFamily::LockOnly, {}},
 };
 
@@ -97,23 +98,23 @@ void RunReads(LockFuseFamily family) {
 }  // namespace
 
 void cmdFuseRead_Click() {
-    SharedState& s = st();
+    ui::Core& s = st();
     app::TraceStartMarker();
     if (!link::ConnectProgrammer()) return;
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
-    s.ErrorStatus = app::kStatusOk;
+    s.operation.ErrorStatus = app::kStatusOk;
     CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowMessage(app::MessageLayout::Result,
                          QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
         return;
     }
-    s.ErrorStatus = app::kStatusOk;
-    const DeviceEntry* device = s.SelectedDevice.entry;
+    s.operation.ErrorStatus = app::kStatusOk;
+    const DeviceEntry* device = s.selection.SelectedDevice;
     if (!device) return;
     RunReads(device->family);
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
         app::TraceLine(views::Panel::Message,

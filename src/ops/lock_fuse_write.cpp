@@ -18,7 +18,7 @@ namespace ops {
 using namespace devices;
 
 namespace {
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 
 // One write of a family's column: the byte composed from the lists just before its command.
 struct WriteStep {
@@ -31,27 +31,30 @@ struct FamilyWrites {
     std::array<WriteStep, 3> steps;
 };
 
-constexpr void (*kComposeLockL1)() = [] { st().LockByte = ComposeLockByte(kLockL1Bytes); };
+constexpr void (*kComposeLockL1)() = [] {
+    st().selection.LockByte = ComposeLockByte(kLockL1Bytes);
+};
 
 constexpr FamilyWrites kWrites[] = {
     {LockFuseFamily::Tiny12,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseA); }, WriteFuseUSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseA); }, WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny15,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseB); }, WriteFuseUSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseB); }, WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny26,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseC); }, WriteFuseUSequence},
-       {[] { st().FuseByte = ComposeFuseByte(kFuseD); }, WriteFuseHighSequence},
-       {[] { st().LockByte = ComposeLockByte(kLockL2Bytes); }, WriteLockTiny26Sequence}}}},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseC); }, WriteFuseUSequence},
+       {[] { st().selection.FuseByte = ComposeFuseByte(kFuseD); }, WriteFuseHighSequence},
+       {[] { st().selection.LockByte = ComposeLockByte(kLockL2Bytes); },
+        WriteLockTiny26Sequence}}}},
     {LockFuseFamily::Fstrt,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseGFstrt); }, WriteFuseFSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseGFstrt); }, WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Rcen,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseGRcen); }, WriteFuseFSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseGRcen); }, WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::S4433,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseH); }, WriteFuseFSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseH); }, WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
 };
@@ -69,23 +72,23 @@ void RunWrites(LockFuseFamily family) {
 }  // namespace
 
 void cmdFuseWrite_Click() {
-    SharedState& s = st();
+    ui::Core& s = st();
     app::TraceStartMarker();
     if (!link::ConnectProgrammer()) return;
     app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("Lock/Fuse bit ライト中...."));
-    s.ErrorStatus = app::kStatusOk;
-    s.FailureMessage.clear();
+    s.operation.ErrorStatus = app::kStatusOk;
+    s.report.FailureMessage.clear();
     CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
-        if (s.FailureMessage.isEmpty()) app::ShowCommError();
+        if (s.report.FailureMessage.isEmpty()) app::ShowCommError();
         return;
     }
-    const DeviceEntry* device = s.SelectedDevice.entry;
+    const DeviceEntry* device = s.selection.SelectedDevice;
     if (!device) return;
     RunWrites(device->family);
-    if (s.ErrorStatus == app::kStatusOk) {
+    if (s.operation.ErrorStatus == app::kStatusOk) {
         app::TraceLine(views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
         app::CloseMessage();

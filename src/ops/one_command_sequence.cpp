@@ -18,7 +18,7 @@ using BoardCommand = void (*)(std::int16_t& status);
 
 // `label` empty: the member traces none of its steps.
 void OneCommandSequence(const QString& label, BoardCommand command) {
-    std::int16_t& status = app::state().ErrorStatus;
+    std::int16_t& status = app::state().operation.ErrorStatus;
     const bool traced = !label.isEmpty();
     if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
     link::AvrExtend(status);
@@ -32,58 +32,63 @@ void OneCommandSequence(const QString& label, BoardCommand command) {
     link::LeaveProgrammingMode(status);
 }
 
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 }  // namespace
 
 void WriteFuseFSequence() {
-    OneCommandSequence({},
-                       [](std::int16_t& status) { link::WriteFuseBitsF(st().FuseByte, status); });
+    OneCommandSequence(
+        {}, [](std::int16_t& status) { link::WriteFuseBitsF(st().selection.FuseByte, status); });
 }
 
 void WriteFuseUSequence() {
-    OneCommandSequence({},
-                       [](std::int16_t& status) { link::WriteFuseBitsU(st().FuseByte, status); });
+    OneCommandSequence(
+        {}, [](std::int16_t& status) { link::WriteFuseBitsU(st().selection.FuseByte, status); });
 }
 
 void WriteFuseHighSequence() {
     OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteFuseHighBits(st().FuseByte, status); });
+        {}, [](std::int16_t& status) { link::WriteFuseHighBits(st().selection.FuseByte, status); });
 }
 
 void WriteLockSequence() {
-    OneCommandSequence({},
-                       [](std::int16_t& status) { link::WriteLockBits(st().LockByte, status); });
+    OneCommandSequence(
+        {}, [](std::int16_t& status) { link::WriteLockBits(st().selection.LockByte, status); });
 }
 
 void WriteLockTiny26Sequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteLockBitsTiny26(st().LockByte, status); });
+    OneCommandSequence({}, [](std::int16_t& status) {
+        link::WriteLockBitsTiny26(st().selection.LockByte, status);
+    });
 }
 
 void ReadFuseSequence() {
-    OneCommandSequence(QStringLiteral("r_readFuseBit"),
-                       [](std::int16_t& status) { link::ReadFuseBits(st().FuseByte, status); });
+    OneCommandSequence(QStringLiteral("r_readFuseBit"), [](std::int16_t& status) {
+        link::ReadFuseBits(st().selection.FuseByte, status);
+    });
 }
 
 void ReadFuseHighSequence() {
-    OneCommandSequence(QStringLiteral("U_readFuseHiBit_Tiny26"),
-                       [](std::int16_t& status) { link::ReadFuseHighBits(st().FuseByte, status); });
+    OneCommandSequence(QStringLiteral("U_readFuseHiBit_Tiny26"), [](std::int16_t& status) {
+        link::ReadFuseHighBits(st().selection.FuseByte, status);
+    });
 }
 
 void ReadCalibrationSequence() {
     OneCommandSequence(QStringLiteral("o_readCalibtationByte"), [](std::int16_t& status) {
-        link::ReadCalibrationBytes(st().CalibrationBytes, status);
+        link::ReadCalibrationBytes(st().selection.CalibrationBytes, status);
     });
 }
 
 void ReadLockSequence() {
-    OneCommandSequence(QStringLiteral("F_readLockFuseBit"),
-                       [](std::int16_t& status) { link::ReadLockFuseBits(st().LockByte, status); });
+    OneCommandSequence(QStringLiteral("F_readLockFuseBit"), [](std::int16_t& status) {
+        link::ReadLockFuseBits(st().selection.LockByte, status);
+    });
 }
 
 void ReadLockAndFuseSequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::ReadLockFuseBits(st().LockFuseByte, status); });
+    OneCommandSequence({}, [](std::int16_t& status) {
+        link::ReadLockFuseBits(st().selection.LockFuseByte, status);
+    });
 }
 
 }  // namespace ops

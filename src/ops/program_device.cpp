@@ -19,7 +19,7 @@ namespace ops {
 
 namespace {
 
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 
 const QString kFlashProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
 
@@ -30,45 +30,47 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 // One address run from word 0: the board advances the address after every word, so blank words
 // inside the range are written too.
 void WriteFlashWords() {
-    SharedState& s = st();
-    const devices::DeviceEntry* device = s.SelectedDevice.entry;
+    ui::Core& s = st();
+    const devices::DeviceEntry* device = s.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
-    for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
+    for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
+        image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
-            link::WriteProgramWordTiny26(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
+            link::WriteProgramWordTiny26(s.images.FlashImage[high], s.images.FlashImage[high + 1],
+                                         s.operation.ErrorStatus);
         else
-            link::WriteProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
+            link::WriteProgramWord(s.images.FlashImage[high], s.images.FlashImage[high + 1],
+                                   s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
     }
 }
 
 // The chip was erased before, so bytes of 0xFF cost no exchange.
 void WriteEepromBytes() {
-    SharedState& s = st();
-    for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
-        const std::uint8_t value = s.EepromImage[static_cast<std::size_t>(b)];
+    ui::Core& s = st();
+    for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
+        image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
+        const std::uint8_t value = s.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
-        link::SelectAddress(b, s.ErrorStatus);
+        link::SelectAddress(b, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
-        link::WriteDataByte(value, s.ErrorStatus);
+        link::WriteDataByte(value, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
     }
 }
 
 // Returns false when the board refused AVR mode: the operation then ends without a word.
 bool ProgramFlash() {
-    SharedState& s = st();
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return false;
+    ui::Core& s = st();
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return false;
     app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
-    link::EnterProgrammingMode(s.ErrorStatus);
-    link::SelectAddress(0, s.ErrorStatus);
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::SelectAddress(0, s.operation.ErrorStatus);
     WriteFlashWords();
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
         image::WriteFlashDump();
@@ -79,16 +81,16 @@ bool ProgramFlash() {
 }
 
 bool ProgramEeprom() {
-    SharedState& s = st();
-    s.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return false;
+    ui::Core& s = st();
+    s.operation.ErrorStatus = app::kStatusOk;
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return false;
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
-    link::EnterProgrammingMode(s.ErrorStatus);
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
     WriteEepromBytes();
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
         image::WriteEepromDump();
@@ -101,8 +103,8 @@ bool ProgramEeprom() {
 }  // namespace
 
 void ProgramDevice() {
-    SharedState& s = st();
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
+    ui::Core& s = st();
+    image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
     app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
     const int lastWord = image::LastUsedFlashWord();
     const int lastByte = image::LastUsedEepromByte();
@@ -112,12 +114,12 @@ void ProgramDevice() {
         app::TraceLine(views::Panel::Message, blank);
         return;
     }
-    s.ErrorStatus = app::kStatusOk;
-    s.FlashDataWords = ProgramCount(lastWord);
-    s.EepromDataBytes = ProgramCount(lastByte);
+    s.operation.ErrorStatus = app::kStatusOk;
+    s.images.FlashDataWords = ProgramCount(lastWord);
+    s.images.EepromDataBytes = ProgramCount(lastByte);
 
     CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::TraceLine(views::Panel::Message, kProgrammingStopped);
         app::ShowCommError();
         return;

@@ -16,7 +16,7 @@ namespace ops {
 
 namespace {
 
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 
 const QString kFlashReading = QStringLiteral("フラッシュプログラムメモリ　読出し中.....");
 
@@ -24,70 +24,71 @@ const QString kFlashReading = QStringLiteral("フラッシュプログラムメ�
 // left in programming mode and the dialog showing its progress note. `received` ends holding the
 // low byte of the last word read.
 bool ReadFlashWords(std::uint8_t& received) {
-    SharedState& s = st();
-    for (std::int32_t w = 0; w < s.FlashWords; ++w) {
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashWords - 1);
+    ui::Core& s = st();
+    for (std::int32_t w = 0; w < s.images.FlashWords; ++w) {
+        image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        link::ReadProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
+        link::ReadProgramWord(s.images.FlashImage[high], s.images.FlashImage[high + 1],
+                              s.operation.ErrorStatus);
         if (BoardFellSilent()) return false;
-        received = s.FlashImage[high + 1];
+        received = s.images.FlashImage[high + 1];
     }
     return true;
 }
 
 void ReadEepromBytes(std::uint8_t& received) {
-    SharedState& s = st();
-    for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
-        link::SelectAddress(b, s.ErrorStatus);
+    ui::Core& s = st();
+    for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
+        image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
+        link::SelectAddress(b, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
         // A failed "d" leaves the byte received last.
-        link::ReadDataByte(received, s.ErrorStatus);
+        link::ReadDataByte(received, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
-        s.EepromImage[static_cast<std::size_t>(b)] = received;
+        s.images.EepromImage[static_cast<std::size_t>(b)] = received;
     }
 }
 
 }  // namespace
 
 void ReadDevice() {
-    SharedState& s = st();
+    ui::Core& s = st();
     app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
-    s.ErrorStatus = app::kStatusOk;
+    s.operation.ErrorStatus = app::kStatusOk;
     CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::TraceLine(views::Panel::Message, QStringLiteral("リードを中止しました。"));
         return;
     }
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
+    image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
-    link::EnterProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowCommError();
         return;
     }
-    link::SelectAddress(0, s.ErrorStatus);
+    link::SelectAddress(0, s.operation.ErrorStatus);
     std::uint8_t received = 0;
     if (!ReadFlashWords(received)) return;
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
         image::WriteFlashDump();
         image::ShowFlashDump();
     }
 
-    s.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
+    s.operation.ErrorStatus = app::kStatusOk;
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
-    link::EnterProgrammingMode(s.ErrorStatus);
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
     ReadEepromBytes(received);
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }

@@ -18,7 +18,7 @@ namespace ops {
 
 namespace {
 
-SharedState& st() { return app::state(); }
+ui::Core& st() { return app::state(); }
 
 const QString kFlashVerifying = QStringLiteral("フラッシュメモリ ベリファイ中.....");
 
@@ -39,15 +39,16 @@ std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
 
 // Returns whether any word differs.
 bool CompareFlash(Answer& answer) {
-    SharedState& s = st();
+    ui::Core& s = st();
     bool differs = false;
-    for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
-        link::ReadProgramWord(answer.high, answer.low, s.ErrorStatus);
+    for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
+        image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashDataWords - 1);
+        link::ReadProgramWord(answer.high, answer.low, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        if (s.FlashImage[high] != answer.high || s.FlashImage[high + 1] != answer.low) {
-            WriteFlashDifference(w, Word(s.FlashImage[high], s.FlashImage[high + 1]),
+        if (s.images.FlashImage[high] != answer.high ||
+            s.images.FlashImage[high + 1] != answer.low) {
+            WriteFlashDifference(w, Word(s.images.FlashImage[high], s.images.FlashImage[high + 1]),
                                  Word(answer.high, answer.low));
             differs = true;
         }
@@ -57,15 +58,15 @@ bool CompareFlash(Answer& answer) {
 
 // Returns whether any byte differs.
 bool CompareEeprom(Answer& answer) {
-    SharedState& s = st();
+    ui::Core& s = st();
     bool differs = false;
-    for (std::int32_t b = 0; b < s.EepromDataBytes; ++b) {
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromDataBytes - 1);
-        link::SelectAddress(b, s.ErrorStatus);
+    for (std::int32_t b = 0; b < s.images.EepromDataBytes; ++b) {
+        image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromDataBytes - 1);
+        link::SelectAddress(b, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
-        link::ReadDataByte(answer.low, s.ErrorStatus);
+        link::ReadDataByte(answer.low, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
-        const std::uint8_t original = s.EepromImage[static_cast<std::size_t>(b)];
+        const std::uint8_t original = s.images.EepromImage[static_cast<std::size_t>(b)];
         if (original != answer.low) {
             WriteEepromDifference(b, original, answer.low);
             differs = true;
@@ -94,55 +95,56 @@ void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
     }
     ShowVerifyReport();
     app::ShowResult(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
-    st().views.message->focusOk();
+    st().services.views.message->focusOk();
 }
 
 }  // namespace
 
 void VerifyDevice() {
-    SharedState& s = st();
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
+    ui::Core& s = st();
+    image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
     app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
-    s.ErrorStatus = app::kStatusOk;
-    if (s.VerifyOnly) {
+    s.operation.ErrorStatus = app::kStatusOk;
+    if (s.operation.VerifyOnly) {
         CheckDevice();
-        if (s.ErrorStatus != app::kStatusOk) {
+        if (s.operation.ErrorStatus != app::kStatusOk) {
             app::TraceLine(views::Panel::Message, kVerifyStopped);
             return;
         }
-        s.FlashDataWords = s.FlashWords;
+        s.images.FlashDataWords = s.images.FlashWords;
     } else {
-        s.FlashDataWords = CompareCount(image::LastUsedFlashWord());
+        s.images.FlashDataWords = CompareCount(image::LastUsedFlashWord());
     }
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) return;
 
     app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
-    link::EnterProgrammingMode(s.ErrorStatus);
-    link::SelectAddress(0, s.ErrorStatus);
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::SelectAddress(0, s.operation.ErrorStatus);
     OpenVerifyReport();
     Answer answer;
     const bool flashDiffers = CompareFlash(answer);
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk)
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk)
         app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::AvrExtend(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         CloseVerifyReport();
         return;
     }
     app::ShowMessage(app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
-    link::EnterProgrammingMode(s.ErrorStatus);
+    link::EnterProgrammingMode(s.operation.ErrorStatus);
     WriteEepromHeader();
-    s.EepromDataBytes = s.VerifyOnly ? s.EepromBytes : CompareCount(image::LastUsedEepromByte());
+    s.images.EepromDataBytes =
+        s.operation.VerifyOnly ? s.images.EepromBytes : CompareCount(image::LastUsedEepromByte());
     const bool eepromDiffers = CompareEeprom(answer);
     CloseVerifyReport();
-    link::LeaveProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
+    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(QStringLiteral("ベリファイ　通信エラー"));
         return;
     }

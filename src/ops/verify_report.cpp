@@ -18,7 +18,7 @@ void WriteLine(const QString& line) { report() += line + kLineEnd; }
 
 }  // namespace
 
-QString VerifyReportPath() { return app::state().ProgramFolder + kVerifyReportFile; }
+QString VerifyReportPath() { return app::state().services.ProgramFolder + kVerifyReportFile; }
 
 void OpenVerifyReport() {
     report().clear();
@@ -49,6 +49,6 @@ void CloseVerifyReport() {
         app::AppendTrace(VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
 }
 
-void ShowVerifyReport() { app::state().views.verify->showReport(report()); }
+void ShowVerifyReport() { app::state().services.views.verify->showReport(report()); }
 
 }  // namespace ops

@@ -45,6 +45,6 @@ void AddFileMenu(frmMain& main) {
         if (item.shortcut != kNoShortcut) action->setShortcut(QKeySequence(item.shortcut));
         // A file command is ignored while a device operation runs.
         QObject::connect(action, &QAction::triggered, menu,
-                         [handler = item.handler] { app::RunExclusive(handler); });
+                         [handler = item.handler] { app::RunExclusive(app::state(), handler); });
     }
 }

@@ -109,9 +109,9 @@ void AddLockFuseButtons(QWidget* frame4) {
                                           twips::toPixels(2520, 3150, 2265, 315));
     // One operation at a time: a click while another runs is ignored.
     QObject::connect(read, &QPushButton::clicked,
-                     [] { app::RunExclusive(ops::cmdFuseRead_Click); });
+                     [] { app::RunExclusive(app::state(), ops::cmdFuseRead_Click); });
     QObject::connect(write, &QPushButton::clicked,
-                     [] { app::RunExclusive(ops::cmdFuseWrite_Click); });
+                     [] { app::RunExclusive(app::state(), ops::cmdFuseWrite_Click); });
 }
 
 }  // namespace

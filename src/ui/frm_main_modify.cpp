@@ -36,7 +36,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
 }
 
 // Edits are ignored while a device operation runs.
-void Guarded(void (*handler)()) { app::RunExclusive(handler); }
+void Guarded(void (*handler)()) { app::RunExclusive(app::state(), handler); }
 
 }  // namespace
 

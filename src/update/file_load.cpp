@@ -75,19 +75,19 @@ void SendEndPacket() {
 }
 
 void ReportComplete(double start) {
-    SharedState& s = app::state();
-    const auto seconds = static_cast<long long>(std::floor(s.clock->now() - start));
+    ui::Core& s = app::state();
+    const auto seconds = static_cast<long long>(std::floor(s.services.clock->now() - start));
     msgCmt(kUpdateComplete + QString::number(seconds) + kSeconds);
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, kUpdateTitle,
-                                           BoxText(kUpdateCompleteBox));
+    app::state().services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                    views::MessageButtons::Ok, kUpdateTitle,
+                                                    BoxText(kUpdateCompleteBox));
 }
 
 void ReportTimeout(const UpdateWord& word) {
     msgCmt(kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, kUpdateTitle,
-                                           BoxText(kUpdateFailedBox));
+    app::state().services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                    views::MessageButtons::Ok, kUpdateTitle,
+                                                    BoxText(kUpdateFailedBox));
     msgProgressBar(QStringLiteral("off"), 0, 0, 0);
 }
 
@@ -113,8 +113,8 @@ void ReportRefusal(const QString& path, const image::HexReadResult& read) {
 }  // namespace
 
 void File_Load(const QString& path) {
-    SharedState& s = app::state();
-    const double start = s.clock->now();
+    ui::Core& s = app::state();
+    const double start = s.services.clock->now();
     // The board leaves its own firmware on "U": check the whole file before saying it.
     std::vector<UpdateWord> words;
     if (const image::HexReadResult read = ReadUpdateFile(path, words); !read.complete) {
@@ -124,9 +124,9 @@ void File_Load(const QString& path) {
     SerialPort& port = UpdatePort();
     port.discardInput();
     port.write(QByteArray(1, kEntry));
-    s.clock->sleepMs(kEntryPauseMs);
+    s.services.clock->sleepMs(kEntryPauseMs);
     for (const UpdateWord& word : words) {
-        s.clock->yieldOnce();
+        s.services.clock->yieldOnce();
         if (InAddressWindow(word.address)) {
             switch (SendWord(word)) {
                 case WordOutcome::Accepted:

@@ -30,9 +30,9 @@ const QString kOpenDirKey = QStringLiteral("OPEN_DIR0");
 const QString kNoSetting = QStringLiteral("?");
 const QString kLineSpeed = QStringLiteral("57600");
 
-bool Busy() { return app::state().OperationRunning; }
+bool Busy() { return app::state().operation.OperationRunning; }
 
-void EmptyLog() { app::SaveSystemText(app::state().ProgramFolder + kLogFileName, kCrLf); }
+void EmptyLog() { app::SaveSystemText(app::state().services.ProgramFolder + kLogFileName, kCrLf); }
 
 QStringList PortItems() {
     QStringList items;
@@ -43,9 +43,9 @@ QStringList PortItems() {
 
 bool PortListEmpty() {
     if (!dialogView().portText().isEmpty()) return false;
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, app::kProgramTitle,
-                                           kSetPortNumber);
+    app::state().services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                    views::MessageButtons::Ok, app::kProgramTitle,
+                                                    kSetPortNumber);
     return true;
 }
 
@@ -116,7 +116,7 @@ void CmdOpen_Click() {
     setup.filter = kOpenFilter;
     setup.folder = app::ReadSetting(app::kUpdateSection, kOpenDirKey, QString());
     setup.fileName = kOpenFileName;
-    const QString chosen = app::state().views.prompts->chooseFile(setup);
+    const QString chosen = app::state().services.views.prompts->chooseFile(setup);
     if (chosen.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);
@@ -128,9 +128,9 @@ void CmdOpen_Click() {
     dialogView().allowUpdate(true);
 }
 
-void CmdVersion_Click() { app::RunExclusive(QueryFirmwareVersion); }
+void CmdVersion_Click() { app::RunExclusive(app::state(), QueryFirmwareVersion); }
 
-void CmdUpdate_Click() { app::RunExclusive(RunUpdate); }
+void CmdUpdate_Click() { app::RunExclusive(app::state(), RunUpdate); }
 
 void OKButton_Click() { Dialog_Update_CloseRequest(); }
 
@@ -143,11 +143,11 @@ void Dialog_Update_CloseRequest() {
 void Dialog_Update_Unload() {
     if (!dialog().loaded) return;
     dialog().loaded = false;
-    SharedState& s = app::state();
+    ui::Core& s = app::state();
     if (s.MSComm100 && s.MSComm100->isOpen()) s.MSComm100->close();
     s.MSComm100.reset();
     // Only a port the dialog took is given back: one the main window never opened stays closed.
-    if (dialog().comReleased && s.Com && !s.Com->isOpen()) s.Com->open();
+    if (dialog().comReleased && s.session.Com && !s.session.Com->isOpen()) s.session.Com->open();
 }
 
 }  // namespace update

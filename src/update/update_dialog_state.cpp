@@ -8,6 +8,6 @@ UpdateDialogState& dialog() { return app::state().updateDialog; }
 
 void resetDialog() { dialog() = UpdateDialogState{}; }
 
-views::UpdateDialog& dialogView() { return *app::state().views.update; }
+views::UpdateDialog& dialogView() { return *app::state().services.views.update; }
 
 }  // namespace update

@@ -50,15 +50,15 @@ int PortNumberOf(const QString& listText) {
 }  // namespace
 
 SerialPort& UpdatePort() {
-    SharedState& s = app::state();
-    if (!s.MSComm100) s.MSComm100 = s.makePort();
+    ui::Core& s = app::state();
+    if (!s.MSComm100) s.MSComm100 = s.session.makePort();
     return *s.MSComm100;
 }
 
 void COM_PortOff() {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
-    SerialPort* com = s.Com.get();
+    ui::Core& s = app::state();
+    Clock& clock = *s.services.clock;
+    SerialPort* com = s.session.Com.get();
     if (com && com->isOpen()) {
         com->discardInput();
         com->discardOutput();
@@ -82,9 +82,9 @@ bool Com_Initialize() {
     ApplySpeed(port, dialogView().speedText());
     const int number = PortNumberOf(dialogView().portText());
     if (number == 0) {
-        app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                               views::MessageButtons::Ok, app::kProgramTitle,
-                                               kSetPortNumber);
+        app::state().services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                        views::MessageButtons::Ok,
+                                                        app::kProgramTitle, kSetPortNumber);
         return false;
     }
     port.setPortNumber(number);
@@ -94,13 +94,14 @@ bool Com_Initialize() {
 bool OpenUpdatePort() { return UpdatePort().open(); }
 
 WaitOutcome WaitForBytes(int minimumBytes, double limitSeconds) {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
+    ui::Core& s = app::state();
+    Clock& clock = *s.services.clock;
     SerialPort& port = UpdatePort();
     const double start = clock.now();
     const double timeOut = app::FirstMomentPast(start, limitSeconds);
     for (;;) {
-        if (!port.isOpen() || port.isBroken() || s.ShutdownRequested) return WaitOutcome::PortFault;
+        if (!port.isOpen() || port.isBroken() || s.operation.ShutdownRequested)
+            return WaitOutcome::PortFault;
         if (port.bytesWaiting() >= minimumBytes) return WaitOutcome::Arrived;
         if (clock.now() - start > limitSeconds) return WaitOutcome::TimedOut;
         port.waitForData(timeOut);

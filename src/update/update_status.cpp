@@ -14,7 +14,7 @@ namespace {
 // A value outside the bar's range is not taken (the bar ignores it), as the dialog always did.
 void ResetBar(int min) {
     dialogView().setProgressValue(min);
-    app::state().clock->yieldOnce();
+    app::state().services.clock->yieldOnce();
 }
 
 void MoveBar(int min, int max, int value) {

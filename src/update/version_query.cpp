@@ -39,9 +39,9 @@ void QueryFirmwareVersion() {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
-            app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                                   views::MessageButtons::Ok, app::kProgramTitle,
-                                                   BoxText(kVersionFailed));
+            app::state().services.views.prompts->messageBox(
+                views::MessageIcon::Information, views::MessageButtons::Ok, app::kProgramTitle,
+                BoxText(kVersionFailed));
             return;
         case WaitOutcome::PortFault:
             msgCmt(kPortNotOpened);

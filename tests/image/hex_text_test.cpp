@@ -52,15 +52,15 @@ TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
 }
 
 TEST_F(HexText, ConversionsLeaveTheStatusAlone) {
-    st().ErrorStatus = app::kStatusFailed;
+    st().operation.ErrorStatus = app::kStatusFailed;
     const image::HexValue good = image::HexDigitValue(QStringLiteral("A"));
     EXPECT_EQ(good.value, 10);
     EXPECT_TRUE(good.valid);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
-    st().ErrorStatus = app::kStatusOk;
+    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
+    st().operation.ErrorStatus = app::kStatusOk;
     EXPECT_FALSE(image::HexDigitValue(QStringLiteral("a")).valid);
     EXPECT_FALSE(image::ParseHexField(QStringLiteral("G1")).valid);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(HexText, ChecksumMakesTheByteSumZero) {
@@ -102,15 +102,15 @@ TEST_F(HexText, FileExistsOnlyForAReadableFile) {
 }
 
 TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
-    st().FlashImage.fill(0);
-    st().EepromImage.fill(0);
+    st().images.FlashImage.fill(0);
+    st().images.EepromImage.fill(0);
     image::ClearFlashImage();
     image::ClearEepromImage();
-    EXPECT_EQ(st().FlashImage[65536], 0xFF);
-    EXPECT_EQ(st().EepromImage[2048], 0xFF);
-    EXPECT_TRUE(std::all_of(st().FlashImage.begin(), st().FlashImage.end(),
+    EXPECT_EQ(st().images.FlashImage[65536], 0xFF);
+    EXPECT_EQ(st().images.EepromImage[2048], 0xFF);
+    EXPECT_TRUE(std::all_of(st().images.FlashImage.begin(), st().images.FlashImage.end(),
                             [](auto b) { return b == 0xFF; }));
-    EXPECT_TRUE(std::all_of(st().EepromImage.begin(), st().EepromImage.end(),
+    EXPECT_TRUE(std::all_of(st().images.EepromImage.begin(), st().images.EepromImage.end(),
                             [](auto b) { return b == 0xFF; }));
 }
 
@@ -153,19 +153,19 @@ TEST_F(HexText, ShowProgressOpensAClosedDialog) {
 TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
     image::ClearFlashImage();
     image::ClearEepromImage();
-    st().FlashWords = 512;
-    st().EepromBytes = 128;
+    st().images.FlashWords = 512;
+    st().images.EepromBytes = 128;
     EXPECT_EQ(image::LastUsedFlashWord(), -1);
     EXPECT_EQ(image::LastUsedEepromByte(), -1);
-    st().FlashImage[1] = 0x00;  // word 0, low byte
-    st().FlashImage[2 * 300] = 0x12;
-    st().FlashImage[2 * 600] = 0x34;  // beyond the device
-    st().EepromImage[5] = 0;
-    st().EepromImage[127] = 1;
-    st().EepromImage[128] = 2;  // beyond the device
+    st().images.FlashImage[1] = 0x00;  // word 0, low byte
+    st().images.FlashImage[2 * 300] = 0x12;
+    st().images.FlashImage[2 * 600] = 0x34;  // beyond the device
+    st().images.EepromImage[5] = 0;
+    st().images.EepromImage[127] = 1;
+    st().images.EepromImage[128] = 2;  // beyond the device
     EXPECT_EQ(image::LastUsedFlashWord(), 300);
     EXPECT_EQ(image::LastUsedEepromByte(), 127);
-    st().FlashImage[2 * 300] = 0xFF;
+    st().images.FlashImage[2 * 300] = 0xFF;
     EXPECT_EQ(image::LastUsedFlashWord(), 0);
 }
 

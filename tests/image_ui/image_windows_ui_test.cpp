@@ -87,10 +87,10 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
 
 TEST_F(ImageWindows, DumpsReachTheViews) {
     windows.show(QStringLiteral("frmProgram"));
-    app::state().FlashWords = 512;
+    app::state().images.FlashWords = 512;
     image::ClearFlashImage();
-    app::state().FlashImage[0] = 0x94;
-    app::state().FlashImage[1] = 0x0C;
+    app::state().images.FlashImage[0] = 0x94;
+    app::state().images.FlashImage[1] = 0x0C;
     image::WriteFlashDump();
     image::ShowFlashDump();
     auto* view = child<QTextEdit>(windows.window(QStringLiteral("frmProgram")), "txtPrg");
@@ -101,9 +101,9 @@ TEST_F(ImageWindows, DumpsReachTheViews) {
 }
 
 TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
-    SharedState& s = app::state();
-    s.FlashWords = 512;
-    s.EepromBytes = 128;
+    ui::Core& s = app::state();
+    s.images.FlashWords = 512;
+    s.images.EepromBytes = 128;
     const struct {
         const char* window;
         const char* view;
@@ -126,9 +126,9 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         // The images change while the window is closed.
         image::ClearFlashImage();
         image::ClearEepromImage();
-        s.FlashImage[0] = 0x94;
-        s.FlashImage[1] = 0x0C;
-        s.EepromImage[0] = 0x41;
+        s.images.FlashImage[0] = 0x94;
+        s.images.FlashImage[1] = 0x0C;
+        s.images.EepromImage[0] = 0x41;
         image::WriteFlashDump();
         image::WriteEepromDump();
         image::ShowFlashDump();
@@ -172,8 +172,8 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
 }
 
 TEST_F(ImageWindows, EditingThroughTheWidgets) {
-    app::state().FlashWords = 512;
-    app::state().EepromBytes = 128;
+    app::state().images.FlashWords = 512;
+    app::state().images.EepromBytes = 128;
     image::ClearFlashImage();
     image::ClearEepromImage();
     auto* frame = child<QGroupBox>(main->panel(), "frmModify");
@@ -184,8 +184,8 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     address->insert(QStringLiteral("1A"));
     data->setText(QStringLiteral("940C"));
     child<QPushButton>(frame, "CmdWrite")->click();
-    EXPECT_EQ(app::state().FlashImage[0x34], 0x94);
-    EXPECT_EQ(app::state().FlashImage[0x35], 0x0C);
+    EXPECT_EQ(app::state().images.FlashImage[0x34], 0x94);
+    EXPECT_EQ(app::state().images.FlashImage[0x35], 0x0C);
     data->setText(QStringLiteral("0"));
     child<QPushButton>(frame, "CmdRead")->click();
     EXPECT_EQ(data->text(), QStringLiteral("940C"));
@@ -195,7 +195,7 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     address->setText(QStringLiteral("10"));
     data->setText(QStringLiteral("1AB"));
     child<QPushButton>(frame, "CmdWrite")->click();
-    EXPECT_EQ(app::state().EepromImage[0x10], 0xAB);
+    EXPECT_EQ(app::state().images.EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
     const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));

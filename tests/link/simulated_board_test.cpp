@@ -14,7 +14,7 @@ class SimulatedBoard : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        st().DeviceCode = kAt90s2313;
+        st().selection.DeviceCode = kAt90s2313;
     }
 };
 

@@ -14,26 +14,26 @@ void OpsFixture::selectDevice(int index) {
 
 void OpsFixture::loadExample(const QString& name) {
     const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
-    st().CodeFileName = base + QStringLiteral(".hex");
-    st().DataFileName = base + QStringLiteral(".eep");
+    st().images.CodeFileName = base + QStringLiteral(".hex");
+    st().images.DataFileName = base + QStringLiteral(".eep");
     ASSERT_TRUE(image::ReadCodeHex());
     ASSERT_TRUE(image::ReadDataHex());
 }
 
-boardsim::Chip& OpsFixture::chip() { return board.chip(st().DeviceCode); }
+boardsim::Chip& OpsFixture::chip() { return board.chip(st().selection.DeviceCode); }
 
 std::vector<std::uint16_t> OpsFixture::imageWords() const {
-    const SharedState& s = app::state();
+    const ui::Core& s = app::state();
     std::vector<std::uint16_t> words;
-    for (int w = 0; w < s.FlashWords; ++w)
-        words.push_back(
-            static_cast<std::uint16_t>(s.FlashImage[2 * w] << 8 | s.FlashImage[2 * w + 1]));
+    for (int w = 0; w < s.images.FlashWords; ++w)
+        words.push_back(static_cast<std::uint16_t>(s.images.FlashImage[2 * w] << 8 |
+                                                   s.images.FlashImage[2 * w + 1]));
     return words;
 }
 
 std::vector<std::uint8_t> OpsFixture::imageBytes() const {
-    const SharedState& s = app::state();
-    return {s.EepromImage.begin(), s.EepromImage.begin() + s.EepromBytes};
+    const ui::Core& s = app::state();
+    return {s.images.EepromImage.begin(), s.images.EepromImage.begin() + s.images.EepromBytes};
 }
 
 QStringList OpsFixture::reportLines() const {

@@ -20,15 +20,15 @@ constexpr int kAttiny26l = 2;
 const QString kAllOk =
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 
-using FlashImage = std::array<std::uint8_t, SharedState::FlashImageSize>;
-using EepromImage = std::array<std::uint8_t, SharedState::EepromImageSize>;
+using FlashImage = std::array<std::uint8_t, image::Images::FlashImageSize>;
+using EepromImage = std::array<std::uint8_t, image::Images::EepromImageSize>;
 
 class ProgramPty : public PtyFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
-        SharedState& s = app::state();
-        s.Com = s.makePort();
+        ui::Core& s = app::state();
+        s.session.Com = s.session.makePort();
         app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList();
@@ -41,15 +41,15 @@ protected:
     // Reads a pair of HEX files into cleared images and hands back their device-sized parts.
     void readPair(const QString& code, const QString& data, FlashImage& flash,
                   EepromImage& eeprom) {
-        SharedState& s = app::state();
+        ui::Core& s = app::state();
         image::ClearFlashImage();
         image::ClearEepromImage();
-        s.CodeFileName = code;
-        s.DataFileName = data;
+        s.images.CodeFileName = code;
+        s.images.DataFileName = data;
         EXPECT_TRUE(image::ReadCodeHex());
         EXPECT_TRUE(image::ReadDataHex());
-        flash = s.FlashImage;
-        eeprom = s.EepromImage;
+        flash = s.images.FlashImage;
+        eeprom = s.images.EepromImage;
     }
 
     void loadExample() {
@@ -78,17 +78,17 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     image::ClearFlashImage();
     image::ClearEepromImage();
     ui::Cmd_btn_read_Click();
-    EXPECT_EQ(app::state().FlashImage, exampleFlash_);
-    EXPECT_EQ(app::state().EepromImage, exampleEeprom_);
+    EXPECT_EQ(app::state().images.FlashImage, exampleFlash_);
+    EXPECT_EQ(app::state().images.EepromImage, exampleEeprom_);
 }
 
 TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     loadExample();
     ui::Cmd_btn_program_Click();
     ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
-    SharedState& s = app::state();
-    s.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
-    s.EepromImage[1] ^= 0x80;
+    ui::Core& s = app::state();
+    s.images.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
+    s.images.EepromImage[1] ^= 0x80;
 
     ui::Cmd_btn_verify_Click();
     QFile report(ops::VerifyReportPath());

@@ -8,18 +8,18 @@
 
 void BoardFixture::SetUp() {
     CoreFixture::SetUp();
-    SharedState& s = app::state();
-    s.makePort = [this]() -> std::unique_ptr<SerialPort> {
+    ui::Core& s = app::state();
+    s.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
         auto made = std::make_unique<SimulatedPort>(board, clock);
         made->failOpens(openFailure_);
         return made;
     };
-    s.Com = s.makePort();
+    s.session.Com = s.session.makePort();
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
 }
 
 SimulatedPort& BoardFixture::port() {
-    auto* simulated = dynamic_cast<SimulatedPort*>(app::state().Com.get());
+    auto* simulated = dynamic_cast<SimulatedPort*>(app::state().session.Com.get());
     if (!simulated) {
         ADD_FAILURE() << "the main window's port is not the simulated one";
         std::abort();
@@ -30,7 +30,7 @@ SimulatedPort& BoardFixture::port() {
 void BoardFixture::failPortOpens(const QString& reason) {
     openFailure_ = reason;
     // Ports already handed out that still exist: Com and the update dialog's port.
-    SharedState& s = app::state();
-    for (SerialPort* p : {s.Com.get(), s.MSComm100.get()})
+    ui::Core& s = app::state();
+    for (SerialPort* p : {s.session.Com.get(), s.MSComm100.get()})
         if (auto* simulated = dynamic_cast<SimulatedPort*>(p)) simulated->failOpens(reason);
 }

@@ -7,11 +7,11 @@
 void CoreFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     app::resetState();
-    SharedState& s = app::state();
-    s.views = views.bundle();
-    s.clock = &clock;
-    s.ProgramFolder = folder();
-    s.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    ui::Core& s = app::state();
+    s.services.views = views.bundle();
+    s.services.clock = &clock;
+    s.services.ProgramFolder = folder();
+    s.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
 }
 
 void CoreFixture::TearDown() { app::resetState(); }

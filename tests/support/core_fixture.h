@@ -16,7 +16,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    SharedState& st() { return app::state(); }
+    ui::Core& st() { return app::state(); }
     // The trace log as text.
     QString traceText() const;
     QString folder() const { return dir_.path() + u'/'; }

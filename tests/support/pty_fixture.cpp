@@ -10,12 +10,12 @@
 void PtyFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     app::resetState();
-    SharedState& s = app::state();
-    s.clock = &clock_;
-    s.views = views_.bundle();
-    s.ProgramFolder = dir_.path() + u'/';
-    s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    s.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    ui::Core& s = app::state();
+    s.services.clock = &clock_;
+    s.services.views = views_.bundle();
+    s.services.ProgramFolder = dir_.path() + u'/';
+    s.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    s.session.makePort = [] { return std::make_unique<QtSerialPort>(); };
 }
 
 void PtyFixture::TearDown() {

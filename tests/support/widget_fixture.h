@@ -31,11 +31,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         app::resetState();
         RegisterWindows(windows);
-        SharedState& s = app::state();
-        s.views = views.bundle();
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        ui::Core& s = app::state();
+        s.services.views = views.bundle();
+        s.services.clock = &clock;
+        s.services.ProgramFolder = dir.path() + u'/';
+        s.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
         if (mainWindow_ == MainWindow::Shown) windows.show(QStringLiteral("frmMain"));
     }
     void TearDown() override {

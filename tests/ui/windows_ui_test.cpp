@@ -49,7 +49,7 @@ protected:
                         MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        app::state().makePort = [this] { return std::make_unique<FakePort>(clock); };
+        app::state().session.makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
     QWidget* child(const QString& window, const char* name) {
@@ -306,8 +306,7 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     registerChild(kProgramWindow);
     registerChild(kEepromWindow);
     ui::frmMain_Load();
-    auto* program =
-        qobject_cast<QMdiSubWindow*>(windows.window(kProgramWindow)->parentWidget());
+    auto* program = qobject_cast<QMdiSubWindow*>(windows.window(kProgramWindow)->parentWidget());
     auto* eeprom = qobject_cast<QMdiSubWindow*>(windows.window(kEepromWindow)->parentWidget());
     ASSERT_TRUE(program && eeprom);
     EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));

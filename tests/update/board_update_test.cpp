@@ -31,10 +31,10 @@ protected:
     // The words of a code file as the HEX reader places them, by word address.
     static std::map<int, std::uint16_t> FileWords(const QString& path) {
         image::ClearFlashImage();
-        app::state().CodeFileName = path;
+        app::state().images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex());
         std::map<int, std::uint16_t> words;
-        const auto& flash = app::state().FlashImage;
+        const auto& flash = app::state().images.FlashImage;
         for (int w = 0; w < 0x1F00; ++w) {
             const auto value = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
             if (value != 0xFFFF) words[w] = value;

@@ -151,7 +151,7 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
     EXPECT_EQ(views.update.transfer, Transfer::Idle);
     EXPECT_TRUE(views.update.updateAllowed);
     EXPECT_FALSE(views.update.versionReadAllowed) << "off until the dialog is opened again";
-    EXPECT_FALSE(st().OperationRunning);
+    EXPECT_FALSE(st().operation.OperationRunning);
 }
 
 TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
@@ -206,7 +206,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheSharedState) {
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive([this] { update::mnuFirmwareUpdate_Click(); });
+    app::RunExclusive(app::state(), [this] { update::mnuFirmwareUpdate_Click(); });
     EXPECT_EQ(views.update.openings, 0);
     EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);

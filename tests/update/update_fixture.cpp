@@ -7,10 +7,10 @@
 
 void UpdateFixture::SetUp() {
     CoreFixture::SetUp();
-    st().makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
+    st().session.makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
     comLine.portNumber = 3;
     comLine.open = true;
-    st().Com = std::make_unique<ScriptedPort>(comLine, clock);
+    st().session.Com = std::make_unique<ScriptedPort>(comLine, clock);
 }
 
 void UpdateFixture::openDialog() {
