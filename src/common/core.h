@@ -11,6 +11,11 @@ namespace app {
 // The core as far as the shared basics see it. Each layer above extends it with the owners of
 // its own state; the composition builds the whole set once.
 struct Core {
+    Core() = default;
+    // Never copied or moved: it owns the ports, and the views and windows keep it by reference.
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+
     Services services;
     RunningOperation operation;
     StatusReport report;

@@ -47,7 +47,7 @@ TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
 }
 
 TEST_F(TraceTest, UnwritableLogChangesNothingElse) {
-    st().services.ProgramFolder = folder() + QStringLiteral("missing/");
+    core.services.ProgramFolder = folder() + QStringLiteral("missing/");
     app::TraceLine(views::Panel::Message, QStringLiteral("still shown"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("still shown"));
     EXPECT_FALSE(QFile::exists(app::TraceFilePath()));

@@ -23,13 +23,13 @@ protected:
 };
 
 TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
-    st().selection.SignatureMismatch = true;
+    core.selection.SignatureMismatch = true;
     ops::CheckDevice();
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
     EXPECT_GE(TimeOf(QStringLiteral("s")) - TimeOf(QStringLiteral("P")), 0.05 - 1e-9);
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
-    EXPECT_FALSE(st().selection.SignatureMismatch);
-    EXPECT_EQ(st().selection.ChipFlashWords, 1024);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_FALSE(core.selection.SignatureMismatch);
+    EXPECT_EQ(core.selection.ChipFlashWords, 1024);
     EXPECT_FALSE(board.inProgrammingMode());
 }
 
@@ -37,8 +37,8 @@ TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
     board.putChip(0x38);
     ops::CheckDevice();
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
-    EXPECT_TRUE(st().selection.SignatureMismatch);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_TRUE(core.selection.SignatureMismatch);
     EXPECT_FALSE(board.inProgrammingMode());
 }
 
@@ -46,7 +46,7 @@ TEST_F(CheckDevice, WithoutAvrModeNothingElseIsSentAndTheVerdictStands) {
     board.faults.silent = true;
     ops::CheckDevice();
     EXPECT_EQ(board.letters(), QByteArray("A"));
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
-    EXPECT_FALSE(st().selection.SignatureMismatch);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_FALSE(core.selection.SignatureMismatch);
 }
 }  // namespace

@@ -112,9 +112,9 @@ TEST_F(DevicePanel, CkselItemsAreEveryBitPatternInAscendingOrder) {
 
 TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
     ApplyDevice("AT90S4433");
-    EXPECT_EQ(st().selection.DeviceCode, 0x30);
-    EXPECT_EQ(st().images.FlashWords, 2048);
-    EXPECT_EQ(st().images.EepromBytes, 256);
+    EXPECT_EQ(core.selection.DeviceCode, 0x30);
+    EXPECT_EQ(core.images.FlashWords, 2048);
+    EXPECT_EQ(core.images.EepromBytes, 256);
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
               QStringLiteral("8"));
 
@@ -122,9 +122,9 @@ TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
     EXPECT_EQ(panel().eepromSize, QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:512 byte"));
     EXPECT_TRUE(panel().bufferEditingVisible);
-    EXPECT_EQ(st().selection.DeviceCode, 0x38);
+    EXPECT_EQ(core.selection.DeviceCode, 0x38);
     ApplyDevice("ATtiny26L");
-    EXPECT_EQ(st().selection.DeviceCode, 0x59);
+    EXPECT_EQ(core.selection.DeviceCode, 0x59);
 }
 
 TEST_F(DevicePanel, RefreshingForNoRowSwitchesEveryListAndCommandOff) {
@@ -143,11 +143,11 @@ TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTh
     for (const int index : {13, -1}) {
         SCOPED_TRACE(index);
         SelectDevice(index);
-        EXPECT_EQ(st().selection.SelectedDevice, nullptr);
+        EXPECT_EQ(core.selection.SelectedDevice, nullptr);
         EXPECT_EQ(panel().shownDevice, -1);
         ApplyDeviceSelection();
-        EXPECT_EQ(st().selection.DeviceCode, 0x56);
-        EXPECT_EQ(st().images.FlashWords, 512);
+        EXPECT_EQ(core.selection.DeviceCode, 0x56);
+        EXPECT_EQ(core.images.FlashWords, 512);
         EXPECT_EQ(RenderList(panel().list(PanelList::Cksel)), QStringLiteral("[00] 01 10 11"));
         EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
                   QStringLiteral("1"));
@@ -168,41 +168,41 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
         FillDeviceList();
         SelectSavedDevice();
         EXPECT_EQ(shownDevice(), QString::fromUtf8(c.selected));
-        ASSERT_NE(st().selection.SelectedDevice, nullptr);
-        EXPECT_EQ(ListText(*st().selection.SelectedDevice), QString::fromUtf8(c.selected));
-        EXPECT_EQ(st().selection.DeviceCode, st().selection.SelectedDevice->code);
+        ASSERT_NE(core.selection.SelectedDevice, nullptr);
+        EXPECT_EQ(ListText(*core.selection.SelectedDevice), QString::fromUtf8(c.selected));
+        EXPECT_EQ(core.selection.DeviceCode, core.selection.SelectedDevice->code);
     }
 }
 
 TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
     ApplyDevice("ATtiny12L");
-    st().images.FlashImage[10] = 0x12;
-    st().images.EepromImage[3] = 0x34;
+    core.images.FlashImage[10] = 0x12;
+    core.images.EepromImage[3] = 0x34;
     SelectDevice(IndexOf("AT90S8515"));
     Combo_device_Click();
-    EXPECT_EQ(st().images.FlashImage[10], 0xFF);
-    EXPECT_EQ(st().images.EepromImage[3], 0xFF);
-    EXPECT_EQ(st().images.FlashWords, 4096);
+    EXPECT_EQ(core.images.FlashImage[10], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[3], 0xFF);
+    EXPECT_EQ(core.images.FlashWords, 4096);
 }
 
 TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     ApplyDevice("ATtiny26L");
-    st().images.FlashImage[0] = 0x12;
+    core.images.FlashImage[0] = 0x12;
     // The list shows the user's pick before it notifies.
-    app::RunExclusive(app::state(), [&] {
+    app::RunExclusive(core, [&] {
         views.device.shownDevice = IndexOf("AT90S8515");
         Combo_device_Activated(IndexOf("AT90S8515"));
     });
     EXPECT_EQ(shownDevice(), QStringLiteral("ATtiny26L"));
-    EXPECT_EQ(ListText(*st().selection.SelectedDevice), QStringLiteral("ATtiny26L"));
-    EXPECT_EQ(st().selection.DeviceCode, 0x59);
-    EXPECT_EQ(st().images.FlashImage[0], 0x12);
+    EXPECT_EQ(ListText(*core.selection.SelectedDevice), QStringLiteral("ATtiny26L"));
+    EXPECT_EQ(core.selection.DeviceCode, 0x59);
+    EXPECT_EQ(core.images.FlashImage[0], 0x12);
 
     views.device.shownDevice = IndexOf("AT90S8515");
     Combo_device_Activated(IndexOf("AT90S8515"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8515"));
-    EXPECT_EQ(st().selection.DeviceCode, 0x38);
-    EXPECT_EQ(st().images.FlashImage[0], 0xFF);
+    EXPECT_EQ(core.selection.DeviceCode, 0x38);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
 }
 TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
@@ -211,7 +211,7 @@ TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
     EXPECT_EQ(panel().deviceList.size(), 13);
     EXPECT_EQ(panel().deviceList.value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8535"));
-    EXPECT_EQ(st().selection.DeviceCode, 0x68);
+    EXPECT_EQ(core.selection.DeviceCode, 0x68);
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
     EXPECT_EQ(RenderList(panel().list(PanelList::Fstrt)), QStringLiteral("[Enable] Disable"));
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),

@@ -168,8 +168,8 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
     board.faults.answeredCommands = static_cast<int>(board.log().size() + lockRead);
     board.clearLog();
     // Left from before: the lists are set from them all the same.
-    st().selection.CalibrationBytes[0] = 0x42;
-    st().selection.LockByte = 0xFD;
+    core.selection.CalibrationBytes[0] = 0x42;
+    core.selection.LockByte = 0xFD;
     cmdFuseRead_Click();
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", "F", "L", "A"}));
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x42"));

@@ -25,7 +25,7 @@ protected:
         auto made = std::make_unique<ScriptedPort>(clock);
         made->open();
         port = made.get();
-        st().session.Com = std::move(made);
+        core.session.Com = std::move(made);
     }
     void Answer(const QByteArray& reply) {
         port->onWrite = [this, reply](const QByteArray& written) {

@@ -17,8 +17,8 @@ class BufferEdit : public ImageFixture {
 protected:
     void SetUp() override {
         ImageFixture::SetUp();
-        st().images.FlashWords = 512;
-        st().images.EepromBytes = 128;
+        core.images.FlashWords = 512;
+        core.images.EepromBytes = 128;
         program(true);
     }
     void program(bool on) { views.buffer.chosen = on ? Memory::Program : Memory::Eeprom; }
@@ -32,8 +32,8 @@ protected:
 TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
     type("1A", "940C");
     image::CmdWrite_Click();
-    EXPECT_EQ(st().images.FlashImage[0x34], 0x94);
-    EXPECT_EQ(st().images.FlashImage[0x35], 0x0C);
+    EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
+    EXPECT_EQ(core.images.FlashImage[0x35], 0x0C);
     EXPECT_TRUE(views.dumps.program.text.contains(QStringLiteral("0018: FFFF FFFF 940C FFFF")));
     EXPECT_EQ(result(), QString());
 }
@@ -42,8 +42,8 @@ TEST_F(BufferEdit, EepromByteKeepsOnlyTheLowPartOfTheValue) {
     program(false);
     type("10", "1AB");
     image::CmdWrite_Click();
-    EXPECT_EQ(st().images.EepromImage[0x10], 0xAB);
-    EXPECT_EQ(st().images.EepromImage[0x11], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[0x10], 0xAB);
+    EXPECT_EQ(core.images.EepromImage[0x11], 0xFF);
     EXPECT_TRUE(views.dumps.eeprom.text.contains(QStringLiteral("0010: AB FF")));
     EXPECT_EQ(result(), QString());
 }
@@ -64,48 +64,48 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         app::CloseMessage();
         program(c.programMemory);
         type(c.address, c.data);
-        const auto flash = st().images.FlashImage;
-        const auto eeprom = st().images.EepromImage;
+        const auto flash = core.images.FlashImage;
+        const auto eeprom = core.images.EepromImage;
         image::CmdWrite_Click();
         EXPECT_EQ(result(), c.message) << c.address << " " << c.data;
-        EXPECT_TRUE(flash == st().images.FlashImage) << c.address;
-        EXPECT_TRUE(eeprom == st().images.EepromImage) << c.address;
+        EXPECT_TRUE(flash == core.images.FlashImage) << c.address;
+        EXPECT_TRUE(eeprom == core.images.EepromImage) << c.address;
         EXPECT_EQ(views.dumps.program.shown + views.dumps.eeprom.shown, 0) << c.address;
     }
 }
 
 TEST_F(BufferEdit, TheStatusOfAnEarlierOperationNeitherBlocksNorLearnsFromAnEdit) {
-    st().operation.ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = app::kStatusFailed;
     type("1A", "940C");
     image::CmdWrite_Click();
-    EXPECT_EQ(st().images.FlashImage[0x34], 0x94);
+    EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
     EXPECT_EQ(result(), QString());
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
-    st().operation.ErrorStatus = app::kStatusOk;
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    core.operation.ErrorStatus = app::kStatusOk;
     type("G", "12");
     image::CmdWrite_Click();
     EXPECT_EQ(result(), kInputError);
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(BufferEdit, TheLastWordAndTheFirstFourDigitsAreUsed) {
     type("1FF", "12345");
     image::CmdWrite_Click();
-    EXPECT_EQ(st().images.FlashImage[0x3FE], 0x12);
-    EXPECT_EQ(st().images.FlashImage[0x3FF], 0x34);
+    EXPECT_EQ(core.images.FlashImage[0x3FE], 0x12);
+    EXPECT_EQ(core.images.FlashImage[0x3FF], 0x34);
     EXPECT_EQ(result(), QString());
 }
 
 TEST_F(BufferEdit, ReadShowsTheValueOnlyWhenRequested) {
-    st().images.FlashImage[0x34] = 0x94;
-    st().images.FlashImage[0x35] = 0x0C;
-    st().images.EepromImage[0x7F] = 0x05;
+    core.images.FlashImage[0x34] = 0x94;
+    core.images.FlashImage[0x35] = 0x0C;
+    core.images.EepromImage[0x7F] = 0x05;
     type("1A", "FF");
     image::txtAddress_Change();
-    EXPECT_FALSE(st().images.ReadRequested);
+    EXPECT_FALSE(core.images.ReadRequested);
     EXPECT_TRUE(views.buffer.shownData.empty());
     image::CmdRead_Click();
-    EXPECT_TRUE(st().images.ReadRequested);
+    EXPECT_TRUE(core.images.ReadRequested);
     EXPECT_EQ(views.buffer.data, QStringLiteral("940C"));
     program(false);
     type("7F");

@@ -15,11 +15,11 @@ protected:
 };
 
 TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
-    st().images.FlashWords = 512;
-    st().images.FlashImage[0] = 0x94;
-    st().images.FlashImage[1] = 0x0C;
-    st().images.FlashImage[2] = 0x00;
-    st().images.FlashImage[3] = 0x34;
+    core.images.FlashWords = 512;
+    core.images.FlashImage[0] = 0x94;
+    core.images.FlashImage[1] = 0x0C;
+    core.images.FlashImage[2] = 0x00;
+    core.images.FlashImage[3] = 0x34;
     const QStringList lines = image::FlashDumpText().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 64 + 1);  // and nothing after the last CR LF
     EXPECT_EQ(lines[0],
@@ -30,32 +30,32 @@ TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
 }
 
 TEST_F(Dumps, CharacterColumnShowsOnlyPrintableAscii) {
-    st().images.EepromBytes = 16;
+    core.images.EepromBytes = 16;
     const std::uint8_t bytes[16] = {0x41, 0x1F, 0x7F, 0x80, 0xFF, 0x20, 0x7E, 0x30,
                                     0x00, 0xA5, 0x61, 0x5A, 0x0D, 0x0A, 0x09, 0x3A};
-    std::copy(std::begin(bytes), std::end(bytes), st().images.EepromImage.begin());
+    std::copy(std::begin(bytes), std::end(bytes), core.images.EepromImage.begin());
     EXPECT_EQ(image::EepromDumpText(),
               QStringLiteral(
                   "0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
 }
 
 TEST_F(Dumps, LineCountsFollowTheDeviceAndAZeroSizeGivesAnEmptyFile) {
-    st().images.FlashWords = 1024;
-    st().images.EepromBytes = 0;
+    core.images.FlashWords = 1024;
+    core.images.EepromBytes = 0;
     image::WriteFlashDump();
     image::WriteEepromDump();
     EXPECT_EQ(file("avrhex.txt").count("\r\n"), 128);
     EXPECT_EQ(file("avreep.txt"), QByteArray());
-    st().images.EepromBytes = 128;
+    core.images.EepromBytes = 128;
     image::WriteEepromDump();
     EXPECT_EQ(file("avreep.txt").count("\r\n"), 8);
     EXPECT_TRUE(file("avreep.txt").contains("0070: "));
 }
 
 TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
-    st().images.FlashWords = 512;
-    st().images.EepromBytes = 64;
-    st().images.EepromImage[0] = 0x41;
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 64;
+    core.images.EepromImage[0] = 0x41;
     image::WriteFlashDump();
     image::WriteEepromDump();
     // UTF-8 on this system: the middle dot U+FF65.
@@ -75,7 +75,7 @@ TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
 }
 
 TEST_F(Dumps, AViewWhoseFileCannotBeReadIsEmptied) {
-    st().images.FlashWords = 512;
+    core.images.FlashWords = 512;
     image::WriteFlashDump();
     image::ShowFlashDump();
     ASSERT_FALSE(views.dumps.program.text.isEmpty());

@@ -22,8 +22,8 @@ class FileCommands : public ImageFixture {
 protected:
     void SetUp() override {
         ImageFixture::SetUp();
-        st().images.FlashWords = 512;
-        st().images.EepromBytes = 128;
+        core.images.FlashWords = 512;
+        core.images.EepromBytes = 128;
     }
     // prog.hex with word 0 = 0x940C, prog.eep with byte 0 = 0x41.
     void writePair(const char* code = "prog.hex", bool withData = true) {
@@ -103,10 +103,10 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     writePair();
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
-    EXPECT_EQ(st().images.CodeFileName, path("prog.hex"));
-    EXPECT_EQ(st().images.DataFileName, path("prog.eep"));
-    EXPECT_EQ(st().images.FlashImage[0], 0x94);
-    EXPECT_EQ(st().images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.CodeFileName, path("prog.hex"));
+    EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
+    EXPECT_EQ(core.images.FlashImage[0], 0x94);
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : ") + path("prog.hex"));
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM : ") + path("prog.eep"));
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
@@ -118,12 +118,12 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
 
 TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
     writePair("prog.hex", false);
-    st().images.EepromImage[3] = 0x12;
+    core.images.EepromImage[3] = 0x12;
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
-    EXPECT_EQ(st().images.EepromImage[3], 0xFF);
-    EXPECT_EQ(st().images.FlashImage[0], 0x94);
+    EXPECT_EQ(core.images.EepromImage[3], 0xFF);
+    EXPECT_EQ(core.images.FlashImage[0], 0x94);
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
 }
 
@@ -132,12 +132,12 @@ TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
     choose(path("prog.ihx"));
     ui::mnuFileOpen_Click();
     EXPECT_EQ(result(), kReloadName + path("prog.ihx") + QStringLiteral("\r\n") + kReloadUnset);
-    EXPECT_EQ(st().images.CodeFileName, QString());
-    EXPECT_EQ(st().images.FlashImage[0], 0xFF);
+    EXPECT_EQ(core.images.CodeFileName, QString());
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
 }
 
 TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
-    st().images.ReloadRequested = true;
+    core.images.ReloadRequested = true;
     ui::mnuFileOpen_Click();
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     EXPECT_EQ(result(), kReloadName + QStringLiteral("?\r\n") + kReloadUnset);
@@ -148,24 +148,24 @@ TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash)
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
-    st().images.ReloadRequested = true;
+    core.images.ReloadRequested = true;
     ui::mnuFileOpen_Click();
-    EXPECT_EQ(st().images.FlashImage[0], 0x02);
+    EXPECT_EQ(core.images.FlashImage[0], 0x02);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 
     ASSERT_TRUE(QFile::remove(path("prog.hex")));
     ui::mnuFileOpen_Click();
-    EXPECT_EQ(st().images.CodeFileName, QString());
+    EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
-    EXPECT_EQ(st().images.FlashImage[0], 0xFF);
-    EXPECT_EQ(st().images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(result(), kCannotOpen);
 }
 
 TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("bad.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
     ASSERT_TRUE(WriteLines(path("bad.eep"), {Data(0, {0x41}), kEnd}));
-    st().images.EepromImage[0] = 0x99;
+    core.images.EepromImage[0] = 0x99;
     choose(path("bad.hex"));
     ui::mnuFileOpen_Click();
     EXPECT_NE(views.status.text(views::Panel::Message), kOpened);
@@ -174,7 +174,7 @@ TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     EXPECT_TRUE(result().contains(QStringLiteral("2 行目")));
     // The dump shows how far the file got; the data file is not read.
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
-    EXPECT_EQ(st().images.EepromImage[0], 0x99);
+    EXPECT_EQ(core.images.EepromImage[0], 0x99);
     EXPECT_FALSE(traceText().contains(kOpened));
 }
 
@@ -186,26 +186,26 @@ TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
     ui::mnuFileOpen_Click();
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
-    EXPECT_EQ(st().images.EepromImage[0], 0x41);
-    EXPECT_EQ(st().images.EepromImage[1], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.EepromImage[1], 0xFF);
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
 }
 
 TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     writePair();
-    st().images.EepromImage[0] = 0x77;
+    core.images.EepromImage[0] = 0x77;
     choose(path("prog.hex"));
     ui::mnuFileOpenCode_Click();
-    EXPECT_EQ(st().images.FlashImage[0], 0x94);
-    EXPECT_EQ(st().images.EepromImage[0], 0x77);
-    EXPECT_EQ(st().images.DataFileName, QString());
+    EXPECT_EQ(core.images.FlashImage[0], 0x94);
+    EXPECT_EQ(core.images.EepromImage[0], 0x77);
+    EXPECT_EQ(core.images.DataFileName, QString());
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : ") + path("prog.hex"));
 
     // Another extension: the information box with the main window's caption.
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
     ui::mnuFileOpenCode_Click();
-    EXPECT_EQ(st().images.CodeFileName, QString());
+    EXPECT_EQ(core.images.CodeFileName, QString());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
     EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("Mireth Version 6.5.5"));
@@ -216,14 +216,14 @@ TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
     writePair();
     choose(path("prog.hex"));
     ui::mnuFileOpenData_Click();
-    EXPECT_EQ(st().images.DataFileName, path("prog.eep"));
-    EXPECT_EQ(st().images.EepromImage[0], 0x41);
-    EXPECT_EQ(st().images.FlashImage[0], 0xFF);
+    EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     // Cancelled with a name that has no file: the EEPROM is blanked.
-    st().images.DataFileName = path("gone.eep");
+    core.images.DataFileName = path("gone.eep");
     cancelDialogs(1);
     ui::mnuFileOpenData_Click();
-    EXPECT_EQ(st().images.EepromImage[0], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[0], 0xFF);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
 }
 
@@ -238,7 +238,7 @@ TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     writePair();
     choose(path("prog.hex"));
     ui::mnuFileOpen_Click();
-    st().images.FlashImage[2] = 0x12;
+    core.images.FlashImage[2] = 0x12;
     ui::mnuFileSave_Click();
     EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
@@ -264,7 +264,7 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
                                {Data(0, {0x0C, 0x94}), damaged, Data(0x20, {1, 2}), kEnd}));
         const QByteArray code = contents(path("prog.hex"));
         const QByteArray data = contents(path("prog.eep"));
-        st().images.CodeFileName = path("prog.hex");
+        core.images.CodeFileName = path("prog.hex");
         choose(path("prog.hex"));
         c.open();
         const std::size_t dialogs = views.prompts.fileDialogs.size();
@@ -306,18 +306,18 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
-    st().images.FlashImage[2] = 0x12;
+    core.images.FlashImage[2] = 0x12;
     ui::mnuFileSave_Click();
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
 
     // A reload of the mended file makes the plain save write in place again.
     ASSERT_TRUE(WriteLines(path("prog.hex"), {":0200100011", kEnd}));
-    st().images.ReloadRequested = true;
+    core.images.ReloadRequested = true;
     ui::mnuFileOpen_Click();
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
     ui::mnuFileOpen_Click();
-    st().images.ReloadRequested = false;
+    core.images.ReloadRequested = false;
     ui::mnuFileSave_Click();
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
@@ -337,8 +337,8 @@ TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
 
 TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     writePair("old.hex");
-    st().images.CodeFileName = path("opened.hex");
-    st().images.FlashImage[0] = 0x55;
+    core.images.CodeFileName = path("opened.hex");
+    core.images.FlashImage[0] = 0x55;
     choose(path("old.hex"));
     answer(views::MessageAnswer::Cancel);
     ui::mnuFileSaveAs_Click();
@@ -353,7 +353,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     EXPECT_EQ(views.prompts.boxes[1].buttons, views::MessageButtons::OkCancel);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
-    EXPECT_EQ(st().images.CodeFileName, path("opened.hex"));
+    EXPECT_EQ(core.images.CodeFileName, path("opened.hex"));
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
               folder().chopped(1));
 }
@@ -376,8 +376,8 @@ TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     ui::mnuFileSaveAsCode_Click();
     ui::mnuFileSaveAsData_Click();
     EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
-    EXPECT_EQ(st().images.CodeSaveFileName, QString());
-    EXPECT_EQ(st().images.DataSaveFileName, QString());
+    EXPECT_EQ(core.images.CodeSaveFileName, QString());
+    EXPECT_EQ(core.images.DataSaveFileName, QString());
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"),
                                QStringLiteral("unset")),
               QStringLiteral("unset"));

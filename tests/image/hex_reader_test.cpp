@@ -11,17 +11,17 @@ namespace {
 class HexReader : public ImageFixture {
 protected:
     bool readCode(const QList<QByteArray>& lines, const QByteArray& lineEnd = "\r\n") {
-        st().images.CodeFileName = path("code.hex");
-        EXPECT_TRUE(WriteLines(st().images.CodeFileName, lines, lineEnd));
+        core.images.CodeFileName = path("code.hex");
+        EXPECT_TRUE(WriteLines(core.images.CodeFileName, lines, lineEnd));
         return image::ReadCodeHex();
     }
     bool readData(const QList<QByteArray>& lines) {
-        st().images.DataFileName = path("data.eep");
-        EXPECT_TRUE(WriteLines(st().images.DataFileName, lines));
+        core.images.DataFileName = path("data.eep");
+        EXPECT_TRUE(WriteLines(core.images.DataFileName, lines));
         return image::ReadDataHex();
     }
-    std::uint8_t flash(int index) const { return app::state().images.FlashImage[index]; }
-    std::uint8_t eeprom(int index) const { return app::state().images.EepromImage[index]; }
+    std::uint8_t flash(int index) const { return core.images.FlashImage[index]; }
+    std::uint8_t eeprom(int index) const { return core.images.EepromImage[index]; }
     QString dialogText() const { return views.message.shownText(); }
 };
 
@@ -114,7 +114,7 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
         EXPECT_EQ(flash(0x40), 0xFF) << c.why;
         const QString panel = views.status.text(views::Panel::Message);
         EXPECT_TRUE(panel.startsWith(QStringLiteral("HEX ファイルのオープンエラー"))) << c.why;
-        EXPECT_TRUE(panel.contains(st().images.CodeFileName)) << c.why;
+        EXPECT_TRUE(panel.contains(core.images.CodeFileName)) << c.why;
         EXPECT_TRUE(panel.contains(QStringLiteral("2 行目"))) << c.why;
         EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason)))
             << c.why << " " << panel.toStdString();
@@ -178,7 +178,7 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
 }
 
 TEST_F(HexReader, AFileThatCannotBeOpenedIsReported) {
-    st().images.CodeFileName = path("vanished.hex");
+    core.images.CodeFileName = path("vanished.hex");
     EXPECT_FALSE(image::ReadCodeHex());
     EXPECT_TRUE(views.status.text(views::Panel::Message).contains(QStringLiteral("vanished.hex")));
     EXPECT_TRUE(dialogText().contains(QStringLiteral("ファイルを開けません")));

@@ -52,15 +52,15 @@ TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
 }
 
 TEST_F(HexText, ConversionsLeaveTheStatusAlone) {
-    st().operation.ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = app::kStatusFailed;
     const image::HexValue good = image::HexDigitValue(QStringLiteral("A"));
     EXPECT_EQ(good.value, 10);
     EXPECT_TRUE(good.valid);
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
-    st().operation.ErrorStatus = app::kStatusOk;
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    core.operation.ErrorStatus = app::kStatusOk;
     EXPECT_FALSE(image::HexDigitValue(QStringLiteral("a")).valid);
     EXPECT_FALSE(image::ParseHexField(QStringLiteral("G1")).valid);
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(HexText, ChecksumMakesTheByteSumZero) {
@@ -102,15 +102,15 @@ TEST_F(HexText, FileExistsOnlyForAReadableFile) {
 }
 
 TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
-    st().images.FlashImage.fill(0);
-    st().images.EepromImage.fill(0);
+    core.images.FlashImage.fill(0);
+    core.images.EepromImage.fill(0);
     image::ClearFlashImage();
     image::ClearEepromImage();
-    EXPECT_EQ(st().images.FlashImage[65536], 0xFF);
-    EXPECT_EQ(st().images.EepromImage[2048], 0xFF);
-    EXPECT_TRUE(std::all_of(st().images.FlashImage.begin(), st().images.FlashImage.end(),
+    EXPECT_EQ(core.images.FlashImage[65536], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[2048], 0xFF);
+    EXPECT_TRUE(std::all_of(core.images.FlashImage.begin(), core.images.FlashImage.end(),
                             [](auto b) { return b == 0xFF; }));
-    EXPECT_TRUE(std::all_of(st().images.EepromImage.begin(), st().images.EepromImage.end(),
+    EXPECT_TRUE(std::all_of(core.images.EepromImage.begin(), core.images.EepromImage.end(),
                             [](auto b) { return b == 0xFF; }));
 }
 
@@ -153,19 +153,19 @@ TEST_F(HexText, ShowProgressOpensAClosedDialog) {
 TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
     image::ClearFlashImage();
     image::ClearEepromImage();
-    st().images.FlashWords = 512;
-    st().images.EepromBytes = 128;
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
     EXPECT_EQ(image::LastUsedFlashWord(), -1);
     EXPECT_EQ(image::LastUsedEepromByte(), -1);
-    st().images.FlashImage[1] = 0x00;  // word 0, low byte
-    st().images.FlashImage[2 * 300] = 0x12;
-    st().images.FlashImage[2 * 600] = 0x34;  // beyond the device
-    st().images.EepromImage[5] = 0;
-    st().images.EepromImage[127] = 1;
-    st().images.EepromImage[128] = 2;  // beyond the device
+    core.images.FlashImage[1] = 0x00;  // word 0, low byte
+    core.images.FlashImage[2 * 300] = 0x12;
+    core.images.FlashImage[2 * 600] = 0x34;  // beyond the device
+    core.images.EepromImage[5] = 0;
+    core.images.EepromImage[127] = 1;
+    core.images.EepromImage[128] = 2;  // beyond the device
     EXPECT_EQ(image::LastUsedFlashWord(), 300);
     EXPECT_EQ(image::LastUsedEepromByte(), 127);
-    st().images.FlashImage[2 * 300] = 0xFF;
+    core.images.FlashImage[2 * 300] = 0xFF;
     EXPECT_EQ(image::LastUsedFlashWord(), 0);
 }
 

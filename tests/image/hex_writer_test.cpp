@@ -28,20 +28,20 @@ protected:
     // Random bytes everywhere in both images, so a round trip shows every byte's place.
     void fillRandom(unsigned seed) {
         std::mt19937 random(seed);
-        for (auto& b : st().images.FlashImage) b = static_cast<std::uint8_t>(random());
-        for (auto& b : st().images.EepromImage) b = static_cast<std::uint8_t>(random());
+        for (auto& b : core.images.FlashImage) b = static_cast<std::uint8_t>(random());
+        for (auto& b : core.images.EepromImage) b = static_cast<std::uint8_t>(random());
     }
 };
 
 TEST_F(HexWriter, CodeFileStartsWithTheWordsLowByteFirst) {
-    st().images.FlashWords = 512;
-    st().images.FlashImage[0] = 0x94;
-    st().images.FlashImage[1] = 0x0C;
-    st().images.FlashImage[2] = 0x00;
-    st().images.FlashImage[3] = 0x34;
-    st().images.CodeSaveFileName = path("out.hex");
+    core.images.FlashWords = 512;
+    core.images.FlashImage[0] = 0x94;
+    core.images.FlashImage[1] = 0x0C;
+    core.images.FlashImage[2] = 0x00;
+    core.images.FlashImage[3] = 0x34;
+    core.images.CodeSaveFileName = path("out.hex");
     ASSERT_TRUE(image::WriteCodeHex());
-    const QList<QByteArray> text = lines(st().images.CodeSaveFileName);
+    const QList<QByteArray> text = lines(core.images.CodeSaveFileName);
     ASSERT_EQ(text.size(), 65);
     EXPECT_EQ(text[0], ":100000000C943400FFFFFFFFFFFFFFFFFFFFFFFF28\r");
     EXPECT_EQ(text[1], ":10001000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0\r");
@@ -60,15 +60,15 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
                  {2048, 256, 257, 17},
                  {4096, 512, 513, 33},
                  {1024, 0, 129, 1}};
-    st().images.CodeSaveFileName = path("count.hex");
-    st().images.DataSaveFileName = path("count.eep");
+    core.images.CodeSaveFileName = path("count.hex");
+    core.images.DataSaveFileName = path("count.eep");
     for (const auto& c : cases) {
-        st().images.FlashWords = c.flashWords;
-        st().images.EepromBytes = c.eepromBytes;
+        core.images.FlashWords = c.flashWords;
+        core.images.EepromBytes = c.eepromBytes;
         ASSERT_TRUE(image::WriteCodeHex());
         ASSERT_TRUE(image::WriteDataHex());
-        const QList<QByteArray> code = lines(st().images.CodeSaveFileName);
-        const QList<QByteArray> data = lines(st().images.DataSaveFileName);
+        const QList<QByteArray> code = lines(core.images.CodeSaveFileName);
+        const QList<QByteArray> data = lines(core.images.DataSaveFileName);
         EXPECT_EQ(code.size(), c.codeLines) << c.flashWords;
         EXPECT_EQ(data.size(), c.dataLines) << c.eepromBytes;
         // Every line is a full record but the end record, and all addresses run in 16-byte steps.
@@ -83,23 +83,23 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
 }
 
 TEST_F(HexWriter, DataBeyondTheDeviceIsNotWritten) {
-    st().images.FlashWords = 512;
-    st().images.EepromBytes = 128;
-    st().images.FlashImage[1024] = 0x12;  // word 512
-    st().images.EepromImage[128] = 0x34;
-    st().images.CodeSaveFileName = path("beyond.hex");
-    st().images.DataSaveFileName = path("beyond.eep");
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
+    core.images.FlashImage[1024] = 0x12;  // word 512
+    core.images.EepromImage[128] = 0x34;
+    core.images.CodeSaveFileName = path("beyond.hex");
+    core.images.DataSaveFileName = path("beyond.eep");
     ASSERT_TRUE(image::WriteCodeHex());
     ASSERT_TRUE(image::WriteDataHex());
     image::ClearFlashImage();
     image::ClearEepromImage();
-    st().images.CodeFileName = st().images.CodeSaveFileName;
-    st().images.DataFileName = st().images.DataSaveFileName;
+    core.images.CodeFileName = core.images.CodeSaveFileName;
+    core.images.DataFileName = core.images.DataSaveFileName;
     ASSERT_TRUE(image::ReadCodeHex());
     ASSERT_TRUE(image::ReadDataHex());
-    EXPECT_EQ(st().images.FlashImage[1024], 0xFF);
-    EXPECT_EQ(st().images.EepromImage[128], 0xFF);
-    EXPECT_EQ(lines(st().images.DataSaveFileName).last(), ":00000001FF\r");
+    EXPECT_EQ(core.images.FlashImage[1024], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[128], 0xFF);
+    EXPECT_EQ(lines(core.images.DataSaveFileName).last(), ":00000001FF\r");
 }
 
 TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
@@ -108,13 +108,13 @@ TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
         sizes.insert({entry.flashWords, entry.eepromBytes});
     unsigned seed = 1;
     for (const auto& [words, bytes] : sizes) {
-        st().images.FlashWords = words;
-        st().images.EepromBytes = bytes;
+        core.images.FlashWords = words;
+        core.images.EepromBytes = bytes;
         fillRandom(seed++);
-        const auto flash = st().images.FlashImage;
-        const auto eeprom = st().images.EepromImage;
-        st().images.CodeSaveFileName = st().images.CodeFileName = path("trip.hex");
-        st().images.DataSaveFileName = st().images.DataFileName = path("trip.eep");
+        const auto flash = core.images.FlashImage;
+        const auto eeprom = core.images.EepromImage;
+        core.images.CodeSaveFileName = core.images.CodeFileName = path("trip.hex");
+        core.images.DataSaveFileName = core.images.DataFileName = path("trip.eep");
         ASSERT_TRUE(image::WriteCodeHex());
         ASSERT_TRUE(image::WriteDataHex());
         image::ClearFlashImage();
@@ -122,37 +122,37 @@ TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
         ASSERT_TRUE(image::ReadCodeHex()) << words;
         ASSERT_TRUE(image::ReadDataHex()) << bytes;
         for (int i = 0; i < 2 * words; ++i)
-            ASSERT_EQ(st().images.FlashImage[i], flash[i]) << words << " index " << i;
+            ASSERT_EQ(core.images.FlashImage[i], flash[i]) << words << " index " << i;
         for (int i = 0; i < bytes; ++i)
-            ASSERT_EQ(st().images.EepromImage[i], eeprom[i]) << bytes << " index " << i;
-        EXPECT_EQ(st().images.FlashImage[2 * words], 0xFF) << words;
-        EXPECT_EQ(st().images.EepromImage[bytes], 0xFF) << bytes;
+            ASSERT_EQ(core.images.EepromImage[i], eeprom[i]) << bytes << " index " << i;
+        EXPECT_EQ(core.images.FlashImage[2 * words], 0xFF) << words;
+        EXPECT_EQ(core.images.EepromImage[bytes], 0xFF) << bytes;
     }
     EXPECT_GE(sizes.size(), 4u);
 }
 
 TEST_F(HexWriter, SrecCatAcceptsWrittenFilesWithChecksumsCheckedAndReadsTheSameBytes) {
     if (!SrecCatInstalled()) GTEST_SKIP() << "srec_cat (package srecord) is not installed";
-    st().images.FlashWords = 4096;
-    st().images.EepromBytes = 512;
+    core.images.FlashWords = 4096;
+    core.images.EepromBytes = 512;
     fillRandom(99);
-    st().images.CodeSaveFileName = path("tool.hex");
-    st().images.DataSaveFileName = path("tool.eep");
+    core.images.CodeSaveFileName = path("tool.hex");
+    core.images.DataSaveFileName = path("tool.eep");
     ASSERT_TRUE(image::WriteCodeHex());
     ASSERT_TRUE(image::WriteDataHex());
     QString errors;
-    const QByteArray code = SrecCatBinary(st().images.CodeSaveFileName, 2 * 4096, &errors);
+    const QByteArray code = SrecCatBinary(core.images.CodeSaveFileName, 2 * 4096, &errors);
     ASSERT_EQ(code.size(), 2 * 4096) << errors.toStdString();
     for (int a = 0; a < 2 * 4096; ++a)
-        ASSERT_EQ(static_cast<std::uint8_t>(code[a]), st().images.FlashImage[a ^ 1])
+        ASSERT_EQ(static_cast<std::uint8_t>(code[a]), core.images.FlashImage[a ^ 1])
             << "file address " << a;
-    const QByteArray data = SrecCatBinary(st().images.DataSaveFileName, 512, &errors);
+    const QByteArray data = SrecCatBinary(core.images.DataSaveFileName, 512, &errors);
     ASSERT_EQ(data.size(), 512) << errors.toStdString();
     for (int a = 0; a < 512; ++a)
-        ASSERT_EQ(static_cast<std::uint8_t>(data[a]), st().images.EepromImage[a]);
+        ASSERT_EQ(static_cast<std::uint8_t>(data[a]), core.images.EepromImage[a]);
 
     // The check is real: srec_cat refuses the same file with one checksum spoiled.
-    QByteArray spoiled = contents(st().images.DataSaveFileName);
+    QByteArray spoiled = contents(core.images.DataSaveFileName);
     spoiled[42] = spoiled[42] == '0' ? '1' : '0';
     QFile bad(path("spoiled.eep"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -183,13 +183,13 @@ private:
 };
 
 TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
-    st().images.FlashWords = 512;
-    st().images.CodeSaveFileName = path("locked.hex");
-    QFile old(st().images.CodeSaveFileName);
+    core.images.FlashWords = 512;
+    core.images.CodeSaveFileName = path("locked.hex");
+    QFile old(core.images.CodeSaveFileName);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old file\r\n");
     old.close();
-    const WriteProtection protection(st().images.CodeSaveFileName);
+    const WriteProtection protection(core.images.CodeSaveFileName);
     if (!protection.active()) GTEST_SKIP() << "cannot write-protect a file here";
     EXPECT_FALSE(image::WriteCodeHex());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
@@ -198,14 +198,14 @@ TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
     EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
     EXPECT_EQ(views.prompts.boxes[0].text,
               QStringLiteral("リードオンリーファイルにアクセスしました。"));
-    EXPECT_EQ(contents(st().images.CodeSaveFileName), QByteArray("the old file\r\n"));
+    EXPECT_EQ(contents(core.images.CodeSaveFileName), QByteArray("the old file\r\n"));
 }
 
 TEST_F(HexWriter, AMissingFolderOrNameIsAFailedSave) {
-    st().images.EepromBytes = 128;
+    core.images.EepromBytes = 128;
     for (const QString& target : {path("no/such/folder/x.eep"), QString()}) {
         views.prompts.boxes.clear();
-        st().images.DataSaveFileName = target;
+        core.images.DataSaveFileName = target;
         EXPECT_FALSE(image::WriteDataHex()) << target.toStdString();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));

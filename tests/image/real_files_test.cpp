@@ -19,23 +19,23 @@ protected:
     }
 
     void expectCodeLikeSrecCat(const QString& file) {
-        st().images.CodeFileName = file;
+        core.images.CodeFileName = file;
         ASSERT_TRUE(image::ReadCodeHex()) << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, 0x10000, &errors);
         ASSERT_EQ(bytes.size(), 0x10000) << errors.toStdString();
         for (int a = 0; a < 0x10000; ++a)
-            ASSERT_EQ(st().images.FlashImage[a ^ 1], static_cast<std::uint8_t>(bytes[a]))
+            ASSERT_EQ(core.images.FlashImage[a ^ 1], static_cast<std::uint8_t>(bytes[a]))
                 << file.toStdString() << " file address " << a;
     }
     void expectDataLikeSrecCat(const QString& file) {
-        st().images.DataFileName = file;
+        core.images.DataFileName = file;
         ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, image::Images::EepromImageSize, &errors);
         ASSERT_EQ(bytes.size(), image::Images::EepromImageSize) << errors.toStdString();
         for (int a = 0; a < image::Images::EepromImageSize; ++a)
-            ASSERT_EQ(st().images.EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
+            ASSERT_EQ(core.images.EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
                 << file.toStdString() << " address " << a;
     }
     QString randomBinary(const char* name, int size, unsigned seed) {
@@ -116,15 +116,15 @@ TEST_F(RealFiles, AnEepromFileLeftAtTheToolchainsAddressLoadsFromZero) {
                  QStringLiteral("0x810000"), QStringLiteral("-o"), out, QStringLiteral("-Intel")},
                 &errors))
         << errors.toStdString();
-    st().images.DataFileName = out;
+    core.images.DataFileName = out;
     ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
     QFile source(part);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();
     for (int a = 0; a < bytes.size(); ++a)
-        ASSERT_EQ(st().images.EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
+        ASSERT_EQ(core.images.EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
             << "address " << a;
-    EXPECT_EQ(st().images.EepromImage[bytes.size()], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[bytes.size()], 0xFF);
 }
 
 }  // namespace

@@ -87,10 +87,10 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
 
 TEST_F(ImageWindows, DumpsReachTheViews) {
     windows.show(QStringLiteral("frmProgram"));
-    app::state().images.FlashWords = 512;
+    core.images.FlashWords = 512;
     image::ClearFlashImage();
-    app::state().images.FlashImage[0] = 0x94;
-    app::state().images.FlashImage[1] = 0x0C;
+    core.images.FlashImage[0] = 0x94;
+    core.images.FlashImage[1] = 0x0C;
     image::WriteFlashDump();
     image::ShowFlashDump();
     auto* view = child<QTextEdit>(windows.window(QStringLiteral("frmProgram")), "txtPrg");
@@ -101,9 +101,8 @@ TEST_F(ImageWindows, DumpsReachTheViews) {
 }
 
 TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
-    ui::Core& s = app::state();
-    s.images.FlashWords = 512;
-    s.images.EepromBytes = 128;
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
     const struct {
         const char* window;
         const char* view;
@@ -126,9 +125,9 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         // The images change while the window is closed.
         image::ClearFlashImage();
         image::ClearEepromImage();
-        s.images.FlashImage[0] = 0x94;
-        s.images.FlashImage[1] = 0x0C;
-        s.images.EepromImage[0] = 0x41;
+        core.images.FlashImage[0] = 0x94;
+        core.images.FlashImage[1] = 0x0C;
+        core.images.EepromImage[0] = 0x41;
         image::WriteFlashDump();
         image::WriteEepromDump();
         image::ShowFlashDump();
@@ -172,8 +171,8 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
 }
 
 TEST_F(ImageWindows, EditingThroughTheWidgets) {
-    app::state().images.FlashWords = 512;
-    app::state().images.EepromBytes = 128;
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
     image::ClearFlashImage();
     image::ClearEepromImage();
     auto* frame = child<QGroupBox>(main->panel(), "frmModify");
@@ -184,8 +183,8 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     address->insert(QStringLiteral("1A"));
     data->setText(QStringLiteral("940C"));
     child<QPushButton>(frame, "CmdWrite")->click();
-    EXPECT_EQ(app::state().images.FlashImage[0x34], 0x94);
-    EXPECT_EQ(app::state().images.FlashImage[0x35], 0x0C);
+    EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
+    EXPECT_EQ(core.images.FlashImage[0x35], 0x0C);
     data->setText(QStringLiteral("0"));
     child<QPushButton>(frame, "CmdRead")->click();
     EXPECT_EQ(data->text(), QStringLiteral("940C"));
@@ -195,7 +194,7 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     address->setText(QStringLiteral("10"));
     data->setText(QStringLiteral("1AB"));
     child<QPushButton>(frame, "CmdWrite")->click();
-    EXPECT_EQ(app::state().images.EepromImage[0x10], 0xAB);
+    EXPECT_EQ(core.images.EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
     const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));

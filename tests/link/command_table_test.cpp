@@ -230,7 +230,7 @@ TEST_F(CommandTable, LongerReplyIsReadWholeAndOnlyItsFirstBytesUsed) {
         const QByteArray longer = row.reply + Bytes({0x3F, 0x0D, 0x00, 0x11, 0x22, 0x33});
         const Outputs outputs = run(row, longer, 0, status);
         EXPECT_EQ(status, app::kStatusOk);
-        EXPECT_EQ(st().session.ReplyBuffer.toHex(), longer.toHex());
+        EXPECT_EQ(core.session.ReplyBuffer.toHex(), longer.toHex());
         if (row.writes.front() != "o") {
             EXPECT_EQ(outputs, Expected(row));
         }

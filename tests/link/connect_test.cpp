@@ -58,7 +58,7 @@ protected:
         LinkFixture::SetUp();
         installBoard();
         app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("3"));
-        st().selection.DeviceCode = 0x5E;
+        core.selection.DeviceCode = 0x5E;
     }
 
     // A fresh, closed port served by the scripted board.
@@ -101,9 +101,9 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     EXPECT_EQ(port().portNumber(), 3);
     EXPECT_EQ(port().settings(), QStringLiteral("57600,n,8,1"));
     EXPECT_TRUE(port().isOpen());
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
-    EXPECT_DOUBLE_EQ(st().session.FirmwareVersion, 6.38);
-    EXPECT_EQ(st().session.FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_DOUBLE_EQ(core.session.FirmwareVersion, 6.38);
+    EXPECT_EQ(core.session.FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM3"));
     EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
@@ -151,7 +151,7 @@ TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
 TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     id = "ZT-KOR415  V6.20\r\n";
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFirmwareTooOld);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFirmwareTooOld);
     EXPECT_EQ(views.message.shownText(), kRefused);
     EXPECT_TRUE(views.message.okShown);
     EXPECT_FALSE(port().isOpen());
@@ -173,16 +173,16 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        st().session.FirmwareVersion = 6.38;
-        st().session.FirmwareIdText = QStringLiteral("old");
+        core.session.FirmwareVersion = 6.38;
+        core.session.FirmwareIdText = QStringLiteral("old");
         app::CloseMessage();
         id = c.id;
         EXPECT_FALSE(link::ConnectProgrammer());
-        EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
-        EXPECT_EQ(st().session.FirmwareVersion, 0);
-        EXPECT_TRUE(st().session.FirmwareIdText.isEmpty());
+        EXPECT_EQ(core.session.FirmwareVersion, 0);
+        EXPECT_TRUE(core.session.FirmwareIdText.isEmpty());
         EXPECT_TRUE(views.status.text(views::Panel::Firmware).isEmpty());
         EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
         EXPECT_FALSE(port().isOpen());
@@ -194,7 +194,7 @@ TEST_F(Connect, LateAnswerToTheFirstQuestionCountsWithTheSecond) {
     firstId = QByteArray("ZT-KOR415A V6.38\r\n");
     firstDelay = 0.105;  // the second "?" goes out 0.1 s after the first
     ASSERT_TRUE(link::ConnectProgrammer());
-    EXPECT_EQ(st().session.FirmwareIdText, QStringLiteral("ZT-KOR415A V6.38"));
+    EXPECT_EQ(core.session.FirmwareIdText, QStringLiteral("ZT-KOR415A V6.38"));
 }
 
 TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
@@ -242,7 +242,7 @@ TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
 TEST_F(Connect, RefusedDeviceKeepsThePortOpenAndSaysWhy) {
     selectReply = "?";
     EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     EXPECT_TRUE(port().isOpen());
     EXPECT_EQ(views.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"

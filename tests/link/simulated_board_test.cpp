@@ -14,7 +14,7 @@ class SimulatedBoard : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        st().selection.DeviceCode = kAt90s2313;
+        core.selection.DeviceCode = kAt90s2313;
     }
 };
 

@@ -46,7 +46,7 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
         const double start = clock.now();
         link::SelectDevice(0x5E, status);
         EXPECT_EQ(status, app::kStatusFailed);
-        EXPECT_EQ(st().report.StatusMessage, c.message);
+        EXPECT_EQ(core.report.StatusMessage, c.message);
         EXPECT_EQ(views.status.text(views::Panel::Message), c.message);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
@@ -149,11 +149,11 @@ TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
     const std::function<void()> spoil[] = {
         [this] { port().breakLine(); },
         [this] { port().close(); },
-        [this] { st().operation.ShutdownRequested = true; },
+        [this] { core.operation.ShutdownRequested = true; },
     };
     for (const auto& how : spoil) {
         installPort();
-        st().operation.ShutdownRequested = false;
+        core.operation.ShutdownRequested = false;
         how();
         const double start = clock.now();
         EXPECT_FALSE(link::WaitForReply(1, 5));
@@ -164,7 +164,7 @@ TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
 TEST_F(SpecialCommands, ClosingTheWindowEndsARunningWaitPromptlyAsAFailure) {
     const double closeAt = clock.now() + 1.0;
     clock.onYield = [this, closeAt] {
-        if (clock.now() >= closeAt) st().operation.ShutdownRequested = true;
+        if (clock.now() >= closeAt) core.operation.ShutdownRequested = true;
     };
     std::int16_t status = app::kStatusOk;
     link::WriteLockBits(0xFC, status);  // a 5 s limit

@@ -61,7 +61,7 @@ protected:
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
         QtSerialPort& ref = *port;
-        app::state().session.Com = std::move(port);
+        core.session.Com = std::move(port);
         return ref;
     }
 

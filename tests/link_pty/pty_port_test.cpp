@@ -32,19 +32,19 @@ protected:
         port->setSettings(QStringLiteral("57600,n,8,1"));
         EXPECT_TRUE(port->open()) << port->errorText().toStdString();
         QtSerialPort& ref = *port;
-        app::state().session.Com = std::move(port);
+        core.session.Com = std::move(port);
         return ref;
     }
 };
 
 TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::state().selection.DeviceCode = kAt90s2313;
+    core.selection.DeviceCode = kAt90s2313;
     ASSERT_TRUE(link::ConnectProgrammer())
         << views_.status.text(views::Panel::Message).toStdString();
     EXPECT_TRUE(views_.status.text(views::Panel::Firmware).startsWith(QStringLiteral("ZT-KOR415")));
     EXPECT_EQ(views_.status.text(views::Panel::Port), QStringLiteral("COM1"));
-    EXPECT_TRUE(app::state().session.Com->isOpen());
+    EXPECT_TRUE(core.session.Com->isOpen());
 }
 
 TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
@@ -109,7 +109,7 @@ TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     ASSERT_NO_FATAL_FAILURE(startBoard({QStringLiteral("--late"), QStringLiteral("A:300"),
                                         QStringLiteral("--refuse"), QStringLiteral("T")}));
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::state().selection.DeviceCode = kAt90s2313;
+    core.selection.DeviceCode = kAt90s2313;
     EXPECT_FALSE(link::ConnectProgrammer());
     EXPECT_EQ(views_.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"

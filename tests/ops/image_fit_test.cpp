@@ -41,8 +41,8 @@ class ImageFitCase : public ImageFit, public ::testing::WithParamInterface<Exces
 TEST_P(ImageFitCase, StopsWithTheReasonAndSendsNothing) {
     const Excess& c = GetParam();
     // The low byte of word 1024 alone: one stray byte is enough.
-    if (c.flashBeyond) st().images.FlashImage[2 * 1024 + 1] = 0x00;
-    if (c.eepromBeyond) st().images.EepromImage[128] = 0x5A;
+    if (c.flashBeyond) core.images.FlashImage[2 * 1024 + 1] = 0x00;
+    if (c.eepromBeyond) core.images.EepromImage[128] = 0x5A;
 
     if (c.program)
         ui::Cmd_btn_program_Click();
@@ -55,7 +55,7 @@ TEST_P(ImageFitCase, StopsWithTheReasonAndSendsNothing) {
     EXPECT_TRUE(views.message.okShown);
     EXPECT_EQ(views.status.text(views::Panel::Message), text);
     EXPECT_TRUE(traceText().contains(text + u'\t'));
-    EXPECT_FALSE(st().operation.OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file of 1,025 words for a 1,024-word chip: the reader takes it whole, Program refuses it.
 TEST_F(ImageFit, AFileOneWordLongerThanTheChipIsNotProgrammed) {
-    st().images.CodeFileName = folder() + QStringLiteral("long.hex");
-    QFile file(st().images.CodeFileName);
+    core.images.CodeFileName = folder() + QStringLiteral("long.hex");
+    QFile file(core.images.CodeFileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(":0207FE000102F6\r\n:020800000304EF\r\n:00000001FF\r\n");  // words 1023, 1024
     file.close();
@@ -82,8 +82,8 @@ TEST_F(ImageFit, AFileOneWordLongerThanTheChipIsNotProgrammed) {
 }
 
 TEST_F(ImageFit, DataUpToTheLastAddressOfTheChipIsProgrammed) {
-    st().images.FlashImage[2 * 1023] = 0x12;
-    st().images.EepromImage[127] = 0x34;
+    core.images.FlashImage[2 * 1023] = 0x12;
+    core.images.EepromImage[127] = 0x34;
     ui::Cmd_btn_program_Click();
     EXPECT_EQ(chip().flash[1023], 0x12FF);
     EXPECT_EQ(chip().eeprom[127], 0x34);

@@ -14,26 +14,25 @@ void OpsFixture::selectDevice(int index) {
 
 void OpsFixture::loadExample(const QString& name) {
     const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
-    st().images.CodeFileName = base + QStringLiteral(".hex");
-    st().images.DataFileName = base + QStringLiteral(".eep");
+    core.images.CodeFileName = base + QStringLiteral(".hex");
+    core.images.DataFileName = base + QStringLiteral(".eep");
     ASSERT_TRUE(image::ReadCodeHex());
     ASSERT_TRUE(image::ReadDataHex());
 }
 
-boardsim::Chip& OpsFixture::chip() { return board.chip(st().selection.DeviceCode); }
+boardsim::Chip& OpsFixture::chip() { return board.chip(core.selection.DeviceCode); }
 
 std::vector<std::uint16_t> OpsFixture::imageWords() const {
-    const ui::Core& s = app::state();
     std::vector<std::uint16_t> words;
-    for (int w = 0; w < s.images.FlashWords; ++w)
-        words.push_back(static_cast<std::uint16_t>(s.images.FlashImage[2 * w] << 8 |
-                                                   s.images.FlashImage[2 * w + 1]));
+    for (int w = 0; w < core.images.FlashWords; ++w)
+        words.push_back(static_cast<std::uint16_t>(core.images.FlashImage[2 * w] << 8 |
+                                                   core.images.FlashImage[2 * w + 1]));
     return words;
 }
 
 std::vector<std::uint8_t> OpsFixture::imageBytes() const {
-    const ui::Core& s = app::state();
-    return {s.images.EepromImage.begin(), s.images.EepromImage.begin() + s.images.EepromBytes};
+    return {core.images.EepromImage.begin(),
+            core.images.EepromImage.begin() + core.images.EepromBytes};
 }
 
 QStringList OpsFixture::reportLines() const {

@@ -45,7 +45,7 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
     // One address run for the whole flash: the flash phase selects address 0 once.
     const qsizetype flashPhase = letters.indexOf(e.wordWrite ? 'W' : 'c');
     EXPECT_EQ(letters.mid(flashPhase - 3, 3), QByteArray("APa"));
-    EXPECT_EQ(letters.mid(flashPhase).count(e.wordWrite ? 'W' : 'c'), st().images.FlashDataWords);
+    EXPECT_EQ(letters.mid(flashPhase).count(e.wordWrite ? 'W' : 'c'), core.images.FlashDataWords);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ProgramExample,
@@ -72,7 +72,7 @@ TEST_F(Program, NoBoardLeavesPanelFiveEmpty) {
     ui::Cmd_btn_program_Click();
     EXPECT_EQ(views.status.text(views::Panel::Elapsed), QString());
     EXPECT_FALSE(board.letters().contains('P'));
-    EXPECT_FALSE(st().operation.OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
 }
 
 TEST_F(Program, BothImagesBlankErasesAndSendsNothingMore) {
@@ -103,13 +103,13 @@ TEST_P(ProgramUsedParts, WritesTheUsedRangeAndSkipsBlankEepromBytes) {
     const UsedParts& p = GetParam();
     selectDevice(kAt90s2313);
     for (const auto& [w, value] : p.words) {
-        st().images.FlashImage[2 * w] = static_cast<std::uint8_t>(value >> 8);
-        st().images.FlashImage[2 * w + 1] = static_cast<std::uint8_t>(value);
+        core.images.FlashImage[2 * w] = static_cast<std::uint8_t>(value >> 8);
+        core.images.FlashImage[2 * w + 1] = static_cast<std::uint8_t>(value);
     }
-    for (const auto& [b, value] : p.bytes) st().images.EepromImage[b] = value;
+    for (const auto& [b, value] : p.bytes) core.images.EepromImage[b] = value;
     ui::Cmd_btn_program_Click();
 
-    EXPECT_EQ(st().images.FlashDataWords, p.verifiedWords);
+    EXPECT_EQ(core.images.FlashDataWords, p.verifiedWords);
     const QByteArray letters = board.letters();
     const qsizetype programming = letters.indexOf("APeL") + 4;
     const QByteArray rest = letters.mid(programming);
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Program, BlankFlashStillFramesTheFlashPhase) {
     selectDevice(kAt90s2313);
-    st().images.EepromImage[5] = 0x12;
+    core.images.EepromImage[5] = 0x12;
     ui::Cmd_btn_program_Click();
     const QByteArray letters = board.letters();
     const QByteArray rest = letters.mid(letters.indexOf("APeL") + 4);
@@ -203,13 +203,13 @@ TEST_F(Program, WrongRepliesInTheFlashLoopDoNotStopIt) {
     };
     ui::Cmd_btn_program_Click();
     const QByteArray letters = board.letters();
-    EXPECT_EQ(letters.count('c'), st().images.FlashDataWords);
-    EXPECT_EQ(letters.count('C'), st().images.FlashDataWords);
+    EXPECT_EQ(letters.count('c'), core.images.FlashDataWords);
+    EXPECT_EQ(letters.count('C'), core.images.FlashDataWords);
     EXPECT_TRUE(
         traceText().contains(QStringLiteral("フラッシュプログラムメモリ プログラム失敗\t")));
     // The EEPROM phase and the verify still run; the verify judges what the chip holds.
     EXPECT_EQ(letters.count('D'), 42);
-    EXPECT_EQ(letters.count('R'), st().images.FlashDataWords);
+    EXPECT_EQ(letters.count('R'), core.images.FlashDataWords);
 }
 
 TEST_F(Program, AnotherCommandIsIgnoredWhileOneRuns) {
@@ -247,7 +247,7 @@ TEST_F(Program, ClosingTheWindowEndsTheRunAtOnce) {
     // Once closing, no command waits for the board: the few left go out and the run ends.
     EXPECT_LE(board.log().size() - closedAt, 6u);
     EXPECT_LT(clock.now() - start, 60);
-    EXPECT_FALSE(st().operation.OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
     EXPECT_FALSE(ui::DeferCloseWhileBusy());
 }
 

@@ -25,13 +25,13 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     const auto bytes = imageBytes();
     image::ClearFlashImage();
     image::ClearEepromImage();
-    st().images.FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
+    core.images.FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
 
     ui::Cmd_btn_read_Click();
 
     EXPECT_EQ(imageWords(), words);
     EXPECT_EQ(imageBytes(), bytes);
-    EXPECT_EQ(st().images.FlashImage[2 * 4096], 0x42);
+    EXPECT_EQ(core.images.FlashImage[2 * 4096], 0x42);
     EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText());
     EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText());
     EXPECT_TRUE(image::FlashDumpText().contains(QStringLiteral("0000: ")));

@@ -27,8 +27,7 @@ class ProgramPty : public PtyFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
-        ui::Core& s = app::state();
-        s.session.Com = s.session.makePort();
+        core.session.Com = core.session.makePort();
         app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList();
@@ -41,15 +40,14 @@ protected:
     // Reads a pair of HEX files into cleared images and hands back their device-sized parts.
     void readPair(const QString& code, const QString& data, FlashImage& flash,
                   EepromImage& eeprom) {
-        ui::Core& s = app::state();
         image::ClearFlashImage();
         image::ClearEepromImage();
-        s.images.CodeFileName = code;
-        s.images.DataFileName = data;
+        core.images.CodeFileName = code;
+        core.images.DataFileName = data;
         EXPECT_TRUE(image::ReadCodeHex());
         EXPECT_TRUE(image::ReadDataHex());
-        flash = s.images.FlashImage;
-        eeprom = s.images.EepromImage;
+        flash = core.images.FlashImage;
+        eeprom = core.images.EepromImage;
     }
 
     void loadExample() {
@@ -78,17 +76,16 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     image::ClearFlashImage();
     image::ClearEepromImage();
     ui::Cmd_btn_read_Click();
-    EXPECT_EQ(app::state().images.FlashImage, exampleFlash_);
-    EXPECT_EQ(app::state().images.EepromImage, exampleEeprom_);
+    EXPECT_EQ(core.images.FlashImage, exampleFlash_);
+    EXPECT_EQ(core.images.EepromImage, exampleEeprom_);
 }
 
 TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     loadExample();
     ui::Cmd_btn_program_Click();
     ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
-    ui::Core& s = app::state();
-    s.images.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
-    s.images.EepromImage[1] ^= 0x80;
+    core.images.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
+    core.images.EepromImage[1] ^= 0x80;
 
     ui::Cmd_btn_verify_Click();
     QFile report(ops::VerifyReportPath());

@@ -54,10 +54,10 @@ protected:
     void expectCloseDuringAnOperation(const std::function<void()>& close) {
         bool sawShutdown = false;
         QTimer::singleShot(0, [&] {
-            app::RunExclusive(app::state(), [&] {
+            app::RunExclusive(core, [&] {
                 close();
                 EXPECT_TRUE(main()->isVisible());
-                sawShutdown = app::state().operation.ShutdownRequested;
+                sawShutdown = core.operation.ShutdownRequested;
             });
         });
         QTimer guard;
@@ -115,11 +115,11 @@ TEST_F(CommandBarUi, BufferClearInTheOptionMenuAndReloadLastOnTheMenuBar) {
 }
 
 TEST_F(CommandBarUi, TheBufferClearItemClearsBothImages) {
-    app::state().images.FlashImage[10] = 0x12;
-    app::state().images.EepromImage[3] = 0x34;
+    core.images.FlashImage[10] = 0x12;
+    core.images.EepromImage[3] = 0x34;
     child<QAction>("mnuPC_buffer_clear")->trigger();
-    EXPECT_EQ(app::state().images.FlashImage[10], 0xFF);
-    EXPECT_EQ(app::state().images.EepromImage[3], 0xFF);
+    EXPECT_EQ(core.images.FlashImage[10], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[3], 0xFF);
     EXPECT_EQ(views.status.panelText(views::Panel::Message),
               QStringLiteral("バッファーをクリアしました。"));
 }
@@ -144,12 +144,12 @@ TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
 }
 
 TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
-    app::state().images.FlashImage[10] = 0x12;
-    app::RunExclusive(app::state(), [this] {
+    core.images.FlashImage[10] = 0x12;
+    app::RunExclusive(core, [this] {
         child<QAction>("mnuPC_buffer_clear")->trigger();
         child<QPushButton>("Cmd_btn_program")->click();
     });
-    EXPECT_EQ(app::state().images.FlashImage[10], 0x12);
+    EXPECT_EQ(core.images.FlashImage[10], 0x12);
     EXPECT_EQ(views.status.panelText(views::Panel::Message), QStringLiteral("メッセージ"));
     EXPECT_EQ(views.status.panelText(views::Panel::Elapsed), QStringLiteral("処理時間"));
 }

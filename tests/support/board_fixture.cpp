@@ -8,18 +8,17 @@
 
 void BoardFixture::SetUp() {
     CoreFixture::SetUp();
-    ui::Core& s = app::state();
-    s.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
+    core.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
         auto made = std::make_unique<SimulatedPort>(board, clock);
         made->failOpens(openFailure_);
         return made;
     };
-    s.session.Com = s.session.makePort();
+    core.session.Com = core.session.makePort();
     app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
 }
 
 SimulatedPort& BoardFixture::port() {
-    auto* simulated = dynamic_cast<SimulatedPort*>(app::state().session.Com.get());
+    auto* simulated = dynamic_cast<SimulatedPort*>(core.session.Com.get());
     if (!simulated) {
         ADD_FAILURE() << "the main window's port is not the simulated one";
         std::abort();
@@ -30,7 +29,6 @@ SimulatedPort& BoardFixture::port() {
 void BoardFixture::failPortOpens(const QString& reason) {
     openFailure_ = reason;
     // Ports already handed out that still exist: Com and the update dialog's port.
-    ui::Core& s = app::state();
-    for (SerialPort* p : {s.session.Com.get(), s.MSComm100.get()})
+    for (SerialPort* p : {core.session.Com.get(), core.MSComm100.get()})
         if (auto* simulated = dynamic_cast<SimulatedPort*>(p)) simulated->failOpens(reason);
 }

@@ -2,19 +2,24 @@
 
 #include <QFile>
 
+#include "common/state.h"
 #include "common/trace.h"
 
 void CoreFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    app::resetState();
-    ui::Core& s = app::state();
-    s.services.views = views.bundle();
-    s.services.clock = &clock;
-    s.services.ProgramFolder = folder();
-    s.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    core.services.views = views.bundle();
+    core.services.clock = &clock;
+    core.services.ProgramFolder = folder();
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    app::UseState(core);
 }
 
-void CoreFixture::TearDown() { app::resetState(); }
+// The ports go first: a simulated one works on a board the fixture below may already have ended.
+void CoreFixture::TearDown() {
+    core.session.Com.reset();
+    core.MSComm100.reset();
+    app::resetState();
+}
 
 QString CoreFixture::traceText() const {
     QFile file(app::TraceFilePath());

@@ -9,16 +9,17 @@
 
 void PtyFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    app::resetState();
-    ui::Core& s = app::state();
-    s.services.clock = &clock_;
-    s.services.views = views_.bundle();
-    s.services.ProgramFolder = dir_.path() + u'/';
-    s.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    s.session.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    core.services.clock = &clock_;
+    core.services.views = views_.bundle();
+    core.services.ProgramFolder = dir_.path() + u'/';
+    core.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    core.session.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    app::UseState(core);
 }
 
 void PtyFixture::TearDown() {
+    core.session.Com.reset();
+    core.MSComm100.reset();
     app::resetState();
     board_.terminate();
     if (!board_.waitForFinished(5000)) board_.kill();

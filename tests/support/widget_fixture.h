@@ -16,7 +16,7 @@
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
-// The program's real windows on a WindowRegistry with a fresh shared state, a temporary program
+// The program's real windows on a WindowRegistry with a fresh core, a temporary program
 // folder and settings file, and the main window shown unless the test asks otherwise.
 template <typename ClockType = RealClock>
 class WidgetFixture : public ::testing::Test {
@@ -29,25 +29,27 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        app::resetState();
+        app::UseState(core);
         RegisterWindows(windows);
-        ui::Core& s = app::state();
-        s.services.views = views.bundle();
-        s.services.clock = &clock;
-        s.services.ProgramFolder = dir.path() + u'/';
-        s.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        core.services.views = views.bundle();
+        core.services.clock = &clock;
+        core.services.ProgramFolder = dir.path() + u'/';
+        core.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
         if (mainWindow_ == MainWindow::Shown) windows.show(QStringLiteral("frmMain"));
     }
     void TearDown() override {
         for (const QString& window : unloadedAfterTest_) windows.unload(window);
         QApplication::processEvents();
+        core.session.Com.reset();
+        core.MSComm100.reset();
         app::resetState();
     }
 
     QTemporaryDir dir;
+    ClockType clock;
+    ui::Core core;
     WindowRegistry windows;
     QtViews views{windows};
-    ClockType clock;
 
 private:
     QStringList unloadedAfterTest_;

@@ -49,7 +49,7 @@ protected:
                         MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        app::state().session.makePort = [this] { return std::make_unique<FakePort>(clock); };
+        core.session.makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
     QWidget* child(const QString& window, const char* name) {

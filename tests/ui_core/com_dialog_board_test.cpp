@@ -21,8 +21,8 @@ TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     showAndPick(4);
     EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("4"));
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
-    EXPECT_TRUE(st().session.FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_TRUE(core.session.FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
     // Identified, switched to AVR mode and given the selected device.
     EXPECT_TRUE(board.letters().contains("T"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM4"));

@@ -22,7 +22,7 @@ protected:
     void show(const std::function<void()>& act) {
         views.port.whileShown = [this, act] {
             openAtLoad = port->isOpen();
-            errorWhileOpen = st().operation.ErrorStatus;
+            errorWhileOpen = core.operation.ErrorStatus;
             act();
         };
         ui::ShowComDialog();
@@ -55,7 +55,7 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
-        EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_TRUE(views.port.isOpen());  // stays open for another choice
         EXPECT_EQ(port->openAttempts, 1);  // only the test's own open
     });
@@ -92,7 +92,7 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
             QStringLiteral("COM7 のオープンに失敗しました。")));
-        EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM7"));
         EXPECT_TRUE(views.port.isOpen());
     });
@@ -134,7 +134,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライタと通信中！")));
     EXPECT_TRUE(port->written.startsWith('\x1b'));
     EXPECT_TRUE(views.prompts.boxes.empty() || views.prompts.boxes[0].caption != kFailureCaption);
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
     EXPECT_FALSE(views.port.isOpen());
 }
 
@@ -145,7 +145,7 @@ TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
-    EXPECT_EQ(st().operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     EXPECT_FALSE(port->isOpen());
     EXPECT_FALSE(views.port.isOpen());
 }
@@ -160,10 +160,10 @@ TEST_F(ComDialog, IsPlacedByTheProgramWindowsWidthAndTheMainWindowsHeight) {
 TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
     views.status.setPanel(views::Panel::Message, QStringLiteral("前の表示"));
     views.port.whileShown = [] {};
-    st().operation.OperationRunning = true;
+    core.operation.OperationRunning = true;
     ui::mmuCominucation_Click();
     EXPECT_EQ(views.port.showings, 0);
-    st().operation.OperationRunning = false;
+    core.operation.OperationRunning = false;
     ui::mmuCominucation_Click();
     EXPECT_EQ(views.port.showings, 1);
 }

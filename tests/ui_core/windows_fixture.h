@@ -14,7 +14,7 @@ protected:
         CoreFixture::SetUp();
         auto fake = std::make_unique<FakePort>(clock);
         port = fake.get();
-        st().session.Com = std::move(fake);
+        core.session.Com = std::move(fake);
     }
 
     static QString setting(const char* key) {

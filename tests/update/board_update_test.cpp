@@ -29,12 +29,12 @@ protected:
     QString status() const { return views.update.status; }
 
     // The words of a code file as the HEX reader places them, by word address.
-    static std::map<int, std::uint16_t> FileWords(const QString& path) {
+    std::map<int, std::uint16_t> FileWords(const QString& path) {
         image::ClearFlashImage();
-        app::state().images.CodeFileName = path;
+        core.images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex());
         std::map<int, std::uint16_t> words;
-        const auto& flash = app::state().images.FlashImage;
+        const auto& flash = core.images.FlashImage;
         for (int w = 0; w < 0x1F00; ++w) {
             const auto value = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
             if (value != 0xFFFF) words[w] = value;
@@ -57,7 +57,7 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
 
     update::OKButton_Click();
     EXPECT_TRUE(port().isOpen()) << "the main window has its port back";
-    EXPECT_EQ(app::state().MSComm100, nullptr);
+    EXPECT_EQ(core.MSComm100, nullptr);
 }
 
 TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {

@@ -151,7 +151,7 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
     EXPECT_EQ(views.update.transfer, Transfer::Idle);
     EXPECT_TRUE(views.update.updateAllowed);
     EXPECT_FALSE(views.update.versionReadAllowed) << "off until the dialog is opened again";
-    EXPECT_FALSE(st().operation.OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
 }
 
 TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
@@ -168,7 +168,7 @@ TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
     EXPECT_FALSE(line.open);
     EXPECT_TRUE(comLine.open);
     EXPECT_EQ(comLine.portNumber, 3);
-    EXPECT_EQ(st().MSComm100, nullptr);
+    EXPECT_EQ(core.MSComm100, nullptr);
 }
 
 TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
@@ -194,19 +194,19 @@ TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
     EXPECT_FALSE(views.update.isOpen());
 }
 
-TEST_F(DialogCommandsTest, DialogStateGoesWithTheSharedState) {
+TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     openDialog();
     views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
     update::CmdOpen_Click();
     update::dialog().UpdateReply = Bytes({0x5A});
-    app::resetState();
-    EXPECT_TRUE(update::dialog().UpdateFileName.isEmpty());
-    EXPECT_TRUE(update::dialog().UpdateReply.isEmpty());
-    EXPECT_FALSE(update::dialog().loaded);
+    ui::Core fresh;
+    EXPECT_TRUE(fresh.updateDialog.UpdateFileName.isEmpty());
+    EXPECT_TRUE(fresh.updateDialog.UpdateReply.isEmpty());
+    EXPECT_FALSE(fresh.updateDialog.loaded);
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive(app::state(), [this] { update::mnuFirmwareUpdate_Click(); });
+    app::RunExclusive(core, [this] { update::mnuFirmwareUpdate_Click(); });
     EXPECT_EQ(views.update.openings, 0);
     EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);

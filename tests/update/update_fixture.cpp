@@ -7,10 +7,10 @@
 
 void UpdateFixture::SetUp() {
     CoreFixture::SetUp();
-    st().session.makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
+    core.session.makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
     comLine.portNumber = 3;
     comLine.open = true;
-    st().session.Com = std::make_unique<ScriptedPort>(comLine, clock);
+    core.session.Com = std::make_unique<ScriptedPort>(comLine, clock);
 }
 
 void UpdateFixture::openDialog() {

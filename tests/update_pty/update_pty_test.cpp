@@ -21,8 +21,7 @@ class UpdatePty : public PtyFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
-        ui::Core& s = app::state();
-        s.session.Com = s.session.makePort();
+        core.session.Com = core.session.makePort();
         // Wire time at the line's own speed, as on a real cable.
         startBoard({QStringLiteral("--firmware-out"), firmwareFile(), QStringLiteral("--baud"),
                     QStringLiteral("57600")});
@@ -43,12 +42,12 @@ protected:
     QString status() const { return views_.update.status; }
 
     // The program words of a code file by word address, as the HEX reader places them.
-    static std::array<std::uint16_t, 0x2000> Words(const QString& path) {
+    std::array<std::uint16_t, 0x2000> Words(const QString& path) {
         image::ClearFlashImage();
-        app::state().images.CodeFileName = path;
+        core.images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex()) << path.toStdString();
         std::array<std::uint16_t, 0x2000> words{};
-        const auto& flash = app::state().images.FlashImage;
+        const auto& flash = core.images.FlashImage;
         for (int w = 0; w < 0x2000; ++w)
             words[w] = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
         return words;

@@ -249,7 +249,7 @@ TEST_F(DialogUpdateUi, ClosedDialogShowsNothingAndReadsEmpty) {
 TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     QDialog* dialog = loadDialog();
     dialog->show();
-    app::RunExclusive(app::state(), [&] {
+    app::RunExclusive(core, [&] {
         dialog->close();
         QApplication::processEvents();
         EXPECT_TRUE(views.update.isOpen());
