@@ -44,10 +44,13 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
     s.session.makePort = setup.makePort;
     s.session.Com = s.session.makePort();
     // A port already chosen and the device index already seen: no first-run dialogs.
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QString::number(device));
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), setup.pty);
+    app::WriteSetting(app::state(), app::kSettingsSection, QStringLiteral("ComNox"),
+                      QStringLiteral("1"));
+    app::WriteSetting(app::state(), app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
+                      QStringLiteral("1"));
+    app::WriteSetting(app::state(), app::kSettingsSection, QStringLiteral("device"),
+                      QString::number(device));
+    app::WriteSetting(app::state(), app::kPortsSection, QStringLiteral("COM1"), setup.pty);
 
     app::Main();
     s.images.CodeFileName = setup.codeFile;

@@ -59,7 +59,7 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
         std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(program));
         return result;
     }
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
+    app::WriteSetting(app::state(), app::kPortsSection, QStringLiteral("COM1"), pty);
     ui::Core& s = app::state();
     s.session.Com = std::make_unique<QtSerialPort>();
     s.session.Com->setPortNumber(1);

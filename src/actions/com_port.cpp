@@ -40,7 +40,8 @@ QStringList PortNumberItems() {
 
 // The stored "ComNox"; a value that is not a port number selects "????".
 int StoredPortNumber() {
-    const double stored = app::ReadNumberSetting(app::kSettingsSection, link::kComNoxKey, 0);
+    const double stored =
+        app::ReadNumberSetting(app::state(), app::kSettingsSection, link::kComNoxKey, 0);
     return stored >= 0 && stored <= link::kLastPortNumber ? static_cast<int>(stored) : 0;
 }
 
@@ -105,20 +106,20 @@ ReplacedPath ApplyChosenPath(int number) {
     const QString chosen = PortPathOf(dialog().chosenDevice());
     if (chosen.isEmpty()) return replaced;
     const QString key = PortName(number);
-    const QVariant previous = QSettings(app::SettingsFilePath(), QSettings::IniFormat)
+    const QVariant previous = QSettings(app::SettingsFilePath(app::state()), QSettings::IniFormat)
                                   .value(app::kPortsSection + u'/' + key);
     replaced = {true, previous.isValid(), previous.toString()};
-    app::WriteSetting(app::kPortsSection, key, chosen);
+    app::WriteSetting(app::state(), app::kPortsSection, key, chosen);
     return replaced;
 }
 
 void RestorePath(int number, const ReplacedPath& replaced) {
     if (!replaced.applied) return;
     if (replaced.existed) {
-        app::WriteSetting(app::kPortsSection, PortName(number), replaced.value);
+        app::WriteSetting(app::state(), app::kPortsSection, PortName(number), replaced.value);
         return;
     }
-    QSettings settings(app::SettingsFilePath(), QSettings::IniFormat);
+    QSettings settings(app::SettingsFilePath(app::state()), QSettings::IniFormat);
     settings.remove(app::kPortsSection + u'/' + PortName(number));
 }
 
@@ -162,7 +163,7 @@ void ShowComDialog() {
 
 void mmuCominucation_Click() {
     app::RunExclusive(app::state(), [] {
-        app::TraceLine(views::Panel::Message, QString());
+        app::TraceLine(app::state(), views::Panel::Message, QString());
         ShowComDialog();
     });
 }
@@ -187,7 +188,7 @@ void frmCom_Load() {
     if (number != 0)
         if (SerialPort* port = link::MainPort()) port->setPortNumber(number);
     ShowPortPath(number);
-    app::TraceLine(views::Panel::Message, QString());
+    app::TraceLine(app::state(), views::Panel::Message, QString());
 }
 
 void Combo_com_Click() { ShowPortPath(dialog().chosenPort()); }
@@ -201,13 +202,14 @@ void Command_ok_Click() {
     }
     const auto replaced = ApplyChosenPath(number);
     const bool opened = OpenMainPort(number);
-    app::ShowInPanel(views::Panel::Port, PortName(number));
+    app::ShowInPanel(app::state(), views::Panel::Port, PortName(number));
     if (!opened) {
         RestorePath(number, replaced);
         ReportOpenFailure(PortName(number));
         return;
     }
-    app::WriteSetting(app::kSettingsSection, link::kComNoxKey, QString::number(number));
+    app::WriteSetting(app::state(), app::kSettingsSection, link::kComNoxKey,
+                      QString::number(number));
     dialog().hide();
     // The board reports its own failures; the port choice itself has succeeded.
     link::ConnectProgrammer();
@@ -216,7 +218,8 @@ void Command_ok_Click() {
 }
 
 void Command_cancel_Click() {
-    app::TraceLine(views::Panel::Message, QStringLiteral("ライター接続確認が終了していません。"));
+    app::TraceLine(app::state(), views::Panel::Message,
+                   QStringLiteral("ライター接続確認が終了していません。"));
     app::state().operation.ErrorStatus = app::kStatusFailed;
     dialog().close();
 }

@@ -22,9 +22,9 @@ void ShowDeviceIndex() {
     places.show(kIndex);
     views::TwipsRect place = places.place(kIndex);
     place.left = static_cast<float>(
-        app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 0));
+        app::ReadNumberSetting(app::state(), app::kSettingsSection, QStringLiteral("IndLeft"), 0));
     place.top = static_cast<float>(
-        app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndTop"), 0));
+        app::ReadNumberSetting(app::state(), app::kSettingsSection, QStringLiteral("IndTop"), 0));
     places.setPlace(kIndex, place);
 }
 

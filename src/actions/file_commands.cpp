@@ -96,8 +96,8 @@ QString AskFileName(const DialogSpec& spec) {
     setup.save = spec.save;
     setup.title = QString::fromUtf8(spec.title);
     setup.filter = QtFilter(spec.filter);
-    setup.folder =
-        app::ReadSetting(app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
+    setup.folder = app::ReadSetting(app::state(), app::kSettingsSection,
+                                    QString::fromLatin1(spec.settingsKey), {});
     setup.fileName = DialogFileName();
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;
@@ -107,7 +107,8 @@ QString AskFileName(const DialogSpec& spec) {
 }
 
 void RememberFolder(const char* key, const QString& path) {
-    app::WriteSetting(app::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
+    app::WriteSetting(app::state(), app::kSettingsSection, QString::fromLatin1(key),
+                      FolderOf(path));
 }
 
 // Loads CodeFileName into the cleared flash image and shows the dump, however far the file
@@ -186,13 +187,13 @@ void mnuFileOpen_Click() {
         image::ClearFlashImage();
         image::WriteFlashDump();
         image::ShowFlashDump();
-        app::ShowMessage(app::MessageLayout::Result, kCannotOpen);
+        app::ShowMessage(app::state(), app::MessageLayout::Result, kCannotOpen);
         return;
     }
     if (!IsCodeFileName(s.images.CodeFileName)) {
         const QString shown =
             s.images.CodeFileName.isEmpty() ? QStringLiteral("?") : s.images.CodeFileName;
-        app::ShowMessage(app::MessageLayout::Result,
+        app::ShowMessage(app::state(), app::MessageLayout::Result,
                          kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
         s.images.CodeFileName.clear();
         return;
@@ -203,7 +204,7 @@ void mnuFileOpen_Click() {
     const bool dataComplete = LoadDataFile();
     image::WriteEepromDump();
     image::ShowEepromDump();
-    if (dataComplete) app::TraceLine(views::Panel::Message, kOpened);
+    if (dataComplete) app::TraceLine(app::state(), views::Panel::Message, kOpened);
 }
 
 void mnuFileOpenCode_Click() {
@@ -233,8 +234,8 @@ void mnuFileOpenData_Click() {
 void mnuFileSave_Click() {
     ui::Core& s = app::state();
     if (s.images.CodeFileName.isEmpty()) {
-        app::ShowMessage(app::MessageLayout::Result, kNotOpenResult);
-        app::TraceLine(views::Panel::Message, kNotOpenStatus);
+        app::ShowMessage(app::state(), app::MessageLayout::Result, kNotOpenResult);
+        app::TraceLine(app::state(), views::Panel::Message, kNotOpenStatus);
         return;
     }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
@@ -252,7 +253,7 @@ void mnuFileSave_Click() {
     const bool codeSaved = image::WriteCodeHex();
     const bool dataSaved = image::WriteDataHex();
     // A failed save has shown its own message; the status must not say the files were saved.
-    if (codeSaved && dataSaved) app::TraceLine(views::Panel::Message, kSaved);
+    if (codeSaved && dataSaved) app::TraceLine(app::state(), views::Panel::Message, kSaved);
 }
 
 void mnuFileSaveAs_Click() {

@@ -29,20 +29,20 @@ ui::Core& st() { return app::state(); }
 // Program and Read are timed from the monotonic clock, so a run across midnight still gives
 // its true length.
 void StartTiming() {
-    app::TraceLine(views::Panel::Elapsed, QString());
+    app::TraceLine(app::state(), views::Panel::Elapsed, QString());
     st().operation.OperationStartTime = st().services.clock->now();
 }
 
 void ShowElapsedTime() {
     const double elapsed =
         std::floor(st().services.clock->now() - st().operation.OperationStartTime);
-    app::TraceLine(views::Panel::Elapsed,
+    app::TraceLine(app::state(), views::Panel::Elapsed,
                    QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
 }
 
 void Program() {
     ui::Core& s = st();
-    app::TraceStartMarker();
+    app::TraceStartMarker(app::state());
     StartTiming();
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
     if (!ops::ImagesFitDevice(ops::kProgrammingStopped)) return;
@@ -59,18 +59,18 @@ void Program() {
 }
 
 void Verify() {
-    app::TraceStartMarker();
+    app::TraceStartMarker(app::state());
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (!ops::ImagesFitDevice(ops::kVerifyStopped)) return;
     if (!link::ConnectProgrammer()) return;
     st().operation.VerifyOnly = true;
     ops::VerifyDevice();
-    app::TraceLine(views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
+    app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
 }
 
 void Read() {
     ui::Core& s = st();
-    app::TraceStartMarker();
+    app::TraceStartMarker(app::state());
     StartTiming();
     if (!link::ConnectProgrammer()) return;
     ops::ReadDevice();
@@ -78,7 +78,7 @@ void Read() {
         ops::cmdFuseRead_Click();
         if (s.operation.ErrorStatus == app::kStatusOk)
             app::TraceLine(
-                views::Panel::Message,
+                app::state(), views::Panel::Message,
                 QStringLiteral(
                     "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
     }
@@ -87,7 +87,7 @@ void Read() {
 
 void Erase() {
     ui::Core& s = st();
-    app::TraceStartMarker();
+    app::TraceStartMarker(app::state());
     if (!link::ConnectProgrammer()) return;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
     devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
@@ -95,7 +95,7 @@ void Erase() {
     ops::EraseDevice();
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     devices::ApplyDeviceSelection();
-    app::TraceLine(views::Panel::Message, QStringLiteral("チップ イレース完了。"));
+    app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("チップ イレース完了。"));
 }
 
 void Reload() {
@@ -107,7 +107,8 @@ void Reload() {
 void ClearBuffers() {
     image::ClearImagesAndDumps();
     devices::ApplyDeviceSelection();
-    app::TraceLine(views::Panel::Message, QStringLiteral("バッファーをクリアしました。"));
+    app::TraceLine(app::state(), views::Panel::Message,
+                   QStringLiteral("バッファーをクリアしました。"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void Main() {
 
     // A test may have pointed the program folder at a folder of its own.
     if (s.services.ProgramFolder.isEmpty()) s.services.ProgramFolder = GetProgramFolder();
-    DeleteTraceLog();
+    DeleteTraceLog(app::state());
 
     ui::SetAboutInfo();
     ui::ShowSupportLine();
@@ -43,9 +43,9 @@ void Main() {
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
     const QString firstRunKey = QStringLiteral("Index_Com_Flag");
-    if (ReadNumberSetting(kSettingsSection, firstRunKey, 0) == 0) {
+    if (ReadNumberSetting(app::state(), kSettingsSection, firstRunKey, 0) == 0) {
         ui::ShowComDialog();
-        WriteSetting(kSettingsSection, firstRunKey, QStringLiteral("1"));
+        WriteSetting(app::state(), kSettingsSection, firstRunKey, QStringLiteral("1"));
     }
     ui::ShowDeviceIndex();
 }

@@ -48,11 +48,12 @@ QString name(const char* text) { return QString::fromLatin1(text); }
 
 // Stored values are single-precision numbers; one that is absent or not a number gives the default.
 float ReadPlaceValue(const char* key, double fallback) {
-    return static_cast<float>(app::ReadNumberSetting(app::kSettingsSection, name(key), fallback));
+    return static_cast<float>(
+        app::ReadNumberSetting(app::state(), app::kSettingsSection, name(key), fallback));
 }
 
 void WritePlaceValue(const char* key, double value) {
-    app::WriteSetting(app::kSettingsSection, name(key),
+    app::WriteSetting(app::state(), app::kSettingsSection, name(key),
                       QString::number(static_cast<float>(value), 'g', 7));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/core.h"
+#include "common/core.h"
 
 namespace app {
 

@@ -4,32 +4,30 @@
 #include <QFile>
 #include <QStringConverter>
 
-#include "common/state.h"
 #include "common/text_file.h"
 
 namespace app {
 
-QString TraceFilePath() { return state().services.ProgramFolder + kTraceFileName; }
+QString TraceFilePath(const Core& core) { return core.services.ProgramFolder + kTraceFileName; }
 
-void AppendTrace(const QString& text) {
+void AppendTrace(Core& core, const QString& text) {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    AppendSystemText(TraceFilePath(), text + u'\t' + stamp + QStringLiteral("\r\n"));
+    AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + QStringLiteral("\r\n"));
 }
 
-void TraceLine(views::Panel panel, const QString& text) {
-    ShowInPanel(panel, text);
-    AppendTrace(text);
+void TraceLine(Core& core, views::Panel panel, const QString& text) {
+    ShowInPanel(core, panel, text);
+    AppendTrace(core, text);
 }
 
-void ShowInPanel(views::Panel panel, const QString& text) {
-    ui::Core& s = state();
-    if (panel == views::Panel::Message) s.report.MessagePanelEmpty = text.isEmpty();
-    if (s.services.views.status) s.services.views.status->setPanel(panel, text);
+void ShowInPanel(Core& core, views::Panel panel, const QString& text) {
+    if (panel == views::Panel::Message) core.report.MessagePanelEmpty = text.isEmpty();
+    if (core.services.views.status) core.services.views.status->setPanel(panel, text);
 }
 
-void TraceStartMarker() { AppendTrace(QStringLiteral("\r\n>>>>> START <<<<<")); }
+void TraceStartMarker(Core& core) { AppendTrace(core, QStringLiteral("\r\n>>>>> START <<<<<")); }
 
-void DeleteTraceLog() { QFile::remove(TraceFilePath()); }
+void DeleteTraceLog(Core& core) { QFile::remove(TraceFilePath(core)); }
 
 }  // namespace app

@@ -21,7 +21,8 @@ const DeviceEntry* selected() { return app::state().selection.SelectedDevice; }
 
 // The stored index, or 0 when it is absent, not a number or no entry of the list.
 int StoredDeviceIndex() {
-    const double stored = app::ReadNumberSetting(app::kSettingsSection, kDeviceKey, 0);
+    const double stored =
+        app::ReadNumberSetting(app::state(), app::kSettingsSection, kDeviceKey, 0);
     const bool inList = stored >= 0 && stored < static_cast<double>(DeviceCatalogue.size());
     return inList ? static_cast<int>(stored) : 0;
 }
@@ -62,7 +63,8 @@ void ApplyDeviceSelection() {
     FillFuseLists();
     // Only a selected row is stored; without one the stored index stays.
     if (selected())
-        app::WriteSetting(app::kSettingsSection, kDeviceKey, QString::number(SelectedIndex()));
+        app::WriteSetting(app::state(), app::kSettingsSection, kDeviceKey,
+                          QString::number(SelectedIndex()));
     panel().showMemorySizes(QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") +
                                 QString::number(s.images.FlashWords) + QStringLiteral(" word"),
                             QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") +
@@ -82,9 +84,9 @@ void ShowSelectedSocket() {
 
 void Combo_device_Click() {
     ApplyDeviceSelection();
-    app::YieldOnce();
+    app::YieldOnce(app::state());
     image::ClearImagesAndDumps();
-    app::YieldOnce();
+    app::YieldOnce(app::state());
     ShowSelectedSocket();
 }
 

@@ -19,7 +19,7 @@ void Combo_RSTDISABL_Click() {
     if (panel().selectedListItem(views::PanelList::Rstdisbl) != 0) return;
     const DeviceEntry* entry = app::state().selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
-    app::ShowMessage(app::MessageLayout::Result, kResetPinWarning);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, kResetPinWarning);
 }
 
 void SelectPanelListIndex(views::PanelList list, int index) {

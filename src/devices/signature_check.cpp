@@ -31,16 +31,16 @@ bool ReadSignature(Signature& signature, std::int16_t& status) {
     signature.part = link::ReplyByte(0);
     signature.size = link::ReplyByte(1);
     signature.maker = link::ReplyByte(2);
-    app::TraceLine(views::Panel::Signature, app::HexByteText(signature.maker) + u':' +
-                                                app::HexByteText(signature.size) + u':' +
-                                                app::HexByteText(signature.part));
+    app::TraceLine(app::state(), views::Panel::Signature,
+                   app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
+                       u':' + app::HexByteText(signature.part));
     return true;
 }
 
 void Fail(const QString& message, std::int16_t& status) {
     ui::Core& s = app::state();
     s.report.FailureMessage = message;
-    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, s.report.FailureMessage);
     status = app::kStatusFailed;
 }
 
@@ -76,7 +76,7 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
 }  // namespace
 
 void CheckSignature(std::int16_t& chipWords, std::int16_t& status) {
-    app::TraceLine(views::Panel::Signature, QStringLiteral("--:--:--"));
+    app::TraceLine(app::state(), views::Panel::Signature, QStringLiteral("--:--:--"));
     chipWords = kAssumedWords;
     Signature signature;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -26,7 +26,7 @@ bool ParseField(const QString& text, int& value) {
     const HexValue field = ParseHexField(text);
     value = field.value;
     if (field.valid) return true;
-    app::ShowMessage(app::MessageLayout::Result, kInputError);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, kInputError);
     return false;
 }
 
@@ -34,13 +34,13 @@ bool ParseField(const QString& text, int& value) {
 bool FlashByteAddress(int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
     if (wordAddress < UsedFlashWords()) return true;
-    app::ShowMessage(app::MessageLayout::Result, kFlashRangeError);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, kFlashRangeError);
     return false;
 }
 
 bool EepromAddressInRange(int address) {
     if (address < UsedEepromBytes()) return true;
-    app::ShowMessage(app::MessageLayout::Result, kEepromRangeError);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, kEepromRangeError);
     return false;
 }
 

@@ -67,8 +67,8 @@ bool ReadHexFile(const QString& fileName, HexTarget target, const QString& error
     QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n");
     if (result.line > 0) text += QStringLiteral("%1 行目 : ").arg(result.line);
     text += result.reason;
-    app::ShowInPanel(views::Panel::Message, text);
-    app::ShowMessage(app::MessageLayout::Result, text);
+    app::ShowInPanel(app::state(), views::Panel::Message, text);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, text);
     return false;
 }
 

@@ -22,7 +22,7 @@ void ShowProgress(ProgressBar mode, double min, double value, double max) {
                            noMaximum ? 1 : BarNumber(max));
         dialog.setProgressVisible(static_cast<float>(max) != static_cast<float>(value));
     }
-    app::YieldOnce();
+    app::YieldOnce(app::state());
 }
 
 }  // namespace image

@@ -60,7 +60,7 @@ void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
     if (outcome == ReplyOutcome::WrongReply)
         s.report.StatusMessage +=
             QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
-    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
+    app::TraceLine(app::state(), views::Panel::Message, s.report.StatusMessage);
     s.services.views.message->setText(s.report.StatusMessage);
     s.services.views.message->showOk();
     status = app::kStatusFailed;
@@ -71,7 +71,7 @@ void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
 void AvrExtend(std::int16_t& status) { RunCommand(kAvrExtend, {}, status); }
 
 void SelectDevice(std::uint8_t code, std::int16_t& status) {
-    app::TraceLine(views::Panel::Message,
+    app::TraceLine(app::state(), views::Panel::Message,
                    QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
                        QString::number(code, 16).toUpper());
     const ReplyOutcome outcome = ReplyWait(kSelectDevice, {code, 0x00});
@@ -83,7 +83,7 @@ void EnterProgrammingMode(std::int16_t& status) { RunCommand(kEnterProgrammingMo
 void LeaveProgrammingMode(std::int16_t& status) {
     // The board needs a moment after leaving programming mode, whatever it answered.
     if (CheckedReplyWait(kLeaveProgrammingMode, {}, status) != ReplyOutcome::TimedOut)
-        app::Pause(0.1);
+        app::Pause(app::state(), 0.1);
 }
 
 void SelectAddress(std::int32_t address, std::int16_t& status) {

@@ -40,16 +40,16 @@ bool ConnectionFailed() {
         "ライタと通信ができませんでした。\r\n"
         "PCとライタの接続を確認後、メニューバーの\r\n"
         "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
-    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
-    app::TraceLine(views::Panel::Message,
+    app::ShowMessage(app::state(), app::MessageLayout::Result, s.report.FailureMessage);
+    app::TraceLine(app::state(), views::Panel::Message,
                    QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
     return false;
 }
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
 std::optional<std::int16_t> StoredPortNumber(double fallback) {
-    const double value =
-        std::nearbyint(app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, fallback));
+    const double value = std::nearbyint(
+        app::ReadNumberSetting(app::state(), app::kSettingsSection, kComNoxKey, fallback));
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
@@ -65,7 +65,7 @@ bool HasModelPrefix(const QString& id) {
 void ForgetIdentification(double& version) {
     ui::Core& s = app::state();
     s.session.FirmwareIdText.clear();
-    app::TraceLine(views::Panel::Firmware, QString());
+    app::TraceLine(app::state(), views::Panel::Firmware, QString());
     version = 0;
 }
 
@@ -73,9 +73,9 @@ void ReportNotFound(double& version, std::int16_t& status) {
     ui::Core& s = app::state();
     s.report.FailureMessage =
         QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
-    app::TraceLine(views::Panel::Message, s.report.FailureMessage);
+    app::TraceLine(app::state(), views::Panel::Message, s.report.FailureMessage);
     ShowInMessageLabel(s.report.FailureMessage);
-    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, s.report.FailureMessage);
     ForgetIdentification(version);
     ShowOkButton();
     status = app::kStatusFailed;
@@ -84,7 +84,7 @@ void ReportNotFound(double& version, std::int16_t& status) {
 void ReportUnreadable(double& version, std::int16_t& status) {
     ui::Core& s = app::state();
     s.report.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
-    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
+    app::TraceLine(app::state(), views::Panel::Message, s.report.StatusMessage);
     ShowInMessageLabel(s.report.StatusMessage);
     ShowOkButton();
     ForgetIdentification(version);
@@ -96,9 +96,9 @@ void RefuseFirmware(std::int16_t& status) {
     s.report.FailureMessage = QStringLiteral(
         "このソフトは使用できません。\r\n"
         "ファームウエアバージョン6.38以降にアップデートしてください。");
-    app::TraceLine(views::Panel::Message, s.report.FailureMessage);
+    app::TraceLine(app::state(), views::Panel::Message, s.report.FailureMessage);
     ShowInMessageLabel(s.report.FailureMessage);
-    app::ShowMessage(app::MessageLayout::Result, s.report.FailureMessage);
+    app::ShowMessage(app::state(), app::MessageLayout::Result, s.report.FailureMessage);
     ShowOkButton();
     status = app::kStatusFirmwareTooOld;
 }
@@ -110,10 +110,10 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
     s.report.StatusMessage = QStringLiteral("ライターを COM") +
                              QString::number(s.session.Com->portNumber()) +
                              QStringLiteral("に検出しました。");
-    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
+    app::TraceLine(app::state(), views::Panel::Message, s.report.StatusMessage);
     ShowInMessageLabel(s.report.StatusMessage);
     s.session.FirmwareIdText = id;
-    app::TraceLine(views::Panel::Firmware, s.session.FirmwareIdText);
+    app::TraceLine(app::state(), views::Panel::Firmware, s.session.FirmwareIdText);
 
     // QString::toDouble reads "." as the decimal point whatever the system locale.
     bool ok = false;
@@ -168,8 +168,8 @@ QString RecommendationText(double version) {
 bool ConnectProgrammer() {
     ui::Core& s = app::state();
     s.report.StatusMessage = QStringLiteral("ライタと通信中！");
-    app::TraceLine(views::Panel::Message, s.report.StatusMessage);
-    app::YieldOnce();
+    app::TraceLine(app::state(), views::Panel::Message, s.report.StatusMessage);
+    app::YieldOnce(app::state());
 
     SerialPort* port = MainPort();
     if (!port) return ConnectionFailed();
@@ -177,14 +177,14 @@ bool ConnectProgrammer() {
     const std::optional<std::int16_t> number = StoredPortNumber(1);
     if (!number) return ConnectionFailed();
     port->setPortNumber(*number);
-    app::ShowInPanel(views::Panel::Port,
+    app::ShowInPanel(app::state(), views::Panel::Port,
                      QStringLiteral("COM") + QString::number(port->portNumber()));
     port->setSettings(kMainLineSettings);
     port->discardInput();
     s.operation.ErrorStatus = app::kStatusOk;
 
     // No port chosen yet: nothing is written to any port.
-    if (app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, 0) == 0) {
+    if (app::ReadNumberSetting(app::state(), app::kSettingsSection, kComNoxKey, 0) == 0) {
         port->close();
         return ConnectionFailed();
     }
@@ -206,11 +206,11 @@ bool ConnectProgrammer() {
     SelectDevice(s.selection.DeviceCode, s.operation.ErrorStatus);
     bool result = false;
     if (s.operation.ErrorStatus == app::kStatusOk) {
-        app::CloseMessage();
+        app::CloseMessage(app::state());
         result = true;
         s.report.StatusMessage = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
-        app::TraceLine(views::Panel::Message, s.report.StatusMessage);
-        app::YieldOnce();
+        app::TraceLine(app::state(), views::Panel::Message, s.report.StatusMessage);
+        app::YieldOnce(app::state());
     }
     ResetProgrammer();
     return result;
@@ -219,14 +219,14 @@ bool ConnectProgrammer() {
 bool IdentifyProgrammer(double& version, std::int16_t& status) {
     ui::Core& s = app::state();
     Clock& clock = *s.services.clock;
-    app::TraceLine(views::Panel::Message, kEscapeTrace);
+    app::TraceLine(app::state(), views::Panel::Message, kEscapeTrace);
     SendCommand(kEscape);
     clock.sleepMs(kIdentificationSleepMs);
-    app::YieldOnce();
+    app::YieldOnce(app::state());
     // The answer to this first "?" is discarded before the second is sent.
     SendCommand('?');
     clock.sleepMs(kIdentificationSleepMs);
-    app::YieldOnce();
+    app::YieldOnce(app::state());
     SendCommand('?');
     if (!WaitForReply(kIdentificationWaitLength, 1)) {
         ReportNotFound(version, status);
@@ -242,7 +242,7 @@ bool IdentifyProgrammer(double& version, std::int16_t& status) {
 }
 
 void ResetProgrammer() {
-    app::TraceLine(views::Panel::Message, kEscapeTrace);
+    app::TraceLine(app::state(), views::Panel::Message, kEscapeTrace);
     SendCommand(kEscape);
 }
 

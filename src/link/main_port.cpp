@@ -12,8 +12,9 @@ SerialPort* MainPort() {
 }
 
 void TraceOpenFailure(const SerialPort& port) {
-    app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(port.portNumber()) +
-                     port.errorText());
+    app::AppendTrace(
+        app::state(),
+        QStringLiteral("COM%1 を開けませんでした : ").arg(port.portNumber()) + port.errorText());
 }
 
 }  // namespace mireth::link

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/state.h"
 #include "link/link_namespace.h"
 
 class SerialPort;

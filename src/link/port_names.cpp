@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "common/settings.h"
+#include "common/state.h"
 
 namespace mireth::link {
 
@@ -14,7 +15,8 @@ QString PortDeviceName(int number) {
     return com;
 #else
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
-    const QString stored = app::ReadSetting(app::kPortsSection, com, fallback).trimmed();
+    const QString stored =
+        app::ReadSetting(app::state(), app::kPortsSection, com, fallback).trimmed();
     return stored.isEmpty() ? fallback : stored;
 #endif
 }

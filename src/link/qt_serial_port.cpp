@@ -134,7 +134,7 @@ void QtSerialPort::requestLowLatency(const QString& device) {
                                             : QStringLiteral("低レイテンシ受信は無効です。"));
     if (note == latencyNote_) return;
     latencyNote_ = note;
-    app::AppendTrace(note);
+    app::AppendTrace(app::state(), note);
 }
 
 void QtSerialPort::closeDevice() {

@@ -42,7 +42,7 @@ void Rest(Gap gap) {
             clock.sleepMs(5);
             break;
         case Gap::Pause100ms:
-            app::Pause(0.1);
+            app::Pause(app::state(), 0.1);
             break;
     }
 }
@@ -97,7 +97,7 @@ ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_
     if (!WaitForReply(command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
     const std::uint8_t first = ReplyByte(0);
     if (command.replyTrace)
-        app::TraceLine(views::Panel::Message,
+        app::TraceLine(app::state(), views::Panel::Message,
                        QString::fromUtf8(command.replyTrace) + app::HexByteText(first));
     if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
     return ReplyOutcome::Received;
@@ -109,7 +109,7 @@ QString TimeOutText(const Command& command) {
 
 void CommandFailed(const QString& text, std::int16_t& status) {
     status = app::kStatusFailed;
-    app::TraceLine(views::Panel::Message, text);
+    app::TraceLine(app::state(), views::Panel::Message, text);
 }
 
 ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std::uint8_t> data,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/state.h"
 #include "link/link_namespace.h"
 
 // The one exchange every board command follows: discard what was received, write the letter and

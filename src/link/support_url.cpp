@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "common/settings.h"
+#include "common/state.h"
 
 namespace mireth::link {
 
@@ -14,7 +15,7 @@ bool IsWebAddress(const QString& address) {
 
 QString SupportUrl() {
     const QString stored =
-        app::ReadSetting(app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
+        app::ReadSetting(app::state(), app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
     return IsWebAddress(stored) ? stored : kDefaultSupportUrl;
 }
 

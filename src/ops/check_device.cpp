@@ -19,7 +19,7 @@ void CheckDevice() {
     // Without AVR mode programming mode is never entered; the previous verdict stands.
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     link::EnterProgrammingMode(s.operation.ErrorStatus);
-    app::Pause(kSettleSeconds);
+    app::Pause(app::state(), kSettleSeconds);
     devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
     s.selection.SignatureMismatch = s.operation.ErrorStatus == app::kStatusFailed;
     link::LeaveProgrammingMode(s.operation.ErrorStatus);

@@ -13,18 +13,19 @@ void EraseDevice() {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
-    app::YieldOnce();
+    app::ShowMessage(app::state(), app::MessageLayout::Progress,
+                     QStringLiteral("チップ イレース中....."));
+    app::YieldOnce(app::state());
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     link::ChipErase(s.operation.ErrorStatus);
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("チップ イレース失敗"));
+        app::ShowResult(app::state(), QStringLiteral("チップ イレース失敗"));
         return;
     }
     image::WriteEepromDump();
     image::ShowEepromDump();
-    app::CloseMessage();
+    app::CloseMessage(app::state());
 }
 
 }  // namespace ops

@@ -42,7 +42,7 @@ bool ImagesFitDevice(const QString& stopped) {
     if (highestByte >= eepromBytes) lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);
     if (lines.isEmpty()) return true;
     lines << stopped;
-    app::ShowResult(lines.join(QStringLiteral("\r\n")));
+    app::ShowResult(app::state(), lines.join(QStringLiteral("\r\n")));
     return false;
 }
 

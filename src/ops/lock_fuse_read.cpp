@@ -87,8 +87,9 @@ void RunReads(LockFuseFamily family) {
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
             if (step.header) {
-                app::TraceLine(views::Panel::Message, QString());
-                app::TraceLine(views::Panel::Message, QString::fromLatin1(step.header));
+                app::TraceLine(app::state(), views::Panel::Message, QString());
+                app::TraceLine(app::state(), views::Panel::Message,
+                               QString::fromLatin1(step.header));
             }
             step.sequence();
             step.show();
@@ -99,14 +100,14 @@ void RunReads(LockFuseFamily family) {
 
 void cmdFuseRead_Click() {
     ui::Core& s = st();
-    app::TraceStartMarker();
+    app::TraceStartMarker(app::state());
     if (!link::ConnectProgrammer()) return;
-    app::ShowMessage(app::MessageLayout::Progress,
+    app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     s.operation.ErrorStatus = app::kStatusOk;
     CheckDevice();
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowMessage(app::MessageLayout::Result,
+        app::ShowMessage(app::state(), app::MessageLayout::Result,
                          QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
         return;
     }
@@ -115,11 +116,11 @@ void cmdFuseRead_Click() {
     if (!device) return;
     RunReads(device->family);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+        app::ShowResult(app::state(), QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
-        app::TraceLine(views::Panel::Message,
+        app::TraceLine(app::state(), views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit リードが完了しました。"));
-        app::CloseMessage();
+        app::CloseMessage(app::state());
     }
 }
 

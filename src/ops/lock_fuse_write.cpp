@@ -73,27 +73,28 @@ void RunWrites(LockFuseFamily family) {
 
 void cmdFuseWrite_Click() {
     ui::Core& s = st();
-    app::TraceStartMarker();
+    app::TraceStartMarker(app::state());
     if (!link::ConnectProgrammer()) return;
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("Lock/Fuse bit ライト中...."));
+    app::ShowMessage(app::state(), app::MessageLayout::Progress,
+                     QStringLiteral("Lock/Fuse bit ライト中...."));
     s.operation.ErrorStatus = app::kStatusOk;
     s.report.FailureMessage.clear();
     CheckDevice();
     if (s.operation.ErrorStatus != app::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
-        if (s.report.FailureMessage.isEmpty()) app::ShowCommError();
+        if (s.report.FailureMessage.isEmpty()) app::ShowCommError(app::state());
         return;
     }
     const DeviceEntry* device = s.selection.SelectedDevice;
     if (!device) return;
     RunWrites(device->family);
     if (s.operation.ErrorStatus == app::kStatusOk) {
-        app::TraceLine(views::Panel::Message,
+        app::TraceLine(app::state(), views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
-        app::CloseMessage();
+        app::CloseMessage(app::state());
     } else {
-        app::ShowResult(QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
+        app::ShowResult(app::state(), QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
     }
 }
 

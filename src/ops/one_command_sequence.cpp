@@ -20,15 +20,20 @@ using BoardCommand = void (*)(std::int16_t& status);
 void OneCommandSequence(const QString& label, BoardCommand command) {
     std::int16_t& status = app::state().operation.ErrorStatus;
     const bool traced = !label.isEmpty();
-    if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
+    if (traced)
+        app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
     link::AvrExtend(status);
     if (status != app::kStatusOk) return;
-    if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("P_enterProgrammingMode"));
+    if (traced)
+        app::TraceLine(app::state(), views::Panel::Message,
+                       QStringLiteral("P_enterProgrammingMode"));
     link::EnterProgrammingMode(status);
     // The command runs even after a failed "P"; it then fails on its own.
-    if (traced) app::TraceLine(views::Panel::Message, label);
+    if (traced) app::TraceLine(app::state(), views::Panel::Message, label);
     command(status);
-    if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("L_leaveProgrammingMode"));
+    if (traced)
+        app::TraceLine(app::state(), views::Panel::Message,
+                       QStringLiteral("L_leaveProgrammingMode"));
     link::LeaveProgrammingMode(status);
 }
 

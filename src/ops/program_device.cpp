@@ -65,17 +65,17 @@ bool ProgramFlash() {
     ui::Core& s = st();
     link::AvrExtend(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
+    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashProgramming);
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     link::SelectAddress(0, s.operation.ErrorStatus);
     WriteFlashWords();
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+        app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
         image::WriteFlashDump();
         image::ShowFlashDump();
-        app::CloseMessage();
+        app::CloseMessage(app::state());
     }
     return true;
 }
@@ -85,17 +85,17 @@ bool ProgramEeprom() {
     s.operation.ErrorStatus = app::kStatusOk;
     link::AvrExtend(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(app::MessageLayout::Progress,
+    app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     WriteEepromBytes();
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+        app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
         image::WriteEepromDump();
         image::ShowEepromDump();
-        app::CloseMessage();
+        app::CloseMessage(app::state());
     }
     return true;
 }
@@ -105,13 +105,13 @@ bool ProgramEeprom() {
 void ProgramDevice() {
     ui::Core& s = st();
     image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
-    app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
+    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashProgramming);
     const int lastWord = image::LastUsedFlashWord();
     const int lastByte = image::LastUsedEepromByte();
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QStringLiteral("全てのメモリは消去されました。");
-        app::ShowMessage(app::MessageLayout::Result, blank);
-        app::TraceLine(views::Panel::Message, blank);
+        app::ShowMessage(app::state(), app::MessageLayout::Result, blank);
+        app::TraceLine(app::state(), views::Panel::Message, blank);
         return;
     }
     s.operation.ErrorStatus = app::kStatusOk;
@@ -120,8 +120,8 @@ void ProgramDevice() {
 
     CheckDevice();
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(views::Panel::Message, kProgrammingStopped);
-        app::ShowCommError();
+        app::TraceLine(app::state(), views::Panel::Message, kProgrammingStopped);
+        app::ShowCommError(app::state());
         return;
     }
     if (!ProgramFlash()) return;

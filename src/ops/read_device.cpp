@@ -53,20 +53,21 @@ void ReadEepromBytes(std::uint8_t& received) {
 
 void ReadDevice() {
     ui::Core& s = st();
-    app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
+    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashReading);
     s.operation.ErrorStatus = app::kStatusOk;
     CheckDevice();
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(views::Panel::Message, QStringLiteral("リードを中止しました。"));
+        app::TraceLine(app::state(), views::Panel::Message,
+                       QStringLiteral("リードを中止しました。"));
         return;
     }
     image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
     link::AvrExtend(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
+    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashReading);
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowCommError();
+        app::ShowCommError(app::state());
         return;
     }
     link::SelectAddress(0, s.operation.ErrorStatus);
@@ -74,7 +75,7 @@ void ReadDevice() {
     if (!ReadFlashWords(received)) return;
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+        app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
         image::WriteFlashDump();
         image::ShowFlashDump();
@@ -83,18 +84,18 @@ void ReadDevice() {
     s.operation.ErrorStatus = app::kStatusOk;
     link::AvrExtend(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::MessageLayout::Progress,
+    app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     ReadEepromBytes(received);
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
+        app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }
     image::WriteEepromDump();
     image::ShowEepromDump();
-    app::CloseMessage();
+    app::CloseMessage(app::state());
 }
 
 }  // namespace ops

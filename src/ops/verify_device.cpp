@@ -86,15 +86,15 @@ const QString kVerdicts[] = {
 void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         app::TraceLine(
-            views::Panel::Message,
+            app::state(), views::Panel::Message,
             QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
-        app::ShowMessage(app::MessageLayout::Result, kVerdicts[0]);
-        app::YieldOnce();
-        app::CloseMessage();
+        app::ShowMessage(app::state(), app::MessageLayout::Result, kVerdicts[0]);
+        app::YieldOnce(app::state());
+        app::CloseMessage(app::state());
         return;
     }
     ShowVerifyReport();
-    app::ShowResult(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+    app::ShowResult(app::state(), kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
     st().services.views.message->focusOk();
 }
 
@@ -103,12 +103,12 @@ void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
 void VerifyDevice() {
     ui::Core& s = st();
     image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
-    app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
+    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashVerifying);
     s.operation.ErrorStatus = app::kStatusOk;
     if (s.operation.VerifyOnly) {
         CheckDevice();
         if (s.operation.ErrorStatus != app::kStatusOk) {
-            app::TraceLine(views::Panel::Message, kVerifyStopped);
+            app::TraceLine(app::state(), views::Panel::Message, kVerifyStopped);
             return;
         }
         s.images.FlashDataWords = s.images.FlashWords;
@@ -118,7 +118,7 @@ void VerifyDevice() {
     link::AvrExtend(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
 
-    app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
+    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashVerifying);
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     link::SelectAddress(0, s.operation.ErrorStatus);
     OpenVerifyReport();
@@ -126,7 +126,7 @@ void VerifyDevice() {
     const bool flashDiffers = CompareFlash(answer);
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk)
-        app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+        app::ShowResult(app::state(), QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
@@ -135,7 +135,7 @@ void VerifyDevice() {
         CloseVerifyReport();
         return;
     }
-    app::ShowMessage(app::MessageLayout::Progress,
+    app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
     link::EnterProgrammingMode(s.operation.ErrorStatus);
     WriteEepromHeader();
@@ -145,7 +145,7 @@ void VerifyDevice() {
     CloseVerifyReport();
     link::LeaveProgrammingMode(s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("ベリファイ　通信エラー"));
+        app::ShowResult(app::state(), QStringLiteral("ベリファイ　通信エラー"));
         return;
     }
     GiveVerdict(flashDiffers, eepromDiffers);

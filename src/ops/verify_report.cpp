@@ -46,7 +46,8 @@ void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uin
 
 void CloseVerifyReport() {
     if (!app::SaveSystemText(VerifyReportPath(), report()))
-        app::AppendTrace(VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
+        app::AppendTrace(app::state(),
+                         VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
 }
 
 void ShowVerifyReport() { app::state().services.views.verify->showReport(report()); }

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "common/messages.h"
+#include "common/state.h"
 #include "ui/font_fit.h"
 #include "ui/twips.h"
 
@@ -82,7 +83,8 @@ frmMsg::frmMsg(QWidget* owner)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twips::toPixels(b.left, 900, 1275, 330));
         button->hide();
-        connect(button, &QPushButton::clicked, this, [] { app::frmMsg_Button_Click(); });
+        connect(button, &QPushButton::clicked, this,
+                [] { app::frmMsg_Button_Click(app::state()); });
     }
     Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
     setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));

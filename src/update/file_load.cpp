@@ -106,7 +106,7 @@ void ReportFailure() {
 // warning that the board may not restart. The trace log names the whole path.
 void ReportRefusal(const QString& path, const image::HexReadResult& read) {
     dialogView().showFailure(RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
-    app::AppendTrace(RefusalReportText(path, read.line, read.reason));
+    app::AppendTrace(app::state(), RefusalReportText(path, read.line, read.reason));
     msgCmt(kFileRefused);
 }
 

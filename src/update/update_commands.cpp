@@ -93,7 +93,8 @@ void Dialog_Update_Load() {
     dialog().loaded = true;
     views::UpdateDialog& view = dialogView();
     EmptyLog();
-    view.showPorts(PortItems(), app::ReadSetting(app::kUpdateSection, kComKey, kNoSetting));
+    view.showPorts(PortItems(),
+                   app::ReadSetting(app::state(), app::kUpdateSection, kComKey, kNoSetting));
     // Whatever speed was stored, the line runs at 57600.
     view.showSpeeds({QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed}, kLineSpeed);
     view.showInstructions(InstructionsText());
@@ -102,11 +103,11 @@ void Dialog_Update_Load() {
 }
 
 void Combo_ComPort_Click() {
-    app::WriteSetting(app::kUpdateSection, kComKey, dialogView().portText());
+    app::WriteSetting(app::state(), app::kUpdateSection, kComKey, dialogView().portText());
 }
 
 void Combo_speed_Click() {
-    app::WriteSetting(app::kUpdateSection, kSpeedKey, dialogView().speedText());
+    app::WriteSetting(app::state(), app::kUpdateSection, kSpeedKey, dialogView().speedText());
 }
 
 void CmdOpen_Click() {
@@ -114,7 +115,7 @@ void CmdOpen_Click() {
     views::FileDialogSetup setup;
     setup.title = kOpenTitle;
     setup.filter = kOpenFilter;
-    setup.folder = app::ReadSetting(app::kUpdateSection, kOpenDirKey, QString());
+    setup.folder = app::ReadSetting(app::state(), app::kUpdateSection, kOpenDirKey, QString());
     setup.fileName = kOpenFileName;
     const QString chosen = app::state().services.views.prompts->chooseFile(setup);
     if (chosen.isEmpty()) return;
@@ -122,7 +123,7 @@ void CmdOpen_Click() {
     const qsizetype nameStart = NameStart(path);
     dialog().UpdateFileName = path;
     dialogView().showFile(path);
-    app::WriteSetting(app::kUpdateSection, kOpenDirKey,
+    app::WriteSetting(app::state(), app::kUpdateSection, kOpenDirKey,
                       path.left(std::max<qsizetype>(nameStart - 1, 0)));
     msgCmt(kFileChosenBefore + path.mid(nameStart) + kFileChosenAfter);
     dialogView().allowUpdate(true);

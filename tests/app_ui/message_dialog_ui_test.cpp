@@ -10,7 +10,6 @@
 #include <QStatusBar>
 
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/progress.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
@@ -29,7 +28,7 @@ protected:
 };
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
     auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
@@ -59,7 +58,7 @@ bool ShownWhole(const QLabel* label) {
 }
 
 TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
-    app::ShowMessage(app::MessageLayout::Result,
+    app::ShowMessage(core, app::MessageLayout::Result,
                      QStringLiteral("ライタと通信ができませんでした。\r\n"
                                     "PCとライタの接続を確認後、メニューバーの\r\n"
                                     "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
@@ -69,17 +68,17 @@ TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
     EXPECT_TRUE(ShownWhole(label));
     EXPECT_LE(label->geometry().bottom(), msgChild<QPushButton>("Cmd_okm")->geometry().top());
 
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
     label->repaint();
     EXPECT_EQ(label->font(), windows.window(QStringLiteral("frmMsg"))->font());
 }
 
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     QApplication::processEvents();
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
     ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 }
@@ -87,14 +86,14 @@ TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
 TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
     windows.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
     const views::TwipsRect main = windows.geometry(QStringLiteral("frmMain"));
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("x"));
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("x"));
     const views::TwipsRect place = windows.geometry(QStringLiteral("frmMsg"));
     // Windows stand on whole pixels.
     EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
     EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
 
     windows.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("y"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("y"));
     EXPECT_EQ(windows.geometry(QStringLiteral("frmMsg")).left, place.left);
 }
 
@@ -123,7 +122,7 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    app::ShowCommError();
+    app::ShowCommError(core);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("通信エラーが発生しました。"));

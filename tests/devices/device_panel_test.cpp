@@ -115,7 +115,7 @@ TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
     EXPECT_EQ(core.selection.DeviceCode, 0x30);
     EXPECT_EQ(core.images.FlashWords, 2048);
     EXPECT_EQ(core.images.EepromBytes, 256);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
               QStringLiteral("8"));
 
     ApplyDevice("AT90S8515");
@@ -149,8 +149,9 @@ TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTh
         EXPECT_EQ(core.selection.DeviceCode, 0x56);
         EXPECT_EQ(core.images.FlashWords, 512);
         EXPECT_EQ(RenderList(panel().list(PanelList::Cksel)), QStringLiteral("[00] 01 10 11"));
-        EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
-                  QStringLiteral("1"));
+        EXPECT_EQ(
+            app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
+            QStringLiteral("1"));
     }
 }
 
@@ -163,7 +164,7 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
         if (c.stored)
-            app::WriteSetting(app::kSettingsSection, QStringLiteral("device"),
+            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"),
                               QString::fromLatin1(c.stored));
         FillDeviceList();
         SelectSavedDevice();
@@ -205,8 +206,9 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
 }
 TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
+                      QStringLiteral("1"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
     app::Main();
     EXPECT_EQ(panel().deviceList.size(), 13);
     EXPECT_EQ(panel().deviceList.value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
@@ -214,7 +216,7 @@ TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
     EXPECT_EQ(core.selection.DeviceCode, 0x68);
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
     EXPECT_EQ(RenderList(panel().list(PanelList::Fstrt)), QStringLiteral("[Enable] Disable"));
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
               QStringLiteral("12"));
 }
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "common/state.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "support/fake_device_panel.h"

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "support/test_values.h"
 #include "support/widget_fixture.h"

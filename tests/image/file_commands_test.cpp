@@ -60,8 +60,10 @@ TEST_F(FileCommands, NamesAndFolders) {
 }
 
 TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QStringLiteral("/open"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), QStringLiteral("/save"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                      QStringLiteral("/open"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
+                      QStringLiteral("/save"));
     cancelDialogs(6);
     ui::mnuFileOpenCode_Click();
     ui::mnuFileOpenData_Click();
@@ -112,7 +114,7 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
               folder().chopped(1));
 }
 
@@ -354,7 +356,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
     EXPECT_EQ(core.images.CodeFileName, path("opened.hex"));
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
               folder().chopped(1));
 }
 
@@ -378,7 +380,7 @@ TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
     EXPECT_EQ(core.images.CodeSaveFileName, QString());
     EXPECT_EQ(core.images.DataSaveFileName, QString());
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
                                QStringLiteral("unset")),
               QStringLiteral("unset"));
 }

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "support/widget_fixture.h"

@@ -127,8 +127,8 @@ protected:
     // command's last byte (nothing when `reply` is empty). Returns the outputs.
     Outputs run(const Row& row, const QByteArray& reply, double delay, std::int16_t& status) {
         installPort();
-        app::DeleteTraceLog();
-        app::ShowInPanel(views::Panel::Message, QString());
+        app::DeleteTraceLog(core);
+        app::ShowInPanel(core, views::Panel::Message, QString());
         if (!reply.isEmpty()) answerAfterWrite(static_cast<int>(row.writes.size()), reply, delay);
         Outputs outputs;
         row.run(outputs, status);

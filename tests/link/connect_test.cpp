@@ -57,7 +57,8 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         installBoard();
-        app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("3"));
+        app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
+                          QStringLiteral("3"));
         core.selection.DeviceCode = 0x5E;
     }
 
@@ -142,7 +143,7 @@ TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
 TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
     id = "ZT-KOR415  V6.37\r\n";
     const QString page = QStringLiteral("https://avr.example.net/firmware");
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("SupportURL"), page);
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SupportURL"), page);
     ASSERT_TRUE(link::ConnectProgrammer());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes.front().text, RecommendationBox(page, QStringLiteral("6.37")));
@@ -175,7 +176,7 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
         SCOPED_TRACE(c.name);
         core.session.FirmwareVersion = 6.38;
         core.session.FirmwareIdText = QStringLiteral("old");
-        app::CloseMessage();
+        app::CloseMessage(core);
         id = c.id;
         EXPECT_FALSE(link::ConnectProgrammer());
         EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
@@ -201,9 +202,9 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
     for (const QString& stored : {QString(), QStringLiteral("0")}) {
         SCOPED_TRACE(stored.toStdString());
         installBoard();
-        QFile::remove(app::SettingsFilePath());
+        QFile::remove(app::SettingsFilePath(core));
         if (!stored.isEmpty())
-            app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), stored);
+            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), stored);
         EXPECT_FALSE(link::ConnectProgrammer());
         EXPECT_EQ(views.status.text(views::Panel::Port),
                   stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
@@ -233,7 +234,8 @@ TEST_F(Connect, PortThatCannotBeOpenedRunsTheFailureBlockAndTracesTheReason) {
 }
 
 TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("70000"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
+                      QStringLiteral("70000"));
     EXPECT_FALSE(link::ConnectProgrammer());
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_EQ(port().openCount(), 0);

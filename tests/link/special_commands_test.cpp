@@ -40,7 +40,7 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
         installPort();
-        app::CloseMessage();
+        app::CloseMessage(core);
         if (!c.reply.isEmpty()) answerAfterWrite(2, c.reply);
         std::int16_t status = app::kStatusOk;
         const double start = clock.now();
@@ -81,7 +81,7 @@ TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAf
     EXPECT_EQ(views.status.text(views::Panel::Message), kFail + "Hi byte Write Program Memory C");
 
     installPort();
-    app::DeleteTraceLog();
+    app::DeleteTraceLog(core);
     link::WriteProgramWord(0x12, 0x34, status);
     EXPECT_EQ(port().wire().toHex(), "6334");
     EXPECT_EQ(traced(), QStringList{kFail + "Low byte Write Program Memory c"});
@@ -133,14 +133,14 @@ TEST_F(SpecialCommands, LockFuseReadTimeOutIsTracedOnlyOverAnEmptyPanel) {
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_TRUE(traced().isEmpty());
 
-    app::ShowInPanel(views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
+    app::ShowInPanel(core, views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
     link::ReadLockFuseBits(value, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(value, 0x55);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("F_ReadLockFuseBits"));
     EXPECT_TRUE(traced().isEmpty());
 
-    app::ShowInPanel(views::Panel::Message, QString());
+    app::ShowInPanel(core, views::Panel::Message, QString());
     link::ReadLockFuseBits(value, status);
     EXPECT_EQ(traced(), QStringList{kFail + "Read Lock & Fuse bit F"});
 }

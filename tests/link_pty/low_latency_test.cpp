@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/error_status.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/commands.h"
 #include "link/qt_serial_port.h"
@@ -66,7 +65,7 @@ protected:
     }
 
     qsizetype tracedTimes(const QString& text) const {
-        QFile log(app::TraceFilePath());
+        QFile log(app::TraceFilePath(core));
         if (!log.open(QIODevice::ReadOnly)) return 0;
         return QString::fromUtf8(log.readAll()).count(text + u'\t');
     }

@@ -7,7 +7,6 @@
 
 #include "common/error_status.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/qt_serial_port.h"
@@ -38,7 +37,7 @@ protected:
 };
 
 TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
     core.selection.DeviceCode = kAt90s2313;
     ASSERT_TRUE(link::ConnectProgrammer())
         << views_.status.text(views::Panel::Message).toStdString();
@@ -108,7 +107,7 @@ class PtySlowBoard : public PtyFixture {};
 TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     ASSERT_NO_FATAL_FAILURE(startBoard({QStringLiteral("--late"), QStringLiteral("A:300"),
                                         QStringLiteral("--refuse"), QStringLiteral("T")}));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
     core.selection.DeviceCode = kAt90s2313;
     EXPECT_FALSE(link::ConnectProgrammer());
     EXPECT_EQ(views_.message.shownText(),

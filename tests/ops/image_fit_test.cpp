@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "ops_fixture.h"
 #include "support/test_values.h"

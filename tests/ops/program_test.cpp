@@ -1,7 +1,6 @@
 // The Program command against the simulated board: real firmware lands on the chip byte for
 // byte, and the edge cases of the used-size rules, the word-write choice and failures.
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "ops_fixture.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #include <QFile>
 
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "ops_fixture.h"

@@ -1,7 +1,6 @@
 // The Verify command and the verify after programming: the report line for line, the verify
 // window, the verdicts and the communication error.
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "ops_fixture.h"
 
 namespace {

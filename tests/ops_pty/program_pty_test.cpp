@@ -7,7 +7,6 @@
 
 #include "actions/main_commands.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
@@ -28,7 +27,8 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
         core.session.Com = core.session.makePort();
-        app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+        app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
+                          QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList();
         devices::SelectDevice(kAttiny26l);

@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "common/settings.h"
-#include "common/state.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
@@ -228,7 +227,7 @@ TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
     // Windows stand on whole pixels: the stored width is within one pixel of the one given.
     const double stored =
-        app::ReadSetting(app::kSettingsSection, QStringLiteral("MainWidth"), {}).toDouble();
+        app::ReadSetting(core, app::kSettingsSection, QStringLiteral("MainWidth"), {}).toDouble();
     EXPECT_NEAR(stored, 11300, twips::fromPixelsX(1) + 1);
 }
 

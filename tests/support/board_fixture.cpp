@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "common/settings.h"
-#include "common/state.h"
 
 void BoardFixture::SetUp() {
     CoreFixture::SetUp();
@@ -14,7 +13,7 @@ void BoardFixture::SetUp() {
         return made;
     };
     core.session.Com = core.session.makePort();
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
 }
 
 SimulatedPort& BoardFixture::port() {

@@ -22,7 +22,7 @@ void CoreFixture::TearDown() {
 }
 
 QString CoreFixture::traceText() const {
-    QFile file(app::TraceFilePath());
+    QFile file(app::TraceFilePath(core));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }

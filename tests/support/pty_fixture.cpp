@@ -39,5 +39,5 @@ void PtyFixture::startBoard(const QStringList& arguments) {
             if (line.trimmed().startsWith("/dev/")) pty_ = QString::fromLocal8Bit(line.trimmed());
     }
     ASSERT_FALSE(pty_.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty_);
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty_);
 }

@@ -23,7 +23,6 @@
 #include "actions/startup.h"
 #include "actions/window_layout.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
 #include "support/widget_fixture.h"
@@ -58,8 +57,8 @@ protected:
     }
     // Runs `act` as soon as the event loop of the next modal window runs.
     static void whenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
-    static QString setting(const char* key) {
-        return app::ReadSetting(app::kSettingsSection, QString::fromLatin1(key),
+    QString setting(const char* key) {
+        return app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(key),
                                 QStringLiteral("<absent>"));
     }
     // A stand-in dump window inside the main window's frame.

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     showAndPick(4);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("4"));
     EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
     EXPECT_TRUE(core.session.FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
@@ -38,7 +38,7 @@ TEST_F(ComDialogWithBoard, APortRefusedByTheSystemKeepsTheDialogAndTheStoredChoi
         EXPECT_TRUE(views.port.isOpen());
     };
     ui::ShowComDialog();
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("1"));
     EXPECT_TRUE(board.log().empty());
     EXPECT_TRUE(

@@ -31,8 +31,8 @@ protected:
         views.port.port = number;
         ui::Combo_com_Click();
     }
-    static QString portsSetting(int number) {
-        return app::ReadSetting(app::kPortsSection, QStringLiteral("COM%1").arg(number),
+    QString portsSetting(int number) {
+        return app::ReadSetting(core, app::kPortsSection, QStringLiteral("COM%1").arg(number),
                                 QStringLiteral("<absent>"));
     }
 
@@ -103,7 +103,8 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
 
 TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
     if (!ui::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM2"), QStringLiteral("/dev/ttyACM0"));
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM2"),
+                      QStringLiteral("/dev/ttyACM0"));
     port->opens = false;
     show([this] {
         pick(2);

@@ -1,7 +1,6 @@
 // The update dialog against the simulated board and its firmware loader.
 #include <QDir>
 
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/board_fixture.h"

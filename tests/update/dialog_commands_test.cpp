@@ -47,7 +47,7 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
         update::OKButton_Click();
     };
     update::mnuFirmwareUpdate_Click();
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("Com"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("Com"), QString()),
               QStringLiteral("3"));
 
     QString shown;
@@ -75,7 +75,7 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     const QString patterns = allFiles.section(u'(', 1).chopped(1);
     for (const char* name : {"zkor638", "zkor638.hex", "ZKOR638.HEX"})
         EXPECT_TRUE(QDir::match(patterns, QString::fromLatin1(name))) << name;
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
               QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
     EXPECT_EQ(views.update.file, QStringLiteral("C:\\fw\\name.hex"));

@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/pty_fixture.h"

@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QtMath>
 
-#include "common/state.h"
 #include "support/widget_fixture.h"
 #include "ui/dialog_update.h"
 #include "ui/twips.h"
