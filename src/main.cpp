@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     ui::Core& state = app::state();
     state.services.clock = &clock;
     state.services.views = views.bundle();
-    state.session.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    state.session.makePort = [&state] { return std::make_unique<QtSerialPort>(state); };
     state.session.Com = state.session.makePort();
 
     app::Main();

@@ -27,9 +27,10 @@ constexpr int kBytesPerExchange = 3;  // "c", the byte, CR
 constexpr int kWarmUp = 50;
 
 bool Exchange(std::uint8_t value) {
-    link::SendCommand('c');
-    link::SendByte(value);
-    return link::WaitForReply(1, 5) && app::state().session.ReplyBuffer.at(0) == link::kAcknowledge;
+    link::SendCommand(app::state(), 'c');
+    link::SendByte(app::state(), value);
+    return link::WaitForReply(app::state(), 1, 5) &&
+           app::state().session.ReplyBuffer.at(0) == link::kAcknowledge;
 }
 
 struct Result {
@@ -42,11 +43,11 @@ struct Result {
 
 // A wait for more than the board will send: it ends at its 2 s limit, with the board silent.
 void WaitOnSilence(Result& result) {
-    link::SendCommand('?');
+    link::SendCommand(app::state(), '?');
     QElapsedTimer wall;
     const double cpuBefore = bench::CpuSeconds();
     wall.start();
-    link::WaitForReply(1000, 2);
+    link::WaitForReply(app::state(), 1000, 2);
     result.silentWallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     result.silentCpuSeconds = bench::CpuSeconds() - cpuBefore;
 }
@@ -61,7 +62,7 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
     }
     app::WriteSetting(app::state(), app::kPortsSection, QStringLiteral("COM1"), pty);
     ui::Core& s = app::state();
-    s.session.Com = std::make_unique<QtSerialPort>();
+    s.session.Com = std::make_unique<QtSerialPort>(app::state());
     s.session.Com->setPortNumber(1);
     s.session.Com->setSettings(QStringLiteral("57600,n,8,1"));
     if (!s.session.Com->open()) {
@@ -71,8 +72,8 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
     }
     // AVR mode and programming mode, as a program run would have them.
     for (const char letter : {'A', 'P'}) {
-        link::SendCommand(letter);
-        link::WaitForReply(1, 5);
+        link::SendCommand(app::state(), letter);
+        link::WaitForReply(app::state(), 1, 5);
     }
     result.ok = true;
     for (int i = 0; i < kWarmUp && result.ok; ++i)

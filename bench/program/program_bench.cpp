@@ -29,6 +29,7 @@
 #include "common/bench_process.h"
 #include "common/main_window_session.h"
 #include "common/pty_handover.h"
+#include "common/state.h"
 #include "program/qt_serial_client.h"
 #include "program/recording_port.h"
 #include "program/syscall_client.h"
@@ -87,7 +88,10 @@ Result RunMireth(const QString& pty, qint64 boardPid, bench::Script& script) {
         .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex"),
         .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.eep"),
         .clock = &clock,
-        .makePort = [&recording] { return std::make_unique<bench::RecordingPort>(recording); },
+        .makePort =
+            [&recording] {
+                return std::make_unique<bench::RecordingPort>(app::state(), recording);
+            },
     });
     if (!session.ready()) return result;
     recording = bench::Recording{};

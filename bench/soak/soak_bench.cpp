@@ -20,6 +20,7 @@
 #include "common/bench_process.h"
 #include "common/main_window_session.h"
 #include "common/real_clock.h"
+#include "common/state.h"
 #include "link/qt_serial_port.h"
 #include "soak/resident_memory.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char* argv[]) {
             .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.hex"),
             .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.eep"),
             .clock = &clock,
-            .makePort = [] { return std::make_unique<QtSerialPort>(); },
+            .makePort = [] { return std::make_unique<QtSerialPort>(app::state()); },
         });
         if (!session.ready()) return 1;
         std::printf(

@@ -25,7 +25,7 @@ const QString kPathSeparator = QStringLiteral("  (");
 views::PortDialog& dialog() { return *app::state().services.views.port; }
 
 void CloseMainPort() {
-    SerialPort* port = link::MainPort();
+    SerialPort* port = link::MainPort(app::state());
     if (port && port->isOpen()) port->close();
 }
 
@@ -79,7 +79,7 @@ void ShowPortPath(int number) {
         d.setChosenDevice(QString());
         return;
     }
-    const QString path = link::PortDeviceName(number);
+    const QString path = link::PortDeviceName(app::state(), number);
     QString shown = path;
     const auto found = std::find_if(entries.cbegin(), entries.cend(),
                                     [&](const QString& e) { return PortPathOf(e) == path; });
@@ -124,12 +124,12 @@ void RestorePath(int number, const ReplacedPath& replaced) {
 }
 
 bool OpenMainPort(int number) {
-    SerialPort* port = link::MainPort();
+    SerialPort* port = link::MainPort(app::state());
     if (!port) return false;
     port->setPortNumber(number);
     port->setSettings(link::kMainLineSettings);
     if (!port->open()) {
-        link::TraceOpenFailure(*port);
+        link::TraceOpenFailure(app::state(), *port);
         return false;
     }
     port->discardInput();
@@ -186,7 +186,7 @@ void frmCom_Load() {
     const int number = StoredPortNumber();
     d.setChosenPort(number);
     if (number != 0)
-        if (SerialPort* port = link::MainPort()) port->setPortNumber(number);
+        if (SerialPort* port = link::MainPort(app::state())) port->setPortNumber(number);
     ShowPortPath(number);
     app::TraceLine(app::state(), views::Panel::Message, QString());
 }
@@ -212,7 +212,7 @@ void Command_ok_Click() {
                       QString::number(number));
     dialog().hide();
     // The board reports its own failures; the port choice itself has succeeded.
-    link::ConnectProgrammer();
+    link::ConnectProgrammer(app::state());
     app::state().operation.ErrorStatus = app::kStatusOk;
     dialog().close();
 }

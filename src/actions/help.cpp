@@ -54,7 +54,8 @@ void SetAboutInfo() {
 }
 
 void ShowSupportLine() {
-    about().setLabel(AboutLabel::Disclaimer, QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl());
+    about().setLabel(AboutLabel::Disclaimer,
+                     QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl(app::state()));
 }
 
 void mnuHelpSub_Click() {
@@ -72,7 +73,7 @@ void mnuHelpAbout_Click() {
 }
 
 void Command1_Click() {
-    const QString address = link::SupportUrl();
+    const QString address = link::SupportUrl(app::state());
     if (link::IsWebAddress(address)) app::state().services.views.prompts->openExternal(address);
 }
 

@@ -46,7 +46,7 @@ void Program() {
     StartTiming();
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
     if (!ops::ImagesFitDevice(ops::kProgrammingStopped)) return;
-    if (!link::ConnectProgrammer()) return;
+    if (!link::ConnectProgrammer(app::state())) return;
     ops::CheckDevice();
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
     if (!s.selection.SignatureMismatch) {
@@ -62,7 +62,7 @@ void Verify() {
     app::TraceStartMarker(app::state());
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (!ops::ImagesFitDevice(ops::kVerifyStopped)) return;
-    if (!link::ConnectProgrammer()) return;
+    if (!link::ConnectProgrammer(app::state())) return;
     st().operation.VerifyOnly = true;
     ops::VerifyDevice();
     app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
@@ -72,7 +72,7 @@ void Read() {
     ui::Core& s = st();
     app::TraceStartMarker(app::state());
     StartTiming();
-    if (!link::ConnectProgrammer()) return;
+    if (!link::ConnectProgrammer(app::state())) return;
     ops::ReadDevice();
     if (s.operation.ErrorStatus == app::kStatusOk) {
         ops::cmdFuseRead_Click();
@@ -88,7 +88,7 @@ void Read() {
 void Erase() {
     ui::Core& s = st();
     app::TraceStartMarker(app::state());
-    if (!link::ConnectProgrammer()) return;
+    if (!link::ConnectProgrammer(app::state())) return;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
     devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
     s.operation.ErrorStatus = app::kStatusOk;

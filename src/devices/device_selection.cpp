@@ -36,13 +36,13 @@ void FillDeviceList() {
     panel().setDeviceList(texts);
 }
 
-void SelectDevice(int index) {
+void SelectDevice(Core& core, int index) {
     app::state().selection.SelectedDevice = CatalogueEntry(index);
     panel().showSelectedDevice(SelectedIndex());
 }
 
 void SelectSavedDevice() {
-    SelectDevice(StoredDeviceIndex());
+    SelectDevice(app::state(), StoredDeviceIndex());
     Combo_device_Click();
 }
 
@@ -51,7 +51,7 @@ void FillFuseLists() {
     if (!entry) return;
     ui::Core& s = app::state();
     panel().setFuseFieldsVisible(false);
-    s.selection.DeviceCode = entry->code;
+    s.session.DeviceCode = entry->code;
     s.images.FlashWords = entry->flashWords;
     s.images.EepromBytes = entry->eepromBytes;
     RefreshFuseLists(entry);
@@ -92,7 +92,7 @@ void Combo_device_Click() {
 
 void Combo_device_Activated(int index) {
     const bool ran = app::RunExclusive(app::state(), [index] {
-        SelectDevice(index);
+        SelectDevice(app::state(), index);
         Combo_device_Click();
     });
     if (!ran) panel().showSelectedDevice(SelectedIndex());

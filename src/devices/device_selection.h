@@ -1,12 +1,14 @@
 #pragma once
 
+#include "devices/core.h"
+
 namespace devices {
 
 // Fills the device list with the catalogue's list texts in order.
 void FillDeviceList();
 // Makes catalogue row `index` the selection (none when there is no such row) and shows it in the
 // device list; runs no device change.
-void SelectDevice(int index);
+void SelectDevice(Core& core, int index);
 // Selects the stored "device" index (0 when absent or outside the list) and runs the device
 // change, as the list's change notification does.
 void SelectSavedDevice();

@@ -12,7 +12,6 @@ struct Selection {
     static constexpr int CalibrationByteCount = 9;  // indexes 0..8
 
     const DeviceEntry* SelectedDevice = nullptr;  // a row of the catalogue; none before the first
-    std::uint8_t DeviceCode = 0;
     std::int16_t ChipFlashWords = 0;
     std::uint8_t LockByte = 0;
     std::uint8_t FuseByte = 0;

@@ -27,10 +27,10 @@ constexpr link::Command kReadSignature{
 
 // One exchange of "s"; false on a time-out, which has already been reported.
 bool ReadSignature(Signature& signature, std::int16_t& status) {
-    if (!link::RunCommand(kReadSignature, {}, status)) return false;
-    signature.part = link::ReplyByte(0);
-    signature.size = link::ReplyByte(1);
-    signature.maker = link::ReplyByte(2);
+    if (!link::RunCommand(app::state(), kReadSignature, {}, status)) return false;
+    signature.part = link::ReplyByte(app::state(), 0);
+    signature.size = link::ReplyByte(app::state(), 1);
+    signature.maker = link::ReplyByte(app::state(), 2);
     app::TraceLine(app::state(), views::Panel::Signature,
                    app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
                        u':' + app::HexByteText(signature.part));

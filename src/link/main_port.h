@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/state.h"
+#include "link/core.h"
 #include "link/link_namespace.h"
 
 class SerialPort;
@@ -16,8 +17,8 @@ inline const QString kComNoxKey = QStringLiteral("ComNox");
 inline const QString kMainLineSettings = QStringLiteral("57600,n,8,1");
 
 // The port, made on first use; null when the program has no way to make one.
-SerialPort* MainPort();
+SerialPort* MainPort(Core& core);
 // Traces why `port` did not open: "COMn を開けませんでした : " and the system's reason.
-void TraceOpenFailure(const SerialPort& port);
+void TraceOpenFailure(Core& core, const SerialPort& port);
 
 }  // namespace mireth::link

@@ -15,14 +15,14 @@ constexpr double kSettleSeconds = 0.05;
 
 void CheckDevice() {
     ui::Core& s = app::state();
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
     if (s.operation.ErrorStatus != app::kStatusOk) return;
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     app::Pause(app::state(), kSettleSeconds);
     devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
     s.selection.SignatureMismatch = s.operation.ErrorStatus == app::kStatusFailed;
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
 }
 
 }  // namespace ops

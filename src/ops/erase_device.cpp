@@ -11,14 +11,14 @@ namespace ops {
 void EraseDevice() {
     ui::Core& s = app::state();
     // A board that refuses AVR mode has already posted why.
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("チップ イレース中....."));
     app::YieldOnce(app::state());
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
-    link::ChipErase(s.operation.ErrorStatus);
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
+    link::ChipErase(app::state(), s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("チップ イレース失敗"));
         return;

@@ -101,7 +101,7 @@ void RunReads(LockFuseFamily family) {
 void cmdFuseRead_Click() {
     ui::Core& s = st();
     app::TraceStartMarker(app::state());
-    if (!link::ConnectProgrammer()) return;
+    if (!link::ConnectProgrammer(app::state())) return;
     app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     s.operation.ErrorStatus = app::kStatusOk;

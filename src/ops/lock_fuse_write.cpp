@@ -74,7 +74,7 @@ void RunWrites(LockFuseFamily family) {
 void cmdFuseWrite_Click() {
     ui::Core& s = st();
     app::TraceStartMarker(app::state());
-    if (!link::ConnectProgrammer()) return;
+    if (!link::ConnectProgrammer(app::state())) return;
     app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("Lock/Fuse bit ライト中...."));
     s.operation.ErrorStatus = app::kStatusOk;

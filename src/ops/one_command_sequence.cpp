@@ -22,77 +22,81 @@ void OneCommandSequence(const QString& label, BoardCommand command) {
     const bool traced = !label.isEmpty();
     if (traced)
         app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
-    link::AvrExtend(status);
+    link::AvrExtend(app::state(), status);
     if (status != app::kStatusOk) return;
     if (traced)
         app::TraceLine(app::state(), views::Panel::Message,
                        QStringLiteral("P_enterProgrammingMode"));
-    link::EnterProgrammingMode(status);
+    link::EnterProgrammingMode(app::state(), status);
     // The command runs even after a failed "P"; it then fails on its own.
     if (traced) app::TraceLine(app::state(), views::Panel::Message, label);
     command(status);
     if (traced)
         app::TraceLine(app::state(), views::Panel::Message,
                        QStringLiteral("L_leaveProgrammingMode"));
-    link::LeaveProgrammingMode(status);
+    link::LeaveProgrammingMode(app::state(), status);
 }
 
 ui::Core& st() { return app::state(); }
 }  // namespace
 
 void WriteFuseFSequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteFuseBitsF(st().selection.FuseByte, status); });
+    OneCommandSequence({}, [](std::int16_t& status) {
+        link::WriteFuseBitsF(app::state(), st().selection.FuseByte, status);
+    });
 }
 
 void WriteFuseUSequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteFuseBitsU(st().selection.FuseByte, status); });
+    OneCommandSequence({}, [](std::int16_t& status) {
+        link::WriteFuseBitsU(app::state(), st().selection.FuseByte, status);
+    });
 }
 
 void WriteFuseHighSequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteFuseHighBits(st().selection.FuseByte, status); });
+    OneCommandSequence({}, [](std::int16_t& status) {
+        link::WriteFuseHighBits(app::state(), st().selection.FuseByte, status);
+    });
 }
 
 void WriteLockSequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteLockBits(st().selection.LockByte, status); });
+    OneCommandSequence({}, [](std::int16_t& status) {
+        link::WriteLockBits(app::state(), st().selection.LockByte, status);
+    });
 }
 
 void WriteLockTiny26Sequence() {
     OneCommandSequence({}, [](std::int16_t& status) {
-        link::WriteLockBitsTiny26(st().selection.LockByte, status);
+        link::WriteLockBitsTiny26(app::state(), st().selection.LockByte, status);
     });
 }
 
 void ReadFuseSequence() {
     OneCommandSequence(QStringLiteral("r_readFuseBit"), [](std::int16_t& status) {
-        link::ReadFuseBits(st().selection.FuseByte, status);
+        link::ReadFuseBits(app::state(), st().selection.FuseByte, status);
     });
 }
 
 void ReadFuseHighSequence() {
     OneCommandSequence(QStringLiteral("U_readFuseHiBit_Tiny26"), [](std::int16_t& status) {
-        link::ReadFuseHighBits(st().selection.FuseByte, status);
+        link::ReadFuseHighBits(app::state(), st().selection.FuseByte, status);
     });
 }
 
 void ReadCalibrationSequence() {
     OneCommandSequence(QStringLiteral("o_readCalibtationByte"), [](std::int16_t& status) {
-        link::ReadCalibrationBytes(st().selection.CalibrationBytes, status);
+        link::ReadCalibrationBytes(app::state(), st().selection.CalibrationBytes, status);
     });
 }
 
 void ReadLockSequence() {
     OneCommandSequence(QStringLiteral("F_readLockFuseBit"), [](std::int16_t& status) {
-        link::ReadLockFuseBits(st().selection.LockByte, status);
+        link::ReadLockFuseBits(app::state(), st().selection.LockByte, status);
     });
 }
 
 void ReadLockAndFuseSequence() {
     OneCommandSequence({}, [](std::int16_t& status) {
-        link::ReadLockFuseBits(st().selection.LockFuseByte, status);
+        link::ReadLockFuseBits(app::state(), st().selection.LockFuseByte, status);
     });
 }
 

@@ -37,11 +37,11 @@ void WriteFlashWords() {
         image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
-            link::WriteProgramWordTiny26(s.images.FlashImage[high], s.images.FlashImage[high + 1],
-                                         s.operation.ErrorStatus);
+            link::WriteProgramWordTiny26(app::state(), s.images.FlashImage[high],
+                                         s.images.FlashImage[high + 1], s.operation.ErrorStatus);
         else
-            link::WriteProgramWord(s.images.FlashImage[high], s.images.FlashImage[high + 1],
-                                   s.operation.ErrorStatus);
+            link::WriteProgramWord(app::state(), s.images.FlashImage[high],
+                                   s.images.FlashImage[high + 1], s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
     }
 }
@@ -53,9 +53,9 @@ void WriteEepromBytes() {
         image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
         const std::uint8_t value = s.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
-        link::SelectAddress(b, s.operation.ErrorStatus);
+        link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
-        link::WriteDataByte(value, s.operation.ErrorStatus);
+        link::WriteDataByte(app::state(), value, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
     }
 }
@@ -63,13 +63,13 @@ void WriteEepromBytes() {
 // Returns false when the board refused AVR mode: the operation then ends without a word.
 bool ProgramFlash() {
     ui::Core& s = st();
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return false;
     app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashProgramming);
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
-    link::SelectAddress(0, s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
+    link::SelectAddress(app::state(), 0, s.operation.ErrorStatus);
     WriteFlashWords();
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
@@ -83,13 +83,13 @@ bool ProgramFlash() {
 bool ProgramEeprom() {
     ui::Core& s = st();
     s.operation.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return false;
     app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     WriteEepromBytes();
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {

@@ -28,8 +28,8 @@ bool ReadFlashWords(std::uint8_t& received) {
     for (std::int32_t w = 0; w < s.images.FlashWords; ++w) {
         image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        link::ReadProgramWord(s.images.FlashImage[high], s.images.FlashImage[high + 1],
-                              s.operation.ErrorStatus);
+        link::ReadProgramWord(app::state(), s.images.FlashImage[high],
+                              s.images.FlashImage[high + 1], s.operation.ErrorStatus);
         if (BoardFellSilent()) return false;
         received = s.images.FlashImage[high + 1];
     }
@@ -40,10 +40,10 @@ void ReadEepromBytes(std::uint8_t& received) {
     ui::Core& s = st();
     for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
         image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
-        link::SelectAddress(b, s.operation.ErrorStatus);
+        link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
         // A failed "d" leaves the byte received last.
-        link::ReadDataByte(received, s.operation.ErrorStatus);
+        link::ReadDataByte(app::state(), received, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
         s.images.EepromImage[static_cast<std::size_t>(b)] = received;
     }
@@ -62,18 +62,18 @@ void ReadDevice() {
         return;
     }
     image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashReading);
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowCommError(app::state());
         return;
     }
-    link::SelectAddress(0, s.operation.ErrorStatus);
+    link::SelectAddress(app::state(), 0, s.operation.ErrorStatus);
     std::uint8_t received = 0;
     if (!ReadFlashWords(received)) return;
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
@@ -82,13 +82,13 @@ void ReadDevice() {
     }
 
     s.operation.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     ReadEepromBytes(received);
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;

@@ -43,7 +43,7 @@ bool CompareFlash(Answer& answer) {
     bool differs = false;
     for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
         image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashDataWords - 1);
-        link::ReadProgramWord(answer.high, answer.low, s.operation.ErrorStatus);
+        link::ReadProgramWord(app::state(), answer.high, answer.low, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (s.images.FlashImage[high] != answer.high ||
@@ -62,9 +62,9 @@ bool CompareEeprom(Answer& answer) {
     bool differs = false;
     for (std::int32_t b = 0; b < s.images.EepromDataBytes; ++b) {
         image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromDataBytes - 1);
-        link::SelectAddress(b, s.operation.ErrorStatus);
+        link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
-        link::ReadDataByte(answer.low, s.operation.ErrorStatus);
+        link::ReadDataByte(app::state(), answer.low, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
         const std::uint8_t original = s.images.EepromImage[static_cast<std::size_t>(b)];
         if (original != answer.low) {
@@ -115,35 +115,35 @@ void VerifyDevice() {
     } else {
         s.images.FlashDataWords = CompareCount(image::LastUsedFlashWord());
     }
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
 
     app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashVerifying);
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
-    link::SelectAddress(0, s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
+    link::SelectAddress(app::state(), 0, s.operation.ErrorStatus);
     OpenVerifyReport();
     Answer answer;
     const bool flashDiffers = CompareFlash(answer);
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk)
         app::ShowResult(app::state(), QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
-    link::AvrExtend(s.operation.ErrorStatus);
+    link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         CloseVerifyReport();
         return;
     }
     app::ShowMessage(app::state(), app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
-    link::EnterProgrammingMode(s.operation.ErrorStatus);
+    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     WriteEepromHeader();
     s.images.EepromDataBytes =
         s.operation.VerifyOnly ? s.images.EepromBytes : CompareCount(image::LastUsedEepromByte());
     const bool eepromDiffers = CompareEeprom(answer);
     CloseVerifyReport();
-    link::LeaveProgrammingMode(s.operation.ErrorStatus);
+    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("ベリファイ　通信エラー"));
         return;

@@ -10,8 +10,8 @@ class CheckDevice : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        ApplyDevice("AT90S2313");
-        ASSERT_TRUE(link::ConnectProgrammer());
+        ApplyDevice(core, "AT90S2313");
+        ASSERT_TRUE(link::ConnectProgrammer(core));
         board.clearLog();
     }
     // When the board took the command of that letter, first occurrence.

@@ -54,14 +54,14 @@ TEST_F(LockFuseBoard, WritingThenReadingBackGivesTheSameListsOnEveryReadableDevi
         if (!entry.panel.read) continue;
         SCOPED_TRACE(entry.listText);
         board.chip(entry.code) = boardsim::Chip(*boardsim::FindChipKind(entry.code));
-        ApplyDevice(entry.listText);
+        ApplyDevice(core, entry.listText);
         PickOtherThanDefaults();
         const QStringList written = Panel();
         cmdFuseWrite_Click();
         ASSERT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
 
-        ApplyDevice(entry.listText);
+        ApplyDevice(core, entry.listText);
         ASSERT_NE(Panel(), written);
         cmdFuseRead_Click();
         EXPECT_EQ(views.status.text(views::Panel::Message),
@@ -95,7 +95,7 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
-        ApplyDevice(c.device);
+        ApplyDevice(core, c.device);
         for (const auto& [list, index] : c.picks) views.device.pick(list, index);
         cmdFuseWrite_Click();
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
@@ -105,7 +105,7 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
 }
 
 TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
-    ApplyDevice("ATtiny26L");
+    ApplyDevice(core, "ATtiny26L");
     cmdFuseRead_Click();
     EXPECT_EQ(views.device.calibration, QStringLiteral("0xA4 0xA7 0xAA 0xAD "));
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", ": 58 08 00", "L",
@@ -130,7 +130,7 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
          {"r_readFuseBit", "U_readFuseHiBit_Tiny26", "F_readLockFuseBit", "o_readCalibtationByte"})
         EXPECT_TRUE(traced.contains(QString::fromLatin1(label))) << label;
 
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     cmdFuseRead_Click();
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x9A"));
     // Only the ATtiny26L traces headers.
@@ -139,7 +139,7 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
 
 TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
     board.chip(0x59).fuseHigh = 0xE7;
-    ApplyDevice("ATtiny26L");
+    ApplyDevice(core, "ATtiny26L");
     cmdFuseRead_Click();
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
     const QStringList traced = Traced();
@@ -155,7 +155,7 @@ TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
 }
 
 TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     cmdFuseRead_Click();
     const qsizetype lockRead = [&] {
         for (std::size_t i = 0; i < board.log().size(); ++i)
@@ -181,7 +181,7 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
 
 TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
     board.putChip(0x56);
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     cmdFuseRead_Click();
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(Shown(), QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
@@ -193,8 +193,8 @@ TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
 }
 
 TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
-    ApplyDevice("ATtiny12L");
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ApplyDevice(core, "ATtiny12L");
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     const int connect = static_cast<int>(board.log().size());
     board.faults.answeredCommands = 2 * connect;
     cmdFuseWrite_Click();
@@ -204,7 +204,7 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
 }
 
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
-    ApplyDevice("AT90S8515");
+    ApplyDevice(core, "AT90S8515");
     views.device.pick(PanelList::Lock, 0);
     cmdFuseRead_Click();
     EXPECT_EQ(CommandsAfterCheck(), QStringList());

@@ -67,7 +67,7 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " " << c.panel2);
-        ApplyDevice(c.device);
+        ApplyDevice(core, c.device);
         Answer(c.reply);
         const int before = Exchanges();
         views.message.close();
@@ -84,7 +84,7 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
 TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
     for (const DeviceEntry& entry : DeviceCatalogue) {
         SCOPED_TRACE(entry.listText);
-        ApplyDevice(entry.listText);
+        ApplyDevice(core, entry.listText);
         Answer(Bytes({entry.partByte, entry.sizeByte, 0x1E}));
         status = app::kStatusOk;
         CheckSignature(words, status);
@@ -94,7 +94,7 @@ TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
 }
 
 TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
-    ApplyDevice("ATtiny26L");
+    ApplyDevice(core, "ATtiny26L");
     views.device.pick(views::PanelList::Lock, 0);
     Answer(Bytes({0x01, 0x01, 0x01}));
     CheckSignature(words, status);
@@ -103,7 +103,7 @@ TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
 }
 
 TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90}));
     const double start = clock.now();
     CheckSignature(words, status);
@@ -118,7 +118,7 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
 }
 
 TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90, 0x1E}));
     status = app::kStatusFailed;
     CheckSignature(words, status);

@@ -122,7 +122,7 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
     EXPECT_FALSE(child<QPushButton>("cmdFuseRead")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("cmdFuseWrite")->isEnabled());
     EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->text(), QStringLiteral("-"));
-    EXPECT_EQ(core.selection.DeviceCode, 0x38);
+    EXPECT_EQ(core.session.DeviceCode, 0x38);
 }
 
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
@@ -131,7 +131,7 @@ TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
     app::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :1024 word"));
-    EXPECT_EQ(core.selection.DeviceCode, 0x59);
+    EXPECT_EQ(core.session.DeviceCode, 0x59);
 }
 
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {

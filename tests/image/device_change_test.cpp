@@ -9,7 +9,7 @@ class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
     devices::FillDeviceList();
-    devices::SelectDevice(0);
+    devices::SelectDevice(core, 0);
     core.images.FlashImage.fill(0x12);
     core.images.EepromImage.fill(0x34);
     devices::Combo_device_Click();

@@ -8,7 +8,7 @@
 
 void OpsFixture::selectDevice(int index) {
     devices::FillDeviceList();
-    devices::SelectDevice(index);
+    devices::SelectDevice(core, index);
     devices::Combo_device_Click();
 }
 
@@ -20,7 +20,7 @@ void OpsFixture::loadExample(const QString& name) {
     ASSERT_TRUE(image::ReadDataHex());
 }
 
-boardsim::Chip& OpsFixture::chip() { return board.chip(core.selection.DeviceCode); }
+boardsim::Chip& OpsFixture::chip() { return board.chip(core.session.DeviceCode); }
 
 std::vector<std::uint16_t> OpsFixture::imageWords() const {
     std::vector<std::uint16_t> words;

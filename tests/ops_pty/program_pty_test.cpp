@@ -31,7 +31,7 @@ protected:
                           QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList();
-        devices::SelectDevice(kAttiny26l);
+        devices::SelectDevice(core, kAttiny26l);
         devices::Combo_device_Click();
     }
 

@@ -13,7 +13,7 @@ void PtyFixture::SetUp() {
     core.services.views = views_.bundle();
     core.services.ProgramFolder = dir_.path() + u'/';
     core.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    core.session.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    core.session.makePort = [this] { return std::make_unique<QtSerialPort>(core); };
     app::UseState(core);
 }
 

@@ -74,7 +74,7 @@ protected:
         devices::FillDeviceList();
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
-        devices::SelectDevice(list->findText(text));
+        devices::SelectDevice(core, list->findText(text));
         ASSERT_EQ(list->currentText(), text);
     }
 };

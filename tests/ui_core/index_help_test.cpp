@@ -17,7 +17,7 @@ protected:
     // Selects catalogue row `index` (none when there is no such row).
     void selectDevice(int index) {
         devices::FillDeviceList();
-        devices::SelectDevice(index);
+        devices::SelectDevice(core, index);
     }
     static int IndexOf(const char* listText) {
         for (std::size_t i = 0; i < devices::DeviceCatalogue.size(); ++i)
