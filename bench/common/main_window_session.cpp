@@ -55,7 +55,7 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
     app::Main();
     s.images.CodeFileName = setup.codeFile;
     s.images.DataFileName = setup.dataFile;
-    if (!image::ReadCodeHex() || !image::ReadDataHex()) {
+    if (!image::ReadCodeHex(app::state()) || !image::ReadDataHex(app::state())) {
         std::fprintf(stderr, "the example files could not be read: %s, %s\n",
                      qPrintable(setup.codeFile), qPrintable(setup.dataFile));
         return;

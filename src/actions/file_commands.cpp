@@ -116,11 +116,11 @@ void RememberFolder(const char* key, const QString& path) {
 bool LoadCodeFile() {
     app::state().services.views.dumps->setCaption(
         views::Memory::Program, kProgramCaption + app::state().images.CodeFileName);
-    image::ClearFlashImage();
-    const bool complete = image::ReadCodeHex();
+    image::ClearFlashImage(app::state());
+    const bool complete = image::ReadCodeHex(app::state());
     app::state().images.CodeLoadPartial = !complete;
-    image::WriteFlashDump();
-    image::ShowFlashDump();
+    image::WriteFlashDump(app::state());
+    image::ShowFlashDump(app::state());
     return complete;
 }
 
@@ -128,7 +128,7 @@ bool LoadCodeFile() {
 // the image blank. The dump is refreshed by the caller.
 bool LoadDataFile() {
     ui::Core& s = app::state();
-    image::ClearEepromImage();
+    image::ClearEepromImage(app::state());
     s.images.DataLoadPartial = false;
     if (!image::FileExists(s.images.DataFileName)) {
         s.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
@@ -136,7 +136,7 @@ bool LoadDataFile() {
     }
     s.services.views.dumps->setCaption(views::Memory::Eeprom,
                                        kEepromCaption + s.images.DataFileName);
-    s.images.DataLoadPartial = !image::ReadDataHex();
+    s.images.DataLoadPartial = !image::ReadDataHex(app::state());
     return !s.images.DataLoadPartial;
 }
 
@@ -184,9 +184,9 @@ void mnuFileOpen_Click() {
     if (!s.images.CodeFileName.isEmpty() && !image::FileExists(s.images.CodeFileName)) {
         s.images.CodeFileName.clear();
         s.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
-        image::ClearFlashImage();
-        image::WriteFlashDump();
-        image::ShowFlashDump();
+        image::ClearFlashImage(app::state());
+        image::WriteFlashDump(app::state());
+        image::ShowFlashDump(app::state());
         app::ShowMessage(app::state(), app::MessageLayout::Result, kCannotOpen);
         return;
     }
@@ -202,8 +202,8 @@ void mnuFileOpen_Click() {
     if (!LoadCodeFile()) return;
     RememberFolder("OPEN_DIR", s.images.CodeFileName);
     const bool dataComplete = LoadDataFile();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+    image::WriteEepromDump(app::state());
+    image::ShowEepromDump(app::state());
     if (dataComplete) app::TraceLine(app::state(), views::Panel::Message, kOpened);
 }
 
@@ -227,8 +227,8 @@ void mnuFileOpenData_Click() {
     const QString chosen = AskFileName(kOpenDataDialog);
     if (!chosen.isEmpty()) s.images.DataFileName = DataFileNameFor(chosen);
     LoadDataFile();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+    image::WriteEepromDump(app::state());
+    image::ShowEepromDump(app::state());
 }
 
 void mnuFileSave_Click() {
@@ -250,8 +250,8 @@ void mnuFileSave_Click() {
     }
     s.images.CodeSaveFileName = s.images.CodeFileName;
     s.images.DataSaveFileName = s.images.DataFileName;
-    const bool codeSaved = image::WriteCodeHex();
-    const bool dataSaved = image::WriteDataHex();
+    const bool codeSaved = image::WriteCodeHex(app::state());
+    const bool dataSaved = image::WriteDataHex(app::state());
     // A failed save has shown its own message; the status must not say the files were saved.
     if (codeSaved && dataSaved) app::TraceLine(app::state(), views::Panel::Message, kSaved);
 }
@@ -264,9 +264,9 @@ void mnuFileSaveAs_Click() {
     s.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(s.images.CodeSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(), s.images.CodeSaveFileName, s.images.CodeFileName,
+    NoteSaved(image::WriteCodeHex(app::state()), s.images.CodeSaveFileName, s.images.CodeFileName,
               s.images.CodeLoadPartial);
-    NoteSaved(image::WriteDataHex(), s.images.DataSaveFileName, s.images.DataFileName,
+    NoteSaved(image::WriteDataHex(app::state()), s.images.DataSaveFileName, s.images.DataFileName,
               s.images.DataLoadPartial);
 }
 
@@ -277,7 +277,7 @@ void mnuFileSaveAsCode_Click() {
     s.images.CodeSaveFileName = chosen;
     if (!MayOverwrite(s.images.CodeSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(), s.images.CodeSaveFileName, s.images.CodeFileName,
+    NoteSaved(image::WriteCodeHex(app::state()), s.images.CodeSaveFileName, s.images.CodeFileName,
               s.images.CodeLoadPartial);
 }
 
@@ -288,7 +288,7 @@ void mnuFileSaveAsData_Click() {
     s.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(s.images.DataSaveFileName)) return;
     RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteDataHex(), s.images.DataSaveFileName, s.images.DataFileName,
+    NoteSaved(image::WriteDataHex(app::state()), s.images.DataSaveFileName, s.images.DataFileName,
               s.images.DataLoadPartial);
 }
 

@@ -105,7 +105,7 @@ void Reload() {
 }
 
 void ClearBuffers() {
-    image::ClearImagesAndDumps();
+    image::ClearImagesAndDumps(app::state());
     devices::ApplyDeviceSelection();
     app::TraceLine(app::state(), views::Panel::Message,
                    QStringLiteral("バッファーをクリアしました。"));

@@ -32,8 +32,8 @@ void Main() {
     places.setMainCaption(MainCaption());
     places.show(views::PlacedWindow::Main);
 
-    image::ClearFlashImage();
-    image::ClearEepromImage();
+    image::ClearFlashImage(app::state());
+    image::ClearEepromImage(app::state());
     s.images.FlashWords = 0;
     s.images.EepromBytes = 0;
 

@@ -151,12 +151,12 @@ void mmudeviceIndex_Click() { ShowDeviceIndex(); }
 // A window the user closed comes back new and empty: it is given the current dump.
 void mmuOpenProgramWindow_Click() {
     PutAtFixedPlace(PlacedWindow::ProgramDump, kProgramFixedPlace);
-    image::ShowFlashDump();
+    image::ShowFlashDump(app::state());
 }
 
 void mmuOpenEEpromWindow_Click() {
     PutAtFixedPlace(PlacedWindow::EepromDump, kEepromFixedPlace);
-    image::ShowEepromDump();
+    image::ShowEepromDump(app::state());
 }
 
 }  // namespace ui

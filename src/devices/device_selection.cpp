@@ -70,10 +70,10 @@ void ApplyDeviceSelection() {
                             QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") +
                                 QString::number(s.images.EepromBytes) + QStringLiteral(" byte"));
     // The dumps follow the new sizes.
-    image::WriteFlashDump();
-    image::ShowFlashDump();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+    image::WriteFlashDump(app::state());
+    image::ShowFlashDump(app::state());
+    image::WriteEepromDump(app::state());
+    image::ShowEepromDump(app::state());
     panel().setBufferEditingVisible(true);
 }
 
@@ -85,7 +85,7 @@ void ShowSelectedSocket() {
 void Combo_device_Click() {
     ApplyDeviceSelection();
     app::YieldOnce(app::state());
-    image::ClearImagesAndDumps();
+    image::ClearImagesAndDumps(app::state());
     app::YieldOnce(app::state());
     ShowSelectedSocket();
 }

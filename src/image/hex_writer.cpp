@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "common/state.h"
 #include "common/text_file.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
@@ -35,45 +34,47 @@ QString FailureText(const QString& path) {
 }
 
 // Intel HEX text is ASCII, the same bytes in every system encoding.
-bool SaveHexFile(const QString& path, const QString& text) {
+bool SaveHexFile(Core& core, const QString& path, const QString& text) {
     if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
-    app::state().services.views.prompts->messageBox(
-        views::MessageIcon::Critical, views::MessageButtons::Ok, kSaveTitle, FailureText(path));
+    core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
+                                            kSaveTitle, FailureText(path));
     return false;
 }
 
 }  // namespace
 
-QString CodeHexText() {
-    const ui::Core& s = app::state();
-    const int words = UsedFlashWords();
+QString CodeHexText(Core& core) {
+    const int words = UsedFlashWords(core);
     QString text;
     for (int first = 0; first < words; first += kRecordBytes / 2) {
         QString digits;
         for (int w = first; w < std::min(words, first + kRecordBytes / 2); ++w)
-            digits += HexByteText(s.images.FlashImage[2 * w + 1]) +
-                      HexByteText(s.images.FlashImage[2 * w]);
+            digits += HexByteText(core.images.FlashImage[2 * w + 1]) +
+                      HexByteText(core.images.FlashImage[2 * w]);
         text += DataRecord(2 * first, digits);
     }
     return text + kEndRecord + kLineEnd;
 }
 
-QString DataHexText() {
-    const ui::Core& s = app::state();
+QString DataHexText(Core& core) {
     // Whole records only: the image ends one byte past the last 16-byte record.
-    const int bytes = std::clamp(s.images.EepromBytes, 0, image::Images::EepromImageSize - 1);
+    const int bytes = std::clamp(core.images.EepromBytes, 0, image::Images::EepromImageSize - 1);
     QString text;
     for (int first = 0; first < bytes; first += kRecordBytes) {
         QString digits;
         for (int a = first; a < std::min(bytes, first + kRecordBytes); ++a)
-            digits += HexByteText(s.images.EepromImage[a]);
+            digits += HexByteText(core.images.EepromImage[a]);
         text += DataRecord(first, digits);
     }
     return text + kEndRecord + kLineEnd;
 }
 
-bool WriteCodeHex() { return SaveHexFile(app::state().images.CodeSaveFileName, CodeHexText()); }
+bool WriteCodeHex(Core& core) {
+    return SaveHexFile(core, core.images.CodeSaveFileName, CodeHexText(core));
+}
 
-bool WriteDataHex() { return SaveHexFile(app::state().images.DataSaveFileName, DataHexText()); }
+bool WriteDataHex(Core& core) {
+    return SaveHexFile(core, core.images.DataSaveFileName, DataHexText(core));
+}
 
 }  // namespace image

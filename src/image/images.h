@@ -30,7 +30,9 @@ struct Images {
     bool ReadRequested = false;
 };
 
-void ClearFlashImage();
-void ClearEepromImage();
+struct Core;  // image/core.h, which holds the images
+
+void ClearFlashImage(Core& core);
+void ClearEepromImage(Core& core);
 
 }  // namespace image

@@ -23,8 +23,8 @@ void EraseDevice() {
         app::ShowResult(app::state(), QStringLiteral("チップ イレース失敗"));
         return;
     }
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+    image::WriteEepromDump(app::state());
+    image::ShowEepromDump(app::state());
     app::CloseMessage(app::state());
 }
 

@@ -33,10 +33,10 @@ QString BeyondDeviceText(const Memory& memory, int highest, int size) {
 }  // namespace
 
 bool ImagesFitDevice(const QString& stopped) {
-    const int flashWords = image::UsedFlashWords();
-    const int eepromBytes = image::UsedEepromBytes();
-    const int highestWord = image::HighestFlashWordInImage();
-    const int highestByte = image::HighestEepromByteInImage();
+    const int flashWords = image::UsedFlashWords(app::state());
+    const int eepromBytes = image::UsedEepromBytes(app::state());
+    const int highestWord = image::HighestFlashWordInImage(app::state());
+    const int highestByte = image::HighestEepromByteInImage(app::state());
     QStringList lines;
     if (highestWord >= flashWords) lines << BeyondDeviceText(kFlash, highestWord, flashWords);
     if (highestByte >= eepromBytes) lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);

@@ -34,7 +34,8 @@ void WriteFlashWords() {
     const devices::DeviceEntry* device = s.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashDataWords - 1);
+        image::ShowProgress(app::state(), image::ProgressBar::On, 0, w,
+                            s.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
             link::WriteProgramWordTiny26(app::state(), s.images.FlashImage[high],
@@ -50,7 +51,7 @@ void WriteFlashWords() {
 void WriteEepromBytes() {
     ui::Core& s = st();
     for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
+        image::ShowProgress(app::state(), image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
         const std::uint8_t value = s.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
         link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
@@ -73,8 +74,8 @@ bool ProgramFlash() {
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
-        image::WriteFlashDump();
-        image::ShowFlashDump();
+        image::WriteFlashDump(app::state());
+        image::ShowFlashDump(app::state());
         app::CloseMessage(app::state());
     }
     return true;
@@ -93,8 +94,8 @@ bool ProgramEeprom() {
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
-        image::WriteEepromDump();
-        image::ShowEepromDump();
+        image::WriteEepromDump(app::state());
+        image::ShowEepromDump(app::state());
         app::CloseMessage(app::state());
     }
     return true;
@@ -104,10 +105,10 @@ bool ProgramEeprom() {
 
 void ProgramDevice() {
     ui::Core& s = st();
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
+    image::ShowProgress(app::state(), image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
     app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashProgramming);
-    const int lastWord = image::LastUsedFlashWord();
-    const int lastByte = image::LastUsedEepromByte();
+    const int lastWord = image::LastUsedFlashWord(app::state());
+    const int lastByte = image::LastUsedEepromByte(app::state());
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QStringLiteral("全てのメモリは消去されました。");
         app::ShowMessage(app::state(), app::MessageLayout::Result, blank);

@@ -26,7 +26,7 @@ const QString kFlashReading = QStringLiteral("フラッシュプログラムメ�
 bool ReadFlashWords(std::uint8_t& received) {
     ui::Core& s = st();
     for (std::int32_t w = 0; w < s.images.FlashWords; ++w) {
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashWords - 1);
+        image::ShowProgress(app::state(), image::ProgressBar::On, 0, w, s.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(app::state(), s.images.FlashImage[high],
                               s.images.FlashImage[high + 1], s.operation.ErrorStatus);
@@ -39,7 +39,7 @@ bool ReadFlashWords(std::uint8_t& received) {
 void ReadEepromBytes(std::uint8_t& received) {
     ui::Core& s = st();
     for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
+        image::ShowProgress(app::state(), image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
         link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
         if (BoardFellSilent()) return;
         // A failed "d" leaves the byte received last.
@@ -61,7 +61,7 @@ void ReadDevice() {
                        QStringLiteral("リードを中止しました。"));
         return;
     }
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
+    image::ShowProgress(app::state(), image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
     link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashReading);
@@ -77,8 +77,8 @@ void ReadDevice() {
     if (s.operation.ErrorStatus != app::kStatusOk) {
         app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
-        image::WriteFlashDump();
-        image::ShowFlashDump();
+        image::WriteFlashDump(app::state());
+        image::ShowFlashDump(app::state());
     }
 
     s.operation.ErrorStatus = app::kStatusOk;
@@ -93,8 +93,8 @@ void ReadDevice() {
         app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+    image::WriteEepromDump(app::state());
+    image::ShowEepromDump(app::state());
     app::CloseMessage(app::state());
 }
 

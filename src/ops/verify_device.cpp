@@ -42,7 +42,8 @@ bool CompareFlash(Answer& answer) {
     ui::Core& s = st();
     bool differs = false;
     for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.images.FlashDataWords - 1);
+        image::ShowProgress(app::state(), image::ProgressBar::On, 0, w,
+                            s.images.FlashDataWords - 1);
         link::ReadProgramWord(app::state(), answer.high, answer.low, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
@@ -61,7 +62,8 @@ bool CompareEeprom(Answer& answer) {
     ui::Core& s = st();
     bool differs = false;
     for (std::int32_t b = 0; b < s.images.EepromDataBytes; ++b) {
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.images.EepromDataBytes - 1);
+        image::ShowProgress(app::state(), image::ProgressBar::On, 0, b,
+                            s.images.EepromDataBytes - 1);
         link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
         if (BoardFellSilent()) break;
         link::ReadDataByte(app::state(), answer.low, s.operation.ErrorStatus);
@@ -102,7 +104,7 @@ void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
 
 void VerifyDevice() {
     ui::Core& s = st();
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
+    image::ShowProgress(app::state(), image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
     app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashVerifying);
     s.operation.ErrorStatus = app::kStatusOk;
     if (s.operation.VerifyOnly) {
@@ -113,7 +115,7 @@ void VerifyDevice() {
         }
         s.images.FlashDataWords = s.images.FlashWords;
     } else {
-        s.images.FlashDataWords = CompareCount(image::LastUsedFlashWord());
+        s.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(app::state()));
     }
     link::AvrExtend(app::state(), s.operation.ErrorStatus);
     if (s.operation.ErrorStatus != app::kStatusOk) return;
@@ -139,8 +141,9 @@ void VerifyDevice() {
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
     link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     WriteEepromHeader();
-    s.images.EepromDataBytes =
-        s.operation.VerifyOnly ? s.images.EepromBytes : CompareCount(image::LastUsedEepromByte());
+    s.images.EepromDataBytes = s.operation.VerifyOnly
+                                   ? s.images.EepromBytes
+                                   : CompareCount(image::LastUsedEepromByte(app::state()));
     const bool eepromDiffers = CompareEeprom(answer);
     CloseVerifyReport();
     link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);

@@ -36,7 +36,10 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
 }
 
 // Edits are ignored while a device operation runs.
-void Guarded(void (*handler)()) { app::RunExclusive(app::state(), handler); }
+void Guarded(void (*handler)(image::Core&)) {
+    ui::Core& core = app::state();
+    app::RunExclusive(core, [&core, handler] { handler(core); });
+}
 
 }  // namespace
 

@@ -46,7 +46,7 @@ TEST_F(MessagesTest, TouchingAClosedDialogOpensItWithButtonsHidden) {
     app::ShowMessage(core, MessageLayout::Result, QStringLiteral("x"));
     app::frmMsg_Button_Click(core);
     EXPECT_FALSE(views.message.open);
-    image::ShowProgress(image::ProgressBar::On, 0, 3, 9);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
     EXPECT_TRUE(views.message.open);
     EXPECT_EQ(views.message.openings, 2);
     EXPECT_FALSE(views.message.okShown);

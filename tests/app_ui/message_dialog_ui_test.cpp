@@ -100,20 +100,20 @@ TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLe
 // A step too small to show leaves the bar as it is drawn; the last value always reaches it.
 TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
     constexpr int kLast = 1000000;
-    image::ShowProgress(image::ProgressBar::On, 0, 0, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, kLast);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(image::ProgressBar::On, 0, 1, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 1, kLast);
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(image::ProgressBar::On, 0, kLast / 2, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, kLast / 2, kLast);
     EXPECT_EQ(bar->value(), kLast / 2);
-    image::ShowProgress(image::ProgressBar::On, 0, kLast, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, kLast, kLast);
     EXPECT_EQ(bar->value(), kLast);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
-    image::ShowProgress(image::ProgressBar::On, 0, 5, 9);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->minimum(), 0);

@@ -104,8 +104,8 @@ TEST_F(HexText, FileExistsOnlyForAReadableFile) {
 TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
     core.images.FlashImage.fill(0);
     core.images.EepromImage.fill(0);
-    image::ClearFlashImage();
-    image::ClearEepromImage();
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
     EXPECT_EQ(core.images.FlashImage[65536], 0xFF);
     EXPECT_EQ(core.images.EepromImage[2048], 0xFF);
     EXPECT_TRUE(std::all_of(core.images.FlashImage.begin(), core.images.FlashImage.end(),
@@ -131,42 +131,42 @@ TEST_F(HexText, ShowProgressSetsTheBarAndHidesItAtTheEnd) {
     };
     for (const auto& c : cases) {
         const int yields = clock.yields();
-        image::ShowProgress(c.mode, 0, c.value, c.max);
+        image::ShowProgress(core, c.mode, 0, c.value, c.max);
         EXPECT_EQ(bar.minimum, 0) << c.value << "/" << c.max;
         EXPECT_EQ(bar.value, c.shownValue) << c.value << "/" << c.max;
         EXPECT_EQ(bar.maximum, c.shownMax) << c.value << "/" << c.max;
         EXPECT_EQ(bar.visible, c.visible) << c.value << "/" << c.max;
         EXPECT_EQ(clock.yields(), yields + 1);
     }
-    image::ShowProgress(image::ProgressBar::On, 0, 3, 9);
-    image::ShowProgress(image::ProgressBar::Off, 0, 4, 9);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
+    image::ShowProgress(core, image::ProgressBar::Off, 0, 4, 9);
     EXPECT_FALSE(bar.visible);
     EXPECT_EQ(bar.value, 3);
 }
 
 TEST_F(HexText, ShowProgressOpensAClosedDialog) {
-    image::ShowProgress(image::ProgressBar::On, 0, 1, 4);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 1, 4);
     EXPECT_TRUE(views.message.open);
     EXPECT_FALSE(views.message.okShown);
 }
 
 TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
-    image::ClearFlashImage();
-    image::ClearEepromImage();
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
     core.images.FlashWords = 512;
     core.images.EepromBytes = 128;
-    EXPECT_EQ(image::LastUsedFlashWord(), -1);
-    EXPECT_EQ(image::LastUsedEepromByte(), -1);
+    EXPECT_EQ(image::LastUsedFlashWord(core), -1);
+    EXPECT_EQ(image::LastUsedEepromByte(core), -1);
     core.images.FlashImage[1] = 0x00;  // word 0, low byte
     core.images.FlashImage[2 * 300] = 0x12;
     core.images.FlashImage[2 * 600] = 0x34;  // beyond the device
     core.images.EepromImage[5] = 0;
     core.images.EepromImage[127] = 1;
     core.images.EepromImage[128] = 2;  // beyond the device
-    EXPECT_EQ(image::LastUsedFlashWord(), 300);
-    EXPECT_EQ(image::LastUsedEepromByte(), 127);
+    EXPECT_EQ(image::LastUsedFlashWord(core), 300);
+    EXPECT_EQ(image::LastUsedEepromByte(core), 127);
     core.images.FlashImage[2 * 300] = 0xFF;
-    EXPECT_EQ(image::LastUsedFlashWord(), 0);
+    EXPECT_EQ(image::LastUsedFlashWord(core), 0);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ protected:
 
     void expectCodeLikeSrecCat(const QString& file) {
         core.images.CodeFileName = file;
-        ASSERT_TRUE(image::ReadCodeHex()) << views.status.text(views::Panel::Message).toStdString();
+        ASSERT_TRUE(image::ReadCodeHex(core))
+            << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, 0x10000, &errors);
         ASSERT_EQ(bytes.size(), 0x10000) << errors.toStdString();
@@ -30,7 +31,8 @@ protected:
     }
     void expectDataLikeSrecCat(const QString& file) {
         core.images.DataFileName = file;
-        ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
+        ASSERT_TRUE(image::ReadDataHex(core))
+            << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, image::Images::EepromImageSize, &errors);
         ASSERT_EQ(bytes.size(), image::Images::EepromImageSize) << errors.toStdString();
@@ -55,11 +57,11 @@ TEST_F(RealFiles, AvrGccExamplesLoadAsSrecCatReadsThem) {
     const QStringList data = examples.entryList({QStringLiteral("*.eep")}, QDir::Files);
     if (code.isEmpty()) GTEST_SKIP() << "no example firmware in examples/";
     for (const QString& name : code) {
-        image::ClearFlashImage();
+        image::ClearFlashImage(core);
         expectCodeLikeSrecCat(examples.filePath(name));
     }
     for (const QString& name : data) {
-        image::ClearEepromImage();
+        image::ClearEepromImage(core);
         expectDataLikeSrecCat(examples.filePath(name));
     }
 }
@@ -98,8 +100,8 @@ TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
         QString errors;
         ASSERT_TRUE(SrecCat(c.input + QStringList{QStringLiteral("-o"), out} + c.format, &errors))
             << c.file << " " << errors.toStdString();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
         if (c.code)
             expectCodeLikeSrecCat(out);
         else
@@ -117,7 +119,7 @@ TEST_F(RealFiles, AnEepromFileLeftAtTheToolchainsAddressLoadsFromZero) {
                 &errors))
         << errors.toStdString();
     core.images.DataFileName = out;
-    ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
+    ASSERT_TRUE(image::ReadDataHex(core)) << views.status.text(views::Panel::Message).toStdString();
     QFile source(part);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();

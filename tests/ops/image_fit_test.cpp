@@ -74,7 +74,7 @@ TEST_F(ImageFit, AFileOneWordLongerThanTheChipIsNotProgrammed) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(":0207FE000102F6\r\n:020800000304EF\r\n:00000001FF\r\n");  // words 1023, 1024
     file.close();
-    ASSERT_TRUE(image::ReadCodeHex());
+    ASSERT_TRUE(image::ReadCodeHex(core));
     ui::Cmd_btn_program_Click();
     EXPECT_TRUE(board.log().empty());
     EXPECT_EQ(dialogText(), kFlashBeyond + QStringLiteral("\r\n") + kProgramStopped);

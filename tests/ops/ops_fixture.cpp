@@ -16,8 +16,8 @@ void OpsFixture::loadExample(const QString& name) {
     const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
     core.images.CodeFileName = base + QStringLiteral(".hex");
     core.images.DataFileName = base + QStringLiteral(".eep");
-    ASSERT_TRUE(image::ReadCodeHex());
-    ASSERT_TRUE(image::ReadDataHex());
+    ASSERT_TRUE(image::ReadCodeHex(core));
+    ASSERT_TRUE(image::ReadDataHex(core));
 }
 
 boardsim::Chip& OpsFixture::chip() { return board.chip(core.session.DeviceCode); }

@@ -22,8 +22,8 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     chip().eeprom = imageBytes();
     const auto words = imageWords();
     const auto bytes = imageBytes();
-    image::ClearFlashImage();
-    image::ClearEepromImage();
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
     core.images.FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
 
     ui::Cmd_btn_read_Click();
@@ -31,9 +31,9 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     EXPECT_EQ(imageWords(), words);
     EXPECT_EQ(imageBytes(), bytes);
     EXPECT_EQ(core.images.FlashImage[2 * 4096], 0x42);
-    EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText());
-    EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText());
-    EXPECT_TRUE(image::FlashDumpText().contains(QStringLiteral("0000: ")));
+    EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText(core));
+    EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText(core));
+    EXPECT_TRUE(image::FlashDumpText(core).contains(QStringLiteral("0000: ")));
     EXPECT_EQ(
         views.status.text(views::Panel::Message),
         QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));

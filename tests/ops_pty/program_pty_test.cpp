@@ -40,12 +40,12 @@ protected:
     // Reads a pair of HEX files into cleared images and hands back their device-sized parts.
     void readPair(const QString& code, const QString& data, FlashImage& flash,
                   EepromImage& eeprom) {
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
         core.images.CodeFileName = code;
         core.images.DataFileName = data;
-        EXPECT_TRUE(image::ReadCodeHex());
-        EXPECT_TRUE(image::ReadDataHex());
+        EXPECT_TRUE(image::ReadCodeHex(core));
+        EXPECT_TRUE(image::ReadDataHex(core));
         flash = core.images.FlashImage;
         eeprom = core.images.EepromImage;
     }
@@ -73,8 +73,8 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     EXPECT_EQ(chipFlash, exampleFlash_);
     EXPECT_EQ(chipEeprom, exampleEeprom_);
 
-    image::ClearFlashImage();
-    image::ClearEepromImage();
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
     ui::Cmd_btn_read_Click();
     EXPECT_EQ(core.images.FlashImage, exampleFlash_);
     EXPECT_EQ(core.images.EepromImage, exampleEeprom_);

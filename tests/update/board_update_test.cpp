@@ -29,9 +29,9 @@ protected:
 
     // The words of a code file as the HEX reader places them, by word address.
     std::map<int, std::uint16_t> FileWords(const QString& path) {
-        image::ClearFlashImage();
+        image::ClearFlashImage(core);
         core.images.CodeFileName = path;
-        EXPECT_TRUE(image::ReadCodeHex());
+        EXPECT_TRUE(image::ReadCodeHex(core));
         std::map<int, std::uint16_t> words;
         const auto& flash = core.images.FlashImage;
         for (int w = 0; w < 0x1F00; ++w) {

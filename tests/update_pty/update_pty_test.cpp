@@ -42,9 +42,9 @@ protected:
 
     // The program words of a code file by word address, as the HEX reader places them.
     std::array<std::uint16_t, 0x2000> Words(const QString& path) {
-        image::ClearFlashImage();
+        image::ClearFlashImage(core);
         core.images.CodeFileName = path;
-        EXPECT_TRUE(image::ReadCodeHex()) << path.toStdString();
+        EXPECT_TRUE(image::ReadCodeHex(core)) << path.toStdString();
         std::array<std::uint16_t, 0x2000> words{};
         const auto& flash = core.images.FlashImage;
         for (int w = 0; w < 0x2000; ++w)
