@@ -8,7 +8,7 @@
 
 namespace ui {
 
-void DUT_COLOR_CHANGE() { devices::ShowSelectedSocket(); }
+void DUT_COLOR_CHANGE() { devices::ShowSelectedSocket(app::state()); }
 
 void frmIndex_Load() { DUT_COLOR_CHANGE(); }
 

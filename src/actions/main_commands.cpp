@@ -90,11 +90,11 @@ void Erase() {
     app::TraceStartMarker(app::state());
     if (!link::ConnectProgrammer(app::state())) return;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
-    devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
+    devices::CheckSignature(app::state(), s.selection.ChipFlashWords, s.operation.ErrorStatus);
     s.operation.ErrorStatus = app::kStatusOk;
     ops::EraseDevice();
     if (s.operation.ErrorStatus != app::kStatusOk) return;
-    devices::ApplyDeviceSelection();
+    devices::ApplyDeviceSelection(app::state());
     app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("チップ イレース完了。"));
 }
 
@@ -106,7 +106,7 @@ void Reload() {
 
 void ClearBuffers() {
     image::ClearImagesAndDumps(app::state());
-    devices::ApplyDeviceSelection();
+    devices::ApplyDeviceSelection(app::state());
     app::TraceLine(app::state(), views::Panel::Message,
                    QStringLiteral("バッファーをクリアしました。"));
 }

@@ -37,9 +37,9 @@ void Main() {
     s.images.FlashWords = 0;
     s.images.EepromBytes = 0;
 
-    devices::FillDeviceList();
-    devices::SelectSavedDevice();
-    devices::ApplyDeviceSelection();
+    devices::FillDeviceList(app::state());
+    devices::SelectSavedDevice(app::state());
+    devices::ApplyDeviceSelection(app::state());
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
     const QString firstRunKey = QStringLiteral("Index_Com_Flag");

@@ -20,7 +20,7 @@ void CheckDevice() {
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
     app::Pause(app::state(), kSettleSeconds);
-    devices::CheckSignature(s.selection.ChipFlashWords, s.operation.ErrorStatus);
+    devices::CheckSignature(app::state(), s.selection.ChipFlashWords, s.operation.ErrorStatus);
     s.selection.SignatureMismatch = s.operation.ErrorStatus == app::kStatusFailed;
     link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
 }

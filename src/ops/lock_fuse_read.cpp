@@ -48,36 +48,40 @@ struct FamilyReads {
 
 constexpr FamilyReads kReads[] = {
     {LockFuseFamily::Tiny12,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseA, st().selection.FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().selection.LockByte); }},
+     {{{ReadFuseSequence, [] { DecodeFuseByte(app::state(), kFuseA, st().selection.FuseByte); }},
+       {ReadLockSequence,
+        [] { DecodeLockByte(app::state(), kLockL1Reading, st().selection.LockByte); }},
        {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
     {LockFuseFamily::Tiny15,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseB, st().selection.FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().selection.LockByte); }},
+     {{{ReadFuseSequence, [] { DecodeFuseByte(app::state(), kFuseB, st().selection.FuseByte); }},
+       {ReadLockSequence,
+        [] { DecodeLockByte(app::state(), kLockL1Reading, st().selection.LockByte); }},
        {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
     {LockFuseFamily::Tiny26,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseC, st().selection.FuseByte); },
+     {{{ReadFuseSequence, [] { DecodeFuseByte(app::state(), kFuseC, st().selection.FuseByte); },
         "<< Read Fuse Bit >>"},
-       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().selection.FuseByte); },
+       {ReadFuseHighSequence, [] { DecodeFuseByte(app::state(), kFuseD, st().selection.FuseByte); },
         "<< Read Fuse Hi Bit >>"},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().selection.LockByte); },
+       {ReadLockSequence,
+        [] { DecodeLockByte(app::state(), kLockL2Reading, st().selection.LockByte); },
         "<< Read Lock Bit >>"},
        {ReadCalibrationSequence, [] { ShowCalibration(4); }, "<< Read Calibration Byte >>"}}}},
     {LockFuseFamily::Fstrt,
      {{{ReadLockAndFuseSequence,
         [] {
-            DecodeLockByte(kLockEReading, st().selection.LockFuseByte);
-            DecodeFuseByte(kFuseEFstrt, st().selection.LockFuseByte);
+            DecodeLockByte(app::state(), kLockEReading, st().selection.LockFuseByte);
+            DecodeFuseByte(app::state(), kFuseEFstrt, st().selection.LockFuseByte);
         }}}}},
     {LockFuseFamily::Rcen,
      {{{ReadLockAndFuseSequence,
         [] {
-            DecodeLockByte(kLockEReading, st().selection.LockFuseByte);
-            DecodeFuseByte(kFuseERcen, st().selection.LockFuseByte);
+            DecodeLockByte(app::state(), kLockEReading, st().selection.LockFuseByte);
+            DecodeFuseByte(app::state(), kFuseERcen, st().selection.LockFuseByte);
         }}}}},
     {LockFuseFamily::S4433,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseH, st().selection.FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().selection.LockByte); }}}}},
+     {{{ReadFuseSequence, [] { DecodeFuseByte(app::state(), kFuseH, st().selection.FuseByte); }},
+       {ReadLockSequence,
+        [] { DecodeLockByte(app::state(), kLockL1Reading, st().selection.LockByte); }}}}},
     {LockFuseFamily::LockOnly, {}},
 };
 

@@ -32,29 +32,36 @@ struct FamilyWrites {
 };
 
 constexpr void (*kComposeLockL1)() = [] {
-    st().selection.LockByte = ComposeLockByte(kLockL1Bytes);
+    st().selection.LockByte = ComposeLockByte(app::state(), kLockL1Bytes);
 };
 
 constexpr FamilyWrites kWrites[] = {
     {LockFuseFamily::Tiny12,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseA); }, WriteFuseUSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseA); },
+        WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny15,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseB); }, WriteFuseUSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseB); },
+        WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny26,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseC); }, WriteFuseUSequence},
-       {[] { st().selection.FuseByte = ComposeFuseByte(kFuseD); }, WriteFuseHighSequence},
-       {[] { st().selection.LockByte = ComposeLockByte(kLockL2Bytes); },
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseC); },
+        WriteFuseUSequence},
+       {[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseD); },
+        WriteFuseHighSequence},
+       {[] { st().selection.LockByte = ComposeLockByte(app::state(), kLockL2Bytes); },
         WriteLockTiny26Sequence}}}},
     {LockFuseFamily::Fstrt,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseGFstrt); }, WriteFuseFSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseGFstrt); },
+        WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Rcen,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseGRcen); }, WriteFuseFSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseGRcen); },
+        WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::S4433,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(kFuseH); }, WriteFuseFSequence},
+     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseH); },
+        WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
 };

@@ -71,7 +71,7 @@ void AddMemorySizeLabels(frmMain& main) {
     Add<QLabel>(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
     Add<QLabel>(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
     QObject::connect(device, &QComboBox::activated,
-                     [](int index) { devices::Combo_device_Activated(index); });
+                     [](int index) { devices::Combo_device_Activated(app::state(), index); });
 }
 
 void AddFuseFrame(QWidget* frame4) {
@@ -84,7 +84,8 @@ void AddFuseFrame(QWidget* frame4) {
         QComboBox* list =
             AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 960, 1320);
         if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
-            QObject::connect(list, &QComboBox::activated, [] { devices::Combo_RSTDISABL_Click(); });
+            QObject::connect(list, &QComboBox::activated,
+                             [] { devices::Combo_RSTDISABL_Click(app::state()); });
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
 
 TEST_F(DevicePanel, RefreshingForNoRowSwitchesEveryListAndCommandOff) {
     ApplyDevice(core, "ATtiny26L");
-    RefreshFuseLists(nullptr);
+    RefreshFuseLists(core, nullptr);
     for (const PanelList list : kLists)
         EXPECT_EQ(RenderList(panel().list(list)), QString::fromLatin1(kOff));
     EXPECT_FALSE(panel().list(PanelList::Lock).visible);
@@ -145,7 +145,7 @@ TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTh
         SelectDevice(core, index);
         EXPECT_EQ(core.selection.SelectedDevice, nullptr);
         EXPECT_EQ(panel().shownDevice, -1);
-        ApplyDeviceSelection();
+        ApplyDeviceSelection(core);
         EXPECT_EQ(core.session.DeviceCode, 0x56);
         EXPECT_EQ(core.images.FlashWords, 512);
         EXPECT_EQ(RenderList(panel().list(PanelList::Cksel)), QStringLiteral("[00] 01 10 11"));
@@ -166,8 +166,8 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
         if (c.stored)
             app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"),
                               QString::fromLatin1(c.stored));
-        FillDeviceList();
-        SelectSavedDevice();
+        FillDeviceList(core);
+        SelectSavedDevice(core);
         EXPECT_EQ(shownDevice(), QString::fromUtf8(c.selected));
         ASSERT_NE(core.selection.SelectedDevice, nullptr);
         EXPECT_EQ(ListText(*core.selection.SelectedDevice), QString::fromUtf8(c.selected));
@@ -180,7 +180,7 @@ TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
     core.images.FlashImage[10] = 0x12;
     core.images.EepromImage[3] = 0x34;
     SelectDevice(core, IndexOf("AT90S8515"));
-    Combo_device_Click();
+    Combo_device_Click(core);
     EXPECT_EQ(core.images.FlashImage[10], 0xFF);
     EXPECT_EQ(core.images.EepromImage[3], 0xFF);
     EXPECT_EQ(core.images.FlashWords, 4096);
@@ -192,7 +192,7 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     // The list shows the user's pick before it notifies.
     app::RunExclusive(core, [&] {
         views.device.shownDevice = IndexOf("AT90S8515");
-        Combo_device_Activated(IndexOf("AT90S8515"));
+        Combo_device_Activated(core, IndexOf("AT90S8515"));
     });
     EXPECT_EQ(shownDevice(), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(ListText(*core.selection.SelectedDevice), QStringLiteral("ATtiny26L"));
@@ -200,7 +200,7 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     EXPECT_EQ(core.images.FlashImage[0], 0x12);
 
     views.device.shownDevice = IndexOf("AT90S8515");
-    Combo_device_Activated(IndexOf("AT90S8515"));
+    Combo_device_Activated(core, IndexOf("AT90S8515"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8515"));
     EXPECT_EQ(core.session.DeviceCode, 0x38);
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);

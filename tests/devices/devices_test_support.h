@@ -12,9 +12,9 @@
 
 // Fills the device list and applies entry `index`, as a start-up with that stored index does.
 inline void ApplyDevice(ui::Core& core, int index) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     devices::SelectDevice(core, index);
-    devices::ApplyDeviceSelection();
+    devices::ApplyDeviceSelection(core);
 }
 
 inline int IndexOf(const char* listText) {

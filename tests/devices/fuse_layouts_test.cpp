@@ -22,7 +22,7 @@ protected:
         const int index =
             static_cast<int>(views.device.list(list).items.indexOf(QString::fromUtf8(item)));
         ASSERT_GE(index, 0) << item;
-        SelectPanelListIndex(list, index);
+        SelectPanelListIndex(core, list, index);
     }
     int Warnings() const { return static_cast<int>(traceText().count(kWarning)); }
 };
@@ -71,7 +71,7 @@ TEST_F(FuseLayouts, ListsComposeTheBytesEachFamilyWrites) {
         SCOPED_TRACE(testing::Message() << c.device << " expecting 0x" << std::hex << c.expected);
         ApplyDevice(core, c.device);
         for (const auto& [list, item] : c.picks) Pick(list, item);
-        EXPECT_EQ(ComposeFuseByte(*c.layout), c.expected);
+        EXPECT_EQ(ComposeFuseByte(core, *c.layout), c.expected);
     }
 }
 
@@ -81,8 +81,8 @@ TEST_F(FuseLayouts, LockListComposesL1AndL2) {
     const int l2[] = {0xFC, 0xFE, 0xFF};
     for (int index = 0; index < 3; ++index) {
         views.device.pick(PanelList::Lock, index);
-        EXPECT_EQ(ComposeLockByte(kLockL1Bytes), l1[index]);
-        EXPECT_EQ(ComposeLockByte(kLockL2Bytes), l2[index]);
+        EXPECT_EQ(ComposeLockByte(core, kLockL1Bytes), l1[index]);
+        EXPECT_EQ(ComposeLockByte(core, kLockL2Bytes), l2[index]);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(FuseLayouts, BytesDecodeIntoTheListsIgnoringUnusedBits) {
     for (const Decoding& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " 0x" << std::hex << c.value);
         ApplyDevice(core, c.device);
-        DecodeFuseByte(*c.layout, static_cast<std::uint8_t>(c.value));
+        DecodeFuseByte(core, *c.layout, static_cast<std::uint8_t>(c.value));
         for (const auto& [list, item] : c.shown)
             EXPECT_EQ(views.device.shownItem(list), QString::fromUtf8(item))
                 << "list " << static_cast<int>(list);
@@ -168,7 +168,7 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.value);
         for (const int before : {0, 1}) {
             views.device.pick(PanelList::Lock, before);
-            DecodeLockByte(*c.reading, static_cast<std::uint8_t>(c.value));
+            DecodeLockByte(core, *c.reading, static_cast<std::uint8_t>(c.value));
             EXPECT_EQ(views.device.list(PanelList::Lock).index, c.index < 0 ? before : c.index);
         }
     }
@@ -179,16 +179,16 @@ TEST_F(FuseLayouts, ResetPinWarningComesWithEverySelectionOfIoOnTheTinyDevicesOn
         SCOPED_TRACE(device);
         ApplyDevice(core, device);
         const int before = Warnings();
-        SelectPanelListIndex(PanelList::Rstdisbl, 1);
+        SelectPanelListIndex(core, PanelList::Rstdisbl, 1);
         EXPECT_EQ(Warnings(), before);
-        SelectPanelListIndex(PanelList::Rstdisbl, 0);
-        SelectPanelListIndex(PanelList::Rstdisbl, 0);
+        SelectPanelListIndex(core, PanelList::Rstdisbl, 0);
+        SelectPanelListIndex(core, PanelList::Rstdisbl, 0);
         EXPECT_EQ(Warnings(), before + 2);
         EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl).right(3), QStringLiteral("I/O"));
     }
     ApplyDevice(core, "ATtiny26L");
     const int before = Warnings();
-    DecodeFuseByte(kFuseD, 0xE7);
+    DecodeFuseByte(core, kFuseD, 0xE7);
     EXPECT_EQ(Warnings(), before + 1);
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
 }
@@ -197,7 +197,7 @@ TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {
     for (int index = 0; index < static_cast<int>(DeviceCatalogue.size()); ++index) {
         ApplyDevice(core, index);
         // The inapplicable list's single "-" is index 0 too.
-        Combo_RSTDISABL_Click();
+        Combo_RSTDISABL_Click(core);
     }
     EXPECT_EQ(Warnings(), 0);
     EXPECT_FALSE(views.message.open);

@@ -42,7 +42,8 @@ protected:
         for (const PanelList list : kPanelLists) {
             const FakeDevicePanel::List& shown = views.device.list(list);
             if (!shown.enabled || list == PanelList::Lock) continue;
-            SelectPanelListIndex(list, (shown.index + 1) % static_cast<int>(shown.items.size()));
+            SelectPanelListIndex(core, list,
+                                 (shown.index + 1) % static_cast<int>(shown.items.size()));
         }
         // Write protection only: a read-protected chip no longer shows its signature.
         views.device.pick(PanelList::Lock, 1);

@@ -72,7 +72,7 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
         const int before = Exchanges();
         views.message.close();
         status = app::kStatusOk;
-        CheckSignature(words, status);
+        CheckSignature(core, words, status);
         EXPECT_EQ(Exchanges() - before, c.exchanges);
         EXPECT_EQ(words, c.words);
         EXPECT_EQ(views.status.text(views::Panel::Signature), QString::fromLatin1(c.panel2));
@@ -87,7 +87,7 @@ TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
         ApplyDevice(core, entry.listText);
         Answer(Bytes({entry.partByte, entry.sizeByte, 0x1E}));
         status = app::kStatusOk;
-        CheckSignature(words, status);
+        CheckSignature(core, words, status);
         EXPECT_EQ(status, app::kStatusOk);
         EXPECT_EQ(words, entry.flashWords);
     }
@@ -97,7 +97,7 @@ TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
     ApplyDevice(core, "ATtiny26L");
     views.device.pick(views::PanelList::Lock, 0);
     Answer(Bytes({0x01, 0x01, 0x01}));
-    CheckSignature(words, status);
+    CheckSignature(core, words, status);
     EXPECT_EQ(views.device.shownItem(views::PanelList::Lock), QStringLiteral("プロテクトなし"));
     EXPECT_EQ(status, app::kStatusFailed);
 }
@@ -106,7 +106,7 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
     ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90}));
     const double start = clock.now();
-    CheckSignature(words, status);
+    CheckSignature(core, words, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(Exchanges(), 1);
     EXPECT_GT(clock.now() - start, 1.0);
@@ -121,7 +121,7 @@ TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {
     ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90, 0x1E}));
     status = app::kStatusFailed;
-    CheckSignature(words, status);
+    CheckSignature(core, words, status);
     EXPECT_EQ(status, app::kStatusFailed);
 }
 }  // namespace

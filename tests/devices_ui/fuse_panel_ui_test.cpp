@@ -96,7 +96,7 @@ TEST_F(FusePanelUi, EachFuseListHasItsLabelAndHint) {
 }
 
 TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     PickDevice("ATtiny26L");
     auto* cksel = child<QComboBox>("Combo_CKSEL");
     EXPECT_EQ(cksel->count(), 16);
@@ -126,7 +126,7 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
 }
 
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     PickDevice("ATtiny26L");
     app::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
@@ -135,7 +135,7 @@ TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
 }
 
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     PickDevice("ATtiny12L");
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     auto* reset = child<QComboBox>("Combo_RSTDISABL");

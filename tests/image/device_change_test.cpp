@@ -8,11 +8,11 @@ namespace {
 class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     devices::SelectDevice(core, 0);
     core.images.FlashImage.fill(0x12);
     core.images.EepromImage.fill(0x34);
-    devices::Combo_device_Click();
+    devices::Combo_device_Click(core);
     EXPECT_GT(core.images.FlashWords, 0);
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     EXPECT_EQ(core.images.FlashImage[65536], 0xFF);

@@ -7,9 +7,9 @@
 #include "ops/verify_report.h"
 
 void OpsFixture::selectDevice(int index) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     devices::SelectDevice(core, index);
-    devices::Combo_device_Click();
+    devices::Combo_device_Click(core);
 }
 
 void OpsFixture::loadExample(const QString& name) {

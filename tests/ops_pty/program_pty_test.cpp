@@ -30,9 +30,9 @@ protected:
         app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
                           QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
-        devices::FillDeviceList();
+        devices::FillDeviceList(core);
         devices::SelectDevice(core, kAttiny26l);
-        devices::Combo_device_Click();
+        devices::Combo_device_Click(core);
     }
 
     QString chipFolder() const { return dir_.filePath(QStringLiteral("chip")); }

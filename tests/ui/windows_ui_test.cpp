@@ -71,7 +71,7 @@ protected:
         });
     }
     void selectDevice(const QString& text) {
-        devices::FillDeviceList();
+        devices::FillDeviceList(core);
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
         devices::SelectDevice(core, list->findText(text));

@@ -16,7 +16,7 @@ class DeviceIndex : public WindowsFixture {
 protected:
     // Selects catalogue row `index` (none when there is no such row).
     void selectDevice(int index) {
-        devices::FillDeviceList();
+        devices::FillDeviceList(core);
         devices::SelectDevice(core, index);
     }
     static int IndexOf(const char* listText) {
