@@ -45,15 +45,15 @@ void Program() {
     app::TraceStartMarker(app::state());
     StartTiming();
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
-    if (!ops::ImagesFitDevice(ops::kProgrammingStopped)) return;
+    if (!ops::ImagesFitDevice(app::state(), ops::kProgrammingStopped)) return;
     if (!link::ConnectProgrammer(app::state())) return;
-    ops::CheckDevice();
+    ops::CheckDevice(app::state());
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
     if (!s.selection.SignatureMismatch) {
         // ProgramDevice runs after a failed erase too: its own device check and verify report.
-        ops::EraseDevice();
+        ops::EraseDevice(app::state());
         s.operation.VerifyOnly = false;
-        ops::ProgramDevice();
+        ops::ProgramDevice(app::state());
     }
     ShowElapsedTime();
 }
@@ -61,10 +61,10 @@ void Program() {
 void Verify() {
     app::TraceStartMarker(app::state());
     // Data beyond the chip is never read back, so the verdict would not cover it.
-    if (!ops::ImagesFitDevice(ops::kVerifyStopped)) return;
+    if (!ops::ImagesFitDevice(app::state(), ops::kVerifyStopped)) return;
     if (!link::ConnectProgrammer(app::state())) return;
     st().operation.VerifyOnly = true;
-    ops::VerifyDevice();
+    ops::VerifyDevice(app::state());
     app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
 }
 
@@ -73,9 +73,9 @@ void Read() {
     app::TraceStartMarker(app::state());
     StartTiming();
     if (!link::ConnectProgrammer(app::state())) return;
-    ops::ReadDevice();
+    ops::ReadDevice(app::state());
     if (s.operation.ErrorStatus == app::kStatusOk) {
-        ops::cmdFuseRead_Click();
+        ops::cmdFuseRead_Click(app::state());
         if (s.operation.ErrorStatus == app::kStatusOk)
             app::TraceLine(
                 app::state(), views::Panel::Message,
@@ -92,7 +92,7 @@ void Erase() {
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
     devices::CheckSignature(app::state(), s.selection.ChipFlashWords, s.operation.ErrorStatus);
     s.operation.ErrorStatus = app::kStatusOk;
-    ops::EraseDevice();
+    ops::EraseDevice(app::state());
     if (s.operation.ErrorStatus != app::kStatusOk) return;
     devices::ApplyDeviceSelection(app::state());
     app::TraceLine(app::state(), views::Panel::Message, QStringLiteral("チップ イレース完了。"));

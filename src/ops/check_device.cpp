@@ -2,7 +2,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "devices/signature_check.h"
 #include "link/commands.h"
 
@@ -13,16 +12,15 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-void CheckDevice() {
-    ui::Core& s = app::state();
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
+void CheckDevice(Core& core) {
+    link::AvrExtend(core, core.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
-    if (s.operation.ErrorStatus != app::kStatusOk) return;
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    app::Pause(app::state(), kSettleSeconds);
-    devices::CheckSignature(app::state(), s.selection.ChipFlashWords, s.operation.ErrorStatus);
-    s.selection.SignatureMismatch = s.operation.ErrorStatus == app::kStatusFailed;
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    app::Pause(core, kSettleSeconds);
+    devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
+    core.selection.SignatureMismatch = core.operation.ErrorStatus == app::kStatusFailed;
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
 }
 
 }  // namespace ops

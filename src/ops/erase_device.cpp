@@ -2,30 +2,27 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/dumps.h"
 #include "link/commands.h"
 
 namespace ops {
 
-void EraseDevice() {
-    ui::Core& s = app::state();
+void EraseDevice(Core& core) {
     // A board that refuses AVR mode has already posted why.
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::state(), app::MessageLayout::Progress,
-                     QStringLiteral("チップ イレース中....."));
-    app::YieldOnce(app::state());
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    link::ChipErase(app::state(), s.operation.ErrorStatus);
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(app::state(), QStringLiteral("チップ イレース失敗"));
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
+    app::YieldOnce(core);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    link::ChipErase(core, core.operation.ErrorStatus);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("チップ イレース失敗"));
         return;
     }
-    image::WriteEepromDump(app::state());
-    image::ShowEepromDump(app::state());
-    app::CloseMessage(app::state());
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    app::CloseMessage(core);
 }
 
 }  // namespace ops

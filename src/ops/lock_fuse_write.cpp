@@ -4,7 +4,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
@@ -18,12 +17,11 @@ namespace ops {
 using namespace devices;
 
 namespace {
-ui::Core& st() { return app::state(); }
 
 // One write of a family's column: the byte composed from the lists just before its command.
 struct WriteStep {
-    void (*compose)() = nullptr;
-    void (*sequence)() = nullptr;
+    void (*compose)(Core&) = nullptr;
+    void (*sequence)(Core&) = nullptr;
 };
 
 struct FamilyWrites {
@@ -31,77 +29,76 @@ struct FamilyWrites {
     std::array<WriteStep, 3> steps;
 };
 
-constexpr void (*kComposeLockL1)() = [] {
-    st().selection.LockByte = ComposeLockByte(app::state(), kLockL1Bytes);
+constexpr void (*kComposeLockL1)(Core&) = [](Core& core) {
+    core.selection.LockByte = ComposeLockByte(core, kLockL1Bytes);
 };
 
 constexpr FamilyWrites kWrites[] = {
     {LockFuseFamily::Tiny12,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseA); },
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseA); },
         WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny15,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseB); },
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseB); },
         WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny26,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseC); },
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseC); },
         WriteFuseUSequence},
-       {[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseD); },
+       {[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseD); },
         WriteFuseHighSequence},
-       {[] { st().selection.LockByte = ComposeLockByte(app::state(), kLockL2Bytes); },
+       {[](Core& core) { core.selection.LockByte = ComposeLockByte(core, kLockL2Bytes); },
         WriteLockTiny26Sequence}}}},
     {LockFuseFamily::Fstrt,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseGFstrt); },
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseGFstrt); },
         WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Rcen,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseGRcen); },
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseGRcen); },
         WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::S4433,
-     {{{[] { st().selection.FuseByte = ComposeFuseByte(app::state(), kFuseH); },
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseH); },
         WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
 };
 
-void RunWrites(LockFuseFamily family) {
+void RunWrites(Core& core, LockFuseFamily family) {
     for (const FamilyWrites& writes : kWrites) {
         if (writes.family != family) continue;
         for (const WriteStep& step : writes.steps) {
             if (!step.sequence) break;
-            step.compose();
-            step.sequence();
+            step.compose(core);
+            step.sequence(core);
         }
     }
 }
 }  // namespace
 
-void cmdFuseWrite_Click() {
-    ui::Core& s = st();
-    app::TraceStartMarker(app::state());
-    if (!link::ConnectProgrammer(app::state())) return;
-    app::ShowMessage(app::state(), app::MessageLayout::Progress,
+void cmdFuseWrite_Click(Core& core) {
+    app::TraceStartMarker(core);
+    if (!link::ConnectProgrammer(core)) return;
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("Lock/Fuse bit ライト中...."));
-    s.operation.ErrorStatus = app::kStatusOk;
-    s.report.FailureMessage.clear();
-    CheckDevice();
-    if (s.operation.ErrorStatus != app::kStatusOk) {
+    core.operation.ErrorStatus = app::kStatusOk;
+    core.report.FailureMessage.clear();
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
-        if (s.report.FailureMessage.isEmpty()) app::ShowCommError(app::state());
+        if (core.report.FailureMessage.isEmpty()) app::ShowCommError(core);
         return;
     }
-    const DeviceEntry* device = s.selection.SelectedDevice;
+    const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return;
-    RunWrites(device->family);
-    if (s.operation.ErrorStatus == app::kStatusOk) {
-        app::TraceLine(app::state(), views::Panel::Message,
+    RunWrites(core, device->family);
+    if (core.operation.ErrorStatus == app::kStatusOk) {
+        app::TraceLine(core, views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
-        app::CloseMessage(app::state());
+        app::CloseMessage(core);
     } else {
-        app::ShowResult(app::state(), QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
+        app::ShowResult(core, QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "image/dumps.h"
@@ -19,8 +18,6 @@ namespace ops {
 
 namespace {
 
-ui::Core& st() { return app::state(); }
-
 const QString kFlashProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
 
 // How many words (or bytes) to program up to the last used one (-1: none used). A program that
@@ -29,105 +26,100 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 
 // One address run from word 0: the board advances the address after every word, so blank words
 // inside the range are written too.
-void WriteFlashWords() {
-    ui::Core& s = st();
-    const devices::DeviceEntry* device = s.selection.SelectedDevice;
+void WriteFlashWords(Core& core) {
+    const devices::DeviceEntry* device = core.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
-    for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
-        image::ShowProgress(app::state(), image::ProgressBar::On, 0, w,
-                            s.images.FlashDataWords - 1);
+    for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
+        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
-            link::WriteProgramWordTiny26(app::state(), s.images.FlashImage[high],
-                                         s.images.FlashImage[high + 1], s.operation.ErrorStatus);
+            link::WriteProgramWordTiny26(core, core.images.FlashImage[high],
+                                         core.images.FlashImage[high + 1],
+                                         core.operation.ErrorStatus);
         else
-            link::WriteProgramWord(app::state(), s.images.FlashImage[high],
-                                   s.images.FlashImage[high + 1], s.operation.ErrorStatus);
-        if (BoardFellSilent()) return;
+            link::WriteProgramWord(core, core.images.FlashImage[high],
+                                   core.images.FlashImage[high + 1], core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return;
     }
 }
 
 // The chip was erased before, so bytes of 0xFF cost no exchange.
-void WriteEepromBytes() {
-    ui::Core& s = st();
-    for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
-        image::ShowProgress(app::state(), image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
-        const std::uint8_t value = s.images.EepromImage[static_cast<std::size_t>(b)];
+void WriteEepromBytes(Core& core) {
+    for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
+        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        const std::uint8_t value = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
-        link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
-        if (BoardFellSilent()) return;
-        link::WriteDataByte(app::state(), value, s.operation.ErrorStatus);
-        if (BoardFellSilent()) return;
+        link::SelectAddress(core, b, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return;
+        link::WriteDataByte(core, value, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return;
     }
 }
 
 // Returns false when the board refused AVR mode: the operation then ends without a word.
-bool ProgramFlash() {
-    ui::Core& s = st();
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashProgramming);
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    link::SelectAddress(app::state(), 0, s.operation.ErrorStatus);
-    WriteFlashWords();
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+bool ProgramFlash(Core& core) {
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return false;
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    link::SelectAddress(core, 0, core.operation.ErrorStatus);
+    WriteFlashWords(core);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
-        image::WriteFlashDump(app::state());
-        image::ShowFlashDump(app::state());
-        app::CloseMessage(app::state());
+        image::WriteFlashDump(core);
+        image::ShowFlashDump(core);
+        app::CloseMessage(core);
     }
     return true;
 }
 
-bool ProgramEeprom() {
-    ui::Core& s = st();
-    s.operation.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(app::state(), app::MessageLayout::Progress,
+bool ProgramEeprom(Core& core) {
+    core.operation.ErrorStatus = app::kStatusOk;
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return false;
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    WriteEepromBytes();
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    WriteEepromBytes(core);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
-        image::WriteEepromDump(app::state());
-        image::ShowEepromDump(app::state());
-        app::CloseMessage(app::state());
+        image::WriteEepromDump(core);
+        image::ShowEepromDump(core);
+        app::CloseMessage(core);
     }
     return true;
 }
 
 }  // namespace
 
-void ProgramDevice() {
-    ui::Core& s = st();
-    image::ShowProgress(app::state(), image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
-    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashProgramming);
-    const int lastWord = image::LastUsedFlashWord(app::state());
-    const int lastByte = image::LastUsedEepromByte(app::state());
+void ProgramDevice(Core& core) {
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
+    const int lastWord = image::LastUsedFlashWord(core);
+    const int lastByte = image::LastUsedEepromByte(core);
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QStringLiteral("全てのメモリは消去されました。");
-        app::ShowMessage(app::state(), app::MessageLayout::Result, blank);
-        app::TraceLine(app::state(), views::Panel::Message, blank);
+        app::ShowMessage(core, app::MessageLayout::Result, blank);
+        app::TraceLine(core, views::Panel::Message, blank);
         return;
     }
-    s.operation.ErrorStatus = app::kStatusOk;
-    s.images.FlashDataWords = ProgramCount(lastWord);
-    s.images.EepromDataBytes = ProgramCount(lastByte);
+    core.operation.ErrorStatus = app::kStatusOk;
+    core.images.FlashDataWords = ProgramCount(lastWord);
+    core.images.EepromDataBytes = ProgramCount(lastByte);
 
-    CheckDevice();
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(app::state(), views::Panel::Message, kProgrammingStopped);
-        app::ShowCommError(app::state());
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::TraceLine(core, views::Panel::Message, kProgrammingStopped);
+        app::ShowCommError(core);
         return;
     }
-    if (!ProgramFlash()) return;
-    if (!ProgramEeprom()) return;
-    VerifyDevice();
+    if (!ProgramFlash(core)) return;
+    if (!ProgramEeprom(core)) return;
+    VerifyDevice(core);
 }
 
 }  // namespace ops

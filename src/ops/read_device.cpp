@@ -4,7 +4,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "image/dumps.h"
 #include "image/progress.h"
@@ -16,86 +15,80 @@ namespace ops {
 
 namespace {
 
-ui::Core& st() { return app::state(); }
-
 const QString kFlashReading = QStringLiteral("フラッシュプログラムメモリ　読出し中.....");
 
 // Returns false when a program word did not arrive: the read then ends where it is, the board
 // left in programming mode and the dialog showing its progress note. `received` ends holding the
 // low byte of the last word read.
-bool ReadFlashWords(std::uint8_t& received) {
-    ui::Core& s = st();
-    for (std::int32_t w = 0; w < s.images.FlashWords; ++w) {
-        image::ShowProgress(app::state(), image::ProgressBar::On, 0, w, s.images.FlashWords - 1);
+bool ReadFlashWords(Core& core, std::uint8_t& received) {
+    for (std::int32_t w = 0; w < core.images.FlashWords; ++w) {
+        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        link::ReadProgramWord(app::state(), s.images.FlashImage[high],
-                              s.images.FlashImage[high + 1], s.operation.ErrorStatus);
-        if (BoardFellSilent()) return false;
-        received = s.images.FlashImage[high + 1];
+        link::ReadProgramWord(core, core.images.FlashImage[high], core.images.FlashImage[high + 1],
+                              core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return false;
+        received = core.images.FlashImage[high + 1];
     }
     return true;
 }
 
-void ReadEepromBytes(std::uint8_t& received) {
-    ui::Core& s = st();
-    for (std::int32_t b = 0; b < s.images.EepromBytes; ++b) {
-        image::ShowProgress(app::state(), image::ProgressBar::On, 0, b, s.images.EepromBytes - 1);
-        link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
-        if (BoardFellSilent()) return;
+void ReadEepromBytes(Core& core, std::uint8_t& received) {
+    for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
+        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        link::SelectAddress(core, b, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return;
         // A failed "d" leaves the byte received last.
-        link::ReadDataByte(app::state(), received, s.operation.ErrorStatus);
-        if (BoardFellSilent()) return;
-        s.images.EepromImage[static_cast<std::size_t>(b)] = received;
+        link::ReadDataByte(core, received, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return;
+        core.images.EepromImage[static_cast<std::size_t>(b)] = received;
     }
 }
 
 }  // namespace
 
-void ReadDevice() {
-    ui::Core& s = st();
-    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashReading);
-    s.operation.ErrorStatus = app::kStatusOk;
-    CheckDevice();
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(app::state(), views::Panel::Message,
-                       QStringLiteral("リードを中止しました。"));
+void ReadDevice(Core& core) {
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
+    core.operation.ErrorStatus = app::kStatusOk;
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::TraceLine(core, views::Panel::Message, QStringLiteral("リードを中止しました。"));
         return;
     }
-    image::ShowProgress(app::state(), image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashReading);
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowCommError(app::state());
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowCommError(core);
         return;
     }
-    link::SelectAddress(app::state(), 0, s.operation.ErrorStatus);
+    link::SelectAddress(core, 0, core.operation.ErrorStatus);
     std::uint8_t received = 0;
-    if (!ReadFlashWords(received)) return;
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(app::state(), QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+    if (!ReadFlashWords(core, received)) return;
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
-        image::WriteFlashDump(app::state());
-        image::ShowFlashDump(app::state());
+        image::WriteFlashDump(core);
+        image::ShowFlashDump(core);
     }
 
-    s.operation.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::state(), app::MessageLayout::Progress,
+    core.operation.ErrorStatus = app::kStatusOk;
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    ReadEepromBytes(received);
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(app::state(), QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    ReadEepromBytes(core, received);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }
-    image::WriteEepromDump(app::state());
-    image::ShowEepromDump(app::state());
-    app::CloseMessage(app::state());
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    app::CloseMessage(core);
 }
 
 }  // namespace ops

@@ -4,7 +4,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "image/progress.h"
 #include "image/used_size.h"
@@ -17,8 +16,6 @@
 namespace ops {
 
 namespace {
-
-ui::Core& st() { return app::state(); }
 
 const QString kFlashVerifying = QStringLiteral("フラッシュメモリ ベリファイ中.....");
 
@@ -38,19 +35,18 @@ std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
 }
 
 // Returns whether any word differs.
-bool CompareFlash(Answer& answer) {
-    ui::Core& s = st();
+bool CompareFlash(Core& core, Answer& answer) {
     bool differs = false;
-    for (std::int32_t w = 0; w < s.images.FlashDataWords; ++w) {
-        image::ShowProgress(app::state(), image::ProgressBar::On, 0, w,
-                            s.images.FlashDataWords - 1);
-        link::ReadProgramWord(app::state(), answer.high, answer.low, s.operation.ErrorStatus);
-        if (BoardFellSilent()) break;
+    for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
+        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
+        link::ReadProgramWord(core, answer.high, answer.low, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        if (s.images.FlashImage[high] != answer.high ||
-            s.images.FlashImage[high + 1] != answer.low) {
-            WriteFlashDifference(w, Word(s.images.FlashImage[high], s.images.FlashImage[high + 1]),
-                                 Word(answer.high, answer.low));
+        if (core.images.FlashImage[high] != answer.high ||
+            core.images.FlashImage[high + 1] != answer.low) {
+            WriteFlashDifference(
+                core, w, Word(core.images.FlashImage[high], core.images.FlashImage[high + 1]),
+                Word(answer.high, answer.low));
             differs = true;
         }
     }
@@ -58,19 +54,17 @@ bool CompareFlash(Answer& answer) {
 }
 
 // Returns whether any byte differs.
-bool CompareEeprom(Answer& answer) {
-    ui::Core& s = st();
+bool CompareEeprom(Core& core, Answer& answer) {
     bool differs = false;
-    for (std::int32_t b = 0; b < s.images.EepromDataBytes; ++b) {
-        image::ShowProgress(app::state(), image::ProgressBar::On, 0, b,
-                            s.images.EepromDataBytes - 1);
-        link::SelectAddress(app::state(), b, s.operation.ErrorStatus);
-        if (BoardFellSilent()) break;
-        link::ReadDataByte(app::state(), answer.low, s.operation.ErrorStatus);
-        if (BoardFellSilent()) break;
-        const std::uint8_t original = s.images.EepromImage[static_cast<std::size_t>(b)];
+    for (std::int32_t b = 0; b < core.images.EepromDataBytes; ++b) {
+        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
+        link::SelectAddress(core, b, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
+        link::ReadDataByte(core, answer.low, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
+        const std::uint8_t original = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (original != answer.low) {
-            WriteEepromDifference(b, original, answer.low);
+            WriteEepromDifference(core, b, original, answer.low);
             differs = true;
         }
     }
@@ -85,73 +79,72 @@ const QString kVerdicts[] = {
     QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"),
 };
 
-void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
+void GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         app::TraceLine(
-            app::state(), views::Panel::Message,
+            core, views::Panel::Message,
             QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
-        app::ShowMessage(app::state(), app::MessageLayout::Result, kVerdicts[0]);
-        app::YieldOnce(app::state());
-        app::CloseMessage(app::state());
+        app::ShowMessage(core, app::MessageLayout::Result, kVerdicts[0]);
+        app::YieldOnce(core);
+        app::CloseMessage(core);
         return;
     }
-    ShowVerifyReport();
-    app::ShowResult(app::state(), kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
-    st().services.views.message->focusOk();
+    ShowVerifyReport(core);
+    app::ShowResult(core, kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+    core.services.views.message->focusOk();
 }
 
 }  // namespace
 
-void VerifyDevice() {
-    ui::Core& s = st();
-    image::ShowProgress(app::state(), image::ProgressBar::On, 0, 0, s.images.FlashWords - 1);
-    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashVerifying);
-    s.operation.ErrorStatus = app::kStatusOk;
-    if (s.operation.VerifyOnly) {
-        CheckDevice();
-        if (s.operation.ErrorStatus != app::kStatusOk) {
-            app::TraceLine(app::state(), views::Panel::Message, kVerifyStopped);
+void VerifyDevice(Core& core) {
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
+    core.operation.ErrorStatus = app::kStatusOk;
+    if (core.operation.VerifyOnly) {
+        CheckDevice(core);
+        if (core.operation.ErrorStatus != app::kStatusOk) {
+            app::TraceLine(core, views::Panel::Message, kVerifyStopped);
             return;
         }
-        s.images.FlashDataWords = s.images.FlashWords;
+        core.images.FlashDataWords = core.images.FlashWords;
     } else {
-        s.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(app::state()));
+        core.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(core));
     }
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) return;
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
 
-    app::ShowMessage(app::state(), app::MessageLayout::Progress, kFlashVerifying);
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    link::SelectAddress(app::state(), 0, s.operation.ErrorStatus);
-    OpenVerifyReport();
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    link::SelectAddress(core, 0, core.operation.ErrorStatus);
+    OpenVerifyReport(core);
     Answer answer;
-    const bool flashDiffers = CompareFlash(answer);
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk)
-        app::ShowResult(app::state(), QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+    const bool flashDiffers = CompareFlash(core, answer);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk)
+        app::ShowResult(core, QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
-    link::AvrExtend(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        CloseVerifyReport();
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        CloseVerifyReport(core);
         return;
     }
-    app::ShowMessage(app::state(), app::MessageLayout::Progress,
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
-    link::EnterProgrammingMode(app::state(), s.operation.ErrorStatus);
-    WriteEepromHeader();
-    s.images.EepromDataBytes = s.operation.VerifyOnly
-                                   ? s.images.EepromBytes
-                                   : CompareCount(image::LastUsedEepromByte(app::state()));
-    const bool eepromDiffers = CompareEeprom(answer);
-    CloseVerifyReport();
-    link::LeaveProgrammingMode(app::state(), s.operation.ErrorStatus);
-    if (s.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(app::state(), QStringLiteral("ベリファイ　通信エラー"));
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    WriteEepromHeader(core);
+    core.images.EepromDataBytes = core.operation.VerifyOnly
+                                      ? core.images.EepromBytes
+                                      : CompareCount(image::LastUsedEepromByte(core));
+    const bool eepromDiffers = CompareEeprom(core, answer);
+    CloseVerifyReport(core);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("ベリファイ　通信エラー"));
         return;
     }
-    GiveVerdict(flashDiffers, eepromDiffers);
+    GiveVerdict(core, flashDiffers, eepromDiffers);
 }
 
 }  // namespace ops

@@ -109,10 +109,13 @@ void AddLockFuseButtons(QWidget* frame4) {
     QPushButton* write = Add<QPushButton>(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
                                           twips::toPixels(2520, 3150, 2265, 315));
     // One operation at a time: a click while another runs is ignored.
-    QObject::connect(read, &QPushButton::clicked,
-                     [] { app::RunExclusive(app::state(), ops::cmdFuseRead_Click); });
-    QObject::connect(write, &QPushButton::clicked,
-                     [] { app::RunExclusive(app::state(), ops::cmdFuseWrite_Click); });
+    ui::Core& core = app::state();
+    QObject::connect(read, &QPushButton::clicked, [&core] {
+        app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
+    });
+    QObject::connect(write, &QPushButton::clicked, [&core] {
+        app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
+    });
 }
 
 }  // namespace

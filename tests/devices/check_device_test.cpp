@@ -24,7 +24,7 @@ protected:
 
 TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
     core.selection.SignatureMismatch = true;
-    ops::CheckDevice();
+    ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
     EXPECT_GE(TimeOf(QStringLiteral("s")) - TimeOf(QStringLiteral("P")), 0.05 - 1e-9);
     EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
@@ -35,7 +35,7 @@ TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
 
 TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
     board.putChip(0x38);
-    ops::CheckDevice();
+    ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
     EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     EXPECT_TRUE(core.selection.SignatureMismatch);
@@ -44,7 +44,7 @@ TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
 
 TEST_F(CheckDevice, WithoutAvrModeNothingElseIsSentAndTheVerdictStands) {
     board.faults.silent = true;
-    ops::CheckDevice();
+    ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("A"));
     EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     EXPECT_FALSE(core.selection.SignatureMismatch);

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> OpsFixture::imageBytes() const {
 }
 
 QStringList OpsFixture::reportLines() const {
-    QFile file(ops::VerifyReportPath());
+    QFile file(ops::VerifyReportPath(core));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

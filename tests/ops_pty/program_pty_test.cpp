@@ -88,7 +88,7 @@ TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     core.images.EepromImage[1] ^= 0x80;
 
     ui::Cmd_btn_verify_Click();
-    QFile report(ops::VerifyReportPath());
+    QFile report(ops::VerifyReportPath(core));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = report.readAll().split('\n');
     ASSERT_EQ(lines.size(), 8);  // seven lines, each ended by CR LF
