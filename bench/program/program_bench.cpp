@@ -29,7 +29,6 @@
 #include "common/bench_process.h"
 #include "common/main_window_session.h"
 #include "common/pty_handover.h"
-#include "common/state.h"
 #include "program/qt_serial_client.h"
 #include "program/recording_port.h"
 #include "program/syscall_client.h"
@@ -89,8 +88,8 @@ Result RunMireth(const QString& pty, qint64 boardPid, bench::Script& script) {
         .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.eep"),
         .clock = &clock,
         .makePort =
-            [&recording] {
-                return std::make_unique<bench::RecordingPort>(app::state(), recording);
+            [&recording](link::Core& core) {
+                return std::make_unique<bench::RecordingPort>(core, recording);
             },
     });
     if (!session.ready()) return result;

@@ -20,7 +20,6 @@
 #include "common/bench_process.h"
 #include "common/main_window_session.h"
 #include "common/real_clock.h"
-#include "common/state.h"
 #include "link/qt_serial_port.h"
 #include "soak/resident_memory.h"
 
@@ -93,7 +92,7 @@ int main(int argc, char* argv[]) {
             .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.hex"),
             .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.eep"),
             .clock = &clock,
-            .makePort = [] { return std::make_unique<QtSerialPort>(app::state()); },
+            .makePort = [](link::Core& core) { return std::make_unique<QtSerialPort>(core); },
         });
         if (!session.ready()) return 1;
         std::printf(

@@ -6,7 +6,6 @@
 #include "actions/window_layout.h"
 #include "common/program_folder.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "devices/device_selection.h"
@@ -15,39 +14,38 @@
 
 namespace app {
 
-void Main() {
-    ui::Core& s = state();
-    views::WindowPlaces& places = *s.services.views.places;
+void Main(ui::Core& core) {
+    views::WindowPlaces& places = *core.services.views.places;
 
     // A test may have pointed the program folder at a folder of its own.
-    if (s.services.ProgramFolder.isEmpty()) s.services.ProgramFolder = GetProgramFolder();
-    DeleteTraceLog(app::state());
+    if (core.services.ProgramFolder.isEmpty()) core.services.ProgramFolder = GetProgramFolder();
+    DeleteTraceLog(core);
 
-    ui::SetAboutInfo();
-    ui::ShowSupportLine();
+    ui::SetAboutInfo(core);
+    ui::ShowSupportLine(core);
 
     places.open(views::PlacedWindow::Main);
-    ui::frmMain_Load();
+    ui::frmMain_Load(core);
     // The caption carries the same version text as the About box's version line.
     places.setMainCaption(MainCaption());
     places.show(views::PlacedWindow::Main);
 
-    image::ClearFlashImage(app::state());
-    image::ClearEepromImage(app::state());
-    s.images.FlashWords = 0;
-    s.images.EepromBytes = 0;
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    core.images.FlashWords = 0;
+    core.images.EepromBytes = 0;
 
-    devices::FillDeviceList(app::state());
-    devices::SelectSavedDevice(app::state());
-    devices::ApplyDeviceSelection(app::state());
+    devices::FillDeviceList(core);
+    devices::SelectSavedDevice(core);
+    devices::ApplyDeviceSelection(core);
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
     const QString firstRunKey = QStringLiteral("Index_Com_Flag");
-    if (ReadNumberSetting(app::state(), kSettingsSection, firstRunKey, 0) == 0) {
-        ui::ShowComDialog();
-        WriteSetting(app::state(), kSettingsSection, firstRunKey, QStringLiteral("1"));
+    if (ReadNumberSetting(core, kSettingsSection, firstRunKey, 0) == 0) {
+        ui::ShowComDialog(core);
+        WriteSetting(core, kSettingsSection, firstRunKey, QStringLiteral("1"));
     }
-    ui::ShowDeviceIndex();
+    ui::ShowDeviceIndex(core);
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include <QStyle>
 
 #include "common/messages.h"
-#include "common/state.h"
 #include "ui/font_fit.h"
 #include "ui/twips.h"
 
@@ -46,8 +45,8 @@ private:
 };
 }  // namespace
 
-frmMsg::frmMsg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmMsg::frmMsg(ui::Core& core, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(QStringLiteral("Mireth"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -83,8 +82,7 @@ frmMsg::frmMsg(QWidget* owner)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twips::toPixels(b.left, 900, 1275, 330));
         button->hide();
-        connect(button, &QPushButton::clicked, this,
-                [] { app::frmMsg_Button_Click(app::state()); });
+        connect(button, &QPushButton::clicked, this, [this] { app::frmMsg_Button_Click(core_); });
     }
     Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
     setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));

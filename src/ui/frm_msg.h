@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "actions/core.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -12,13 +14,14 @@ class QPushButton;
 class frmMsg final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMsg(QWidget* owner);
+    frmMsg(ui::Core& core, QWidget* owner);
 
     QLabel* txtMsg() const { return txtMsg_; }
     QPushButton* Cmd_okm() const { return Cmd_okm_; }
     QProgressBar* ProgBar() const { return ProgBar_; }
 
 private:
+    ui::Core& core_;
     QLabel* txtMsg_ = nullptr;
     QPushButton* Cmd_okm_ = nullptr;
     QProgressBar* ProgBar_ = nullptr;

@@ -65,12 +65,12 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
     app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
                       QStringLiteral("/save"));
     cancelDialogs(6);
-    ui::mnuFileOpenCode_Click();
-    ui::mnuFileOpenData_Click();
-    ui::mnuFileSaveAsCode_Click();
-    ui::mnuFileSaveAsData_Click();
-    ui::mnuFileSaveAs_Click();
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpenCode_Click(core);
+    ui::mnuFileOpenData_Click(core);
+    ui::mnuFileSaveAsCode_Click(core);
+    ui::mnuFileSaveAsData_Click(core);
+    ui::mnuFileSaveAs_Click(core);
+    ui::mnuFileOpen_Click(core);
     const struct {
         bool save;
         const char* title;
@@ -104,7 +104,7 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
 TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.CodeFileName, path("prog.hex"));
     EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
@@ -122,7 +122,7 @@ TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
     writePair("prog.hex", false);
     core.images.EepromImage[3] = 0x12;
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
     EXPECT_EQ(core.images.EepromImage[3], 0xFF);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
@@ -132,7 +132,7 @@ TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
 TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(result(), kReloadName + path("prog.ihx") + QStringLiteral("\r\n") + kReloadUnset);
     EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
@@ -140,7 +140,7 @@ TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
 
 TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     EXPECT_EQ(result(), kReloadName + QStringLiteral("?\r\n") + kReloadUnset);
 }
@@ -148,15 +148,15 @@ TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
 TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.FlashImage[0], 0x02);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 
     ASSERT_TRUE(QFile::remove(path("prog.hex")));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
@@ -169,7 +169,7 @@ TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("bad.eep"), {Data(0, {0x41}), kEnd}));
     core.images.EepromImage[0] = 0x99;
     choose(path("bad.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_NE(views.status.text(views::Panel::Message), kOpened);
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
@@ -185,7 +185,7 @@ TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("prog.eep"),
                            {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
@@ -197,7 +197,7 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     writePair();
     core.images.EepromImage[0] = 0x77;
     choose(path("prog.hex"));
-    ui::mnuFileOpenCode_Click();
+    ui::mnuFileOpenCode_Click(core);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
     EXPECT_EQ(core.images.EepromImage[0], 0x77);
     EXPECT_EQ(core.images.DataFileName, QString());
@@ -206,7 +206,7 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     // Another extension: the information box with the main window's caption.
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
-    ui::mnuFileOpenCode_Click();
+    ui::mnuFileOpenCode_Click(core);
     EXPECT_EQ(core.images.CodeFileName, QString());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
@@ -217,20 +217,20 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
 TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpenData_Click();
+    ui::mnuFileOpenData_Click(core);
     EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     // Cancelled with a name that has no file: the EEPROM is blanked.
     core.images.DataFileName = path("gone.eep");
     cancelDialogs(1);
-    ui::mnuFileOpenData_Click();
+    ui::mnuFileOpenData_Click(core);
     EXPECT_EQ(core.images.EepromImage[0], 0xFF);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
 }
 
 TEST_F(FileCommands, SaveWithoutAnOpenFile) {
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     EXPECT_EQ(result(), QStringLiteral("ファイルがオープンされていません．"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ファイルがオープンされていません"));
@@ -239,9 +239,9 @@ TEST_F(FileCommands, SaveWithoutAnOpenFile) {
 TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     core.images.FlashImage[2] = 0x12;
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
@@ -253,7 +253,7 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
     const struct {
         const char* why;
         const char* damagedFile;
-        void (*open)();
+        void (*open)(ui::Core& core);
     } cases[] = {
         {"damaged code file", "prog.hex", ui::mnuFileOpen_Click},
         {"damaged data file", "prog.eep", ui::mnuFileOpen_Click},
@@ -268,14 +268,14 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         const QByteArray data = contents(path("prog.eep"));
         core.images.CodeFileName = path("prog.hex");
         choose(path("prog.hex"));
-        c.open();
+        c.open(core);
         const std::size_t dialogs = views.prompts.fileDialogs.size();
         views.prompts.boxes.clear();
         // A note says why, then the save-as dialog comes up instead; cancelling it writes nothing.
         std::size_t boxesBeforeDialog = 0;
         views.prompts.onFileDialog = [&] { boxesBeforeDialog = views.prompts.boxes.size(); };
         cancelDialogs(1);
-        ui::mnuFileSave_Click();
+        ui::mnuFileSave_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u) << c.why;
         EXPECT_EQ(boxesBeforeDialog, 1u) << c.why;
         EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead) << c.why;
@@ -298,29 +298,29 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     writePair();
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     // Choosing the loaded file in the dialog asks first; after that it holds the image.
     choose(path("prog.hex"));
     answer(views::MessageAnswer::Ok);
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
     core.images.FlashImage[2] = 0x12;
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
 
     // A reload of the mended file makes the plain save write in place again.
     ASSERT_TRUE(WriteLines(path("prog.hex"), {":0200100011", kEnd}));
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     core.images.ReloadRequested = false;
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000102FFFF"));
@@ -329,8 +329,8 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
 TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
     writePair("prog.hex", false);
     choose(path("prog.hex"));
-    ui::mnuFileOpenCode_Click();
-    ui::mnuFileSave_Click();
+    ui::mnuFileOpenCode_Click(core);
+    ui::mnuFileSave_Click(core);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94"));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
@@ -343,11 +343,11 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     core.images.FlashImage[0] = 0x55;
     choose(path("old.hex"));
     answer(views::MessageAnswer::Cancel);
-    ui::mnuFileSaveAs_Click();
+    ui::mnuFileSaveAs_Click(core);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":020000000C94"));
     choose(path("old.hex"));
     answer(views::MessageAnswer::Ok);
-    ui::mnuFileSaveAs_Click();
+    ui::mnuFileSaveAs_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
@@ -362,11 +362,11 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
 
 TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
     choose(path("code.bin"));
-    ui::mnuFileSaveAsCode_Click();
+    ui::mnuFileSaveAsCode_Click(core);
     EXPECT_TRUE(QFile::exists(path("code.bin")));
     EXPECT_FALSE(QFile::exists(path("code.eep")));
     choose(path("data.bin"));
-    ui::mnuFileSaveAsData_Click();
+    ui::mnuFileSaveAsData_Click(core);
     EXPECT_TRUE(QFile::exists(path("data.eep")));
     EXPECT_FALSE(QFile::exists(path("data.bin")));
     EXPECT_TRUE(views.prompts.boxes.empty());
@@ -374,9 +374,9 @@ TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
 
 TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     cancelDialogs(3);
-    ui::mnuFileSaveAs_Click();
-    ui::mnuFileSaveAsCode_Click();
-    ui::mnuFileSaveAsData_Click();
+    ui::mnuFileSaveAs_Click(core);
+    ui::mnuFileSaveAsCode_Click(core);
+    ui::mnuFileSaveAsData_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
     EXPECT_EQ(core.images.CodeSaveFileName, QString());
     EXPECT_EQ(core.images.DataSaveFileName, QString());

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         app::UseState(core);
-        RegisterWindows(windows);
+        RegisterWindows(windows, core);
         core.services.views = views.bundle();
         core.services.clock = &clock;
         core.services.ProgramFolder = dir.path() + u'/';

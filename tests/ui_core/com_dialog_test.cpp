@@ -25,11 +25,11 @@ protected:
             errorWhileOpen = core.operation.ErrorStatus;
             act();
         };
-        ui::ShowComDialog();
+        ui::ShowComDialog(core);
     }
     void pick(int number) {
         views.port.port = number;
-        ui::Combo_com_Click();
+        ui::Combo_com_Click(core);
     }
     QString portsSetting(int number) {
         return app::ReadSetting(core, app::kPortsSection, QStringLiteral("COM%1").arg(number),
@@ -50,7 +50,7 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.port.chosenPort(), 0);
         EXPECT_EQ(views.status.text(views::Panel::Message), QString());
 
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
@@ -87,7 +87,7 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
     show([this] {
         pick(7);
         if (ui::kPortPathShown) views.port.device = QStringLiteral("/dev/ttyUSB7");
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
@@ -110,7 +110,7 @@ TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
         pick(2);
         EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyACM0"));
         views.port.device = QStringLiteral("/dev/ttyUSB3");
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
     });
     EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyACM0"));
 }
@@ -122,7 +122,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
             EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyS1"));  // the default
             views.port.device = QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)");
         }
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
     });
     EXPECT_EQ(setting("ComNox"), QStringLiteral("2"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM2"));
@@ -142,7 +142,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
 TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     store("ComNox", QStringLiteral("5"));
     port->open();
-    show([] { ui::Command_cancel_Click(); });
+    show([this] { ui::Command_cancel_Click(core); });
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
@@ -162,10 +162,10 @@ TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
     views.status.setPanel(views::Panel::Message, QStringLiteral("前の表示"));
     views.port.whileShown = [] {};
     core.operation.OperationRunning = true;
-    ui::mmuCominucation_Click();
+    ui::mmuCominucation_Click(core);
     EXPECT_EQ(views.port.showings, 0);
     core.operation.OperationRunning = false;
-    ui::mmuCominucation_Click();
+    ui::mmuCominucation_Click(core);
     EXPECT_EQ(views.port.showings, 1);
 }
 

@@ -17,13 +17,13 @@ protected:
         BoardFixture::SetUp();
         ASSERT_TRUE(port().open());
         views.update.open();
-        update::Dialog_Update_Load();
+        update::Dialog_Update_Load(core);
         views.update.port = QStringLiteral("1");
     }
     void runUpdate(const QString& path) {
         views.prompts.fileAnswers.push_back(path);
-        update::CmdOpen_Click();
-        update::CmdUpdate_Click();
+        update::CmdOpen_Click(core);
+        update::CmdUpdate_Click(core);
     }
     QString status() const { return views.update.status; }
 
@@ -54,13 +54,13 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
     EXPECT_EQ(received, expected);
     EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
 
-    update::OKButton_Click();
+    update::OKButton_Click(core);
     EXPECT_TRUE(port().isOpen()) << "the main window has its port back";
     EXPECT_EQ(core.MSComm100, nullptr);
 }
 
 TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
     EXPECT_EQ(views.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"));
     EXPECT_EQ(status(), update::kVersionRead);
 }

@@ -15,7 +15,7 @@ void UpdateFixture::SetUp() {
 
 void UpdateFixture::openDialog() {
     views.update.open();
-    update::Dialog_Update_Load();
+    update::Dialog_Update_Load(core);
 }
 
 QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) {
@@ -29,8 +29,8 @@ QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) 
 void UpdateFixture::runUpdate(const QString& path) {
     views.update.port = QStringLiteral("1");
     views.prompts.fileAnswers.push_back(path);
-    update::CmdOpen_Click();
-    update::CmdUpdate_Click();
+    update::CmdOpen_Click(core);
+    update::CmdUpdate_Click(core);
 }
 
 void UpdateFixture::echoEveryPacket() {

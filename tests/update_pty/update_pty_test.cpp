@@ -55,18 +55,18 @@ protected:
 
 TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     views_.update.open();
-    update::Dialog_Update_Load();
+    update::Dialog_Update_Load(core);
     views_.update.port = QStringLiteral("1");
 
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
     EXPECT_EQ(views_.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"))
         << status().toStdString();
 
     views_.prompts.fileAnswers.push_back(kExample);
-    update::CmdOpen_Click();
-    update::CmdUpdate_Click();
+    update::CmdOpen_Click(core);
+    update::CmdUpdate_Click(core);
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
-    update::OKButton_Click();
+    update::OKButton_Click(core);
 
     ASSERT_TRUE(waitForFirmware()) << "boardsim wrote no firmware file";
     const auto sent = Words(kExample);

@@ -35,7 +35,7 @@ protected:
     DialogUpdateUi() : WidgetFixture({kDialogUpdateWindow, QStringLiteral("frmMain")}) {}
     QDialog* loadDialog() {
         views.update.open();
-        update::Dialog_Update_Load();
+        update::Dialog_Update_Load(core);
         return qobject_cast<QDialog*>(windows.window(kDialogUpdateWindow));
     }
     template <typename T>
@@ -136,7 +136,7 @@ TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     auto* panel = child<QLabel>("StatusBar1Panel1");
     ASSERT_NE(panel, nullptr);
     dialog->show();
-    update::msgCmt(QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
+    update::msgCmt(core, QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
     QApplication::processEvents();
     EXPECT_GE(panel->contentsRect().height(), LineHeight(panel->text(), panel->font()));
     EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
@@ -256,7 +256,7 @@ TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     });
     dialog->close();
     EXPECT_FALSE(views.update.isOpen());
-    EXPECT_FALSE(update::dialog().loaded);
+    EXPECT_FALSE(update::dialog(core).loaded);
 }
 
 TEST_F(DialogUpdateUi, HelpMenuItemOpensTheDialogModally) {
