@@ -22,11 +22,6 @@ foreach(level IN LISTS levels)
     math(EXPR rank "${rank} + 1")
 endforeach()
 
-# Upward includes allowed for now, as "<file> <header>": the transitional accessor of the whole
-# core. It goes when every procedure is handed its core.
-set(allowed
-    "common/state.h actions/core.h")
-
 # Files that may build widgets: the windows.
 set(widget_files "^ui/")
 
@@ -47,7 +42,7 @@ foreach(file IN LISTS files)
     foreach(line IN LISTS includes)
         if(line MATCHES "#[ \t]*include[ \t]*\"(([a-z_]+)/[^\"]+)\"")
             set(used ${CMAKE_MATCH_2})
-            if(used STREQUAL folder OR "${file} ${CMAKE_MATCH_1}" IN_LIST allowed)
+            if(used STREQUAL folder)
                 continue()
             endif()
             if(NOT DEFINED rank_${used})

@@ -2,13 +2,12 @@
 
 #include <QString>
 
-#include "common/state.h"
 #include "link/core.h"
 #include "link/link_namespace.h"
 
 class SerialPort;
 
-// The main window's port to the programmer board (app::state().session.Com), as the connection
+// The main window's port to the programmer board (the session's Com), as the connection
 // start and the port dialog share it.
 namespace mireth::link {
 

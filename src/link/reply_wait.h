@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "common/state.h"
 #include "link/core.h"
 #include "link/link_namespace.h"
 
 // The one exchange every board command follows: discard what was received, write the letter and
 // its data bytes, wait for a reply of a known minimum length under a time limit, check the CR
-// acknowledgement. Everything goes through app::state().session.Com.
+// acknowledgement. Everything goes through the session's port, Com.
 namespace mireth::link {
 
 inline constexpr std::uint8_t kAcknowledge = 13;  // CR

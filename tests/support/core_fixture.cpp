@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "common/state.h"
 #include "common/trace.h"
 
 void CoreFixture::SetUp() {
@@ -11,14 +10,12 @@ void CoreFixture::SetUp() {
     core.services.clock = &clock;
     core.services.ProgramFolder = folder();
     core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
-    app::UseState(core);
 }
 
 // The ports go first: a simulated one works on a board the fixture below may already have ended.
 void CoreFixture::TearDown() {
     core.session.Com.reset();
     core.MSComm100.reset();
-    app::resetState();
 }
 
 QString CoreFixture::traceText() const {

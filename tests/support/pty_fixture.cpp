@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "common/settings.h"
-#include "common/state.h"
 #include "link/qt_serial_port.h"
 
 void PtyFixture::SetUp() {
@@ -14,13 +13,11 @@ void PtyFixture::SetUp() {
     core.services.ProgramFolder = dir_.path() + u'/';
     core.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
     core.session.makePort = [this] { return std::make_unique<QtSerialPort>(core); };
-    app::UseState(core);
 }
 
 void PtyFixture::TearDown() {
     core.session.Com.reset();
     core.MSComm100.reset();
-    app::resetState();
     board_.terminate();
     if (!board_.waitForFinished(5000)) board_.kill();
 }

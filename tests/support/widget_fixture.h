@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <utility>
 
+#include "actions/core.h"
 #include "common/real_clock.h"
-#include "common/state.h"
 #include "ui/qt_views.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
@@ -29,7 +29,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        app::UseState(core);
         RegisterWindows(windows, core);
         core.services.views = views.bundle();
         core.services.clock = &clock;
@@ -42,7 +41,6 @@ protected:
         QApplication::processEvents();
         core.session.Com.reset();
         core.MSComm100.reset();
-        app::resetState();
     }
 
     QTemporaryDir dir;
