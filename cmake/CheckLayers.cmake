@@ -22,13 +22,6 @@ foreach(level IN LISTS levels)
     math(EXPR rank "${rank} + 1")
 endforeach()
 
-# Upward includes allowed for now, as "<file> <header>": the program-wide state still holds the
-# link session's port and the update dialog's state. Each goes when its owner keeps that state
-# itself.
-set(allowed
-    "common/state.h link/serial_port.h"
-    "common/state.h update/update_dialog_state.h")
-
 # Files that may build widgets: the windows.
 set(widget_files "^ui/")
 
@@ -49,7 +42,7 @@ foreach(file IN LISTS files)
     foreach(line IN LISTS includes)
         if(line MATCHES "#[ \t]*include[ \t]*\"(([a-z_]+)/[^\"]+)\"")
             set(used ${CMAKE_MATCH_2})
-            if(used STREQUAL folder OR "${file} ${CMAKE_MATCH_1}" IN_LIST allowed)
+            if(used STREQUAL folder)
                 continue()
             endif()
             if(NOT DEFINED rank_${used})

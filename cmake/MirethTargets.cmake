@@ -2,7 +2,7 @@
 # links only libraries of the layers below it; cmake/CheckLayers.cmake (test
 # layers.includes_go_down) refuses an include against this order.
 #   views          the typed views the engine speaks to (headers only)
-#   common         settings, trace log, messages, clock, the shared state
+#   common         settings, trace log, messages, clock, the core's basic owners
 #   link, image    the board's serial link; memory images and Intel HEX files
 #   devices        device catalogue and selection, lock and fuse lists
 #   ops            program, verify, read, erase, lock and fuse read and write

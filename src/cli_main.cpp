@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "actions/core.h"
 #include "cli/command_line.h"
 #include "cli/interrupt_watch.h"
 #include "cli/report.h"
@@ -10,7 +11,6 @@
 #include "cli/terminal_views.h"
 #include "common/cancel_request.h"
 #include "common/real_clock.h"
-#include "common/state.h"
 #include "link/qt_serial_port.h"
 
 namespace {
@@ -47,23 +47,24 @@ int main(int argc, char* argv[]) {
     cli::Terminal terminal(options.quiet, options.json);
     cli::TerminalViews views(terminal);
     RealClock clock;
-    SharedState& state = app::state();
-    state.clock = &clock;
-    state.views = views.bundle();
-    state.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    // The whole core; the views keep references into it, so it outlives them.
+    ui::Core core;
+    core.services.clock = &clock;
+    core.services.views = views.bundle();
+    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };
     const bool update = options.command == cli::Command::FirmwareUpdate;
     const cli::InterruptWatch interrupt([&] {
         // During an operation this is its 中止; before one, the next operation stops at its first
         // word.
-        if (state.OperationRunning)
-            app::Cmd_abort_Click();
+        if (core.operation.OperationRunning)
+            app::Cmd_abort_Click(core);
         else
-            state.CancelRequested = true;
+            core.operation.CancelRequested = true;
         terminal.note(QString::fromLatin1(update ? kUpdateGoesOn : kStopNote));
     });
 
-    const cli::ExitCode code = cli::Run(options, terminal, views, interrupt);
-    state.Com.reset();
-    state.MSComm100.reset();
+    const cli::ExitCode code = cli::Run(core, options, terminal, views, interrupt);
+    core.session.Com.reset();
+    core.MSComm100.reset();
     return static_cast<int>(code);
 }

@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "actions/core.h"
 #include "actions/startup.h"
 #include "common/real_clock.h"
 #include "common/single_instance.h"
-#include "common/state.h"
 #include "link/qt_serial_port.h"
 #include "ui/frm_about.h"
 #include "ui/qt_views.h"
@@ -30,18 +30,19 @@ int main(int argc, char* argv[]) {
     if (!lock) return 0;
 
     RealClock clock;
+    // The whole core; the windows and the views keep references into it, so it outlives them.
+    ui::Core core;
     WindowRegistry windows;
-    RegisterWindows(windows);
+    RegisterWindows(windows, core);
     QtViews views(windows);
-    SharedState& state = app::state();
-    state.clock = &clock;
-    state.views = views.bundle();
-    state.makePort = [] { return std::make_unique<QtSerialPort>(); };
-    state.Com = state.makePort();
+    core.services.clock = &clock;
+    core.services.views = views.bundle();
+    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };
+    core.session.Com = core.session.makePort();
 
-    app::Main();
+    app::Main(core);
     const int result = QApplication::exec();
-    state.Com.reset();
-    state.MSComm100.reset();
+    core.session.Com.reset();
+    core.MSComm100.reset();
     return result;
 }

@@ -6,7 +6,6 @@
 
 #include "actions/startup.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "devices/catalogue.h"
 #include "image/hex_reader.h"
 #include "ui/frm_msg.h"
@@ -34,25 +33,25 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
         std::fprintf(stderr, "no device entry %s\n", qPrintable(setup.deviceName));
         return;
     }
-    app::resetState();
-    RegisterWindows(windows_);
-    SharedState& s = app::state();
-    s.views = views_.bundle();
-    s.clock = setup.clock;
-    s.ProgramFolder = dir_.path() + u'/';
-    s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    s.makePort = setup.makePort;
-    s.Com = s.makePort();
+    RegisterWindows(windows_, core_);
+    core_.services.views = views_.bundle();
+    core_.services.clock = setup.clock;
+    core_.services.ProgramFolder = dir_.path() + u'/';
+    core_.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    core_.session.makePort = [this, make = setup.makePort] { return make(core_); };
+    core_.session.Com = core_.session.makePort();
     // A port already chosen and the device index already seen: no first-run dialogs.
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QString::number(device));
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), setup.pty);
+    app::WriteSetting(core_, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    app::WriteSetting(core_, app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
+                      QStringLiteral("1"));
+    app::WriteSetting(core_, app::kSettingsSection, QStringLiteral("device"),
+                      QString::number(device));
+    app::WriteSetting(core_, app::kPortsSection, QStringLiteral("COM1"), setup.pty);
 
-    app::Main();
-    s.CodeFileName = setup.codeFile;
-    s.DataFileName = setup.dataFile;
-    if (!image::ReadCodeHex() || !image::ReadDataHex()) {
+    app::Main(core_);
+    core_.images.CodeFileName = setup.codeFile;
+    core_.images.DataFileName = setup.dataFile;
+    if (!image::ReadCodeHex(core_) || !image::ReadDataHex(core_)) {
         std::fprintf(stderr, "the example files could not be read: %s, %s\n",
                      qPrintable(setup.codeFile), qPrintable(setup.dataFile));
         return;
@@ -64,7 +63,7 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
 MainWindowSession::~MainWindowSession() {
     views_.places.closeAll();
     QApplication::processEvents();
-    app::resetState();
+    core_.session.Com.reset();
 }
 
 bool MainWindowSession::programAndVerify() {

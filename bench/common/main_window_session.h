@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "actions/core.h"
 #include "link/serial_port.h"
 #include "ui/qt_views.h"
 #include "ui/window_registry.h"
@@ -24,7 +25,8 @@ struct SessionSetup {
     QString codeFile;    // .hex
     QString dataFile;    // .eep
     Clock* clock = nullptr;
-    std::function<std::unique_ptr<SerialPort>()> makePort;  // a new, closed port
+    // A new, closed port on the session's core.
+    std::function<std::unique_ptr<SerialPort>(link::Core& core)> makePort;
 };
 
 class MainWindowSession {
@@ -44,6 +46,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    ui::Core core_;
     WindowRegistry windows_;
     QtViews views_{windows_};
     QPushButton* program_ = nullptr;

@@ -15,7 +15,6 @@
 #include "common/pty_handover.h"
 #include "common/real_clock.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 
@@ -26,10 +25,10 @@ constexpr int kBitsPerByte = 10;      // start, 8 data, stop
 constexpr int kBytesPerExchange = 3;  // "c", the byte, CR
 constexpr int kWarmUp = 50;
 
-bool Exchange(std::uint8_t value) {
-    link::SendCommand('c');
-    link::SendByte(value);
-    return link::WaitForReply(1, 5) && app::state().ReplyBuffer.at(0) == link::kAcknowledge;
+bool Exchange(link::Core& core, std::uint8_t value) {
+    link::SendCommand(core, 'c');
+    link::SendByte(core, value);
+    return link::WaitForReply(core, 1, 5) && core.session.ReplyBuffer.at(0) == link::kAcknowledge;
 }
 
 struct Result {
@@ -41,17 +40,17 @@ struct Result {
 };
 
 // A wait for more than the board will send: it ends at its 2 s limit, with the board silent.
-void WaitOnSilence(Result& result) {
-    link::SendCommand('?');
+void WaitOnSilence(link::Core& core, Result& result) {
+    link::SendCommand(core, '?');
     QElapsedTimer wall;
     const double cpuBefore = bench::CpuSeconds();
     wall.start();
-    link::WaitForReply(1000, 2);
+    link::WaitForReply(core, 1000, 2);
     result.silentWallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     result.silentCpuSeconds = bench::CpuSeconds() - cpuBefore;
 }
 
-Result Run(const QString& program, const QStringList& arguments, int count) {
+Result Run(link::Core& core, const QString& program, const QStringList& arguments, int count) {
     Result result;
     QProcess board;
     const QString pty = bench::StartBoard(board, program, arguments);
@@ -59,33 +58,33 @@ Result Run(const QString& program, const QStringList& arguments, int count) {
         std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(program));
         return result;
     }
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty);
-    SharedState& s = app::state();
-    s.Com = std::make_unique<QtSerialPort>();
-    s.Com->setPortNumber(1);
-    s.Com->setSettings(QStringLiteral("57600,n,8,1"));
-    if (!s.Com->open()) {
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty);
+    core.session.Com = std::make_unique<QtSerialPort>(core);
+    core.session.Com->setPortNumber(1);
+    core.session.Com->setSettings(QStringLiteral("57600,n,8,1"));
+    if (!core.session.Com->open()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty),
-                     qPrintable(s.Com->errorText()));
+                     qPrintable(core.session.Com->errorText()));
         return result;
     }
     // AVR mode and programming mode, as a program run would have them.
     for (const char letter : {'A', 'P'}) {
-        link::SendCommand(letter);
-        link::WaitForReply(1, 5);
+        link::SendCommand(core, letter);
+        link::WaitForReply(core, 1, 5);
     }
     result.ok = true;
     for (int i = 0; i < kWarmUp && result.ok; ++i)
-        result.ok = Exchange(static_cast<std::uint8_t>(i));
+        result.ok = Exchange(core, static_cast<std::uint8_t>(i));
     QElapsedTimer wall;
     const double cpuBefore = bench::CpuSeconds();
     wall.start();
-    for (int i = 0; i < count && result.ok; ++i) result.ok = Exchange(static_cast<std::uint8_t>(i));
+    for (int i = 0; i < count && result.ok; ++i)
+        result.ok = Exchange(core, static_cast<std::uint8_t>(i));
     result.wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     result.cpuSeconds = bench::CpuSeconds() - cpuBefore;
     if (!result.ok) std::fprintf(stderr, "an exchange failed\n");
-    WaitOnSilence(result);
-    s.Com.reset();
+    WaitOnSilence(core, result);
+    core.session.Com.reset();
     board.terminate();
     board.waitForFinished(5000);
     return result;
@@ -115,14 +114,15 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir dir;
     RealClock clock;
-    SharedState& s = app::state();
-    s.clock = &clock;
-    s.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");
+    link::Core core;
+    core.services.clock = &clock;
+    core.services.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");
     // The adapter traces whether low latency is in effect: into the temporary folder, not here.
-    s.ProgramFolder = dir.path() + u'/';
+    core.services.ProgramFolder = dir.path() + u'/';
 
-    const Result fast = Run(program, {}, count);
-    const Result wire = Run(program, {QStringLiteral("--baud"), QString::number(kBaud)}, count);
+    const Result fast = Run(core, program, {}, count);
+    const Result wire =
+        Run(core, program, {QStringLiteral("--baud"), QString::number(kBaud)}, count);
     if (!fast.ok || !wire.ok) return 1;
 
     const double modelled = static_cast<double>(kBytesPerExchange * kBitsPerByte) / kBaud;

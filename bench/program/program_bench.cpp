@@ -87,7 +87,10 @@ Result RunMireth(const QString& pty, qint64 boardPid, bench::Script& script) {
         .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex"),
         .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.eep"),
         .clock = &clock,
-        .makePort = [&recording] { return std::make_unique<bench::RecordingPort>(recording); },
+        .makePort =
+            [&recording](link::Core& core) {
+                return std::make_unique<bench::RecordingPort>(core, recording);
+            },
     });
     if (!session.ready()) return result;
     recording = bench::Recording{};

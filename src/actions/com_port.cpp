@@ -7,7 +7,6 @@
 #include "actions/com_port_stable_name.h"
 #include "common/error_status.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/connect.h"
 #include "link/main_port.h"
@@ -22,10 +21,10 @@ namespace {
 
 const QString kPathSeparator = QStringLiteral("  (");
 
-views::PortDialog& dialog() { return *app::state().views.port; }
+views::PortDialog& dialog(Core& core) { return *core.services.views.port; }
 
-void CloseMainPort() {
-    SerialPort* port = link::MainPort();
+void CloseMainPort(Core& core) {
+    SerialPort* port = link::MainPort(core);
     if (port && port->isOpen()) port->close();
 }
 
@@ -39,8 +38,8 @@ QStringList PortNumberItems() {
 }
 
 // The stored "ComNox"; a value that is not a port number selects "????".
-int StoredPortNumber() {
-    const double stored = app::ReadNumberSetting(app::kSettingsSection, link::kComNoxKey, 0);
+int StoredPortNumber(Core& core) {
+    const double stored = app::ReadNumberSetting(core, app::kSettingsSection, link::kComNoxKey, 0);
     return stored >= 0 && stored <= link::kLastPortNumber ? static_cast<int>(stored) : 0;
 }
 
@@ -68,9 +67,9 @@ QStringList AvailablePortEntries() {
 
 // Fills the device list with the ports the system reports and shows the device that COM `number`
 // stands for; the stored device is offered even when the system does not report it.
-void ShowPortPath(int number) {
+void ShowPortPath(Core& core, int number) {
     if (!kPortPathShown) return;
-    views::PortDialog& d = dialog();
+    views::PortDialog& d = dialog(core);
     QStringList entries = AvailablePortEntries();
     d.setDeviceChoiceEnabled(number > 0);
     if (number <= 0) {
@@ -78,7 +77,7 @@ void ShowPortPath(int number) {
         d.setChosenDevice(QString());
         return;
     }
-    const QString path = link::PortDeviceName(number);
+    const QString path = link::PortDeviceName(core, number);
     QString shown = path;
     const auto found = std::find_if(entries.cbegin(), entries.cend(),
                                     [&](const QString& e) { return PortPathOf(e) == path; });
@@ -99,49 +98,49 @@ struct ReplacedPath {
 
 // Puts the chosen device under [Ports] COMn, where the port looks it up when it opens; the old
 // value goes back when the open fails.
-ReplacedPath ApplyChosenPath(int number) {
+ReplacedPath ApplyChosenPath(Core& core, int number) {
     ReplacedPath replaced;
     if (!kPortPathShown) return replaced;
-    const QString chosen = PortPathOf(dialog().chosenDevice());
+    const QString chosen = PortPathOf(dialog(core).chosenDevice());
     if (chosen.isEmpty()) return replaced;
     const QString key = PortName(number);
-    const QVariant previous = QSettings(app::SettingsFilePath(), QSettings::IniFormat)
+    const QVariant previous = QSettings(app::SettingsFilePath(core), QSettings::IniFormat)
                                   .value(app::kPortsSection + u'/' + key);
     replaced = {true, previous.isValid(), previous.toString()};
-    app::WriteSetting(app::kPortsSection, key, chosen);
+    app::WriteSetting(core, app::kPortsSection, key, chosen);
     return replaced;
 }
 
-void RestorePath(int number, const ReplacedPath& replaced) {
+void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
     if (!replaced.applied) return;
     if (replaced.existed) {
-        app::WriteSetting(app::kPortsSection, PortName(number), replaced.value);
+        app::WriteSetting(core, app::kPortsSection, PortName(number), replaced.value);
         return;
     }
-    QSettings settings(app::SettingsFilePath(), QSettings::IniFormat);
+    QSettings settings(app::SettingsFilePath(core), QSettings::IniFormat);
     settings.remove(app::kPortsSection + u'/' + PortName(number));
 }
 
-bool OpenMainPort(int number) {
-    SerialPort* port = link::MainPort();
+bool OpenMainPort(Core& core, int number) {
+    SerialPort* port = link::MainPort(core);
     if (!port) return false;
     port->setPortNumber(number);
     port->setSettings(link::kMainLineSettings);
     if (!port->open()) {
-        link::TraceOpenFailure(*port);
+        link::TraceOpenFailure(core, *port);
         return false;
     }
     port->discardInput();
     return true;
 }
 
-void ReportOpenFailure(const QString& portName) {
-    app::state().views.prompts->messageBox(
+void ReportOpenFailure(Core& core, const QString& portName) {
+    core.services.views.prompts->messageBox(
         views::MessageIcon::Critical, views::MessageButtons::Ok,
         QStringLiteral("ポートオープン失敗"),
         portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
             QStringLiteral("ポート番号を再設定してください。"));
-    app::state().ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = app::kStatusFailed;
 }
 
 }  // namespace
@@ -151,26 +150,26 @@ QString PortPathOf(const QString& entry) {
     return (details < 0 ? entry : entry.left(details)).trimmed();
 }
 
-void ShowComDialog() {
-    views::PortDialog& d = dialog();
+void ShowComDialog(Core& core) {
+    views::PortDialog& d = dialog(core);
     if (d.isOpen()) d.close();
     d.open();
-    frmCom_Load();
+    frmCom_Load(core);
     d.showModal();
     if (d.isOpen()) d.close();
 }
 
-void mmuCominucation_Click() {
-    app::RunExclusive([] {
-        app::TraceLine(views::Panel::Message, QString());
-        ShowComDialog();
+void mmuCominucation_Click(Core& core) {
+    app::RunExclusive(core, [&core] {
+        app::TraceLine(core, views::Panel::Message, QString());
+        ShowComDialog(core);
     });
 }
 
-void frmCom_Load() {
-    views::PortDialog& d = dialog();
-    const views::WindowPlaces& places = *app::state().views.places;
-    app::state().ErrorStatus = app::kStatusFailed;
+void frmCom_Load(Core& core) {
+    views::PortDialog& d = dialog(core);
+    const views::WindowPlaces& places = *core.services.views.places;
+    core.operation.ErrorStatus = app::kStatusFailed;
 
     // The horizontal reference is the program-memory window, the vertical one the main window.
     const views::TwipsRect program = places.place(views::PlacedWindow::ProgramDump);
@@ -181,44 +180,45 @@ void frmCom_Load() {
     d.setPlace(place);
 
     d.setPortChoices(PortNumberItems());
-    CloseMainPort();
-    const int number = StoredPortNumber();
+    CloseMainPort(core);
+    const int number = StoredPortNumber(core);
     d.setChosenPort(number);
     if (number != 0)
-        if (SerialPort* port = link::MainPort()) port->setPortNumber(number);
-    ShowPortPath(number);
-    app::TraceLine(views::Panel::Message, QString());
+        if (SerialPort* port = link::MainPort(core)) port->setPortNumber(number);
+    ShowPortPath(core, number);
+    app::TraceLine(core, views::Panel::Message, QString());
 }
 
-void Combo_com_Click() { ShowPortPath(dialog().chosenPort()); }
+void Combo_com_Click(Core& core) { ShowPortPath(core, dialog(core).chosenPort()); }
 
-void Command_ok_Click() {
-    CloseMainPort();
-    const int number = dialog().chosenPort();
+void Command_ok_Click(Core& core) {
+    CloseMainPort(core);
+    const int number = dialog(core).chosenPort();
     if (number <= 0) {
-        ReportOpenFailure(QStringLiteral("COM?"));
+        ReportOpenFailure(core, QStringLiteral("COM?"));
         return;
     }
-    const auto replaced = ApplyChosenPath(number);
-    const bool opened = OpenMainPort(number);
-    app::ShowInPanel(views::Panel::Port, PortName(number));
+    const auto replaced = ApplyChosenPath(core, number);
+    const bool opened = OpenMainPort(core, number);
+    app::ShowInPanel(core, views::Panel::Port, PortName(number));
     if (!opened) {
-        RestorePath(number, replaced);
-        ReportOpenFailure(PortName(number));
+        RestorePath(core, number, replaced);
+        ReportOpenFailure(core, PortName(number));
         return;
     }
-    app::WriteSetting(app::kSettingsSection, link::kComNoxKey, QString::number(number));
-    dialog().hide();
+    app::WriteSetting(core, app::kSettingsSection, link::kComNoxKey, QString::number(number));
+    dialog(core).hide();
     // The board reports its own failures; the port choice itself has succeeded.
-    link::ConnectProgrammer();
-    app::state().ErrorStatus = app::kStatusOk;
-    dialog().close();
+    link::ConnectProgrammer(core);
+    core.operation.ErrorStatus = app::kStatusOk;
+    dialog(core).close();
 }
 
-void Command_cancel_Click() {
-    app::TraceLine(views::Panel::Message, QStringLiteral("ライター接続確認が終了していません。"));
-    app::state().ErrorStatus = app::kStatusFailed;
-    dialog().close();
+void Command_cancel_Click(Core& core) {
+    app::TraceLine(core, views::Panel::Message,
+                   QStringLiteral("ライター接続確認が終了していません。"));
+    core.operation.ErrorStatus = app::kStatusFailed;
+    dialog(core).close();
 }
 
 }  // namespace ui

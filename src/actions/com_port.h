@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "actions/core.h"
+
 // The COM port selection dialog frmCom: the user names the port of the programmer board, the
 // dialog opens it, remembers it under "ComNox" and connects to the board. The result is left in
 // ErrorStatus: kStatusOk after a successful OK, kStatusFailed otherwise.
@@ -16,15 +18,15 @@ inline constexpr bool kPortPathShown = true;
 #endif
 
 // Shows frmCom modally, created and loaded anew; returns when it has closed.
-void ShowComDialog();
+void ShowComDialog(Core& core);
 // Option menu "COMポート選択(&C)".
-void mmuCominucation_Click();
+void mmuCominucation_Click(Core& core);
 
-void frmCom_Load();
+void frmCom_Load(Core& core);
 // A port number picked in Combo_com: shows the device it stands for.
-void Combo_com_Click();
-void Command_ok_Click();
-void Command_cancel_Click();
+void Combo_com_Click(Core& core);
+void Command_ok_Click(Core& core);
+void Command_cancel_Click(Core& core);
 
 // The device path in an entry of Combo_path: the entry up to its description.
 QString PortPathOf(const QString& entry);

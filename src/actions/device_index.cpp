@@ -1,33 +1,32 @@
 #include "actions/device_index.h"
 
 #include "common/settings.h"
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "views/twips_rect.h"
 #include "views/window_places.h"
 
 namespace ui {
 
-void DUT_COLOR_CHANGE() { devices::ShowSelectedSocket(); }
+void DUT_COLOR_CHANGE(Core& core) { devices::ShowSelectedSocket(core); }
 
-void frmIndex_Load() { DUT_COLOR_CHANGE(); }
+void frmIndex_Load(Core& core) { DUT_COLOR_CHANGE(core); }
 
-void ShowDeviceIndex() {
-    views::WindowPlaces& places = *app::state().views.places;
+void ShowDeviceIndex(Core& core) {
+    views::WindowPlaces& places = *core.services.views.places;
     constexpr views::PlacedWindow kIndex = views::PlacedWindow::DeviceIndex;
     if (!places.isOpen(kIndex)) {
         places.open(kIndex);
-        frmIndex_Load();
+        frmIndex_Load(core);
     }
     places.show(kIndex);
     views::TwipsRect place = places.place(kIndex);
     place.left = static_cast<float>(
-        app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 0));
+        app::ReadNumberSetting(core, app::kSettingsSection, QStringLiteral("IndLeft"), 0));
     place.top = static_cast<float>(
-        app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndTop"), 0));
+        app::ReadNumberSetting(core, app::kSettingsSection, QStringLiteral("IndTop"), 0));
     places.setPlace(kIndex, place);
 }
 
-void mmuIndex_Click() { ShowDeviceIndex(); }
+void mmuIndex_Click(Core& core) { ShowDeviceIndex(core); }
 
 }  // namespace ui

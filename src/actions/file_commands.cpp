@@ -5,7 +5,6 @@
 
 #include "common/messages.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "image/dumps.h"
@@ -74,7 +73,7 @@ const QString kPartlyRead = QStringLiteral(
     "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
     "失われます。保存先を指定してください。");
 
-QString& DialogFileName() { return app::state().FileDialogName; }
+QString& DialogFileName(Core& core) { return core.FileDialogName; }
 
 // "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
 QString QtFilter(const char* filter) {
@@ -90,58 +89,58 @@ QString QtFilter(const char* filter) {
 }
 
 // Shows the dialog of one command; the chosen path, or empty when cancelled.
-QString AskFileName(const DialogSpec& spec) {
-    if (!spec.keepName) DialogFileName() = QString::fromUtf8(spec.fileName);
+QString AskFileName(Core& core, const DialogSpec& spec) {
+    if (!spec.keepName) DialogFileName(core) = QString::fromUtf8(spec.fileName);
     views::FileDialogSetup setup;
     setup.save = spec.save;
     setup.title = QString::fromUtf8(spec.title);
     setup.filter = QtFilter(spec.filter);
     setup.folder =
-        app::ReadSetting(app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
-    setup.fileName = DialogFileName();
+        app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
+    setup.fileName = DialogFileName(core);
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;
-    const QString chosen = app::state().views.prompts->chooseFile(setup);
-    if (!chosen.isEmpty()) DialogFileName() = chosen;
+    const QString chosen = core.services.views.prompts->chooseFile(setup);
+    if (!chosen.isEmpty()) DialogFileName(core) = chosen;
     return chosen;
 }
 
-void RememberFolder(const char* key, const QString& path) {
-    app::WriteSetting(app::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
+void RememberFolder(Core& core, const char* key, const QString& path) {
+    app::WriteSetting(core, app::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
 }
 
 // Loads CodeFileName into the cleared flash image and shows the dump, however far the file
 // was read; false when the read stopped early (reported by the reader).
-bool LoadCodeFile() {
-    app::state().views.dumps->setCaption(views::Memory::Program,
-                                         kProgramCaption + app::state().CodeFileName);
-    image::ClearFlashImage();
-    const bool complete = image::ReadCodeHex();
-    app::state().CodeLoadPartial = !complete;
-    image::WriteFlashDump();
-    image::ShowFlashDump();
+bool LoadCodeFile(Core& core) {
+    core.services.views.dumps->setCaption(views::Memory::Program,
+                                          kProgramCaption + core.images.CodeFileName);
+    image::ClearFlashImage(core);
+    const bool complete = image::ReadCodeHex(core);
+    core.images.CodeLoadPartial = !complete;
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
     return complete;
 }
 
 // Loads DataFileName into the cleared EEPROM image when the file is there; an absent file leaves
 // the image blank. The dump is refreshed by the caller.
-bool LoadDataFile() {
-    SharedState& s = app::state();
-    image::ClearEepromImage();
-    s.DataLoadPartial = false;
-    if (!image::FileExists(s.DataFileName)) {
-        s.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
+bool LoadDataFile(Core& core) {
+    image::ClearEepromImage(core);
+    core.images.DataLoadPartial = false;
+    if (!image::FileExists(core.images.DataFileName)) {
+        core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
         return true;
     }
-    s.views.dumps->setCaption(views::Memory::Eeprom, kEepromCaption + s.DataFileName);
-    s.DataLoadPartial = !image::ReadDataHex();
-    return !s.DataLoadPartial;
+    core.services.views.dumps->setCaption(views::Memory::Eeprom,
+                                          kEepromCaption + core.images.DataFileName);
+    core.images.DataLoadPartial = !image::ReadDataHex(core);
+    return !core.images.DataLoadPartial;
 }
 
 // Asks before replacing an existing file; true to go on.
-bool MayOverwrite(const QString& path) {
+bool MayOverwrite(Core& core, const QString& path) {
     if (!image::FileExists(path)) return true;
-    return app::state().views.prompts->messageBox(
+    return core.services.views.prompts->messageBox(
                views::MessageIcon::Information, views::MessageButtons::OkCancel, image::kSaveTitle,
                kOverwrite) != views::MessageAnswer::Cancel;
 }
@@ -167,122 +166,120 @@ bool IsCodeFileName(const QString& name) {
     return extension == QLatin1String(".hex") || extension == QLatin1String(".rom");
 }
 
-void mnuFileOpen_Click() {
-    SharedState& s = app::state();
-    if (!s.ReloadRequested) {
-        const QString chosen = AskFileName(kOpenDialog);
+void mnuFileOpen_Click(Core& core) {
+    if (!core.images.ReloadRequested) {
+        const QString chosen = AskFileName(core, kOpenDialog);
         if (!chosen.isEmpty()) {
-            s.CodeFileName = chosen;
-            s.DataFileName = DataFileNameFor(chosen);
+            core.images.CodeFileName = chosen;
+            core.images.DataFileName = DataFileNameFor(chosen);
             // Neither new file is in the images until its read completes.
-            s.CodeLoadPartial = true;
-            s.DataLoadPartial = true;
+            core.images.CodeLoadPartial = true;
+            core.images.DataLoadPartial = true;
         }
     }
-    if (!s.CodeFileName.isEmpty() && !image::FileExists(s.CodeFileName)) {
-        s.CodeFileName.clear();
-        s.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
-        image::ClearFlashImage();
-        image::WriteFlashDump();
-        image::ShowFlashDump();
-        app::ShowMessage(app::MessageLayout::Result, kCannotOpen);
+    if (!core.images.CodeFileName.isEmpty() && !image::FileExists(core.images.CodeFileName)) {
+        core.images.CodeFileName.clear();
+        core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
+        image::ClearFlashImage(core);
+        image::WriteFlashDump(core);
+        image::ShowFlashDump(core);
+        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
         return;
     }
-    if (!IsCodeFileName(s.CodeFileName)) {
-        const QString shown = s.CodeFileName.isEmpty() ? QStringLiteral("?") : s.CodeFileName;
-        app::ShowMessage(app::MessageLayout::Result,
+    if (!IsCodeFileName(core.images.CodeFileName)) {
+        const QString shown =
+            core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
+        app::ShowMessage(core, app::MessageLayout::Result,
                          kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
-        s.CodeFileName.clear();
+        core.images.CodeFileName.clear();
         return;
     }
     // A read that stopped early has reported where; the command does not claim success.
-    if (!LoadCodeFile()) return;
-    RememberFolder("OPEN_DIR", s.CodeFileName);
-    const bool dataComplete = LoadDataFile();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
-    if (dataComplete) app::TraceLine(views::Panel::Message, kOpened);
+    if (!LoadCodeFile(core)) return;
+    RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
+    const bool dataComplete = LoadDataFile(core);
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    if (dataComplete) app::TraceLine(core, views::Panel::Message, kOpened);
 }
 
-void mnuFileOpenCode_Click() {
-    SharedState& s = app::state();
-    const QString chosen = AskFileName(kOpenCodeDialog);
-    if (!chosen.isEmpty()) s.CodeFileName = chosen;
-    if (!image::FileExists(s.CodeFileName)) return;
-    if (IsCodeFileName(s.CodeFileName)) {
-        if (LoadCodeFile()) RememberFolder("OPEN_DIR", s.CodeFileName);
+void mnuFileOpenCode_Click(Core& core) {
+    const QString chosen = AskFileName(core, kOpenCodeDialog);
+    if (!chosen.isEmpty()) core.images.CodeFileName = chosen;
+    if (!image::FileExists(core.images.CodeFileName)) return;
+    if (IsCodeFileName(core.images.CodeFileName)) {
+        if (LoadCodeFile(core)) RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
         return;
     }
-    s.CodeFileName.clear();
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, app::MainCaption(),
-                                           kCannotOpen);
+    core.images.CodeFileName.clear();
+    core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                            views::MessageButtons::Ok, app::MainCaption(),
+                                            kCannotOpen);
 }
 
-void mnuFileOpenData_Click() {
-    SharedState& s = app::state();
-    const QString chosen = AskFileName(kOpenDataDialog);
-    if (!chosen.isEmpty()) s.DataFileName = DataFileNameFor(chosen);
-    LoadDataFile();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+void mnuFileOpenData_Click(Core& core) {
+    const QString chosen = AskFileName(core, kOpenDataDialog);
+    if (!chosen.isEmpty()) core.images.DataFileName = DataFileNameFor(chosen);
+    LoadDataFile(core);
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
 }
 
-void mnuFileSave_Click() {
-    SharedState& s = app::state();
-    if (s.CodeFileName.isEmpty()) {
-        app::ShowMessage(app::MessageLayout::Result, kNotOpenResult);
-        app::TraceLine(views::Panel::Message, kNotOpenStatus);
+void mnuFileSave_Click(Core& core) {
+    if (core.images.CodeFileName.isEmpty()) {
+        app::ShowMessage(core, app::MessageLayout::Result, kNotOpenResult);
+        app::TraceLine(core, views::Panel::Message, kNotOpenStatus);
         return;
     }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
     // names the target instead, and is asked before an existing file is replaced.
-    if (s.CodeLoadPartial || s.DataLoadPartial) {
+    if (core.images.CodeLoadPartial || core.images.DataLoadPartial) {
         // The user asked to overwrite: say why a dialog comes up instead.
-        app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                               views::MessageButtons::Ok, image::kSaveTitle,
-                                               kPartlyRead);
-        mnuFileSaveAs_Click();
+        core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                views::MessageButtons::Ok, image::kSaveTitle,
+                                                kPartlyRead);
+        mnuFileSaveAs_Click(core);
         return;
     }
-    s.CodeSaveFileName = s.CodeFileName;
-    s.DataSaveFileName = s.DataFileName;
-    const bool codeSaved = image::WriteCodeHex();
-    const bool dataSaved = image::WriteDataHex();
+    core.images.CodeSaveFileName = core.images.CodeFileName;
+    core.images.DataSaveFileName = core.images.DataFileName;
+    const bool codeSaved = image::WriteCodeHex(core);
+    const bool dataSaved = image::WriteDataHex(core);
     // A failed save has shown its own message; the status must not say the files were saved.
-    if (codeSaved && dataSaved) app::TraceLine(views::Panel::Message, kSaved);
+    if (codeSaved && dataSaved) app::TraceLine(core, views::Panel::Message, kSaved);
 }
 
-void mnuFileSaveAs_Click() {
-    SharedState& s = app::state();
-    const QString chosen = AskFileName(kSaveAsDialog);
+void mnuFileSaveAs_Click(Core& core) {
+    const QString chosen = AskFileName(core, kSaveAsDialog);
     if (chosen.isEmpty()) return;
-    s.CodeSaveFileName = chosen;
-    s.DataSaveFileName = DataFileNameFor(chosen);
-    if (!MayOverwrite(s.CodeSaveFileName)) return;
-    RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(), s.CodeSaveFileName, s.CodeFileName, s.CodeLoadPartial);
-    NoteSaved(image::WriteDataHex(), s.DataSaveFileName, s.DataFileName, s.DataLoadPartial);
+    core.images.CodeSaveFileName = chosen;
+    core.images.DataSaveFileName = DataFileNameFor(chosen);
+    if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
+    RememberFolder(core, "SAVE_DIR", chosen);
+    NoteSaved(image::WriteCodeHex(core), core.images.CodeSaveFileName, core.images.CodeFileName,
+              core.images.CodeLoadPartial);
+    NoteSaved(image::WriteDataHex(core), core.images.DataSaveFileName, core.images.DataFileName,
+              core.images.DataLoadPartial);
 }
 
-void mnuFileSaveAsCode_Click() {
-    SharedState& s = app::state();
-    const QString chosen = AskFileName(kSaveAsCodeDialog);
+void mnuFileSaveAsCode_Click(Core& core) {
+    const QString chosen = AskFileName(core, kSaveAsCodeDialog);
     if (chosen.isEmpty()) return;
-    s.CodeSaveFileName = chosen;
-    if (!MayOverwrite(s.CodeSaveFileName)) return;
-    RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(), s.CodeSaveFileName, s.CodeFileName, s.CodeLoadPartial);
+    core.images.CodeSaveFileName = chosen;
+    if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
+    RememberFolder(core, "SAVE_DIR", chosen);
+    NoteSaved(image::WriteCodeHex(core), core.images.CodeSaveFileName, core.images.CodeFileName,
+              core.images.CodeLoadPartial);
 }
 
-void mnuFileSaveAsData_Click() {
-    SharedState& s = app::state();
-    const QString chosen = AskFileName(kSaveAsDataDialog);
+void mnuFileSaveAsData_Click(Core& core) {
+    const QString chosen = AskFileName(core, kSaveAsDataDialog);
     if (chosen.isEmpty()) return;
-    s.DataSaveFileName = DataFileNameFor(chosen);
-    if (!MayOverwrite(s.DataSaveFileName)) return;
-    RememberFolder("SAVE_DIR", chosen);
-    NoteSaved(image::WriteDataHex(), s.DataSaveFileName, s.DataFileName, s.DataLoadPartial);
+    core.images.DataSaveFileName = DataFileNameFor(chosen);
+    if (!MayOverwrite(core, core.images.DataSaveFileName)) return;
+    RememberFolder(core, "SAVE_DIR", chosen);
+    NoteSaved(image::WriteDataHex(core), core.images.DataSaveFileName, core.images.DataFileName,
+              core.images.DataLoadPartial);
 }
 
 }  // namespace ui

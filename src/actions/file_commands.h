@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "actions/core.h"
+
 // The File menu commands: opening a code file (.hex, .rom) with its data file (.eep) into the
 // images, and saving the images back. The command bar's open, save and reload buttons use them.
 namespace ui {
@@ -14,14 +16,14 @@ QString FolderOf(const QString& path);
 bool IsCodeFileName(const QString& name);
 
 // Opens a code file and its data file; with ReloadRequested set reads the current pair again.
-void mnuFileOpen_Click();
-void mnuFileOpenCode_Click();
-void mnuFileOpenData_Click();
+void mnuFileOpen_Click(Core& core);
+void mnuFileOpenCode_Click(Core& core);
+void mnuFileOpenData_Click(Core& core);
 // Overwrites the loaded pair; when the images hold only part of it (a read that stopped), asks
 // for the target through the save-as dialog instead.
-void mnuFileSave_Click();
-void mnuFileSaveAs_Click();
-void mnuFileSaveAsCode_Click();
-void mnuFileSaveAsData_Click();
+void mnuFileSave_Click(Core& core);
+void mnuFileSaveAs_Click(Core& core);
+void mnuFileSaveAsCode_Click(Core& core);
+void mnuFileSaveAsData_Click(Core& core);
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/state.h"
 #include "common/version.h"
 #include "link/support_url.h"
 #include "views/about_box.h"
@@ -21,12 +20,12 @@ const QString kComment = QStringLiteral(
 
 using views::AboutLabel;
 
-views::AboutBox& about() { return *app::state().views.about; }
+views::AboutBox& about(Core& core) { return *core.services.views.about; }
 
 // The manual lies in the program folder; an installed copy, whose program folder is the per-user
 // data folder, finds it beside the executable or among the installed documents.
-QString FindManual() {
-    QStringList folders{app::state().ProgramFolder};
+QString FindManual(Core& core) {
+    QStringList folders{core.services.ProgramFolder};
     if (QCoreApplication::instance()) {
         const QString executable = QCoreApplication::applicationDirPath();
         folders << executable << executable + QStringLiteral("/../share/doc/mireth");
@@ -40,42 +39,43 @@ QString FindManual() {
 
 }  // namespace
 
-void frmAbout_Load() {
-    views::AboutBox& box = about();
+void frmAbout_Load(Core& core) {
+    views::AboutBox& box = about(core);
     box.setLabel(AboutLabel::Version, app::VersionText());
     box.setLabel(AboutLabel::Title, app::kProgramTitle);
     box.setLabel(AboutLabel::Description, kDescription);
     box.setLabel(AboutLabel::Disclaimer, kComment);
 }
 
-void SetAboutInfo() {
-    about().open();
-    frmAbout_Load();
+void SetAboutInfo(Core& core) {
+    about(core).open();
+    frmAbout_Load(core);
 }
 
-void ShowSupportLine() {
-    about().setLabel(AboutLabel::Disclaimer, QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl());
+void ShowSupportLine(Core& core) {
+    about(core).setLabel(AboutLabel::Disclaimer,
+                         QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl(core));
 }
 
-void mnuHelpSub_Click() {
+void mnuHelpSub_Click(Core& core) {
     // A missing manual is not reported: the command then simply does nothing.
-    const QString manual = FindManual();
-    if (!manual.isEmpty()) app::state().views.prompts->openExternal(manual);
+    const QString manual = FindManual(core);
+    if (!manual.isEmpty()) core.services.views.prompts->openExternal(manual);
 }
 
-void mnuHelpAbout_Click() {
-    views::AboutBox& box = about();
+void mnuHelpAbout_Click(Core& core) {
+    views::AboutBox& box = about(core);
     // The box made at start-up is shown as it is; a later opening loads it afresh.
-    if (!box.isOpen()) SetAboutInfo();
+    if (!box.isOpen()) SetAboutInfo(core);
     box.showModal();
     if (box.isOpen()) box.close();
 }
 
-void Command1_Click() {
-    const QString address = link::SupportUrl();
-    if (link::IsWebAddress(address)) app::state().views.prompts->openExternal(address);
+void Command1_Click(Core& core) {
+    const QString address = link::SupportUrl(core);
+    if (link::IsWebAddress(address)) core.services.views.prompts->openExternal(address);
 }
 
-void cmdOK_Click() { about().close(); }
+void cmdOK_Click(Core& core) { about(core).close(); }
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 #include "actions/file_commands.h"
 #include "common/clock.h"
 #include "common/error_status.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
 #include "devices/signature_check.h"
@@ -25,117 +24,130 @@ namespace ui {
 
 namespace {
 
-SharedState& st() { return app::state(); }
-
 // Program and Read are timed from the monotonic clock, so a run across midnight still gives
 // its true length.
-void StartTiming() {
-    app::TraceLine(views::Panel::Elapsed, QString());
-    st().OperationStartTime = st().clock->now();
+void StartTiming(Core& core) {
+    app::TraceLine(core, views::Panel::Elapsed, QString());
+    core.operation.OperationStartTime = core.services.clock->now();
 }
 
-void ShowElapsedTime() {
-    const double elapsed = std::floor(st().clock->now() - st().OperationStartTime);
-    app::TraceLine(views::Panel::Elapsed,
+void ShowElapsedTime(Core& core) {
+    const double elapsed =
+        std::floor(core.services.clock->now() - core.operation.OperationStartTime);
+    app::TraceLine(core, views::Panel::Elapsed,
                    QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
 }
 
-void Program() {
-    SharedState& s = st();
-    app::TraceStartMarker();
-    StartTiming();
+void Program(Core& core) {
+    app::TraceStartMarker(core);
+    StartTiming(core);
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
-    if (!ops::ImagesFitDevice(ops::kProgrammingStopped)) return;
-    if (!link::ConnectProgrammer()) return;
-    ops::CheckDevice();
+    if (!ops::ImagesFitDevice(core, ops::kProgrammingStopped)) return;
+    if (!link::ConnectProgrammer(core)) return;
+    ops::CheckDevice(core);
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
-    if (!s.SignatureMismatch) {
+    if (!core.selection.SignatureMismatch) {
         // ProgramDevice runs after a failed erase too: its own device check and verify report.
         // An erase the user stopped has said so and left the chip as it was.
-        ops::EraseDevice();
-        if (!ops::StoppedByUser()) {
-            s.VerifyOnly = false;
-            ops::ProgramDevice();
+        ops::EraseDevice(core);
+        if (!ops::StoppedByUser(core)) {
+            core.operation.VerifyOnly = false;
+            ops::ProgramDevice(core);
         }
     }
-    ShowElapsedTime();
+    ShowElapsedTime(core);
 }
 
-void Verify() {
-    app::TraceStartMarker();
+void Verify(Core& core) {
+    app::TraceStartMarker(core);
     // Data beyond the chip is never read back, so the verdict would not cover it.
-    if (!ops::ImagesFitDevice(ops::kVerifyStopped)) return;
-    if (!link::ConnectProgrammer()) return;
-    st().VerifyOnly = true;
-    ops::VerifyDevice();
-    app::TraceLine(views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
+    if (!ops::ImagesFitDevice(core, ops::kVerifyStopped)) return;
+    if (!link::ConnectProgrammer(core)) return;
+    core.operation.VerifyOnly = true;
+    ops::VerifyDevice(core);
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
 }
 
-void Read() {
-    SharedState& s = st();
-    app::TraceStartMarker();
-    StartTiming();
-    if (!link::ConnectProgrammer()) return;
-    ops::ReadDevice();
-    if (s.ErrorStatus == app::kStatusOk) {
-        ops::cmdFuseRead_Click();
-        if (s.ErrorStatus == app::kStatusOk)
+void Read(Core& core) {
+    app::TraceStartMarker(core);
+    StartTiming(core);
+    if (!link::ConnectProgrammer(core)) return;
+    ops::ReadDevice(core);
+    if (core.operation.ErrorStatus == app::kStatusOk) {
+        ops::cmdFuseRead_Click(core);
+        if (core.operation.ErrorStatus == app::kStatusOk)
             app::TraceLine(
-                views::Panel::Message,
+                core, views::Panel::Message,
                 QStringLiteral(
                     "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
     }
-    ShowElapsedTime();
+    ShowElapsedTime(core);
 }
 
-void Erase() {
-    SharedState& s = st();
-    app::TraceStartMarker();
-    if (!link::ConnectProgrammer()) return;
+void Erase(Core& core) {
+    app::TraceStartMarker(core);
+    if (!link::ConnectProgrammer(core)) return;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
-    devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
-    s.ErrorStatus = app::kStatusOk;
-    ops::EraseDevice();
-    if (s.ErrorStatus != app::kStatusOk) return;
-    devices::ApplyDeviceSelection();
-    app::TraceLine(views::Panel::Message, QStringLiteral("チップ イレース完了。"));
+    devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
+    core.operation.ErrorStatus = app::kStatusOk;
+    ops::EraseDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    devices::ApplyDeviceSelection(core);
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("チップ イレース完了。"));
 }
 
-void Reload() {
-    st().ReloadRequested = true;
-    mnuFileOpen_Click();
-    st().ReloadRequested = false;
+void Reload(Core& core) {
+    core.images.ReloadRequested = true;
+    mnuFileOpen_Click(core);
+    core.images.ReloadRequested = false;
 }
 
-void ClearBuffers() {
-    image::ClearImagesAndDumps();
-    devices::ApplyDeviceSelection();
-    app::TraceLine(views::Panel::Message, QStringLiteral("バッファーをクリアしました。"));
+void ClearBuffers(Core& core) {
+    image::ClearImagesAndDumps(core);
+    devices::ApplyDeviceSelection(core);
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("バッファーをクリアしました。"));
 }
 
 }  // namespace
 
-void Cmd_btn_program_Click() { app::RunExclusive(Program); }
-void Cmd_btn_verify_Click() { app::RunExclusive(Verify); }
-void Cmd_btn_read_Click() { app::RunExclusive(Read); }
-void Cmd_btn_erase_Click() { app::RunExclusive(Erase); }
-void Cmd_btn_open_Click() { app::RunExclusive(mnuFileOpen_Click); }
-void Cmd_btn_save_Click() { app::RunExclusive(mnuFileSaveAs_Click); }
-void Cmd_btn_reload_Click() { app::RunExclusive(Reload); }
+void Cmd_btn_program_Click(Core& core) {
+    app::RunExclusive(core, [&core] { Program(core); });
+}
+void Cmd_btn_verify_Click(Core& core) {
+    app::RunExclusive(core, [&core] { Verify(core); });
+}
+void Cmd_btn_read_Click(Core& core) {
+    app::RunExclusive(core, [&core] { Read(core); });
+}
+void Cmd_btn_erase_Click(Core& core) {
+    app::RunExclusive(core, [&core] { Erase(core); });
+}
+void Cmd_btn_open_Click(Core& core) {
+    app::RunExclusive(core, [&core] { mnuFileOpen_Click(core); });
+}
+void Cmd_btn_save_Click(Core& core) {
+    app::RunExclusive(core, [&core] { mnuFileSaveAs_Click(core); });
+}
+void Cmd_btn_reload_Click(Core& core) {
+    app::RunExclusive(core, [&core] { Reload(core); });
+}
 // The same as the Option menu's COMポート選択.
-void Cmd_btn_comselect_Click() { mmuCominucation_Click(); }
-void mnuPC_buffer_clear_Click() { app::RunExclusive(ClearBuffers); }
-void mnuReLoad_Click() { app::RunExclusive(Reload); }
-
-void sbStatusBar_PanelClick(views::Panel panel) {
-    if (!st().views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
-    app::RunExclusive(ShowComDialog);
+void Cmd_btn_comselect_Click(Core& core) { mmuCominucation_Click(core); }
+void mnuPC_buffer_clear_Click(Core& core) {
+    app::RunExclusive(core, [&core] { ClearBuffers(core); });
+}
+void mnuReLoad_Click(Core& core) {
+    app::RunExclusive(core, [&core] { Reload(core); });
 }
 
-bool DeferCloseWhileBusy() {
-    SharedState& s = st();
-    if (!s.OperationRunning) return false;
-    s.ShutdownRequested = true;
+void sbStatusBar_PanelClick(Core& core, views::Panel panel) {
+    if (!core.services.views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
+    app::RunExclusive(core, [&core] { ShowComDialog(core); });
+}
+
+bool DeferCloseWhileBusy(Core& core) {
+    if (!core.operation.OperationRunning) return false;
+    core.operation.ShutdownRequested = true;
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "actions/window_layout.h"
 #include "common/program_folder.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "devices/device_selection.h"
@@ -15,39 +14,38 @@
 
 namespace app {
 
-void Main() {
-    SharedState& s = state();
-    views::WindowPlaces& places = *s.views.places;
+void Main(ui::Core& core) {
+    views::WindowPlaces& places = *core.services.views.places;
 
     // A test may have pointed the program folder at a folder of its own.
-    if (s.ProgramFolder.isEmpty()) s.ProgramFolder = GetProgramFolder();
-    DeleteTraceLog();
+    if (core.services.ProgramFolder.isEmpty()) core.services.ProgramFolder = GetProgramFolder();
+    DeleteTraceLog(core);
 
-    ui::SetAboutInfo();
-    ui::ShowSupportLine();
+    ui::SetAboutInfo(core);
+    ui::ShowSupportLine(core);
 
     places.open(views::PlacedWindow::Main);
-    ui::frmMain_Load();
+    ui::frmMain_Load(core);
     // The caption carries the same version text as the About box's version line.
     places.setMainCaption(MainCaption());
     places.show(views::PlacedWindow::Main);
 
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    s.FlashWords = 0;
-    s.EepromBytes = 0;
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    core.images.FlashWords = 0;
+    core.images.EepromBytes = 0;
 
-    devices::FillDeviceList();
-    devices::SelectSavedDevice();
-    devices::ApplyDeviceSelection();
+    devices::FillDeviceList(core);
+    devices::SelectSavedDevice(core);
+    devices::ApplyDeviceSelection(core);
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
     const QString firstRunKey = QStringLiteral("Index_Com_Flag");
-    if (ReadNumberSetting(kSettingsSection, firstRunKey, 0) == 0) {
-        ui::ShowComDialog();
-        WriteSetting(kSettingsSection, firstRunKey, QStringLiteral("1"));
+    if (ReadNumberSetting(core, kSettingsSection, firstRunKey, 0) == 0) {
+        ui::ShowComDialog(core);
+        WriteSetting(core, kSettingsSection, firstRunKey, QStringLiteral("1"));
     }
-    ui::ShowDeviceIndex();
+    ui::ShowDeviceIndex(core);
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "actions/verify_pick.h"
 
 #include "actions/window_layout.h"
-#include "common/state.h"
 #include "image/buffer_edit.h"
 #include "image/hex_text.h"
 #include "views/buffer_editor.h"
@@ -12,24 +11,24 @@ namespace ui {
 
 namespace {
 
-void Pick(const views::VerifyRow& row) {
-    const views::Views& v = app::state().views;
+void Pick(Core& core, const views::VerifyRow& row) {
+    const views::Views& v = core.services.views;
     const bool program = row.memory == views::Memory::Program;
     const views::PlacedWindow window =
         program ? views::PlacedWindow::ProgramDump : views::PlacedWindow::EepromDump;
     if (!v.places->isOpen(window))
-        (program ? mmuOpenProgramWindow_Click : mmuOpenEEpromWindow_Click)();
+        (program ? mmuOpenProgramWindow_Click : mmuOpenEEpromWindow_Click)(core);
     v.places->bringForward(window);
     v.dumps->markLocation(row.memory, row.address);
     v.buffer->showLocation(row.memory, image::HexWordText(row.address));
     // PCﾊﾞｯﾌｧリード: the image's value, or the range message when the device has changed since.
-    image::CmdRead_Click();
+    image::CmdRead_Click(core);
 }
 
 }  // namespace
 
-void rtVerify_Pick(const views::VerifyRow& row) {
-    app::RunExclusive([&row] { Pick(row); });
+void rtVerify_Pick(Core& core, const views::VerifyRow& row) {
+    app::RunExclusive(core, [&core, &row] { Pick(core, row); });
 }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 
 #include "actions/device_index.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "image/dumps.h"
 #include "ops/verify_report.h"
 #include "views/window_places.h"
@@ -43,78 +42,81 @@ constexpr TwipsRect kEepromFixedPlace{50, 4100, 6900, 2000};
 const QString kTemporaryFiles[] = {image::kFlashDumpFile, image::kEepromDumpFile,
                                    ops::kVerifyReportFile};
 
-views::WindowPlaces& places() { return *app::state().views.places; }
+views::WindowPlaces& places(Core& core) { return *core.services.views.places; }
 QString name(const char* text) { return QString::fromLatin1(text); }
 
 // Stored values are single-precision numbers; one that is absent or not a number gives the default.
-float ReadPlaceValue(const char* key, double fallback) {
-    return static_cast<float>(app::ReadNumberSetting(app::kSettingsSection, name(key), fallback));
+float ReadPlaceValue(Core& core, const char* key, double fallback) {
+    return static_cast<float>(
+        app::ReadNumberSetting(core, app::kSettingsSection, name(key), fallback));
 }
 
-void WritePlaceValue(const char* key, double value) {
-    app::WriteSetting(app::kSettingsSection, name(key),
+void WritePlaceValue(Core& core, const char* key, double value) {
+    app::WriteSetting(core, app::kSettingsSection, name(key),
                       QString::number(static_cast<float>(value), 'g', 7));
 }
 
 // A size that is not positive (edited by hand) would leave no window to see: it gives the default.
-float ReadSizeValue(const char* key, double fallback) {
-    const float value = ReadPlaceValue(key, fallback);
+float ReadSizeValue(Core& core, const char* key, double fallback) {
+    const float value = ReadPlaceValue(core, key, fallback);
     return value > 0 ? value : static_cast<float>(fallback);
 }
 
-TwipsRect ReadPlace(const StoredPlace& place) {
-    return {ReadPlaceValue(place.keys[0], place.fallback.left),
-            ReadPlaceValue(place.keys[1], place.fallback.top),
-            ReadSizeValue(place.keys[2], place.fallback.width),
-            ReadSizeValue(place.keys[3], place.fallback.height)};
+TwipsRect ReadPlace(Core& core, const StoredPlace& place) {
+    return {ReadPlaceValue(core, place.keys[0], place.fallback.left),
+            ReadPlaceValue(core, place.keys[1], place.fallback.top),
+            ReadSizeValue(core, place.keys[2], place.fallback.width),
+            ReadSizeValue(core, place.keys[3], place.fallback.height)};
 }
 
-void RestorePlace(const StoredPlace& place) { places().setPlace(place.window, ReadPlace(place)); }
+void RestorePlace(Core& core, const StoredPlace& place) {
+    places(core).setPlace(place.window, ReadPlace(core, place));
+}
 
-void ShowAndRestorePlace(const StoredPlace& place) {
-    places().show(place.window);
-    RestorePlace(place);
+void ShowAndRestorePlace(Core& core, const StoredPlace& place) {
+    places(core).show(place.window);
+    RestorePlace(core, place);
 }
 
 // A window that is not open keeps the place stored last.
-void StorePlace(const StoredPlace& place) {
-    if (!places().isOpen(place.window)) return;
-    const TwipsRect r = places().place(place.window);
-    WritePlaceValue(place.keys[0], r.left);
-    WritePlaceValue(place.keys[1], r.top);
-    WritePlaceValue(place.keys[2], r.width);
-    WritePlaceValue(place.keys[3], r.height);
+void StorePlace(Core& core, const StoredPlace& place) {
+    if (!places(core).isOpen(place.window)) return;
+    const TwipsRect r = places(core).place(place.window);
+    WritePlaceValue(core, place.keys[0], r.left);
+    WritePlaceValue(core, place.keys[1], r.top);
+    WritePlaceValue(core, place.keys[2], r.width);
+    WritePlaceValue(core, place.keys[3], r.height);
 }
 
-void StoreIndexPlace() {
-    if (!places().isOpen(PlacedWindow::DeviceIndex)) return;
-    const TwipsRect r = places().place(PlacedWindow::DeviceIndex);
-    WritePlaceValue("IndLeft", r.left);
-    WritePlaceValue("IndTop", r.top);
+void StoreIndexPlace(Core& core) {
+    if (!places(core).isOpen(PlacedWindow::DeviceIndex)) return;
+    const TwipsRect r = places(core).place(PlacedWindow::DeviceIndex);
+    WritePlaceValue(core, "IndLeft", r.left);
+    WritePlaceValue(core, "IndTop", r.top);
 }
 
-bool MainWindowMinimized() {
-    return places().state(PlacedWindow::Main) == views::WindowState::Minimized;
+bool MainWindowMinimized(Core& core) {
+    return places(core).state(PlacedWindow::Main) == views::WindowState::Minimized;
 }
 
-void DeleteTemporaryFiles() {
-    for (const QString& file : kTemporaryFiles) QFile::remove(app::state().ProgramFolder + file);
+void DeleteTemporaryFiles(Core& core) {
+    for (const QString& file : kTemporaryFiles) QFile::remove(core.services.ProgramFolder + file);
 }
 
-void ClosePort() {
-    SerialPort* port = app::state().Com.get();
+void ClosePort(Core& core) {
+    SerialPort* port = core.session.Com.get();
     if (port && port->isOpen()) port->close();
 }
 
-void EndProgram() {
-    places().closeAll();
+void EndProgram(Core& core) {
+    places(core).closeAll();
     // Only a running event loop can be left; outside one there is nothing more to end.
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
 
-void PutAtFixedPlace(PlacedWindow window, const TwipsRect& place) {
-    views::WindowPlaces& p = places();
+void PutAtFixedPlace(Core& core, PlacedWindow window, const TwipsRect& place) {
+    views::WindowPlaces& p = places(core);
     if (p.isOpen(window) && p.state(window) == views::WindowState::Minimized) p.restore(window);
     p.show(window);
     p.setPlace(window, place);
@@ -122,39 +124,39 @@ void PutAtFixedPlace(PlacedWindow window, const TwipsRect& place) {
 
 }  // namespace
 
-void frmMain_Load() {
-    RestorePlace(kMainPlace);
-    ShowAndRestorePlace(kProgramPlace);
-    ShowAndRestorePlace(kEepromPlace);
+void frmMain_Load(Core& core) {
+    RestorePlace(core, kMainPlace);
+    ShowAndRestorePlace(core, kProgramPlace);
+    ShowAndRestorePlace(core, kEepromPlace);
 }
 
-void frmMain_QueryUnload() {
-    if (MainWindowMinimized()) return;
-    StorePlace(kProgramPlace);
-    StorePlace(kEepromPlace);
+void frmMain_QueryUnload(Core& core) {
+    if (MainWindowMinimized(core)) return;
+    StorePlace(core, kProgramPlace);
+    StorePlace(core, kEepromPlace);
 }
 
-void frmMain_Unload() {
-    DeleteTemporaryFiles();
-    if (!MainWindowMinimized()) {
-        StoreIndexPlace();
-        StorePlace(kMainPlace);
+void frmMain_Unload(Core& core) {
+    DeleteTemporaryFiles(core);
+    if (!MainWindowMinimized(core)) {
+        StoreIndexPlace(core);
+        StorePlace(core, kMainPlace);
     }
-    ClosePort();
-    EndProgram();
+    ClosePort(core);
+    EndProgram(core);
 }
 
-void mmudeviceIndex_Click() { ShowDeviceIndex(); }
+void mmudeviceIndex_Click(Core& core) { ShowDeviceIndex(core); }
 
 // A window the user closed comes back new and empty: it is given the current dump.
-void mmuOpenProgramWindow_Click() {
-    PutAtFixedPlace(PlacedWindow::ProgramDump, kProgramFixedPlace);
-    image::ShowFlashDump();
+void mmuOpenProgramWindow_Click(Core& core) {
+    PutAtFixedPlace(core, PlacedWindow::ProgramDump, kProgramFixedPlace);
+    image::ShowFlashDump(core);
 }
 
-void mmuOpenEEpromWindow_Click() {
-    PutAtFixedPlace(PlacedWindow::EepromDump, kEepromFixedPlace);
-    image::ShowEepromDump();
+void mmuOpenEEpromWindow_Click(Core& core) {
+    PutAtFixedPlace(core, PlacedWindow::EepromDump, kEepromFixedPlace);
+    image::ShowEepromDump(core);
 }
 
 }  // namespace ui

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "actions/core.h"
+
 // Where the main window and its two dump windows appear, how their places persist from one run
 // to the next, the Window menu, and the tidying up when the program closes.
 namespace ui {
 
 // Load handling of frmMain: its own place, then the two dump windows shown and placed.
-void frmMain_Load();
+void frmMain_Load(Core& core);
 // Close request: stores the dump windows' places unless the main window is minimised.
-void frmMain_QueryUnload();
+void frmMain_QueryUnload(Core& core);
 // Unload: deletes the temporary files, stores the index and main window places unless
 // minimised, closes the port and ends the program.
-void frmMain_Unload();
+void frmMain_Unload(Core& core);
 
 // Window menu.
-void mmudeviceIndex_Click();
-void mmuOpenProgramWindow_Click();
-void mmuOpenEEpromWindow_Click();
+void mmudeviceIndex_Click(Core& core);
+void mmuOpenProgramWindow_Click(Core& core);
+void mmuOpenEEpromWindow_Click(Core& core);
 
 }  // namespace ui

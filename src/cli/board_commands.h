@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/core.h"
 #include "cli/command.h"
 
 // What each command of mireth-cli asks of the core: the same procedures the windows' commands
@@ -8,6 +9,6 @@ namespace cli {
 
 // Runs a command that talks to a chip: detect, program, verify, read, erase, fuses read and
 // write, calibration. The device is selected and the images are loaded.
-void RunBoardCommand(Command command);
+void RunBoardCommand(ui::Core& core, Command command);
 
 }  // namespace cli

@@ -6,7 +6,6 @@
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
 #include "common/error_status.h"
-#include "common/state.h"
 #include "devices/catalogue.h"
 #include "link/connect.h"
 #include "link/serial_port.h"
@@ -84,26 +83,24 @@ void AddCommandData(Report& report, const devices::DeviceEntry& entry, const Ter
 
 }  // namespace
 
-BoardFacts FactsOfRun(const TerminalViews& views, bool interrupted) {
-    const SharedState& s = app::state();
+BoardFacts FactsOfRun(const ui::Core& core, const TerminalViews& views, bool interrupted) {
     BoardFacts facts;
-    facts.connected = s.StatusMessage == link::kProgrammerOk;
-    facts.identified = !s.FirmwareIdText.isEmpty();
-    if (s.Com) facts.portError = s.Com->errorText();
-    facts.chipRejected = s.SignatureMismatch && !s.FailureMessage.isEmpty();
-    facts.failed = s.ErrorStatus != app::kStatusOk || s.SignatureMismatch;
+    facts.connected = core.report.StatusMessage == link::kProgrammerOk;
+    facts.identified = !core.session.FirmwareIdText.isEmpty();
+    if (core.session.Com) facts.portError = core.session.Com->errorText();
+    facts.chipRejected = core.selection.SignatureMismatch && !core.report.FailureMessage.isEmpty();
+    facts.failed = core.operation.ErrorStatus != app::kStatusOk || core.selection.SignatureMismatch;
     facts.differences = views.verify.reportShown();
     facts.interrupted = interrupted;
     return facts;
 }
 
-void FillBoardReport(Report& report, const BoardFacts& facts, const devices::DeviceEntry& entry,
-                     TerminalViews& views) {
+void FillBoardReport(const ui::Core& core, Report& report, const BoardFacts& facts,
+                     const devices::DeviceEntry& entry, TerminalViews& views) {
     if (report.verdict.isEmpty())
         report.verdict = VerdictOf(report.command, report.exitCode, views);
-    const SharedState& s = app::state();
-    report.firmwareVersion = s.FirmwareVersion;
-    report.firmwareId = s.FirmwareIdText;
+    report.firmwareVersion = core.session.FirmwareVersion;
+    report.firmwareId = core.session.FirmwareIdText;
     report.messages = views.message.results();
     AddSignature(report, views);
     AddCommandData(report, entry, views);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "actions/core.h"
 #include "cli/outcome.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ struct TerminalViews;
 // The firmware update dialog's commands in the order its instructions give them: read the
 // board's version, choose the file, update; then the dialog closes. Nothing but the version
 // query goes to a board that does not answer it.
-UpdateFacts RunFirmwareUpdate(const QString& file, TerminalViews& views,
+UpdateFacts RunFirmwareUpdate(ui::Core& core, const QString& file, TerminalViews& views,
                               const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -85,9 +85,10 @@ std::optional<int> ItemIndex(const TerminalDevicePanel::List& list, const QStrin
 
 class Picker {
 public:
-    Picker(const Options& options, const devices::DeviceEntry& entry,
+    Picker(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
            const TerminalDevicePanel& panel)
-        : options_(options),
+        : core_(core),
+          options_(options),
           entry_(entry),
           panel_(panel),
           bytes_(WrittenBytesOf(entry)),
@@ -98,7 +99,8 @@ public:
         if (QString why = checkChoices(); !why.isEmpty()) return why;
         if (QString why = checkNothingLeft(); !why.isEmpty()) return why;
         if (QString why = pickBytes(); !why.isEmpty()) return why;
-        for (const auto& [list, index] : itemPicks_) devices::SelectPanelListIndex(list, index);
+        for (const auto& [list, index] : itemPicks_)
+            devices::SelectPanelListIndex(core_, list, index);
         return checkResetPin();
     }
 
@@ -154,10 +156,10 @@ private:
 
     // Each byte is taken apart as a read would be; a byte the write would send otherwise (its
     // fixed bits differ) is refused.
-    QString pickBytes() const {
+    QString pickBytes() {
         for (const GivenByte& given : GivenBytes(options_, bytes_)) {
-            devices::DecodeFuseByte(*given.layout, given.value);
-            const std::uint8_t written = devices::ComposeFuseByte(*given.layout);
+            devices::DecodeFuseByte(core_, *given.layout, given.value);
+            const std::uint8_t written = devices::ComposeFuseByte(core_, *given.layout);
             if (written != given.value)
                 return QStringLiteral(
                            "%1 %2: %3 fixes some of its bits, so it would be written "
@@ -173,7 +175,7 @@ private:
             return QStringLiteral("--lock-byte %1: %2 takes ").arg(Hex(*options_.lockByte), name_) +
                    taken.join(QStringLiteral(", "));
         }
-        devices::SelectPanelListIndex(PanelList::Lock, static_cast<int>(it - lock.begin()));
+        devices::SelectPanelListIndex(core_, PanelList::Lock, static_cast<int>(it - lock.begin()));
         return {};
     }
 
@@ -187,6 +189,7 @@ private:
                    "--allow-reset-disable to write it all the same");
     }
 
+    ui::Core& core_;
     const Options& options_;
     const devices::DeviceEntry& entry_;
     const TerminalDevicePanel& panel_;
@@ -209,9 +212,9 @@ std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
     return lists;
 }
 
-QString PickFuseChoices(const Options& options, const devices::DeviceEntry& entry,
+QString PickFuseChoices(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
                         const TerminalDevicePanel& panel) {
-    return Picker(options, entry, panel).pick();
+    return Picker(core, options, entry, panel).pick();
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "actions/core.h"
 #include "cli/options.h"
 #include "views/device_panel.h"
 
@@ -22,7 +23,7 @@ std::vector<views::PanelList> WrittenLists(const devices::DeviceEntry& entry);
 // not offer, a byte whose fixed bits it would write otherwise), when two choices name one field,
 // when a field the write sends is left unchosen, or when RSTDISBL would become an I/O pin without
 // leave. Empty when the panel holds exactly what was asked.
-QString PickFuseChoices(const Options& options, const devices::DeviceEntry& entry,
+QString PickFuseChoices(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
                         const TerminalDevicePanel& panel);
 
 }  // namespace cli

@@ -34,9 +34,9 @@ QString NotSerialReason(const QString& device) {
 }
 
 // The COM number the settings give `device`; COM1 when none does.
-int NumberOf(const QString& device) {
+int NumberOf(link::Core& core, const QString& device) {
     for (int n = link::kFirstPortNumber; n <= link::kLastPortNumber; ++n) {
-        const QString named = link::PortDeviceName(n);
+        const QString named = link::PortDeviceName(core, n);
         if (named == device || Resolved(named) == Resolved(device)) return n;
     }
     return link::kFirstPortNumber;
@@ -50,7 +50,7 @@ PortChoice Checked(int number, const QString& device) {
 
 }  // namespace
 
-PortChoice ChoosePort(const QString& text) {
+PortChoice ChoosePort(link::Core& core, const QString& text) {
     static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
                                         QRegularExpression::CaseInsensitiveOption);
     const QString name = text.trimmed();
@@ -63,13 +63,13 @@ PortChoice ChoosePort(const QString& text) {
                         .arg(name)
                         .arg(link::kFirstPortNumber)
                         .arg(link::kLastPortNumber)};
-        return Checked(number, link::PortDeviceName(number));
+        return Checked(number, link::PortDeviceName(core, number));
     }
 #ifdef Q_OS_WIN
     return {0, {}, QStringLiteral("--port %1: name the port COM1 to COM20").arg(name)};
 #else
     const QString device = QFileInfo(name).absoluteFilePath();
-    return Checked(NumberOf(device), device);
+    return Checked(NumberOf(core, device), device);
 #endif
 }
 

@@ -9,7 +9,6 @@
 #include "cli/run_folder.h"
 #include "cli/terminal_views.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
@@ -37,19 +36,18 @@ bool FolderWritable(const QString& file) {
 
 // Loads the named files into the images as the open commands do; false when a file was
 // refused (the reader has said where and why).
-bool LoadImages(const Options& o) {
-    SharedState& s = app::state();
-    s.CodeFileName = o.hexFile;
-    s.DataFileName = o.eepFile;
+bool LoadImages(ui::Core& core, const Options& o) {
+    core.images.CodeFileName = o.hexFile;
+    core.images.DataFileName = o.eepFile;
     if (!o.hexFile.isEmpty()) {
-        image::ClearFlashImage();
-        if (!image::ReadCodeHex()) return false;
-        image::WriteFlashDump();
+        image::ClearFlashImage(core);
+        if (!image::ReadCodeHex(core)) return false;
+        image::WriteFlashDump(core);
     }
     if (!o.eepFile.isEmpty()) {
-        image::ClearEepromImage();
-        if (!image::ReadDataHex()) return false;
-        image::WriteEepromDump();
+        image::ClearEepromImage(core);
+        if (!image::ReadDataHex(core)) return false;
+        image::WriteEepromDump(core);
     }
     return true;
 }
@@ -70,37 +68,40 @@ QString CheckFiles(const Options& o) {
 
 // The run's program folder, settings and trace log: the port is COM `number` and stands for the
 // chosen device, for the main window's port and the update dialog's alike.
-void PrepareState(const Options& o, const RunFolder& folder, const PortChoice& port) {
-    SharedState& s = app::state();
-    s.ProgramFolder = folder.path();
-    s.SettingsFile = folder.settingsFile();
-    QFile::remove(s.SettingsFile);
-    s.TraceFile = o.traceFile;
+void PrepareState(ui::Core& core, const Options& o, const RunFolder& folder,
+                  const PortChoice& port) {
+    app::Services& services = core.services;
+    services.ProgramFolder = folder.path();
+    services.SettingsFile = folder.settingsFile();
+    QFile::remove(services.SettingsFile);
+    services.TraceFile = o.traceFile;
     // Each run's trace log starts empty, as the program's does at its start.
-    app::DeleteTraceLog();
+    app::DeleteTraceLog(core);
     const QString number = QString::number(port.number);
-    app::WriteSetting(app::kSettingsSection, link::kComNoxKey, number);
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM") + number, port.device);
-    app::WriteSetting(app::kUpdateSection, kUpdatePortKey, number);
+    app::WriteSetting(core, app::kSettingsSection, link::kComNoxKey, number);
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM") + number, port.device);
+    app::WriteSetting(core, app::kUpdateSection, kUpdatePortKey, number);
 }
 
 // The device chosen in the device list, as a user's pick: it is applied and both images are
 // cleared.
-void SelectChosenDevice(int index) {
-    devices::FillDeviceList();
-    devices::SelectDevice(index);
-    devices::Combo_device_Click();
+void SelectChosenDevice(ui::Core& core, int index) {
+    devices::FillDeviceList(core);
+    devices::SelectDevice(core, index);
+    devices::Combo_device_Click(core);
 }
 
 // What must hold before the command may reach the board; why it does not, or empty.
-QString PrepareCommand(const Options& o, const devices::DeviceEntry& entry, TerminalViews& views) {
+QString PrepareCommand(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+                       TerminalViews& views) {
     const QString name = devices::ListText(entry);
     switch (o.command) {
         case Command::Program:
         case Command::Verify: {
             const QString& stopped =
                 o.command == Command::Program ? ops::kProgrammingStopped : ops::kVerifyStopped;
-            if (!LoadImages(o) || !ops::ImagesFitDevice(stopped)) return views.message.takeResult();
+            if (!LoadImages(core, o) || !ops::ImagesFitDevice(core, stopped))
+                return views.message.takeResult();
             return {};
         }
         case Command::FusesRead:
@@ -113,7 +114,7 @@ QString PrepareCommand(const Options& o, const devices::DeviceEntry& entry, Term
             if (!entry.calibration) return name + QStringLiteral(" has no calibration byte");
             return {};
         case Command::FusesWrite:
-            return PickFuseChoices(o, entry, views.device);
+            return PickFuseChoices(core, o, entry, views.device);
         case Command::Detect:
         case Command::Read:
         case Command::Erase:

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "actions/core.h"
+
 namespace devices {
 struct DeviceEntry;
 }
@@ -20,12 +22,13 @@ struct TerminalViews;
 QString CheckFiles(const Options& options);
 // The run's program folder, settings and trace log: the port is COM `port.number` and stands for
 // the chosen device, for the main window's port and the update dialog's alike.
-void PrepareState(const Options& options, const RunFolder& folder, const PortChoice& port);
+void PrepareState(ui::Core& core, const Options& options, const RunFolder& folder,
+                  const PortChoice& port);
 // The device chosen in the device list, as a user's pick: it is applied, both images cleared.
-void SelectChosenDevice(int index);
+void SelectChosenDevice(ui::Core& core, int index);
 // What must hold before the command may reach the board (the files loaded and fitting the chip,
 // the lock/fuse choices picked); why it does not, or empty.
-QString PrepareCommand(const Options& options, const devices::DeviceEntry& entry,
+QString PrepareCommand(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
                        TerminalViews& views);
 
 }  // namespace cli

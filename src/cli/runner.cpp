@@ -16,7 +16,6 @@
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
 #include "common/clock.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "image/hex_writer.h"
@@ -34,40 +33,41 @@ ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString
 
 // The memories read, saved as the save command saves the pair; false after a failure the
 // writer has reported.
-bool SaveRead(const QString& out, Report& report) {
-    SharedState& s = app::state();
-    s.CodeSaveFileName = out;
-    s.DataSaveFileName = ui::DataFileNameFor(out);
-    if (!image::WriteCodeHex() || !image::WriteDataHex()) return false;
-    report.files = QStringList{s.CodeSaveFileName, s.DataSaveFileName};
+bool SaveRead(ui::Core& core, const QString& out, Report& report) {
+    image::Images& images = core.images;
+    images.CodeSaveFileName = out;
+    images.DataSaveFileName = ui::DataFileNameFor(out);
+    if (!image::WriteCodeHex(core) || !image::WriteDataHex(core)) return false;
+    report.files = QStringList{images.CodeSaveFileName, images.DataSaveFileName};
     return true;
 }
 
-ExitCode RunOnChip(const Options& o, const devices::DeviceEntry& entry, Report& report,
-                   Terminal& terminal, TerminalViews& views, const InterruptWatch& interrupt) {
-    Clock& clock = *app::state().clock;
+ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+                   Report& report, Terminal& terminal, TerminalViews& views,
+                   const InterruptWatch& interrupt) {
+    Clock& clock = *core.services.clock;
     const double start = clock.now();
-    RunBoardCommand(o.command);
+    RunBoardCommand(core, o.command);
     report.elapsedSeconds = clock.now() - start;
 
-    const BoardFacts facts = FactsOfRun(views, interrupt.fired());
+    const BoardFacts facts = FactsOfRun(core, views, interrupt.fired());
     report.exitCode = JudgeBoardRun(facts);
     if (o.command == Command::Read && report.exitCode == ExitCode::Success &&
-        !SaveRead(o.outFile, report)) {
+        !SaveRead(core, o.outFile, report)) {
         report.exitCode = ExitCode::Failed;
         report.verdict = views.prompts.boxes().value(views.prompts.boxes().size() - 1);
     }
-    FillBoardReport(report, facts, entry, views);
+    FillBoardReport(core, report, facts, entry, views);
     terminal.flush();
     PrintReport(report, terminal);
     return report.exitCode;
 }
 
-ExitCode RunUpdate(const Options& o, Report& report, Terminal& terminal, TerminalViews& views,
-                   const InterruptWatch& interrupt) {
-    Clock& clock = *app::state().clock;
+ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& terminal,
+                   TerminalViews& views, const InterruptWatch& interrupt) {
+    Clock& clock = *core.services.clock;
     const double start = clock.now();
-    const UpdateFacts facts = RunFirmwareUpdate(o.hexFile, views, interrupt);
+    const UpdateFacts facts = RunFirmwareUpdate(core, o.hexFile, views, interrupt);
     report.elapsedSeconds = clock.now() - start;
     report.exitCode = JudgeUpdateRun(facts);
     report.firmwareId = views.update.firmwareVersion();
@@ -89,13 +89,13 @@ ExitCode RunUpdate(const Options& o, Report& report, Terminal& terminal, Termina
 
 }  // namespace
 
-ExitCode Run(const Options& o, Terminal& terminal, TerminalViews& views,
+ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews& views,
              const InterruptWatch& interrupt) {
     if (o.command == Command::Devices) return ListDevices(terminal);
     Report report;
     report.command = o.command;
     // Read while the settings are still the user's own: COMn stands for what they say.
-    const PortChoice port = ChoosePort(o.port);
+    const PortChoice port = ChoosePort(core, o.port);
     if (!port.error.isEmpty()) return Refuse(report, terminal, ExitCode::Usage, port.error);
     report.port = port.device;
     report.comPort = port.number;
@@ -113,21 +113,21 @@ ExitCode Run(const Options& o, Terminal& terminal, TerminalViews& views,
     QString why;
     if (!folder.take(PortFolderName(port.device), why))
         return Refuse(report, terminal, ExitCode::NoBoard, why);
-    PrepareState(o, folder, port);
-    report.traceFile = app::TraceFilePath();
+    PrepareState(core, o, folder, port);
+    report.traceFile = app::TraceFilePath(core);
     terminal.note(QStringLiteral("%1 (COM%2), trace log %3")
                       .arg(port.device)
                       .arg(port.number)
                       .arg(report.traceFile));
-    if (!entry) return RunUpdate(o, report, terminal, views, interrupt);
+    if (!entry) return RunUpdate(core, o, report, terminal, views, interrupt);
 
-    SelectChosenDevice(devices::CatalogueIndex(*entry));
-    if (const QString refused = PrepareCommand(o, *entry, views); !refused.isEmpty()) {
+    SelectChosenDevice(core, devices::CatalogueIndex(*entry));
+    if (const QString refused = PrepareCommand(core, o, *entry, views); !refused.isEmpty()) {
         // What the program said on the way (the reset-pin warning, say) comes first.
         terminal.flush();
         return Refuse(report, terminal, ExitCode::Usage, refused);
     }
-    return RunOnChip(o, *entry, report, terminal, views, interrupt);
+    return RunOnChip(core, o, *entry, report, terminal, views, interrupt);
 }
 
 }  // namespace cli

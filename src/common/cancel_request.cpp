@@ -1,20 +1,18 @@
 #include "common/cancel_request.h"
 
-#include "common/state.h"
+#include "common/core.h"
 #include "common/trace.h"
 #include "views/message_dialog.h"
 
 namespace app {
 
-bool CancelRequested() { return state().CancelRequested; }
-
-void Cmd_abort_Click() {
-    SharedState& s = state();
-    if (!s.OperationRunning || s.CancelRequested) return;
-    s.CancelRequested = true;
+void Cmd_abort_Click(Core& core) {
+    RunningOperation& operation = core.operation;
+    if (!operation.OperationRunning || operation.CancelRequested) return;
+    operation.CancelRequested = true;
     // The button goes at once, so the press shows as taken while the current word finishes.
-    s.views.message->withdrawCancel();
-    TraceLine(views::Panel::Message, kCancelTaken);
+    core.services.views.message->withdrawCancel();
+    TraceLine(core, views::Panel::Message, kCancelTaken);
 }
 
 }  // namespace app

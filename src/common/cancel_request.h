@@ -7,13 +7,13 @@
 // its operation.
 namespace app {
 
+struct Core;
+
 // Traced when the request is taken, before the operation has reached its next word or byte.
 inline const QString kCancelTaken = QStringLiteral("中止を受け付けました。");
 
-bool CancelRequested();
-
 // The message dialog's 中止 button (and Esc while it shows). Outside an operation, and for a
 // second press, it does nothing.
-void Cmd_abort_Click();
+void Cmd_abort_Click(Core& core);
 
 }  // namespace app

@@ -1,45 +1,44 @@
 #include "common/messages.h"
 
-#include "common/cancel_request.h"
 #include "common/clock.h"
-#include "common/state.h"
 #include "common/trace.h"
 
 namespace app {
 
 namespace {
-views::MessageDialog& dialog() { return *state().views.message; }
+views::MessageDialog& dialog(Core& core) { return *core.services.views.message; }
 }  // namespace
 
-void ShowMessage(MessageLayout layout, const QString& text) {
-    dialog().show(layout, text);
+void ShowMessage(Core& core, MessageLayout layout, const QString& text) {
+    dialog(core).show(layout, text);
     // A stop already asked for is on its way: 中止 is not offered again.
-    if (layout == MessageLayout::Progress && CancelRequested()) dialog().withdrawCancel();
-    YieldOnce();
-    AppendTrace(text);
+    if (layout == MessageLayout::Progress && core.operation.CancelRequested)
+        dialog(core).withdrawCancel();
+    YieldOnce(core);
+    AppendTrace(core, text);
 }
 
-void ShowResult(const QString& text) {
-    TraceLine(views::Panel::Message, text);
-    ShowMessage(MessageLayout::Result, text);
+void ShowResult(Core& core, const QString& text) {
+    TraceLine(core, views::Panel::Message, text);
+    ShowMessage(core, MessageLayout::Result, text);
 }
 
-void CloseMessage() { dialog().close(); }
+void CloseMessage(Core& core) { dialog(core).close(); }
 
-void ShowCommError() {
-    views::MessageDialog& d = dialog();
+void ShowCommError(Core& core) {
+    views::MessageDialog& d = dialog(core);
     d.setText(QStringLiteral("通信エラーが発生しました。"));
     d.showOk();
     d.setProgressVisible(false);
 }
 
-void Pause(double seconds) {
-    Clock& clock = *state().clock;
+void Pause(Core& core, double seconds) {
+    Clock& clock = *core.services.clock;
     clock.waitUntil(clock.now() + seconds);
 }
 
-void YieldOnce() { state().clock->yieldOnce(); }
+void YieldOnce(Core& core) { core.services.clock->yieldOnce(); }
 
-void frmMsg_Button_Click() { CloseMessage(); }
+void frmMsg_Button_Click(Core& core) { CloseMessage(core); }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/core.h"
 #include "views/message_dialog.h"
 
 // The routines that report through the message and progress dialog.
@@ -10,17 +11,17 @@ namespace app {
 using views::MessageLayout;
 
 // Shows `text` in the dialog in `layout`, yields once so it paints, and traces `text`.
-void ShowMessage(MessageLayout layout, const QString& text);
+void ShowMessage(Core& core, MessageLayout layout, const QString& text);
 // Traces `text` in status panel 1, then shows it as the dialog's result with its OK button.
-void ShowResult(const QString& text);
-void CloseMessage();
+void ShowResult(Core& core, const QString& text);
+void CloseMessage(Core& core);
 // Turns the dialog into the communication-error notice; nothing is traced.
-void ShowCommError();
+void ShowCommError(Core& core);
 // Yields to the event loop until `seconds` have passed.
-void Pause(double seconds);
-void YieldOnce();
+void Pause(Core& core, double seconds);
+void YieldOnce(Core& core);
 
 // Any button of the dialog closes it.
-void frmMsg_Button_Click();
+void frmMsg_Button_Click(Core& core);
 
 }  // namespace app

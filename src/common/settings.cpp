@@ -4,13 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "common/state.h"
-
 namespace app {
 
 namespace {
-std::unique_ptr<QSettings> open() {
-    const QString file = state().SettingsFile;
+std::unique_ptr<QSettings> open(Core& core) {
+    const QString file = core.services.SettingsFile;
     if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QStringLiteral("MirethV6"), QStringLiteral("MirethV6"));
@@ -19,22 +17,23 @@ std::unique_ptr<QSettings> open() {
 QString keyPath(const QString& section, const QString& key) { return section + u'/' + key; }
 }  // namespace
 
-QString SettingsFilePath() { return open()->fileName(); }
+QString SettingsFilePath(Core& core) { return open(core)->fileName(); }
 
-QString ReadSetting(const QString& section, const QString& key, const QString& fallback) {
-    const QVariant v = open()->value(keyPath(section, key));
+QString ReadSetting(Core& core, const QString& section, const QString& key,
+                    const QString& fallback) {
+    const QVariant v = open(core)->value(keyPath(section, key));
     return v.isValid() ? v.toString() : fallback;
 }
 
-void WriteSetting(const QString& section, const QString& key, const QString& value) {
-    const auto settings = open();
+void WriteSetting(Core& core, const QString& section, const QString& key, const QString& value) {
+    const auto settings = open(core);
     settings->setValue(keyPath(section, key), value);
     settings->sync();
 }
 
-double ReadNumberSetting(const QString& section, const QString& key, double fallback) {
+double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback) {
     bool ok = false;
-    const double value = ReadSetting(section, key, QString()).trimmed().toDouble(&ok);
+    const double value = ReadSetting(core, section, key, QString()).trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : fallback;
 }
 

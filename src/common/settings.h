@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/core.h"
+
 // The per-user settings store: INI file, organisation and application "MirethV6", sections
 // "Settings", "Settings6" and "Ports". All values are text.
 namespace app {
@@ -10,10 +12,11 @@ inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kUpdateSection = QStringLiteral("Settings6");
 inline const QString kPortsSection = QStringLiteral("Ports");
 
-QString SettingsFilePath();
-QString ReadSetting(const QString& section, const QString& key, const QString& fallback);
-void WriteSetting(const QString& section, const QString& key, const QString& value);
+QString SettingsFilePath(Core& core);
+QString ReadSetting(Core& core, const QString& section, const QString& key,
+                    const QString& fallback);
+void WriteSetting(Core& core, const QString& section, const QString& key, const QString& value);
 // A value that is absent, empty or not a number gives `fallback`.
-double ReadNumberSetting(const QString& section, const QString& key, double fallback);
+double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback);
 
 }  // namespace app

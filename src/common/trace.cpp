@@ -4,35 +4,34 @@
 #include <QFile>
 #include <QStringConverter>
 
-#include "common/state.h"
 #include "common/text_file.h"
 
 namespace app {
 
-QString TraceFilePath() {
-    const SharedState& s = state();
-    return s.TraceFile.isEmpty() ? s.ProgramFolder + kTraceFileName : s.TraceFile;
+QString TraceFilePath(const Core& core) {
+    const Services& services = core.services;
+    return services.TraceFile.isEmpty() ? services.ProgramFolder + kTraceFileName
+                                        : services.TraceFile;
 }
 
-void AppendTrace(const QString& text) {
+void AppendTrace(Core& core, const QString& text) {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    AppendSystemText(TraceFilePath(), text + u'\t' + stamp + QStringLiteral("\r\n"));
+    AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + QStringLiteral("\r\n"));
 }
 
-void TraceLine(views::Panel panel, const QString& text) {
-    ShowInPanel(panel, text);
-    AppendTrace(text);
+void TraceLine(Core& core, views::Panel panel, const QString& text) {
+    ShowInPanel(core, panel, text);
+    AppendTrace(core, text);
 }
 
-void ShowInPanel(views::Panel panel, const QString& text) {
-    SharedState& s = state();
-    if (panel == views::Panel::Message) s.MessagePanelEmpty = text.isEmpty();
-    if (s.views.status) s.views.status->setPanel(panel, text);
+void ShowInPanel(Core& core, views::Panel panel, const QString& text) {
+    if (panel == views::Panel::Message) core.report.MessagePanelEmpty = text.isEmpty();
+    if (core.services.views.status) core.services.views.status->setPanel(panel, text);
 }
 
-void TraceStartMarker() { AppendTrace(QStringLiteral("\r\n>>>>> START <<<<<")); }
+void TraceStartMarker(Core& core) { AppendTrace(core, QStringLiteral("\r\n>>>>> START <<<<<")); }
 
-void DeleteTraceLog() { QFile::remove(TraceFilePath()); }
+void DeleteTraceLog(Core& core) { QFile::remove(TraceFilePath(core)); }
 
 }  // namespace app

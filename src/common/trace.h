@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/core.h"
 #include "views/status_bar.h"
 
 namespace app {
@@ -10,16 +11,16 @@ inline const QString kTraceFileName = QStringLiteral("_debug_avr.txt");
 inline const QString kCommFailurePrefix = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");
 
 // Shows `text` in status panel `panel` and appends it to the trace log.
-void TraceLine(views::Panel panel, const QString& text);
+void TraceLine(Core& core, views::Panel panel, const QString& text);
 // Shows `text` in status panel `panel` without tracing it.
-void ShowInPanel(views::Panel panel, const QString& text);
+void ShowInPanel(Core& core, views::Panel panel, const QString& text);
 // Appends `text`, a TAB, the date and time and CR LF to the trace log. A log that cannot be
 // written changes nothing else.
-void AppendTrace(const QString& text);
+void AppendTrace(Core& core, const QString& text);
 // An empty line, then ">>>>> START <<<<<" with the date and time.
-void TraceStartMarker();
+void TraceStartMarker(Core& core);
 // Deletes the trace log of an earlier run; failures are ignored.
-void DeleteTraceLog();
-QString TraceFilePath();
+void DeleteTraceLog(Core& core);
+QString TraceFilePath(const Core& core);
 
 }  // namespace app

@@ -4,7 +4,6 @@
 
 #include "common/messages.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
 #include "image/dumps.h"
@@ -16,83 +15,84 @@ namespace devices {
 namespace {
 const QString kDeviceKey = QStringLiteral("device");
 
-views::DevicePanel& panel() { return *app::state().views.device; }
-const DeviceEntry* selected() { return app::state().SelectedDevice.entry; }
+views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
+const DeviceEntry* selected(Core& core) { return core.selection.SelectedDevice; }
 
 // The stored index, or 0 when it is absent, not a number or no entry of the list.
-int StoredDeviceIndex() {
-    const double stored = app::ReadNumberSetting(app::kSettingsSection, kDeviceKey, 0);
+int StoredDeviceIndex(Core& core) {
+    const double stored = app::ReadNumberSetting(core, app::kSettingsSection, kDeviceKey, 0);
     const bool inList = stored >= 0 && stored < static_cast<double>(DeviceCatalogue.size());
     return inList ? static_cast<int>(stored) : 0;
 }
 
-int SelectedIndex() { return selected() ? CatalogueIndex(*selected()) : -1; }
+int SelectedIndex(Core& core) { return selected(core) ? CatalogueIndex(*selected(core)) : -1; }
 }  // namespace
 
-void FillDeviceList() {
+void FillDeviceList(Core& core) {
     QStringList texts;
     for (const DeviceEntry& entry : DeviceCatalogue) texts << ListText(entry);
-    panel().setDeviceList(texts);
+    panel(core).setDeviceList(texts);
 }
 
-void SelectDevice(int index) {
-    app::state().SelectedDevice.entry = CatalogueEntry(index);
-    panel().showSelectedDevice(SelectedIndex());
+void SelectDevice(Core& core, int index) {
+    core.selection.SelectedDevice = CatalogueEntry(index);
+    panel(core).showSelectedDevice(SelectedIndex(core));
 }
 
-void SelectSavedDevice() {
-    SelectDevice(StoredDeviceIndex());
-    Combo_device_Click();
+void SelectSavedDevice(Core& core) {
+    SelectDevice(core, StoredDeviceIndex(core));
+    Combo_device_Click(core);
 }
 
-void FillFuseLists() {
-    const DeviceEntry* entry = selected();
+void FillFuseLists(Core& core) {
+    const DeviceEntry* entry = selected(core);
     if (!entry) return;
-    SharedState& s = app::state();
-    panel().setFuseFieldsVisible(false);
-    s.DeviceCode = entry->code;
-    s.FlashWords = entry->flashWords;
-    s.EepromBytes = entry->eepromBytes;
-    RefreshFuseLists(entry);
-    panel().setFuseFieldsVisible(true);
+    panel(core).setFuseFieldsVisible(false);
+    core.session.DeviceCode = entry->code;
+    core.images.FlashWords = entry->flashWords;
+    core.images.EepromBytes = entry->eepromBytes;
+    RefreshFuseLists(core, entry);
+    panel(core).setFuseFieldsVisible(true);
 }
 
-void ApplyDeviceSelection() {
-    const SharedState& s = app::state();
-    FillFuseLists();
+void ApplyDeviceSelection(Core& core) {
+    FillFuseLists(core);
     // Only a selected row is stored; without one the stored index stays.
-    if (selected())
-        app::WriteSetting(app::kSettingsSection, kDeviceKey, QString::number(SelectedIndex()));
-    panel().showMemorySizes(
-        QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") + QString::number(s.FlashWords) + QStringLiteral(" word"),
-        QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(s.EepromBytes) +
+    if (selected(core))
+        app::WriteSetting(core, app::kSettingsSection, kDeviceKey,
+                          QString::number(SelectedIndex(core)));
+    panel(core).showMemorySizes(
+        QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") + QString::number(core.images.FlashWords) +
+            QStringLiteral(" word"),
+        QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(core.images.EepromBytes) +
             QStringLiteral(" byte"));
     // The dumps follow the new sizes.
-    image::WriteFlashDump();
-    image::ShowFlashDump();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
-    panel().setBufferEditingVisible(true);
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    panel(core).setBufferEditingVisible(true);
 }
 
-void ShowSelectedSocket() {
-    app::state().views.index->showSocket(selected() ? selected()->socket : views::Socket::None);
+void ShowSelectedSocket(Core& core) {
+    core.services.views.index->showSocket(selected(core) ? selected(core)->socket
+                                                         : views::Socket::None);
 }
 
-void Combo_device_Click() {
-    ApplyDeviceSelection();
-    app::YieldOnce();
-    image::ClearImagesAndDumps();
-    app::YieldOnce();
-    ShowSelectedSocket();
+void Combo_device_Click(Core& core) {
+    ApplyDeviceSelection(core);
+    app::YieldOnce(core);
+    image::ClearImagesAndDumps(core);
+    app::YieldOnce(core);
+    ShowSelectedSocket(core);
 }
 
-void Combo_device_Activated(int index) {
-    const bool ran = app::RunExclusive([index] {
-        SelectDevice(index);
-        Combo_device_Click();
+void Combo_device_Activated(Core& core, int index) {
+    const bool ran = app::RunExclusive(core, [&core, index] {
+        SelectDevice(core, index);
+        Combo_device_Click(core);
     });
-    if (!ran) panel().showSelectedDevice(SelectedIndex());
+    if (!ran) panel(core).showSelectedDevice(SelectedIndex(core));
 }
 
 }  // namespace devices

@@ -1,30 +1,32 @@
 #pragma once
 
+#include "devices/core.h"
+
 namespace devices {
 
 // Fills the device list with the catalogue's list texts in order.
-void FillDeviceList();
+void FillDeviceList(Core& core);
 // Makes catalogue row `index` the selection (none when there is no such row) and shows it in the
 // device list; runs no device change.
-void SelectDevice(int index);
+void SelectDevice(Core& core, int index);
 // Selects the stored "device" index (0 when absent or outside the list) and runs the device
 // change, as the list's change notification does.
-void SelectSavedDevice();
+void SelectSavedDevice(Core& core);
 
 // Applies the selection: fuse lists, stored index, memory-size labels, dump views, the
 // buffer-editing frame.
-void ApplyDeviceSelection();
+void ApplyDeviceSelection(Core& core);
 // Sets DeviceCode and the sizes from the selected row and refreshes the panel; does nothing while
 // no device is selected.
-void FillFuseLists();
+void FillFuseLists(Core& core);
 // Marks the selected device's socket on the device index picture.
-void ShowSelectedSocket();
+void ShowSelectedSocket(Core& core);
 
 // A device chosen in the device list: applies it and discards both images.
-void Combo_device_Click();
+void Combo_device_Click(Core& core);
 // The user picked entry `index`. While another operation runs the pick is refused and the list
 // goes back to the device in use, so the list never shows a device the program does not work
 // with.
-void Combo_device_Activated(int index);
+void Combo_device_Activated(Core& core, int index);
 
 }  // namespace devices

@@ -1,45 +1,45 @@
 #include "devices/fuse_layouts.h"
 
-#include "common/state.h"
 #include "devices/fuse_lists.h"
 #include "devices/reset_pin_warning.h"
 
 namespace devices {
 
 namespace {
-const views::DevicePanel& panel() { return *app::state().views.device; }
+const views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
 
 unsigned Mask(const BitField& field) { return (1u << field.width) - 1u; }
 }  // namespace
 
-std::uint8_t ComposeFuseByte(const FuseLayout& layout) {
+std::uint8_t ComposeFuseByte(Core& core, const FuseLayout& layout) {
     unsigned value = layout.fixedBits;
     for (const BitField& field : layout.fields) {
         if (field.width == 0) break;
         // A list without a selection (-1) leaves its bits unprogrammed.
-        const auto index = static_cast<unsigned>(panel().selectedListItem(field.list));
+        const auto index = static_cast<unsigned>(panel(core).selectedListItem(field.list));
         value |= (index & Mask(field)) << field.shift;
     }
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint8_t ComposeLockByte(const LockBytes& bytes) {
-    const int index = panel().selectedListItem(views::PanelList::Lock);
+std::uint8_t ComposeLockByte(Core& core, const LockBytes& bytes) {
+    const int index = panel(core).selectedListItem(views::PanelList::Lock);
     // Anything but a listed protection writes the unprotected byte.
     const bool listed = index >= 0 && index < static_cast<int>(bytes.size());
     return bytes[static_cast<std::size_t>(listed ? index : kNoProtectionIndex)];
 }
 
-void DecodeFuseByte(const FuseLayout& layout, std::uint8_t value) {
+void DecodeFuseByte(Core& core, const FuseLayout& layout, std::uint8_t value) {
     for (const BitField& field : layout.fields) {
         if (field.width == 0) break;
-        SelectPanelListIndex(field.list, static_cast<int>((value >> field.shift) & Mask(field)));
+        SelectPanelListIndex(core, field.list,
+                             static_cast<int>((value >> field.shift) & Mask(field)));
     }
 }
 
-void DecodeLockByte(const LockReading& reading, std::uint8_t value) {
+void DecodeLockByte(Core& core, const LockReading& reading, std::uint8_t value) {
     const int index = reading.indexOfPattern[(value >> reading.shift) & 0x03u];
-    if (index != kKeepLockList) SelectPanelListIndex(views::PanelList::Lock, index);
+    if (index != kKeepLockList) SelectPanelListIndex(core, views::PanelList::Lock, index);
 }
 
 }  // namespace devices

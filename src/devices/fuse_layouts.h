@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "devices/core.h"
 #include "views/device_panel.h"
 
 // Where the panel's lists lie in the fuse and lock bytes of each device family. A list's index is
@@ -78,12 +79,12 @@ inline constexpr LockReading kLockL2Reading{0, {0, kKeepLockList, 1, 2}};
 inline constexpr LockReading kLockEReading{6, {0, 1, kKeepLockList, 2}};
 
 // The byte the lists' current indexes give.
-std::uint8_t ComposeFuseByte(const FuseLayout& layout);
-std::uint8_t ComposeLockByte(const LockBytes& bytes);
+std::uint8_t ComposeFuseByte(Core& core, const FuseLayout& layout);
+std::uint8_t ComposeLockByte(Core& core, const LockBytes& bytes);
 // Selects in each list the index its bits of `value` give, as a pick would; ignored bits are not
 // looked at.
-void DecodeFuseByte(const FuseLayout& layout, std::uint8_t value);
+void DecodeFuseByte(Core& core, const FuseLayout& layout, std::uint8_t value);
 // Leaves the lock list as it is when the bits are no valid lock state.
-void DecodeLockByte(const LockReading& reading, std::uint8_t value);
+void DecodeLockByte(Core& core, const LockReading& reading, std::uint8_t value);
 
 }  // namespace devices

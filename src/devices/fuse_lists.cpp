@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "common/state.h"
 #include "devices/catalogue.h"
 #include "devices/reset_pin_warning.h"
 #include "views/device_panel.h"
@@ -12,7 +11,7 @@ namespace devices {
 namespace {
 using views::PanelList;
 
-views::DevicePanel& panel() { return *app::state().views.device; }
+views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
 
 // Items of an applicable list and the index it selects after a device selection. The index of
 // an item is the value of the field's bits as the chip stores them.
@@ -27,21 +26,21 @@ const FieldChoice kBitOne{{QStringLiteral("0"), QStringLiteral("1")}, 1};
 const FieldChoice kSut{
     {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
 
-void FillList(PanelList list, bool applicable, const FieldChoice& choice) {
+void FillList(Core& core, PanelList list, bool applicable, const FieldChoice& choice) {
     if (applicable && !choice.items.isEmpty()) {
-        panel().setListItems(list, choice.items);
-        SelectPanelListIndex(list, choice.defaultIndex);
-        panel().setListEnabled(list, true);
+        panel(core).setListItems(list, choice.items);
+        SelectPanelListIndex(core, list, choice.defaultIndex);
+        panel(core).setListEnabled(list, true);
     } else {
-        panel().setListItems(list, {QStringLiteral("-")});
-        SelectPanelListIndex(list, 0);
-        panel().setListEnabled(list, false);
+        panel(core).setListItems(list, {QStringLiteral("-")});
+        SelectPanelListIndex(core, list, 0);
+        panel(core).setListEnabled(list, false);
     }
 }
 
 // The fields of the selected row; none without a selection.
-FuseFieldSet SelectedFields() {
-    const DeviceEntry* entry = app::state().SelectedDevice.entry;
+FuseFieldSet SelectedFields(Core& core) {
+    const DeviceEntry* entry = core.selection.SelectedDevice;
     return entry ? entry->fuses : kNoFuses;
 }
 
@@ -80,61 +79,73 @@ FieldChoice CkselChoice(const FuseFieldSet& fields) {
 
 }  // namespace
 
-void FillFstrtList(bool applicable) { FillList(PanelList::Fstrt, applicable, kEnableFirst); }
-
-void FillRcenList(bool applicable) { FillList(PanelList::Rcen, applicable, kEnableFirst); }
-
-void FillRstdisblList(bool applicable) {
-    FillList(PanelList::Rstdisbl, applicable, ResetPinChoice(SelectedFields().rstdisbl));
+void FillFstrtList(Core& core, bool applicable) {
+    FillList(core, PanelList::Fstrt, applicable, kEnableFirst);
 }
 
-void FillBodenList(bool applicable) { FillList(PanelList::Boden, applicable, kDisableFirst); }
-
-void FillBodlevelList(bool applicable) {
-    FillList(PanelList::Bodlevel, applicable, BodLevelChoice(SelectedFields().bodlevel));
+void FillRcenList(Core& core, bool applicable) {
+    FillList(core, PanelList::Rcen, applicable, kEnableFirst);
 }
 
-void FillCkselList(bool applicable) {
-    FillList(PanelList::Cksel, applicable, CkselChoice(SelectedFields()));
+void FillRstdisblList(Core& core, bool applicable) {
+    FillList(core, PanelList::Rstdisbl, applicable, ResetPinChoice(SelectedFields(core).rstdisbl));
 }
 
-void SetCalibrationLabel(bool applicable) {
-    panel().showCalibration(applicable ? QStringLiteral("?") : QStringLiteral("-"));
+void FillBodenList(Core& core, bool applicable) {
+    FillList(core, PanelList::Boden, applicable, kDisableFirst);
 }
 
-void FillLockList(bool lockListVisible, bool readEnabled, bool writeEnabled) {
-    panel().setListItems(PanelList::Lock,
-                         {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
+void FillBodlevelList(Core& core, bool applicable) {
+    FillList(core, PanelList::Bodlevel, applicable, BodLevelChoice(SelectedFields(core).bodlevel));
+}
+
+void FillCkselList(Core& core, bool applicable) {
+    FillList(core, PanelList::Cksel, applicable, CkselChoice(SelectedFields(core)));
+}
+
+void SetCalibrationLabel(Core& core, bool applicable) {
+    panel(core).showCalibration(applicable ? QStringLiteral("?") : QStringLiteral("-"));
+}
+
+void FillLockList(Core& core, bool lockListVisible, bool readEnabled, bool writeEnabled) {
+    panel(core).setListItems(
+        PanelList::Lock, {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
                           QStringLiteral("プロテクトなし")});
-    SelectPanelListIndex(PanelList::Lock, kNoProtectionIndex);
-    panel().setListVisible(PanelList::Lock, lockListVisible);
-    panel().setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);
-    panel().setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled);
+    SelectPanelListIndex(core, PanelList::Lock, kNoProtectionIndex);
+    panel(core).setListVisible(PanelList::Lock, lockListVisible);
+    panel(core).setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);
+    panel(core).setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled);
 }
 
-void FillEesaveList(bool applicable) { FillList(PanelList::Eesave, applicable, kDisableFirst); }
+void FillEesaveList(Core& core, bool applicable) {
+    FillList(core, PanelList::Eesave, applicable, kDisableFirst);
+}
 
-void FillPllckList(bool applicable) { FillList(PanelList::Pllck, applicable, kBitOne); }
+void FillPllckList(Core& core, bool applicable) {
+    FillList(core, PanelList::Pllck, applicable, kBitOne);
+}
 
-void FillCkoptList(bool applicable) { FillList(PanelList::Ckopt, applicable, kBitOne); }
+void FillCkoptList(Core& core, bool applicable) {
+    FillList(core, PanelList::Ckopt, applicable, kBitOne);
+}
 
-void FillSutList(bool applicable) { FillList(PanelList::Sut, applicable, kSut); }
+void FillSutList(Core& core, bool applicable) { FillList(core, PanelList::Sut, applicable, kSut); }
 
-void RefreshFuseLists(const DeviceEntry* entry) {
+void RefreshFuseLists(Core& core, const DeviceEntry* entry) {
     const FuseFieldSet f = entry ? entry->fuses : kNoFuses;
     const PanelAvailability panel = entry ? entry->panel : kNothing;
-    FillFstrtList(f.fstrt);
-    FillRcenList(f.rcen);
-    FillRstdisblList(f.rstdisbl != ResetPin::None);
-    FillBodenList(f.boden);
-    FillBodlevelList(f.bodlevel != BodLevels::None);
-    FillCkselList(f.ckselBits > 0);
-    SetCalibrationLabel(entry && entry->calibration);
-    FillLockList(panel.lockList, panel.read, panel.write);
-    FillEesaveList(f.eesave);
-    FillPllckList(f.pllck);
-    FillCkoptList(f.ckopt);
-    FillSutList(f.sut);
+    FillFstrtList(core, f.fstrt);
+    FillRcenList(core, f.rcen);
+    FillRstdisblList(core, f.rstdisbl != ResetPin::None);
+    FillBodenList(core, f.boden);
+    FillBodlevelList(core, f.bodlevel != BodLevels::None);
+    FillCkselList(core, f.ckselBits > 0);
+    SetCalibrationLabel(core, entry && entry->calibration);
+    FillLockList(core, panel.lockList, panel.read, panel.write);
+    FillEesaveList(core, f.eesave);
+    FillPllckList(core, f.pllck);
+    FillCkoptList(core, f.ckopt);
+    FillSutList(core, f.sut);
 }
 
 }  // namespace devices

@@ -1,7 +1,6 @@
 #include "devices/reset_pin_warning.h"
 
 #include "common/messages.h"
-#include "common/state.h"
 #include "devices/catalogue.h"
 
 namespace devices {
@@ -12,19 +11,19 @@ const QString kResetPinWarning = QStringLiteral(
     "O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming "
     "mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
 
-views::DevicePanel& panel() { return *app::state().views.device; }
+views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
 }  // namespace
 
-void Combo_RSTDISABL_Click() {
-    if (panel().selectedListItem(views::PanelList::Rstdisbl) != 0) return;
-    const DeviceEntry* entry = app::state().SelectedDevice.entry;
+void Combo_RSTDISABL_Click(Core& core) {
+    if (panel(core).selectedListItem(views::PanelList::Rstdisbl) != 0) return;
+    const DeviceEntry* entry = core.selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
-    app::ShowMessage(app::MessageLayout::Result, kResetPinWarning);
+    app::ShowMessage(core, app::MessageLayout::Result, kResetPinWarning);
 }
 
-void SelectPanelListIndex(views::PanelList list, int index) {
-    panel().selectListItem(list, index);
-    if (list == views::PanelList::Rstdisbl) Combo_RSTDISABL_Click();
+void SelectPanelListIndex(Core& core, views::PanelList list, int index) {
+    panel(core).selectListItem(list, index);
+    if (list == views::PanelList::Rstdisbl) Combo_RSTDISABL_Click(core);
 }
 
 }  // namespace devices

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "devices/core.h"
 #include "views/device_panel.h"
 
 namespace devices {
 
 // Change of the RSTDISBL list's selection: warns when the reset pin of a tiny device is chosen to
 // become an I/O pin. The selection stays.
-void Combo_RSTDISABL_Click();
+void Combo_RSTDISABL_Click(Core& core);
 
 // Selects `index` of a panel list by program and, as a user pick would, runs the list's change
 // handler.
-void SelectPanelListIndex(views::PanelList list, int index);
+void SelectPanelListIndex(Core& core, views::PanelList list, int index);
 
 }  // namespace devices

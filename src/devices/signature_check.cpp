@@ -3,7 +3,6 @@
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
@@ -26,32 +25,32 @@ constexpr link::Command kReadSignature{
     .letter = 's', .replyLength = 3, .timeLimit = 1, .label = "Read Signature bytes s"};
 
 // One exchange of "s"; false on a time-out, which has already been reported.
-bool ReadSignature(Signature& signature, std::int16_t& status) {
-    if (!link::RunCommand(kReadSignature, {}, status)) return false;
-    signature.part = link::ReplyByte(0);
-    signature.size = link::ReplyByte(1);
-    signature.maker = link::ReplyByte(2);
-    app::TraceLine(views::Panel::Signature, app::HexByteText(signature.maker) + u':' +
-                                                app::HexByteText(signature.size) + u':' +
-                                                app::HexByteText(signature.part));
+bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
+    if (!link::RunCommand(core, kReadSignature, {}, status)) return false;
+    signature.part = link::ReplyByte(core, 0);
+    signature.size = link::ReplyByte(core, 1);
+    signature.maker = link::ReplyByte(core, 2);
+    app::TraceLine(core, views::Panel::Signature,
+                   app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
+                       u':' + app::HexByteText(signature.part));
     return true;
 }
 
-void Fail(const QString& message, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.FailureMessage = message;
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
+void Fail(Core& core, const QString& message, std::int16_t& status) {
+    core.report.FailureMessage = message;
+    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
     status = app::kStatusFailed;
 }
 
 // The size bytes a locked chip answers with.
 bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
 
-void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int16_t& status) {
-    const SharedState& s = app::state();
+void JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWords,
+                    std::int16_t& status) {
     if (LooksLocked(signature.size)) {
-        SelectPanelListIndex(views::PanelList::Lock, kNoProtectionIndex);
-        Fail(QStringLiteral(
+        SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
+        Fail(core,
+             QStringLiteral(
                  "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
                  QStringLiteral(
                      "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
@@ -59,15 +58,16 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
         return;
     }
     if (signature.size == 0xFF) {
-        Fail(QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
+        Fail(core, QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
         return;
     }
-    const DeviceEntry* selected = s.SelectedDevice.entry;
+    const DeviceEntry* selected = core.selection.SelectedDevice;
     const QString selectedName =
         selected ? QString::fromLatin1(selected->signatureName) : QString();
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
-    if (chipWords != s.FlashWords || !sameName)
-        Fail(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
+    if (chipWords != core.images.FlashWords || !sameName)
+        Fail(core,
+             QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
                  QStringLiteral("\r\n") +
                  QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
                                 "ボタン)を実行してください。"),
@@ -75,18 +75,18 @@ void JudgeSignature(const Signature& signature, std::int16_t chipWords, std::int
 }
 }  // namespace
 
-void CheckSignature(std::int16_t& chipWords, std::int16_t& status) {
-    app::TraceLine(views::Panel::Signature, QStringLiteral("--:--:--"));
+void CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
+    app::TraceLine(core, views::Panel::Signature, QStringLiteral("--:--:--"));
     chipWords = kAssumedWords;
     Signature signature;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!ReadSignature(signature, status)) return;
+        if (!ReadSignature(core, signature, status)) return;
         if (const auto words = ImpliedFlashWords(signature.size)) {
             chipWords = *words;
             break;
         }
     }
-    JudgeSignature(signature, chipWords, status);
+    JudgeSignature(core, signature, chipWords, status);
 }
 
 }  // namespace devices

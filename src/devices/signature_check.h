@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "devices/core.h"
+
 namespace devices {
 
 // Reads the chip's signature with "s" (up to five attempts while the size byte is not one the
@@ -9,6 +11,6 @@ namespace devices {
 // compares the chip with the selected device. On failure sets `status` to kStatusFailed and tells
 // the user why; on success leaves `status` alone. The board must be started and in programming
 // mode.
-void CheckSignature(std::int16_t& chipWords, std::int16_t& status);
+void CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status);
 
 }  // namespace devices

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/dumps.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
@@ -19,84 +18,84 @@ const QString kInputError = QStringLiteral("入力データに誤りがありま
 const QString kFlashRangeError = QStringLiteral("Flash アドレスが範囲を超えています．");
 const QString kEepromRangeError = QStringLiteral("EEPROM アドレスが範囲を超えています．");
 
-views::BufferEditor& editor() { return *app::state().views.buffer; }
+views::BufferEditor& editor(Core& core) { return *core.services.views.buffer; }
 
 // ParseHexField of a field's text, or false after reporting bad input.
-bool ParseField(const QString& text, int& value) {
+bool ParseField(Core& core, const QString& text, int& value) {
     const HexValue field = ParseHexField(text);
     value = field.value;
     if (field.valid) return true;
-    app::ShowMessage(app::MessageLayout::Result, kInputError);
+    app::ShowMessage(core, app::MessageLayout::Result, kInputError);
     return false;
 }
 
 // The flash byte index of a word address, or false after reporting it out of range.
-bool FlashByteAddress(int wordAddress, int& byteAddress) {
+bool FlashByteAddress(Core& core, int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
-    if (wordAddress < UsedFlashWords()) return true;
-    app::ShowMessage(app::MessageLayout::Result, kFlashRangeError);
+    if (wordAddress < UsedFlashWords(core)) return true;
+    app::ShowMessage(core, app::MessageLayout::Result, kFlashRangeError);
     return false;
 }
 
-bool EepromAddressInRange(int address) {
-    if (address < UsedEepromBytes()) return true;
-    app::ShowMessage(app::MessageLayout::Result, kEepromRangeError);
+bool EepromAddressInRange(Core& core, int address) {
+    if (address < UsedEepromBytes(core)) return true;
+    app::ShowMessage(core, app::MessageLayout::Result, kEepromRangeError);
     return false;
 }
 
 }  // namespace
 
-void ReadBufferLocation() {
-    const QString addressText = editor().addressText();
+void ReadBufferLocation(Core& core) {
+    const QString addressText = editor(core).addressText();
     if (addressText.isEmpty()) return;
-    const SharedState& s = app::state();
     int address = 0;
-    if (!ParseField(addressText, address)) return;
-    if (editor().memory() == Memory::Program) {
+    if (!ParseField(core, addressText, address)) return;
+    if (editor(core).memory() == Memory::Program) {
         int byteAddress = 0;
-        if (!FlashByteAddress(address, byteAddress)) return;
-        if (s.ReadRequested)
-            editor().showData(HexByteText(s.FlashImage[byteAddress]) +
-                              HexByteText(s.FlashImage[byteAddress + 1]));
+        if (!FlashByteAddress(core, address, byteAddress)) return;
+        if (core.images.ReadRequested)
+            editor(core).showData(HexByteText(core.images.FlashImage[byteAddress]) +
+                                  HexByteText(core.images.FlashImage[byteAddress + 1]));
     } else {
-        if (!EepromAddressInRange(address)) return;
-        if (s.ReadRequested) editor().showData(HexByteText(s.EepromImage[address]));
+        if (!EepromAddressInRange(core, address)) return;
+        if (core.images.ReadRequested)
+            editor(core).showData(HexByteText(core.images.EepromImage[address]));
     }
 }
 
-void WriteBufferLocation() {
-    SharedState& s = app::state();
+void WriteBufferLocation(Core& core) {
     int address = 0;
     int value = 0;
-    if (!ParseField(editor().addressText(), address) || !ParseField(editor().dataText(), value))
+    if (!ParseField(core, editor(core).addressText(), address) ||
+        !ParseField(core, editor(core).dataText(), value))
         return;
     const auto low = static_cast<std::uint8_t>(value % 256);
     const auto high = static_cast<std::uint8_t>(value / 256);
-    if (editor().memory() == Memory::Program) {
+    if (editor(core).memory() == Memory::Program) {
         int byteAddress = 0;
-        if (!FlashByteAddress(address, byteAddress)) return;
-        s.FlashImage[byteAddress] = high;
-        s.FlashImage[byteAddress + 1] = low;
-        WriteFlashDump();
-        ShowFlashDump();
+        if (!FlashByteAddress(core, address, byteAddress)) return;
+        core.images.FlashImage[byteAddress] = high;
+        core.images.FlashImage[byteAddress + 1] = low;
+        WriteFlashDump(core);
+        ShowFlashDump(core);
     } else {
-        if (!EepromAddressInRange(address)) return;
-        s.EepromImage[address] = low;  // an EEPROM location holds one byte
-        WriteEepromDump();
-        ShowEepromDump();
+        if (!EepromAddressInRange(core, address)) return;
+        core.images.EepromImage[address] = low;  // an EEPROM location holds one byte
+        WriteEepromDump(core);
+        ShowEepromDump(core);
     }
 }
 
-void CmdRead_Click() {
-    app::state().ReadRequested = true;
-    ReadBufferLocation();
+void CmdRead_Click(Core& core) {
+    core.images.ReadRequested = true;
+    ReadBufferLocation(core);
 }
 
-void txtAddress_Change() {
-    app::state().ReadRequested = false;
-    ReadBufferLocation();
+void txtAddress_Change(Core& core) {
+    core.images.ReadRequested = false;
+    ReadBufferLocation(core);
 }
 
-void CmdWrite_Click() { WriteBufferLocation(); }
+void CmdWrite_Click(Core& core) { WriteBufferLocation(core); }
 
 }  // namespace image

@@ -4,7 +4,6 @@
 #include <QStringDecoder>
 #include <cstdint>
 
-#include "common/state.h"
 #include "common/text_file.h"
 #include "image/hex_text.h"
 #include "image/images.h"
@@ -28,35 +27,34 @@ QString DumpLine(int address, const QString& hexPart, const QString& characters)
     return HexWordText(address) + QStringLiteral(": ") + hexPart + characters + kLineEnd;
 }
 
-QString DumpPath(const QString& name) { return app::state().ProgramFolder + name; }
+QString DumpPath(Core& core, const QString& name) { return core.services.ProgramFolder + name; }
 
 // A dump that cannot be written leaves the view to show what the file last held.
-void WriteDump(const QString& name, const QString& text) {
-    app::SaveSystemText(DumpPath(name), text);
+void WriteDump(Core& core, const QString& name, const QString& text) {
+    app::SaveSystemText(DumpPath(core, name), text);
 }
 
-void ShowDump(const QString& name, views::Memory memory) {
+void ShowDump(Core& core, const QString& name, views::Memory memory) {
     QString text;
-    QFile file(DumpPath(name));
+    QFile file(DumpPath(core, name));
     if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder decoder(QStringConverter::System);
         text = decoder.decode(file.readAll());
         text.replace(kLineEnd, QStringLiteral("\n"));
     }
-    app::state().views.dumps->showDump(memory, text);
+    core.services.views.dumps->showDump(memory, text);
 }
 
 }  // namespace
 
-QString FlashDumpText() {
-    const SharedState& s = app::state();
-    const int words = UsedFlashWords();
+QString FlashDumpText(Core& core) {
+    const int words = UsedFlashWords(core);
     QString text;
     QString hexPart;
     QString characters;
     for (int w = 0; w < words; ++w) {
-        const std::uint8_t high = s.FlashImage[2 * w];
-        const std::uint8_t low = s.FlashImage[2 * w + 1];
+        const std::uint8_t high = core.images.FlashImage[2 * w];
+        const std::uint8_t low = core.images.FlashImage[2 * w + 1];
         hexPart += HexByteText(high) + HexByteText(low) + u' ';
         characters += DumpCharacter(high);
         characters += DumpCharacter(low);
@@ -69,15 +67,14 @@ QString FlashDumpText() {
     return text;
 }
 
-QString EepromDumpText() {
-    const SharedState& s = app::state();
-    const int bytes = UsedEepromBytes();
+QString EepromDumpText(Core& core) {
+    const int bytes = UsedEepromBytes(core);
     QString text;
     QString hexPart;
     QString characters;
     for (int b = 0; b < bytes; ++b) {
-        hexPart += HexByteText(s.EepromImage[b]) + u' ';
-        characters += DumpCharacter(s.EepromImage[b]);
+        hexPart += HexByteText(core.images.EepromImage[b]) + u' ';
+        characters += DumpCharacter(core.images.EepromImage[b]);
         if (b % 16 == 15) {
             text += DumpLine(b - 15, hexPart, characters);
             hexPart.clear();
@@ -87,18 +84,18 @@ QString EepromDumpText() {
     return text;
 }
 
-void WriteFlashDump() { WriteDump(kFlashDumpFile, FlashDumpText()); }
-void WriteEepromDump() { WriteDump(kEepromDumpFile, EepromDumpText()); }
-void ShowFlashDump() { ShowDump(kFlashDumpFile, views::Memory::Program); }
-void ShowEepromDump() { ShowDump(kEepromDumpFile, views::Memory::Eeprom); }
+void WriteFlashDump(Core& core) { WriteDump(core, kFlashDumpFile, FlashDumpText(core)); }
+void WriteEepromDump(Core& core) { WriteDump(core, kEepromDumpFile, EepromDumpText(core)); }
+void ShowFlashDump(Core& core) { ShowDump(core, kFlashDumpFile, views::Memory::Program); }
+void ShowEepromDump(Core& core) { ShowDump(core, kEepromDumpFile, views::Memory::Eeprom); }
 
-void ClearImagesAndDumps() {
-    ClearFlashImage();
-    ClearEepromImage();
-    WriteFlashDump();
-    WriteEepromDump();
-    ShowFlashDump();
-    ShowEepromDump();
+void ClearImagesAndDumps(Core& core) {
+    ClearFlashImage(core);
+    ClearEepromImage(core);
+    WriteFlashDump(core);
+    WriteEepromDump(core);
+    ShowFlashDump(core);
+    ShowEepromDump(core);
 }
 
 DumpSpot DumpSpotOf(views::Memory memory, std::int32_t address) {

@@ -5,6 +5,8 @@
 
 #include "views/memory.h"
 
+#include "image/core.h"
+
 // The hexadecimal dumps of the used part of the images, kept as text files in the program folder
 // and shown in the program-memory and EEPROM dump windows. Each line: the address, ": ",
 // the values with one space after each, then one character per byte ("･" for a byte outside
@@ -16,15 +18,15 @@ inline const QString kEepromDumpFile = QStringLiteral("avreep.txt");
 
 // The dump texts, lines ended by CR LF: eight words a line for the flash (word addresses, each
 // word high byte first), sixteen bytes a line for the EEPROM.
-QString FlashDumpText();
-QString EepromDumpText();
+QString FlashDumpText(Core& core);
+QString EepromDumpText(Core& core);
 
-void WriteFlashDump();
-void WriteEepromDump();
-void ShowFlashDump();
-void ShowEepromDump();
+void WriteFlashDump(Core& core);
+void WriteEepromDump(Core& core);
+void ShowFlashDump(Core& core);
+void ShowEepromDump(Core& core);
 // Both images cleared, and both dumps rewritten and shown blank.
-void ClearImagesAndDumps();
+void ClearImagesAndDumps(Core& core);
 
 // Where one location stands in its dump: the line (from 0), the column of its first hexadecimal
 // digit and the number of digits.

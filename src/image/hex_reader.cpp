@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "image/hex_record.h"
 
@@ -21,18 +20,19 @@ std::int64_t ImageIndex(HexTarget target, std::uint64_t address) {
     if (target == HexTarget::Flash) {
         // Low byte first in the file, high byte first in the image.
         const std::uint64_t index = (address % 2 == 0) ? address + 1 : address - 1;
-        return index < SharedState::FlashImageSize ? static_cast<std::int64_t>(index) : -1;
+        return index < image::Images::FlashImageSize ? static_cast<std::int64_t>(index) : -1;
     }
-    return address < SharedState::EepromImageSize ? static_cast<std::int64_t>(address) : -1;
+    return address < image::Images::EepromImageSize ? static_cast<std::int64_t>(address) : -1;
 }
 
-std::uint8_t* ImageData(HexTarget target) {
-    SharedState& s = app::state();
-    return target == HexTarget::Flash ? s.FlashImage.data() : s.EepromImage.data();
+std::uint8_t* ImageData(Core& core, HexTarget target) {
+    return target == HexTarget::Flash ? core.images.FlashImage.data()
+                                      : core.images.EepromImage.data();
 }
 
 // Stores a data record; false (nothing stored) when any of its bytes lies outside the image.
-bool StoreData(HexTarget target, std::uint64_t base, const HexRecord& record, QString& reason) {
+bool StoreData(Core& core, HexTarget target, std::uint64_t base, const HexRecord& record,
+               QString& reason) {
     const std::uint64_t first = base + record.address;
     for (qsizetype i = 0; i < record.data.size(); ++i) {
         if (ImageIndex(target, first + i) < 0) {
@@ -41,7 +41,7 @@ bool StoreData(HexTarget target, std::uint64_t base, const HexRecord& record, QS
             return false;
         }
     }
-    std::uint8_t* image = ImageData(target);
+    std::uint8_t* image = ImageData(core, target);
     for (qsizetype i = 0; i < record.data.size(); ++i)
         image[ImageIndex(target, first + i)] = static_cast<std::uint8_t>(record.data[i]);
     return true;
@@ -55,20 +55,20 @@ std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
     return target == HexTarget::Eeprom && base == kToolchainEepromBase ? 0 : base;
 }
 
-bool ReadHexFile(const QString& fileName, HexTarget target, const QString& errorText) {
+bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         result = StoppedAt(0, kCannotOpenFile);
     else
-        result = ReadHexRecords(file, target);
+        result = ReadHexRecords(core, file, target);
     if (result.complete) return true;
 
     QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n");
     if (result.line > 0) text += QStringLiteral("%1 行目 : ").arg(result.line);
     text += result.reason;
-    app::ShowInPanel(views::Panel::Message, text);
-    app::ShowMessage(app::MessageLayout::Result, text);
+    app::ShowInPanel(core, views::Panel::Message, text);
+    app::ShowMessage(core, app::MessageLayout::Result, text);
     return false;
 }
 
@@ -81,7 +81,7 @@ std::optional<QByteArray> ReadHexLine(QIODevice& input) {
     return line;
 }
 
-HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
+HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
     std::uint64_t base = 0;
     bool endSeen = false;
     int lineNumber = 0;
@@ -97,7 +97,8 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
         if (!ParseHexRecord(line, record, reason)) return StoppedAt(lineNumber, reason);
         switch (record.type) {
             case kDataRecord:
-                if (!StoreData(target, base, record, reason)) return StoppedAt(lineNumber, reason);
+                if (!StoreData(core, target, base, record, reason))
+                    return StoppedAt(lineNumber, reason);
                 break;
             case kEndOfFileRecord:
                 endSeen = true;
@@ -117,14 +118,14 @@ HexReadResult ReadHexRecords(QIODevice& input, HexTarget target) {
     return {};
 }
 
-bool ReadCodeHex() {
-    const QString& name = app::state().CodeFileName;
-    return name.isEmpty() || ReadHexFile(name, HexTarget::Flash, kHexOpenError);
+bool ReadCodeHex(Core& core) {
+    const QString& name = core.images.CodeFileName;
+    return name.isEmpty() || ReadHexFile(core, name, HexTarget::Flash, kHexOpenError);
 }
 
-bool ReadDataHex() {
-    const QString& name = app::state().DataFileName;
-    return name.isEmpty() || ReadHexFile(name, HexTarget::Eeprom, kEepOpenError);
+bool ReadDataHex(Core& core) {
+    const QString& name = core.images.DataFileName;
+    return name.isEmpty() || ReadHexFile(core, name, HexTarget::Eeprom, kEepOpenError);
 }
 
 }  // namespace image

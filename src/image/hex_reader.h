@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "image/core.h"
+
 class QIODevice;
 
 // Reads Intel HEX files into the images: the code file CodeFileName into FlashImage (file bytes
@@ -46,11 +48,11 @@ std::optional<QByteArray> ReadHexLine(QIODevice& input);
 inline const QString kLineTooLong = QStringLiteral("行が長すぎます");
 
 // The line loop over an open device, storing into the target image. Reports nothing.
-HexReadResult ReadHexRecords(QIODevice& input, HexTarget target);
+HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target);
 
 // Return false when the read stopped before the end of the file (reported already); true after
 // a complete read and when no file name is set.
-bool ReadCodeHex();
-bool ReadDataHex();
+bool ReadCodeHex(Core& core);
+bool ReadDataHex(Core& core);
 
 }  // namespace image

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "common/state.h"
 #include "common/text_file.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
@@ -35,44 +34,47 @@ QString FailureText(const QString& path) {
 }
 
 // Intel HEX text is ASCII, the same bytes in every system encoding.
-bool SaveHexFile(const QString& path, const QString& text) {
+bool SaveHexFile(Core& core, const QString& path, const QString& text) {
     if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
-    app::state().views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                           kSaveTitle, FailureText(path));
+    core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
+                                            kSaveTitle, FailureText(path));
     return false;
 }
 
 }  // namespace
 
-QString CodeHexText() {
-    const SharedState& s = app::state();
-    const int words = UsedFlashWords();
+QString CodeHexText(Core& core) {
+    const int words = UsedFlashWords(core);
     QString text;
     for (int first = 0; first < words; first += kRecordBytes / 2) {
         QString digits;
         for (int w = first; w < std::min(words, first + kRecordBytes / 2); ++w)
-            digits += HexByteText(s.FlashImage[2 * w + 1]) + HexByteText(s.FlashImage[2 * w]);
+            digits += HexByteText(core.images.FlashImage[2 * w + 1]) +
+                      HexByteText(core.images.FlashImage[2 * w]);
         text += DataRecord(2 * first, digits);
     }
     return text + kEndRecord + kLineEnd;
 }
 
-QString DataHexText() {
-    const SharedState& s = app::state();
+QString DataHexText(Core& core) {
     // Whole records only: the image ends one byte past the last 16-byte record.
-    const int bytes = std::clamp(s.EepromBytes, 0, SharedState::EepromImageSize - 1);
+    const int bytes = std::clamp(core.images.EepromBytes, 0, image::Images::EepromImageSize - 1);
     QString text;
     for (int first = 0; first < bytes; first += kRecordBytes) {
         QString digits;
         for (int a = first; a < std::min(bytes, first + kRecordBytes); ++a)
-            digits += HexByteText(s.EepromImage[a]);
+            digits += HexByteText(core.images.EepromImage[a]);
         text += DataRecord(first, digits);
     }
     return text + kEndRecord + kLineEnd;
 }
 
-bool WriteCodeHex() { return SaveHexFile(app::state().CodeSaveFileName, CodeHexText()); }
+bool WriteCodeHex(Core& core) {
+    return SaveHexFile(core, core.images.CodeSaveFileName, CodeHexText(core));
+}
 
-bool WriteDataHex() { return SaveHexFile(app::state().DataSaveFileName, DataHexText()); }
+bool WriteDataHex(Core& core) {
+    return SaveHexFile(core, core.images.DataSaveFileName, DataHexText(core));
+}
 
 }  // namespace image

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "image/core.h"
+
 // Writes the used part of the images as Intel HEX: full 16-byte data records with 16-bit
 // addresses, CR LF line ends, then ":00000001FF". The file is replaced only when the whole new
 // text has been written; a failed save leaves an existing file as it was and is reported in a
@@ -13,12 +15,12 @@ inline const QString kReadOnlyAccess = QStringLiteral("リードオンリーフ�
 inline const QString kSaveFailed = QStringLiteral("ファイル保存できませんでした。");
 
 // The file texts, from the images and the device sizes.
-QString CodeHexText();
-QString DataHexText();
+QString CodeHexText(Core& core);
+QString DataHexText(Core& core);
 
 // FlashImage to CodeSaveFileName, each word low byte first; false after a reported failure.
-bool WriteCodeHex();
+bool WriteCodeHex(Core& core);
 // EepromImage to DataSaveFileName, in address order; false after a reported failure.
-bool WriteDataHex();
+bool WriteDataHex(Core& core);
 
 }  // namespace image

@@ -1,11 +1,11 @@
 #include "image/images.h"
 
-#include "common/state.h"
+#include "image/core.h"
 
 namespace image {
 
-void ClearFlashImage() { app::state().FlashImage.fill(0xFF); }
+void ClearFlashImage(Core& core) { core.images.FlashImage.fill(0xFF); }
 
-void ClearEepromImage() { app::state().EepromImage.fill(0xFF); }
+void ClearEepromImage(Core& core) { core.images.EepromImage.fill(0xFF); }
 
 }  // namespace image

@@ -1,9 +1,38 @@
 #pragma once
 
+#include <QString>
+#include <array>
+#include <cstdint>
+
 // The PC-side memory images. Program word w lies high byte first at FlashImage[2w], [2w+1].
 namespace image {
 
-void ClearFlashImage();
-void ClearEepromImage();
+// The images, the sizes they are used to and the files they come from and go to.
+struct Images {
+    static constexpr int FlashImageSize = 65537;  // indexes 0..65536
+    static constexpr int EepromImageSize = 2049;  // indexes 0..2048
+
+    std::array<std::uint8_t, FlashImageSize> FlashImage{};
+    std::array<std::uint8_t, EepromImageSize> EepromImage{};
+    std::int32_t FlashWords = 0;
+    std::int32_t EepromBytes = 0;
+    std::int32_t FlashDataWords = 0;
+    std::int32_t EepromDataBytes = 0;
+    QString CodeFileName;
+    QString DataFileName;
+    QString CodeSaveFileName;
+    QString DataSaveFileName;
+    // Set while the image holds less than the named file (a read that stopped, or not read at
+    // all): saving over the loaded pair then asks for the target instead of replacing the file.
+    bool CodeLoadPartial = false;
+    bool DataLoadPartial = false;
+    bool ReloadRequested = false;
+    bool ReadRequested = false;
+};
+
+struct Core;  // image/core.h, which holds the images
+
+void ClearFlashImage(Core& core);
+void ClearEepromImage(Core& core);
 
 }  // namespace image

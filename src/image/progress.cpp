@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/messages.h"
-#include "common/state.h"
 
 namespace image {
 
@@ -12,8 +11,8 @@ namespace {
 int BarNumber(double value) { return static_cast<int>(std::lround(static_cast<float>(value))); }
 }  // namespace
 
-void ShowProgress(ProgressBar mode, double min, double value, double max) {
-    views::MessageDialog& dialog = *app::state().views.message;
+void ShowProgress(Core& core, ProgressBar mode, double min, double value, double max) {
+    views::MessageDialog& dialog = *core.services.views.message;
     if (mode == ProgressBar::Off) {
         dialog.setProgressVisible(false);
     } else {
@@ -22,7 +21,7 @@ void ShowProgress(ProgressBar mode, double min, double value, double max) {
                            noMaximum ? 1 : BarNumber(max));
         dialog.setProgressVisible(static_cast<float>(max) != static_cast<float>(value));
     }
-    app::YieldOnce();
+    app::YieldOnce(core);
 }
 
 }  // namespace image

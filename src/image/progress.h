@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/core.h"
+
 namespace image {
 
 enum class ProgressBar { On, Off };
@@ -7,6 +9,6 @@ enum class ProgressBar { On, Off };
 // Drives the message dialog's progress bar: On sets its range and position (1 of 1 when max is
 // 0) and shows the bar while value differs from max; Off hides it. Yields to the event loop once
 // in every case, so the dialog repaints.
-void ShowProgress(ProgressBar mode, double min, double value, double max);
+void ShowProgress(Core& core, ProgressBar mode, double min, double value, double max);
 
 }  // namespace image

@@ -2,32 +2,30 @@
 
 #include <algorithm>
 
-#include "common/state.h"
-
 namespace image {
 
-int UsedFlashWords() {
-    return std::clamp(app::state().FlashWords, 0, SharedState::FlashImageSize / 2);
+int UsedFlashWords(Core& core) {
+    return std::clamp(core.images.FlashWords, 0, image::Images::FlashImageSize / 2);
 }
 
-int UsedEepromBytes() {
-    return std::clamp(app::state().EepromBytes, 0, SharedState::EepromImageSize);
+int UsedEepromBytes(Core& core) {
+    return std::clamp(core.images.EepromBytes, 0, image::Images::EepromImageSize);
 }
 
 namespace {
 
 // The last word below `words` that holds a byte other than 0xFF, or -1.
-int LastFlashWordBelow(int words) {
-    const auto& image = app::state().FlashImage;
+int LastFlashWordBelow(Core& core, int words) {
+    const auto& image = core.images.FlashImage;
     for (int w = words - 1; w >= 0; --w)
         for (const int b : {2 * w, 2 * w + 1})
-            if (b < SharedState::FlashImageSize && image[b] != 0xFF) return w;
+            if (b < image::Images::FlashImageSize && image[b] != 0xFF) return w;
     return -1;
 }
 
 // The last byte below `bytes` other than 0xFF, or -1.
-int LastEepromByteBelow(int bytes) {
-    const auto& image = app::state().EepromImage;
+int LastEepromByteBelow(Core& core, int bytes) {
+    const auto& image = core.images.EepromImage;
     for (int b = bytes - 1; b >= 0; --b)
         if (image[b] != 0xFF) return b;
     return -1;
@@ -35,12 +33,16 @@ int LastEepromByteBelow(int bytes) {
 
 }  // namespace
 
-int LastUsedFlashWord() { return LastFlashWordBelow(UsedFlashWords()); }
+int LastUsedFlashWord(Core& core) { return LastFlashWordBelow(core, UsedFlashWords(core)); }
 
-int LastUsedEepromByte() { return LastEepromByteBelow(UsedEepromBytes()); }
+int LastUsedEepromByte(Core& core) { return LastEepromByteBelow(core, UsedEepromBytes(core)); }
 
-int HighestFlashWordInImage() { return LastFlashWordBelow((SharedState::FlashImageSize + 1) / 2); }
+int HighestFlashWordInImage(Core& core) {
+    return LastFlashWordBelow(core, (image::Images::FlashImageSize + 1) / 2);
+}
 
-int HighestEepromByteInImage() { return LastEepromByteBelow(SharedState::EepromImageSize); }
+int HighestEepromByteInImage(Core& core) {
+    return LastEepromByteBelow(core, image::Images::EepromImageSize);
+}
 
 }  // namespace image

@@ -2,7 +2,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/reply_wait.h"
 #include "views/message_dialog.h"
@@ -54,68 +53,69 @@ constexpr Command kWriteDataByte{
     .letter = 'D', .timeLimit = 5, .checkCr = true, .label = "Write Data Memory D"};
 
 // The device refused or did not answer: the message dialog shows why, with its OK button.
-void ReportSelectDeviceFailure(ReplyOutcome outcome, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.StatusMessage = TimeOutText(kSelectDevice);
+void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& status) {
+    core.report.StatusMessage = TimeOutText(kSelectDevice);
     if (outcome == ReplyOutcome::WrongReply)
-        s.StatusMessage +=
+        core.report.StatusMessage +=
             QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    s.views.message->setText(s.StatusMessage);
-    s.views.message->showOk();
+    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    core.services.views.message->setText(core.report.StatusMessage);
+    core.services.views.message->showOk();
     status = app::kStatusFailed;
 }
 
 }  // namespace
 
-void AvrExtend(std::int16_t& status) { RunCommand(kAvrExtend, {}, status); }
+void AvrExtend(Core& core, std::int16_t& status) { RunCommand(core, kAvrExtend, {}, status); }
 
-void SelectDevice(std::uint8_t code, std::int16_t& status) {
-    app::TraceLine(views::Panel::Message,
+void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status) {
+    app::TraceLine(core, views::Panel::Message,
                    QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
                        QString::number(code, 16).toUpper());
-    const ReplyOutcome outcome = ReplyWait(kSelectDevice, {code, 0x00});
-    if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(outcome, status);
+    const ReplyOutcome outcome = ReplyWait(core, kSelectDevice, {code, 0x00});
+    if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(core, outcome, status);
 }
 
-void EnterProgrammingMode(std::int16_t& status) { RunCommand(kEnterProgrammingMode, {}, status); }
+void EnterProgrammingMode(Core& core, std::int16_t& status) {
+    RunCommand(core, kEnterProgrammingMode, {}, status);
+}
 
-void LeaveProgrammingMode(std::int16_t& status) {
+void LeaveProgrammingMode(Core& core, std::int16_t& status) {
     // The board needs a moment after leaving programming mode, whatever it answered.
-    if (CheckedReplyWait(kLeaveProgrammingMode, {}, status) != ReplyOutcome::TimedOut)
-        app::Pause(0.1);
+    if (CheckedReplyWait(core, kLeaveProgrammingMode, {}, status) != ReplyOutcome::TimedOut)
+        app::Pause(core, 0.1);
 }
 
-void SelectAddress(std::int32_t address, std::int16_t& status) {
+void SelectAddress(Core& core, std::int32_t address, std::int16_t& status) {
     const auto high = static_cast<std::uint8_t>(address / 256);
     const auto low = static_cast<std::uint8_t>(address % 256);
-    RunCommand(kSelectAddress, {high, low}, status);
+    RunCommand(core, kSelectAddress, {high, low}, status);
 }
 
-void ChipErase(std::int16_t& status) { RunCommand(kChipErase, {}, status); }
+void ChipErase(Core& core, std::int16_t& status) { RunCommand(core, kChipErase, {}, status); }
 
-void ReadProgramWord(std::uint8_t& high, std::uint8_t& low, std::int16_t& status) {
-    if (!RunCommand(kReadProgramWord, {}, status)) return;
-    high = ReplyByte(0);
-    low = ReplyByte(1);
+void ReadProgramWord(Core& core, std::uint8_t& high, std::uint8_t& low, std::int16_t& status) {
+    if (!RunCommand(core, kReadProgramWord, {}, status)) return;
+    high = ReplyByte(core, 0);
+    low = ReplyByte(core, 1);
 }
 
-void WriteProgramWord(std::uint8_t high, std::uint8_t low, std::int16_t& status) {
+void WriteProgramWord(Core& core, std::uint8_t high, std::uint8_t low, std::int16_t& status) {
     // A silent board gets no high byte.
-    if (CheckedReplyWait(kWriteLowByte, {low}, status) == ReplyOutcome::TimedOut) return;
-    RunCommand(kWriteHighByte, {high}, status);
+    if (CheckedReplyWait(core, kWriteLowByte, {low}, status) == ReplyOutcome::TimedOut) return;
+    RunCommand(core, kWriteHighByte, {high}, status);
 }
 
-void WriteProgramWordTiny26(std::uint8_t high, std::uint8_t low, std::int16_t& status) {
-    RunCommand(kWriteProgramWordTiny26, {low, high}, status);
+void WriteProgramWordTiny26(Core& core, std::uint8_t high, std::uint8_t low, std::int16_t& status) {
+    RunCommand(core, kWriteProgramWordTiny26, {low, high}, status);
 }
 
-void ReadDataByte(std::uint8_t& value, std::int16_t& status) {
-    if (RunCommand(kReadDataByte, {}, status)) value = ReplyByte(0);
+void ReadDataByte(Core& core, std::uint8_t& value, std::int16_t& status) {
+    if (RunCommand(core, kReadDataByte, {}, status)) value = ReplyByte(core, 0);
 }
 
-void WriteDataByte(std::uint8_t value, std::int16_t& status) {
-    RunCommand(kWriteDataByte, {value}, status);
+void WriteDataByte(Core& core, std::uint8_t value, std::int16_t& status) {
+    RunCommand(core, kWriteDataByte, {value}, status);
 }
 
 }  // namespace mireth::link

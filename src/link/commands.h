@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "link/core.h"
 #include "link/link_namespace.h"
 
 // The board's commands, one procedure each. Every command sets `status` to kStatusFailed on
@@ -11,28 +12,28 @@
 namespace mireth::link {
 
 // Mode, device selection, address, erase, program memory and EEPROM.
-void AvrExtend(std::int16_t& status);
-void SelectDevice(std::uint8_t code, std::int16_t& status);
-void EnterProgrammingMode(std::int16_t& status);
-void LeaveProgrammingMode(std::int16_t& status);
-void SelectAddress(std::int32_t address, std::int16_t& status);
-void ChipErase(std::int16_t& status);
-void ReadProgramWord(std::uint8_t& high, std::uint8_t& low, std::int16_t& status);
-void WriteProgramWord(std::uint8_t high, std::uint8_t low, std::int16_t& status);
-void WriteProgramWordTiny26(std::uint8_t high, std::uint8_t low, std::int16_t& status);
-void ReadDataByte(std::uint8_t& value, std::int16_t& status);
-void WriteDataByte(std::uint8_t value, std::int16_t& status);
+void AvrExtend(Core& core, std::int16_t& status);
+void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status);
+void EnterProgrammingMode(Core& core, std::int16_t& status);
+void LeaveProgrammingMode(Core& core, std::int16_t& status);
+void SelectAddress(Core& core, std::int32_t address, std::int16_t& status);
+void ChipErase(Core& core, std::int16_t& status);
+void ReadProgramWord(Core& core, std::uint8_t& high, std::uint8_t& low, std::int16_t& status);
+void WriteProgramWord(Core& core, std::uint8_t high, std::uint8_t low, std::int16_t& status);
+void WriteProgramWordTiny26(Core& core, std::uint8_t high, std::uint8_t low, std::int16_t& status);
+void ReadDataByte(Core& core, std::uint8_t& value, std::int16_t& status);
+void WriteDataByte(Core& core, std::uint8_t value, std::int16_t& status);
 
 // Fuse, lock and calibration bytes.
-void WriteFuseBitsF(std::uint8_t value, std::int16_t& status);
-void WriteFuseBitsU(std::uint8_t value, std::int16_t& status);
-void WriteFuseHighBits(std::uint8_t value, std::int16_t& status);
-void WriteLockBits(std::uint8_t value, std::int16_t& status);
-void WriteLockBitsTiny26(std::uint8_t value, std::int16_t& status);
-void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status);
-void ReadFuseBits(std::uint8_t& value, std::int16_t& status);
-void ReadFuseHighBits(std::uint8_t& value, std::int16_t& status);
+void WriteFuseBitsF(Core& core, std::uint8_t value, std::int16_t& status);
+void WriteFuseBitsU(Core& core, std::uint8_t value, std::int16_t& status);
+void WriteFuseHighBits(Core& core, std::uint8_t value, std::int16_t& status);
+void WriteLockBits(Core& core, std::uint8_t value, std::int16_t& status);
+void WriteLockBitsTiny26(Core& core, std::uint8_t value, std::int16_t& status);
+void ReadLockFuseBits(Core& core, std::uint8_t& value, std::int16_t& status);
+void ReadFuseBits(Core& core, std::uint8_t& value, std::int16_t& status);
+void ReadFuseHighBits(Core& core, std::uint8_t& value, std::int16_t& status);
 // Copies every reply byte, in order, from index 0; bytes beyond the array are dropped.
-void ReadCalibrationBytes(std::array<std::uint8_t, 9>& bytes, std::int16_t& status);
+void ReadCalibrationBytes(Core& core, std::array<std::uint8_t, 9>& bytes, std::int16_t& status);
 
 }  // namespace mireth::link

@@ -9,7 +9,6 @@
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "link/commands.h"
@@ -27,29 +26,28 @@ const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend 
 const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
 constexpr int kIdentificationSleepMs = 100;
 
-views::MessageDialog& dialog() { return *app::state().views.message; }
+views::MessageDialog& dialog(Core& core) { return *core.services.views.message; }
 
-void ShowInMessageLabel(const QString& text) { dialog().setText(text); }
+void ShowInMessageLabel(Core& core, const QString& text) { dialog(core).setText(text); }
 
-void ShowOkButton() { dialog().showOk(); }
+void ShowOkButton(Core& core) { dialog(core).showOk(); }
 
 // The failure block of a connection start: the port stays as it is.
-bool ConnectionFailed() {
-    SharedState& s = app::state();
-    s.FailureMessage = QStringLiteral(
+bool ConnectionFailed(Core& core) {
+    core.report.FailureMessage = QStringLiteral(
         "ライタと通信ができませんでした。\r\n"
         "PCとライタの接続を確認後、メニューバーの\r\n"
         "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
-    app::TraceLine(views::Panel::Message,
+    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
+    app::TraceLine(core, views::Panel::Message,
                    QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
     return false;
 }
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
-std::optional<std::int16_t> StoredPortNumber(double fallback) {
+std::optional<std::int16_t> StoredPortNumber(Core& core, double fallback) {
     const double value =
-        std::nearbyint(app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, fallback));
+        std::nearbyint(app::ReadNumberSetting(core, app::kSettingsSection, kComNoxKey, fallback));
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
@@ -62,57 +60,53 @@ bool HasModelPrefix(const QString& id) {
     return false;
 }
 
-void ForgetIdentification(double& version) {
-    SharedState& s = app::state();
-    s.FirmwareIdText.clear();
-    app::TraceLine(views::Panel::Firmware, QString());
+void ForgetIdentification(Core& core, double& version) {
+    core.session.FirmwareIdText.clear();
+    app::TraceLine(core, views::Panel::Firmware, QString());
     version = 0;
 }
 
-void ReportNotFound(double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.FailureMessage =
+void ReportNotFound(Core& core, double& version, std::int16_t& status) {
+    core.report.FailureMessage =
         QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
-    app::TraceLine(views::Panel::Message, s.FailureMessage);
-    ShowInMessageLabel(s.FailureMessage);
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
-    ForgetIdentification(version);
-    ShowOkButton();
+    app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
+    ShowInMessageLabel(core, core.report.FailureMessage);
+    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
+    ForgetIdentification(core, version);
+    ShowOkButton(core);
     status = app::kStatusFailed;
 }
 
-void ReportUnreadable(double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    ShowInMessageLabel(s.StatusMessage);
-    ShowOkButton();
-    ForgetIdentification(version);
+void ReportUnreadable(Core& core, double& version, std::int16_t& status) {
+    core.report.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
+    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    ShowInMessageLabel(core, core.report.StatusMessage);
+    ShowOkButton(core);
+    ForgetIdentification(core, version);
     status = app::kStatusFailed;
 }
 
-void RefuseFirmware(std::int16_t& status) {
-    SharedState& s = app::state();
-    s.FailureMessage = QStringLiteral(
+void RefuseFirmware(Core& core, std::int16_t& status) {
+    core.report.FailureMessage = QStringLiteral(
         "このソフトは使用できません。\r\n"
         "ファームウエアバージョン6.38以降にアップデートしてください。");
-    app::TraceLine(views::Panel::Message, s.FailureMessage);
-    ShowInMessageLabel(s.FailureMessage);
-    app::ShowMessage(app::MessageLayout::Result, s.FailureMessage);
-    ShowOkButton();
+    app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
+    ShowInMessageLabel(core, core.report.FailureMessage);
+    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
+    ShowOkButton(core);
     status = app::kStatusFirmwareTooOld;
 }
 
 // The board identified itself: show it and judge its firmware. False when the version field is
 // not a number.
-bool AcceptIdentification(const QString& id, double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    s.StatusMessage = QStringLiteral("ライターを COM") + QString::number(s.Com->portNumber()) +
-                      QStringLiteral("に検出しました。");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    ShowInMessageLabel(s.StatusMessage);
-    s.FirmwareIdText = id;
-    app::TraceLine(views::Panel::Firmware, s.FirmwareIdText);
+bool AcceptIdentification(Core& core, const QString& id, double& version, std::int16_t& status) {
+    core.report.StatusMessage = QStringLiteral("ライターを COM") +
+                                QString::number(core.session.Com->portNumber()) +
+                                QStringLiteral("に検出しました。");
+    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    ShowInMessageLabel(core, core.report.StatusMessage);
+    core.session.FirmwareIdText = id;
+    app::TraceLine(core, views::Panel::Firmware, core.session.FirmwareIdText);
 
     // QString::toDouble reads "." as the decimal point whatever the system locale.
     bool ok = false;
@@ -120,10 +114,10 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
     if (!ok || !std::isfinite(read)) return false;
     version = read;
     if (version >= kMinimumFirmware) {
-        SendCommand('A');  // into AVR mode; the connection start awaits its reply before "T"
+        SendCommand(core, 'A');  // into AVR mode; the connection start awaits its reply before "T"
         status = app::kStatusOk;
     } else {
-        RefuseFirmware(status);
+        RefuseFirmware(core, status);
     }
     return true;
 }
@@ -131,14 +125,14 @@ bool AcceptIdentification(const QString& id, double& version, std::int16_t& stat
 // The board answers the identification's "A" in its own time; left on the line, that answer
 // would arrive inside the wait for "T" and be taken as its acknowledgement. Whatever it says is
 // not judged: a board that did not take "A" refuses "T".
-void AwaitAvrModeReply() {
+void AwaitAvrModeReply(Core& core) {
     constexpr int kReplyLength = 1;
     constexpr int kTimeLimit = 1;
-    WaitForReply(kReplyLength, kTimeLimit);
+    WaitForReply(core, kReplyLength, kTimeLimit);
 }
 
-QString RecommendationText(double version) {
-    const QString url = SupportUrl();
+QString RecommendationText(Core& core, double version) {
+    const QString url = SupportUrl(core);
     const QString lines[] = {
         QStringLiteral(
             "ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
@@ -164,91 +158,90 @@ QString RecommendationText(double version) {
 
 }  // namespace
 
-bool ConnectProgrammer() {
-    SharedState& s = app::state();
-    s.StatusMessage = QStringLiteral("ライタと通信中！");
-    app::TraceLine(views::Panel::Message, s.StatusMessage);
-    app::YieldOnce();
+bool ConnectProgrammer(Core& core) {
+    core.report.StatusMessage = QStringLiteral("ライタと通信中！");
+    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    app::YieldOnce(core);
 
-    SerialPort* port = MainPort();
-    if (!port) return ConnectionFailed();
+    SerialPort* port = MainPort(core);
+    if (!port) return ConnectionFailed(core);
     if (port->isOpen()) port->close();
-    const std::optional<std::int16_t> number = StoredPortNumber(1);
-    if (!number) return ConnectionFailed();
+    const std::optional<std::int16_t> number = StoredPortNumber(core, 1);
+    if (!number) return ConnectionFailed(core);
     port->setPortNumber(*number);
-    app::ShowInPanel(views::Panel::Port,
+    app::ShowInPanel(core, views::Panel::Port,
                      QStringLiteral("COM") + QString::number(port->portNumber()));
     port->setSettings(kMainLineSettings);
     port->discardInput();
-    s.ErrorStatus = app::kStatusOk;
+    core.operation.ErrorStatus = app::kStatusOk;
 
     // No port chosen yet: nothing is written to any port.
-    if (app::ReadNumberSetting(app::kSettingsSection, kComNoxKey, 0) == 0) {
+    if (app::ReadNumberSetting(core, app::kSettingsSection, kComNoxKey, 0) == 0) {
         port->close();
-        return ConnectionFailed();
+        return ConnectionFailed(core);
     }
     if (!port->isOpen() && !port->open()) {
-        TraceOpenFailure(*port);
-        return ConnectionFailed();
+        TraceOpenFailure(core, *port);
+        return ConnectionFailed(core);
     }
 
-    if (!IdentifyProgrammer(s.FirmwareVersion, s.ErrorStatus)) return ConnectionFailed();
-    if (s.ErrorStatus != app::kStatusOk) {
+    if (!IdentifyProgrammer(core, core.session.FirmwareVersion, core.operation.ErrorStatus))
+        return ConnectionFailed(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
         port->close();
-        ResetProgrammer();
+        ResetProgrammer(core);
         return false;
     }
 
-    CheckRecommendedFirmware();
-    AwaitAvrModeReply();
-    SelectDevice(s.DeviceCode, s.ErrorStatus);
+    CheckRecommendedFirmware(core);
+    AwaitAvrModeReply(core);
+    SelectDevice(core, core.session.DeviceCode, core.operation.ErrorStatus);
     bool result = false;
-    if (s.ErrorStatus == app::kStatusOk) {
-        app::CloseMessage();
+    if (core.operation.ErrorStatus == app::kStatusOk) {
+        app::CloseMessage(core);
         result = true;
-        s.StatusMessage = kProgrammerOk;
-        app::TraceLine(views::Panel::Message, s.StatusMessage);
-        app::YieldOnce();
+        core.report.StatusMessage = kProgrammerOk;
+        app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+        app::YieldOnce(core);
     }
-    ResetProgrammer();
+    ResetProgrammer(core);
     return result;
 }
 
-bool IdentifyProgrammer(double& version, std::int16_t& status) {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
-    app::TraceLine(views::Panel::Message, kEscapeTrace);
-    SendCommand(kEscape);
+bool IdentifyProgrammer(Core& core, double& version, std::int16_t& status) {
+    Clock& clock = *core.services.clock;
+    app::TraceLine(core, views::Panel::Message, kEscapeTrace);
+    SendCommand(core, kEscape);
     clock.sleepMs(kIdentificationSleepMs);
-    app::YieldOnce();
+    app::YieldOnce(core);
     // The answer to this first "?" is discarded before the second is sent.
-    SendCommand('?');
+    SendCommand(core, '?');
     clock.sleepMs(kIdentificationSleepMs);
-    app::YieldOnce();
-    SendCommand('?');
-    if (!WaitForReply(kIdentificationWaitLength, 1)) {
-        ReportNotFound(version, status);
+    app::YieldOnce(core);
+    SendCommand(core, '?');
+    if (!WaitForReply(core, kIdentificationWaitLength, 1)) {
+        ReportNotFound(core, version, status);
         return true;
     }
     // The identification is ASCII: one character per byte.
-    const QString id = QString::fromLatin1(s.ReplyBuffer.left(kIdentificationLength));
+    const QString id = QString::fromLatin1(core.session.ReplyBuffer.left(kIdentificationLength));
     if (!HasModelPrefix(id)) {
-        ReportUnreadable(version, status);
+        ReportUnreadable(core, version, status);
         return true;
     }
-    return AcceptIdentification(id, version, status);
+    return AcceptIdentification(core, id, version, status);
 }
 
-void ResetProgrammer() {
-    app::TraceLine(views::Panel::Message, kEscapeTrace);
-    SendCommand(kEscape);
+void ResetProgrammer(Core& core) {
+    app::TraceLine(core, views::Panel::Message, kEscapeTrace);
+    SendCommand(core, kEscape);
 }
 
-void CheckRecommendedFirmware() {
-    const double version = app::state().FirmwareVersion;
+void CheckRecommendedFirmware(Core& core) {
+    const double version = core.session.FirmwareVersion;
     if (static_cast<float>(version) >= kRecommendedFirmware) return;
-    app::state().views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                           app::kProgramTitle, RecommendationText(version));
+    core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
+                                            app::kProgramTitle, RecommendationText(core, version));
 }
 
 }  // namespace mireth::link

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "link/core.h"
 #include "link/link_namespace.h"
 
 // Starting a connection to the programmer board: open the configured port, identify the board,
@@ -19,16 +20,16 @@ inline const QString kProgrammerOk = QStringLiteral("ＡＶＲ　プログラマ
 
 // True when the board answered, its firmware is at least 6.3 and it accepted DeviceCode; the
 // port is then open. On false the user has been told why.
-bool ConnectProgrammer();
+bool ConnectProgrammer(Core& core);
 // Asks the board for its identification text. `version` receives the firmware version (0 when
 // not identified), `status` kStatusOk identified and good, kStatusFailed not found or unreadable,
 // kStatusFirmwareTooOld when the firmware is too old.
 // Returns false when the identification was cut short because its version field is not a
 // number; `version` and `status` are then left as they were.
-[[nodiscard]] bool IdentifyProgrammer(double& version, std::int16_t& status);
+[[nodiscard]] bool IdentifyProgrammer(Core& core, double& version, std::int16_t& status);
 // Sends the escape byte; a closed port is ignored.
-void ResetProgrammer();
+void ResetProgrammer(Core& core);
 // Shows the recommendation box when FirmwareVersion is older than 6.38.
-void CheckRecommendedFirmware();
+void CheckRecommendedFirmware(Core& core);
 
 }  // namespace mireth::link

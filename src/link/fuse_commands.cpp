@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "common/error_status.h"
-#include "common/state.h"
 #include "link/commands.h"
 #include "link/reply_wait.h"
 
@@ -59,51 +58,51 @@ constexpr std::uint8_t kReadFuseHigh[] = {0x58, 0x08, 0x00};
 
 }  // namespace
 
-void WriteFuseBitsF(std::uint8_t value, std::int16_t& status) {
-    RunCommand(kWriteFuseBitsF, {value}, status);
+void WriteFuseBitsF(Core& core, std::uint8_t value, std::int16_t& status) {
+    RunCommand(core, kWriteFuseBitsF, {value}, status);
 }
 
-void WriteFuseBitsU(std::uint8_t value, std::int16_t& status) {
-    RunCommand(kWriteFuseBitsU, {value}, status);
+void WriteFuseBitsU(Core& core, std::uint8_t value, std::int16_t& status) {
+    RunCommand(core, kWriteFuseBitsU, {value}, status);
 }
 
-void WriteFuseHighBits(std::uint8_t value, std::int16_t& status) {
+void WriteFuseHighBits(Core& core, std::uint8_t value, std::int16_t& status) {
     const auto& i = kWriteFuseHigh;
-    RunCommand(kWriteFuseHighBits, {i[0], i[1], i[2], value}, status);
+    RunCommand(core, kWriteFuseHighBits, {i[0], i[1], i[2], value}, status);
 }
 
-void WriteLockBits(std::uint8_t value, std::int16_t& status) {
-    RunCommand(kWriteLockBits, {value}, status);
+void WriteLockBits(Core& core, std::uint8_t value, std::int16_t& status) {
+    RunCommand(core, kWriteLockBits, {value}, status);
 }
 
-void WriteLockBitsTiny26(std::uint8_t value, std::int16_t& status) {
+void WriteLockBitsTiny26(Core& core, std::uint8_t value, std::int16_t& status) {
     const auto& i = kWriteLock;
-    RunCommand(kWriteLockBitsTiny26, {i[0], i[1], i[2], value}, status);
+    RunCommand(core, kWriteLockBitsTiny26, {i[0], i[1], i[2], value}, status);
 }
 
-void ReadLockFuseBits(std::uint8_t& value, std::int16_t& status) {
-    const ReplyOutcome outcome = ReplyWait(kReadLockFuseBits, {});
+void ReadLockFuseBits(Core& core, std::uint8_t& value, std::int16_t& status) {
+    const ReplyOutcome outcome = ReplyWait(core, kReadLockFuseBits, {});
     if (outcome == ReplyOutcome::Received) {
-        value = ReplyByte(0);
+        value = ReplyByte(core, 0);
         return;
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
     status = app::kStatusFailed;
-    if (app::state().MessagePanelEmpty) CommandFailed(TimeOutText(kReadLockFuseBits), status);
+    if (core.report.MessagePanelEmpty) CommandFailed(core, TimeOutText(kReadLockFuseBits), status);
 }
 
-void ReadFuseBits(std::uint8_t& value, std::int16_t& status) {
-    if (RunCommand(kReadFuseBits, {}, status)) value = ReplyByte(0);
+void ReadFuseBits(Core& core, std::uint8_t& value, std::int16_t& status) {
+    if (RunCommand(core, kReadFuseBits, {}, status)) value = ReplyByte(core, 0);
 }
 
-void ReadFuseHighBits(std::uint8_t& value, std::int16_t& status) {
+void ReadFuseHighBits(Core& core, std::uint8_t& value, std::int16_t& status) {
     const auto& i = kReadFuseHigh;
-    if (RunCommand(kReadFuseHighBits, {i[0], i[1], i[2]}, status)) value = ReplyByte(0);
+    if (RunCommand(core, kReadFuseHighBits, {i[0], i[1], i[2]}, status)) value = ReplyByte(core, 0);
 }
 
-void ReadCalibrationBytes(std::array<std::uint8_t, 9>& bytes, std::int16_t& status) {
-    if (!RunCommand(kReadCalibrationBytes, {}, status)) return;
-    const QByteArray& reply = app::state().ReplyBuffer;
+void ReadCalibrationBytes(Core& core, std::array<std::uint8_t, 9>& bytes, std::int16_t& status) {
+    if (!RunCommand(core, kReadCalibrationBytes, {}, status)) return;
+    const QByteArray& reply = core.session.ReplyBuffer;
     const auto count = std::min<qsizetype>(reply.size(), static_cast<qsizetype>(bytes.size()));
     std::copy_n(reply.begin(), count, bytes.begin());
 }

@@ -1,19 +1,17 @@
 #include "link/main_port.h"
 
-#include "common/state.h"
 #include "common/trace.h"
 
 namespace mireth::link {
 
-SerialPort* MainPort() {
-    SharedState& s = app::state();
-    if (!s.Com && s.makePort) s.Com = s.makePort();
-    return s.Com.get();
+SerialPort* MainPort(Core& core) {
+    if (!core.session.Com && core.session.makePort) core.session.Com = core.session.makePort();
+    return core.session.Com.get();
 }
 
-void TraceOpenFailure(const SerialPort& port) {
-    app::AppendTrace(QStringLiteral("COM%1 を開けませんでした : ").arg(port.portNumber()) +
-                     port.errorText());
+void TraceOpenFailure(Core& core, const SerialPort& port) {
+    app::AppendTrace(core, QStringLiteral("COM%1 を開けませんでした : ").arg(port.portNumber()) +
+                               port.errorText());
 }
 
 }  // namespace mireth::link

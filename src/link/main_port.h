@@ -2,12 +2,13 @@
 
 #include <QString>
 
+#include "link/core.h"
 #include "link/link_namespace.h"
 
 class SerialPort;
 
-// The main window's port to the programmer board (app::state().Com), as the connection start
-// and the port dialog share it.
+// The main window's port to the programmer board (the session's Com), as the connection
+// start and the port dialog share it.
 namespace mireth::link {
 
 // The setting that holds the chosen port number; 0 or absent: none chosen yet.
@@ -15,8 +16,8 @@ inline const QString kComNoxKey = QStringLiteral("ComNox");
 inline const QString kMainLineSettings = QStringLiteral("57600,n,8,1");
 
 // The port, made on first use; null when the program has no way to make one.
-SerialPort* MainPort();
+SerialPort* MainPort(Core& core);
 // Traces why `port` did not open: "COMn を開けませんでした : " and the system's reason.
-void TraceOpenFailure(const SerialPort& port);
+void TraceOpenFailure(Core& core, const SerialPort& port);
 
 }  // namespace mireth::link

@@ -8,13 +8,13 @@ namespace mireth::link {
 
 bool IsPortNumber(int number) { return number >= kFirstPortNumber && number <= kLastPortNumber; }
 
-QString PortDeviceName(int number) {
+QString PortDeviceName(Core& core, int number) {
     const QString com = QStringLiteral("COM%1").arg(number);
 #ifdef Q_OS_WIN
     return com;
 #else
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
-    const QString stored = app::ReadSetting(app::kPortsSection, com, fallback).trimmed();
+    const QString stored = app::ReadSetting(core, app::kPortsSection, com, fallback).trimmed();
     return stored.isEmpty() ? fallback : stored;
 #endif
 }

@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "common/clock.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/port_names.h"
 #include "link/port_permission.h"
@@ -74,7 +73,8 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
     return LineSettings{baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
 }
 
-QtSerialPort::QtSerialPort(link::LatencyControl& latency) : latency_(latency) {
+QtSerialPort::QtSerialPort(link::Core& core, link::LatencyControl& latency)
+    : core_(core), latency_(latency) {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
     waitTimer_.setSingleShot(true);
@@ -107,7 +107,7 @@ bool QtSerialPort::open() {
         error_ = QStringLiteral("line settings \"%1\" not understood").arg(settingsText_);
         return false;
     }
-    const QString device = link::PortDeviceName(number_);
+    const QString device = link::PortDeviceName(core_, number_);
     port_.setPortName(device);
     port_.setBaudRate(settings_->baudRate);
     port_.setParity(settings_->parity);
@@ -134,7 +134,7 @@ void QtSerialPort::requestLowLatency(const QString& device) {
                                             : QStringLiteral("低レイテンシ受信は無効です。"));
     if (note == latencyNote_) return;
     latencyNote_ = note;
-    app::AppendTrace(note);
+    app::AppendTrace(core_, note);
 }
 
 void QtSerialPort::closeDevice() {
@@ -182,7 +182,7 @@ QByteArray QtSerialPort::readAll() { return usable() ? port_.readAll() : QByteAr
 void QtSerialPort::waitForData(double deadline) {
     if (!usable()) return;
     // Capped so that a far deadline cannot overflow the timer; the caller waits again.
-    const double remaining = std::min(deadline - app::state().clock->now(), 3600.0);
+    const double remaining = std::min(deadline - core_.services.clock->now(), 3600.0);
     if (remaining <= 0) return;
     // Event-loop passes that sleep until something happens; the deadline timer ends the last.
     // (A wait nested inside this one, started by a window event, shares the timer: both end

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "link/core.h"
 #include "link/low_latency.h"
 #include "link/serial_port.h"
 
@@ -18,10 +19,12 @@ struct LineSettings {
 std::optional<LineSettings> ParseLineSettings(const QString& text);
 
 // The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals. Each open
-// asks `latency` for low latency, and each close puts back what it changed.
+// asks `latency` for low latency, and each close puts back what it changed. The core gives the
+// port's device name (settings), the clock of its waits and the trace log.
 class QtSerialPort final : public SerialPort {
 public:
-    explicit QtSerialPort(link::LatencyControl& latency = link::SystemLatencyControl());
+    explicit QtSerialPort(link::Core& core,
+                          link::LatencyControl& latency = link::SystemLatencyControl());
     ~QtSerialPort() override;
 
     void setPortNumber(int number) override { number_ = number; }
@@ -49,6 +52,7 @@ private:
     // Puts the driver's latency back, then closes the device.
     void closeDevice();
 
+    link::Core& core_;
     QSerialPort port_;
     // Kept for the port's life: one reply wait per board command, thousands per operation.
     QTimer waitTimer_;

@@ -6,7 +6,6 @@
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/time_limit.h"
 #include "common/trace.h"
 
@@ -18,19 +17,19 @@ namespace {
 // again, so that closing the main window ends a silent wait promptly.
 constexpr double kShutdownCheckSeconds = 0.25;
 
-SerialPort* UsablePort() {
-    SharedState& s = app::state();
-    SerialPort* port = s.Com.get();
-    if (!port || !port->isOpen() || port->isBroken() || s.ShutdownRequested) return nullptr;
+SerialPort* UsablePort(Core& core) {
+    SerialPort* port = core.session.Com.get();
+    if (!port || !port->isOpen() || port->isBroken() || core.operation.ShutdownRequested)
+        return nullptr;
     return port;
 }
 
-void Write(const QByteArray& bytes) {
-    if (SerialPort* port = app::state().Com.get()) port->write(bytes);
+void Write(Core& core, const QByteArray& bytes) {
+    if (SerialPort* port = core.session.Com.get()) port->write(bytes);
 }
 
-void Rest(Gap gap) {
-    Clock& clock = *app::state().clock;
+void Rest(Core& core, Gap gap) {
+    Clock& clock = *core.services.clock;
     switch (gap) {
         case Gap::None:
             break;
@@ -41,38 +40,37 @@ void Rest(Gap gap) {
             clock.sleepMs(5);
             break;
         case Gap::Pause100ms:
-            app::Pause(0.1);
+            app::Pause(core, 0.1);
             break;
     }
 }
 
 }  // namespace
 
-void SendCommand(char letter) {
-    if (SerialPort* port = app::state().Com.get()) port->discardInput();
-    Write(QByteArray(1, letter));
+void SendCommand(Core& core, char letter) {
+    if (SerialPort* port = core.session.Com.get()) port->discardInput();
+    Write(core, QByteArray(1, letter));
 }
 
-void SendByte(std::uint8_t value) { SendByteSequence({value}); }
+void SendByte(Core& core, std::uint8_t value) { SendByteSequence(core, {value}); }
 
-void SendByteSequence(std::initializer_list<std::uint8_t> bytes) {
-    QByteArray& buffer = app::state().SendBytes;
+void SendByteSequence(Core& core, std::initializer_list<std::uint8_t> bytes) {
+    QByteArray& buffer = core.session.SendBytes;
     buffer.resize(static_cast<qsizetype>(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), buffer.begin());
-    Write(buffer);
+    Write(core, buffer);
 }
 
-bool WaitForReply(int minimumBytes, int timeLimitSeconds) {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
-    s.ReplyWaitStart = clock.now();
-    const double start = s.ReplyWaitStart;
+bool WaitForReply(Core& core, int minimumBytes, int timeLimitSeconds) {
+    Clock& clock = *core.services.clock;
+    core.session.ReplyWaitStart = clock.now();
+    const double start = core.session.ReplyWaitStart;
     const double limit = timeLimitSeconds;
     const double timeOut = app::FirstMomentPast(start, limit);
-    while (SerialPort* port = UsablePort()) {
+    while (SerialPort* port = UsablePort(core)) {
         // Bytes first: a reply that is complete when we look is taken, however late.
         if (port->bytesWaiting() >= minimumBytes) {
-            s.ReplyBuffer = port->readAll();
+            core.session.ReplyBuffer = port->readAll();
             return true;
         }
         if (clock.now() - start > limit) return false;
@@ -81,22 +79,23 @@ bool WaitForReply(int minimumBytes, int timeLimitSeconds) {
     return false;
 }
 
-ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_t> data) {
-    SendCommand(command.letter);
+ReplyOutcome ReplyWait(Core& core, const Command& command,
+                       std::initializer_list<std::uint8_t> data) {
+    SendCommand(core, command.letter);
     if (command.dataInOneWrite) {
-        SendByteSequence(data);
+        SendByteSequence(core, data);
     } else {
         Gap gap = command.firstGap;
         for (const std::uint8_t byte : data) {
-            Rest(gap);
-            SendByte(byte);
+            Rest(core, gap);
+            SendByte(core, byte);
             gap = command.laterGap;
         }
     }
-    if (!WaitForReply(command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
-    const std::uint8_t first = ReplyByte(0);
+    if (!WaitForReply(core, command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
+    const std::uint8_t first = ReplyByte(core, 0);
     if (command.replyTrace)
-        app::TraceLine(views::Panel::Message,
+        app::TraceLine(core, views::Panel::Message,
                        QString::fromUtf8(command.replyTrace) + app::HexByteText(first));
     if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
     return ReplyOutcome::Received;
@@ -106,22 +105,23 @@ QString TimeOutText(const Command& command) {
     return app::kCommFailurePrefix + QString::fromUtf8(command.label);
 }
 
-void CommandFailed(const QString& text, std::int16_t& status) {
+void CommandFailed(Core& core, const QString& text, std::int16_t& status) {
     status = app::kStatusFailed;
-    app::TraceLine(views::Panel::Message, text);
+    app::TraceLine(core, views::Panel::Message, text);
 }
 
-ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std::uint8_t> data,
-                              std::int16_t& status) {
-    const ReplyOutcome outcome = ReplyWait(command, data);
+ReplyOutcome CheckedReplyWait(Core& core, const Command& command,
+                              std::initializer_list<std::uint8_t> data, std::int16_t& status) {
+    const ReplyOutcome outcome = ReplyWait(core, command, data);
     switch (outcome) {
         case ReplyOutcome::Received:
             break;
         case ReplyOutcome::TimedOut:
-            CommandFailed(TimeOutText(command), status);
+            CommandFailed(core, TimeOutText(command), status);
             break;
         case ReplyOutcome::WrongReply:
             CommandFailed(
+                core,
                 command.wrongReply ? QString::fromUtf8(command.wrongReply) : TimeOutText(command),
                 status);
             break;
@@ -129,13 +129,13 @@ ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std:
     return outcome;
 }
 
-bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
+bool RunCommand(Core& core, const Command& command, std::initializer_list<std::uint8_t> data,
                 std::int16_t& status) {
-    return CheckedReplyWait(command, data, status) == ReplyOutcome::Received;
+    return CheckedReplyWait(core, command, data, status) == ReplyOutcome::Received;
 }
 
-std::uint8_t ReplyByte(int index) {
-    return static_cast<std::uint8_t>(app::state().ReplyBuffer.at(index));
+std::uint8_t ReplyByte(Core& core, int index) {
+    return static_cast<std::uint8_t>(core.session.ReplyBuffer.at(index));
 }
 
 }  // namespace mireth::link

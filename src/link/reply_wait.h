@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "link/core.h"
 #include "link/link_namespace.h"
 
 // The one exchange every board command follows: discard what was received, write the letter and
 // its data bytes, wait for a reply of a known minimum length under a time limit, check the CR
-// acknowledgement. Everything goes through app::state().Com.
+// acknowledgement. Everything goes through the session's port, Com.
 namespace mireth::link {
 
 inline constexpr std::uint8_t kAcknowledge = 13;  // CR
@@ -38,36 +39,37 @@ struct Command {
 enum class ReplyOutcome { Received, TimedOut, WrongReply };
 
 // Discards every received byte waiting, then writes the letter as a one-character text.
-void SendCommand(char letter);
+void SendCommand(Core& core, char letter);
 // Writes one data byte through SendBytes.
-void SendByte(std::uint8_t value);
+void SendByte(Core& core, std::uint8_t value);
 // Writes data bytes together, in one write, through SendBytes.
-void SendByteSequence(std::initializer_list<std::uint8_t> bytes);
+void SendByteSequence(Core& core, std::initializer_list<std::uint8_t> bytes);
 
 // Notes ReplyWaitStart, then waits until at least `minimumBytes` are waiting or more than
 // `timeLimitSeconds` have passed. On success reads everything waiting into ReplyBuffer and
 // returns true. Returns false at once when there is no usable port (closed, gone away) or the
 // main window is closing.
-bool WaitForReply(int minimumBytes, int timeLimitSeconds);
+bool WaitForReply(Core& core, int minimumBytes, int timeLimitSeconds);
 
 // The exchange, without failure handling: sends the command with `data`, waits, traces the reply
 // byte for the commands that do, checks the acknowledgement.
-ReplyOutcome ReplyWait(const Command& command, std::initializer_list<std::uint8_t> data);
+ReplyOutcome ReplyWait(Core& core, const Command& command,
+                       std::initializer_list<std::uint8_t> data);
 
 // "ｺﾐﾆｭｹｰｼｮﾝ失敗 : " + label.
 QString TimeOutText(const Command& command);
 // Sets the status to kStatusFailed (never back to kStatusOk) and traces `text` in status panel 1.
-void CommandFailed(const QString& text, std::int16_t& status);
+void CommandFailed(Core& core, const QString& text, std::int16_t& status);
 
 // ReplyWait with the usual failure handling: a time-out traces TimeOutText, a wrong reply the
 // command's wrong-reply text (the same unless the command words it differently).
-ReplyOutcome CheckedReplyWait(const Command& command, std::initializer_list<std::uint8_t> data,
-                              std::int16_t& status);
+ReplyOutcome CheckedReplyWait(Core& core, const Command& command,
+                              std::initializer_list<std::uint8_t> data, std::int16_t& status);
 // CheckedReplyWait, true when the reply was accepted; the caller then takes its outputs from
 // ReplyBuffer.
-bool RunCommand(const Command& command, std::initializer_list<std::uint8_t> data,
+bool RunCommand(Core& core, const Command& command, std::initializer_list<std::uint8_t> data,
                 std::int16_t& status);
 // Byte `index` of ReplyBuffer.
-std::uint8_t ReplyByte(int index);
+std::uint8_t ReplyByte(Core& core, int index);
 
 }  // namespace mireth::link

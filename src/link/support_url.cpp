@@ -12,9 +12,9 @@ bool IsWebAddress(const QString& address) {
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
-QString SupportUrl() {
+QString SupportUrl(Core& core) {
     const QString stored =
-        app::ReadSetting(app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
+        app::ReadSetting(core, app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
     return IsWebAddress(stored) ? stored : kDefaultSupportUrl;
 }
 

@@ -2,20 +2,18 @@
 
 #include "common/clock.h"
 #include "common/error_status.h"
-#include "common/state.h"
 
 namespace ops {
 
-bool BoardFellSilent() {
-    const SharedState& s = app::state();
-    if (s.ErrorStatus == app::kStatusOk) return false;
-    if (s.ShutdownRequested) return true;
-    const SerialPort* port = s.Com.get();
+bool BoardFellSilent(Core& core) {
+    if (core.operation.ErrorStatus == app::kStatusOk) return false;
+    if (core.operation.ShutdownRequested) return true;
+    const SerialPort* port = core.session.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;
     // A wrong reply ends its wait as soon as it arrives; only silence lasts past the limit. (A
     // good reply completing at the very end of its limit, after an earlier wrong reply, reads as
     // silence too: the loop then ends early with the failure report its phase owed anyway.)
-    return s.clock->now() - s.ReplyWaitStart > kTransferTimeLimit;
+    return core.services.clock->now() - core.session.ReplyWaitStart > kTransferTimeLimit;
 }
 
 }  // namespace ops

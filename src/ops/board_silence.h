@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ops/core.h"
+
 namespace ops {
 
 // Every command of the word and byte loops ("a", "c", "C", "W", "D", "R", "d") waits at most
@@ -10,6 +12,6 @@ inline constexpr int kTransferTimeLimit = 5;
 // reply (its wait ran out, the port went away, or the main window is closing), false after a
 // good or a wrong reply. A board that has gone silent would cost every remaining word its full
 // time limit, so the loops end on it at once; a wrong reply lets them go on.
-bool BoardFellSilent();
+bool BoardFellSilent(Core& core);
 
 }  // namespace ops

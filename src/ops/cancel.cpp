@@ -1,9 +1,7 @@
 #include "ops/cancel.h"
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/hex_text.h"
 
 namespace ops {
@@ -63,13 +61,13 @@ QString CancelledText(StoppedStep step, std::int32_t address) {
     return result;
 }
 
-void ReportCancelled(StoppedStep step, std::int32_t address) {
-    app::state().ErrorStatus = app::kStatusFailed;
-    app::ShowResult(CancelledText(step, address));
+void ReportCancelled(Core& core, StoppedStep step, std::int32_t address) {
+    core.operation.ErrorStatus = app::kStatusFailed;
+    app::ShowResult(core, CancelledText(step, address));
 }
 
-bool StoppedByUser() {
-    return app::CancelRequested() && app::state().ErrorStatus != app::kStatusOk;
+bool StoppedByUser(const Core& core) {
+    return core.operation.CancelRequested && core.operation.ErrorStatus != app::kStatusOk;
 }
 
 }  // namespace ops

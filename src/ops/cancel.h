@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ops/core.h"
+
 // Ending a device operation at the user's request (中止): a word or byte loop stops before its
 // next word or byte, its phase leaves programming mode as after a failure, and the result says
 // what was left undone.
@@ -34,10 +36,10 @@ QString CancelledText(StoppedStep step, std::int32_t address = 0);
 
 // Ends the operation as a failure does: ErrorStatus failed, and the text as the result (status
 // panel 1, trace log, the dialog with OK).
-void ReportCancelled(StoppedStep step, std::int32_t address = 0);
+void ReportCancelled(Core& core, StoppedStep step, std::int32_t address = 0);
 
 // The user's request has stopped a step, which then failed or said so: the caller does not go on
 // with its next step.
-bool StoppedByUser();
+bool StoppedByUser(const Core& core);
 
 }  // namespace ops

@@ -2,7 +2,6 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "devices/signature_check.h"
 #include "link/commands.h"
 
@@ -13,16 +12,15 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-void CheckDevice() {
-    SharedState& s = app::state();
-    link::AvrExtend(s.ErrorStatus);
+void CheckDevice(Core& core) {
+    link::AvrExtend(core, core.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
-    if (s.ErrorStatus != app::kStatusOk) return;
-    link::EnterProgrammingMode(s.ErrorStatus);
-    app::Pause(kSettleSeconds);
-    devices::CheckSignature(s.ChipFlashWords, s.ErrorStatus);
-    s.SignatureMismatch = s.ErrorStatus == app::kStatusFailed;
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    app::Pause(core, kSettleSeconds);
+    devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
+    core.selection.SignatureMismatch = core.operation.ErrorStatus == app::kStatusFailed;
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
 }
 
 }  // namespace ops

@@ -1,38 +1,35 @@
 #include "ops/erase_device.h"
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/dumps.h"
 #include "link/commands.h"
 #include "ops/cancel.h"
 
 namespace ops {
 
-void EraseDevice() {
-    SharedState& s = app::state();
+void EraseDevice(Core& core) {
     // A board that refuses AVR mode has already posted why.
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
-    app::YieldOnce();
-    link::EnterProgrammingMode(s.ErrorStatus);
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
+    app::YieldOnce(core);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
-    const bool stopped = app::CancelRequested();
-    if (!stopped) link::ChipErase(s.ErrorStatus);
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    const bool stopped = core.operation.CancelRequested;
+    if (!stopped) link::ChipErase(core, core.operation.ErrorStatus);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stopped) {
-        ReportCancelled(StoppedStep::Erase);
+        ReportCancelled(core, StoppedStep::Erase);
         return;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("チップ イレース失敗"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("チップ イレース失敗"));
         return;
     }
-    image::WriteEepromDump();
-    image::ShowEepromDump();
-    app::CloseMessage();
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    app::CloseMessage(core);
 }
 
 }  // namespace ops

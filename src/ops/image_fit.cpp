@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
 
@@ -32,17 +31,17 @@ QString BeyondDeviceText(const Memory& memory, int highest, int size) {
 
 }  // namespace
 
-bool ImagesFitDevice(const QString& stopped) {
-    const int flashWords = image::UsedFlashWords();
-    const int eepromBytes = image::UsedEepromBytes();
-    const int highestWord = image::HighestFlashWordInImage();
-    const int highestByte = image::HighestEepromByteInImage();
+bool ImagesFitDevice(Core& core, const QString& stopped) {
+    const int flashWords = image::UsedFlashWords(core);
+    const int eepromBytes = image::UsedEepromBytes(core);
+    const int highestWord = image::HighestFlashWordInImage(core);
+    const int highestByte = image::HighestEepromByteInImage(core);
     QStringList lines;
     if (highestWord >= flashWords) lines << BeyondDeviceText(kFlash, highestWord, flashWords);
     if (highestByte >= eepromBytes) lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);
     if (lines.isEmpty()) return true;
     lines << stopped;
-    app::ShowResult(lines.join(QStringLiteral("\r\n")));
+    app::ShowResult(core, lines.join(QStringLiteral("\r\n")));
     return false;
 }
 

@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
@@ -22,24 +20,23 @@ namespace ops {
 using namespace devices;
 
 namespace {
-SharedState& st() { return app::state(); }
 
-void ShowCalibration(int count) {
+void ShowCalibration(Core& core, int count) {
     QString caption;
     for (int i = 0; i < count; ++i) {
         caption += QStringLiteral("0x") +
-                   app::HexByteText(st().CalibrationBytes[static_cast<std::size_t>(i)]);
+                   app::HexByteText(core.selection.CalibrationBytes[static_cast<std::size_t>(i)]);
         // The ATtiny26L shows its four values each followed by a space.
         if (count > 1) caption += u' ';
     }
-    st().views.device->showCalibration(caption);
+    core.services.views.device->showCalibration(caption);
 }
 
 // One read of a family's column: the command, then the lists set from its byte whether or not
 // the command succeeded. `header` (ATtiny26L only) is traced before the command.
 struct ReadStep {
-    void (*sequence)() = nullptr;
-    void (*show)() = nullptr;
+    void (*sequence)(Core&) = nullptr;
+    void (*show)(Core&) = nullptr;
     const char* header = nullptr;
 };
 
@@ -50,83 +47,92 @@ struct FamilyReads {
 
 constexpr FamilyReads kReads[] = {
     {LockFuseFamily::Tiny12,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseA, st().FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }},
-       {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
+     {{{ReadFuseSequence,
+        [](Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
+       {ReadLockSequence,
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }},
+       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }}}}},
     {LockFuseFamily::Tiny15,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseB, st().FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }},
-       {ReadCalibrationSequence, [] { ShowCalibration(1); }}}}},
+     {{{ReadFuseSequence,
+        [](Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
+       {ReadLockSequence,
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }},
+       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }}}}},
     {LockFuseFamily::Tiny26,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseC, st().FuseByte); }, "<< Read Fuse Bit >>"},
-       {ReadFuseHighSequence, [] { DecodeFuseByte(kFuseD, st().FuseByte); },
+     {{{ReadFuseSequence, [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
+        "<< Read Fuse Bit >>"},
+       {ReadFuseHighSequence,
+        [](Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
         "<< Read Fuse Hi Bit >>"},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL2Reading, st().LockByte); },
+       {ReadLockSequence,
+        [](Core& core) { DecodeLockByte(core, kLockL2Reading, core.selection.LockByte); },
         "<< Read Lock Bit >>"},
-       {ReadCalibrationSequence, [] { ShowCalibration(4); }, "<< Read Calibration Byte >>"}}}},
+       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 4); },
+        "<< Read Calibration Byte >>"}}}},
     {LockFuseFamily::Fstrt,
      {{{ReadLockAndFuseSequence,
-        [] {
-            DecodeLockByte(kLockEReading, st().LockFuseByte);
-            DecodeFuseByte(kFuseEFstrt, st().LockFuseByte);
+        [](Core& core) {
+            DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
+            DecodeFuseByte(core, kFuseEFstrt, core.selection.LockFuseByte);
         }}}}},
     {LockFuseFamily::Rcen,
      {{{ReadLockAndFuseSequence,
-        [] {
-            DecodeLockByte(kLockEReading, st().LockFuseByte);
-            DecodeFuseByte(kFuseERcen, st().LockFuseByte);
+        [](Core& core) {
+            DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
+            DecodeFuseByte(core, kFuseERcen, core.selection.LockFuseByte);
         }}}}},
     {LockFuseFamily::S4433,
-     {{{ReadFuseSequence, [] { DecodeFuseByte(kFuseH, st().FuseByte); }},
-       {ReadLockSequence, [] { DecodeLockByte(kLockL1Reading, st().LockByte); }}}}},
+     {{{ReadFuseSequence,
+        [](Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
+       {ReadLockSequence,
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }}}}},
     {LockFuseFamily::LockOnly, {}},
 };
 
 // Returns false when the user stopped the reads: the lists not yet read keep what they show.
-bool RunReads(LockFuseFamily family) {
+bool RunReads(Core& core, LockFuseFamily family) {
     for (const FamilyReads& reads : kReads) {
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
-            if (app::CancelRequested()) return false;
+            if (core.operation.CancelRequested) return false;
             if (step.header) {
-                app::TraceLine(views::Panel::Message, QString());
-                app::TraceLine(views::Panel::Message, QString::fromLatin1(step.header));
+                app::TraceLine(core, views::Panel::Message, QString());
+                app::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));
             }
-            step.sequence();
-            step.show();
+            step.sequence(core);
+            step.show(core);
         }
     }
     return true;
 }
 }  // namespace
 
-void cmdFuseRead_Click() {
-    SharedState& s = st();
-    app::TraceStartMarker();
-    if (!link::ConnectProgrammer()) return;
-    app::ShowMessage(app::MessageLayout::Progress,
+void cmdFuseRead_Click(Core& core) {
+    app::TraceStartMarker(core);
+    if (!link::ConnectProgrammer(core)) return;
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
-    s.ErrorStatus = app::kStatusOk;
-    CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowMessage(app::MessageLayout::Result,
+    core.operation.ErrorStatus = app::kStatusOk;
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowMessage(core, app::MessageLayout::Result,
                          QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
         return;
     }
-    s.ErrorStatus = app::kStatusOk;
-    const DeviceEntry* device = s.SelectedDevice.entry;
+    core.operation.ErrorStatus = app::kStatusOk;
+    const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return;
-    if (!RunReads(device->family)) {
-        ReportCancelled(StoppedStep::LockFuseRead);
+    if (!RunReads(core, device->family)) {
+        ReportCancelled(core, StoppedStep::LockFuseRead);
         return;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
-        app::TraceLine(views::Panel::Message,
+        app::TraceLine(core, views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit リードが完了しました。"));
-        app::CloseMessage();
+        app::CloseMessage(core);
     }
 }
 

@@ -3,10 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
@@ -21,12 +19,11 @@ namespace ops {
 using namespace devices;
 
 namespace {
-SharedState& st() { return app::state(); }
 
 // One write of a family's column: the byte composed from the lists just before its command.
 struct WriteStep {
-    void (*compose)() = nullptr;
-    void (*sequence)() = nullptr;
+    void (*compose)(Core&) = nullptr;
+    void (*sequence)(Core&) = nullptr;
 };
 
 struct FamilyWrites {
@@ -34,41 +31,51 @@ struct FamilyWrites {
     std::array<WriteStep, 3> steps;
 };
 
-constexpr void (*kComposeLockL1)() = [] { st().LockByte = ComposeLockByte(kLockL1Bytes); };
+constexpr void (*kComposeLockL1)(Core&) = [](Core& core) {
+    core.selection.LockByte = ComposeLockByte(core, kLockL1Bytes);
+};
 
 constexpr FamilyWrites kWrites[] = {
     {LockFuseFamily::Tiny12,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseA); }, WriteFuseUSequence},
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseA); },
+        WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny15,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseB); }, WriteFuseUSequence},
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseB); },
+        WriteFuseUSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Tiny26,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseC); }, WriteFuseUSequence},
-       {[] { st().FuseByte = ComposeFuseByte(kFuseD); }, WriteFuseHighSequence},
-       {[] { st().LockByte = ComposeLockByte(kLockL2Bytes); }, WriteLockTiny26Sequence}}}},
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseC); },
+        WriteFuseUSequence},
+       {[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseD); },
+        WriteFuseHighSequence},
+       {[](Core& core) { core.selection.LockByte = ComposeLockByte(core, kLockL2Bytes); },
+        WriteLockTiny26Sequence}}}},
     {LockFuseFamily::Fstrt,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseGFstrt); }, WriteFuseFSequence},
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseGFstrt); },
+        WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::Rcen,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseGRcen); }, WriteFuseFSequence},
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseGRcen); },
+        WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::S4433,
-     {{{[] { st().FuseByte = ComposeFuseByte(kFuseH); }, WriteFuseFSequence},
+     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseH); },
+        WriteFuseFSequence},
        {kComposeLockL1, WriteLockSequence}}}},
     {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
 };
 
 // Returns how many writes went out before the user stopped them; empty when they all ran.
-std::optional<int> RunWrites(LockFuseFamily family) {
+std::optional<int> RunWrites(Core& core, LockFuseFamily family) {
     int written = 0;
     for (const FamilyWrites& writes : kWrites) {
         if (writes.family != family) continue;
         for (const WriteStep& step : writes.steps) {
             if (!step.sequence) break;
-            if (app::CancelRequested()) return written;
-            step.compose();
-            step.sequence();
+            if (core.operation.CancelRequested) return written;
+            step.compose(core);
+            step.sequence(core);
             ++written;
         }
     }
@@ -76,33 +83,33 @@ std::optional<int> RunWrites(LockFuseFamily family) {
 }
 }  // namespace
 
-void cmdFuseWrite_Click() {
-    SharedState& s = st();
-    app::TraceStartMarker();
-    if (!link::ConnectProgrammer()) return;
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("Lock/Fuse bit ライト中...."));
-    s.ErrorStatus = app::kStatusOk;
-    s.FailureMessage.clear();
-    CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
+void cmdFuseWrite_Click(Core& core) {
+    app::TraceStartMarker(core);
+    if (!link::ConnectProgrammer(core)) return;
+    app::ShowMessage(core, app::MessageLayout::Progress,
+                     QStringLiteral("Lock/Fuse bit ライト中...."));
+    core.operation.ErrorStatus = app::kStatusOk;
+    core.report.FailureMessage.clear();
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
-        if (s.FailureMessage.isEmpty()) app::ShowCommError();
+        if (core.report.FailureMessage.isEmpty()) app::ShowCommError(core);
         return;
     }
-    const DeviceEntry* device = s.SelectedDevice.entry;
+    const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return;
-    if (const std::optional<int> written = RunWrites(device->family)) {
-        ReportCancelled(*written == 0 ? StoppedStep::LockFuseWriteNone
-                                      : StoppedStep::LockFuseWritePartly);
+    if (const std::optional<int> written = RunWrites(core, device->family)) {
+        ReportCancelled(core, *written == 0 ? StoppedStep::LockFuseWriteNone
+                                            : StoppedStep::LockFuseWritePartly);
         return;
     }
-    if (s.ErrorStatus == app::kStatusOk) {
-        app::TraceLine(views::Panel::Message,
+    if (core.operation.ErrorStatus == app::kStatusOk) {
+        app::TraceLine(core, views::Panel::Message,
                        QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
-        app::CloseMessage();
+        app::CloseMessage(core);
     } else {
-        app::ShowResult(QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
+        app::ShowResult(core, QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
     }
 }
 

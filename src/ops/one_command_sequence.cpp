@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "common/error_status.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/commands.h"
 
@@ -14,76 +13,89 @@ namespace ops {
 using namespace devices;
 
 namespace {
-using BoardCommand = void (*)(std::int16_t& status);
+using BoardCommand = void (*)(Core& core, std::int16_t& status);
 
 // `label` empty: the member traces none of its steps.
-void OneCommandSequence(const QString& label, BoardCommand command) {
-    std::int16_t& status = app::state().ErrorStatus;
+void OneCommandSequence(Core& core, const QString& label, BoardCommand command) {
+    std::int16_t& status = core.operation.ErrorStatus;
     const bool traced = !label.isEmpty();
-    if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
-    link::AvrExtend(status);
+    if (traced) app::TraceLine(core, views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
+    link::AvrExtend(core, status);
     if (status != app::kStatusOk) return;
-    if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("P_enterProgrammingMode"));
-    link::EnterProgrammingMode(status);
+    if (traced)
+        app::TraceLine(core, views::Panel::Message, QStringLiteral("P_enterProgrammingMode"));
+    link::EnterProgrammingMode(core, status);
     // The command runs even after a failed "P"; it then fails on its own.
-    if (traced) app::TraceLine(views::Panel::Message, label);
-    command(status);
-    if (traced) app::TraceLine(views::Panel::Message, QStringLiteral("L_leaveProgrammingMode"));
-    link::LeaveProgrammingMode(status);
+    if (traced) app::TraceLine(core, views::Panel::Message, label);
+    command(core, status);
+    if (traced)
+        app::TraceLine(core, views::Panel::Message, QStringLiteral("L_leaveProgrammingMode"));
+    link::LeaveProgrammingMode(core, status);
 }
 
-SharedState& st() { return app::state(); }
 }  // namespace
 
-void WriteFuseFSequence() {
-    OneCommandSequence({},
-                       [](std::int16_t& status) { link::WriteFuseBitsF(st().FuseByte, status); });
-}
-
-void WriteFuseUSequence() {
-    OneCommandSequence({},
-                       [](std::int16_t& status) { link::WriteFuseBitsU(st().FuseByte, status); });
-}
-
-void WriteFuseHighSequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteFuseHighBits(st().FuseByte, status); });
-}
-
-void WriteLockSequence() {
-    OneCommandSequence({},
-                       [](std::int16_t& status) { link::WriteLockBits(st().LockByte, status); });
-}
-
-void WriteLockTiny26Sequence() {
-    OneCommandSequence(
-        {}, [](std::int16_t& status) { link::WriteLockBitsTiny26(st().LockByte, status); });
-}
-
-void ReadFuseSequence() {
-    OneCommandSequence(QStringLiteral("r_readFuseBit"),
-                       [](std::int16_t& status) { link::ReadFuseBits(st().FuseByte, status); });
-}
-
-void ReadFuseHighSequence() {
-    OneCommandSequence(QStringLiteral("U_readFuseHiBit_Tiny26"),
-                       [](std::int16_t& status) { link::ReadFuseHighBits(st().FuseByte, status); });
-}
-
-void ReadCalibrationSequence() {
-    OneCommandSequence(QStringLiteral("o_readCalibtationByte"), [](std::int16_t& status) {
-        link::ReadCalibrationBytes(st().CalibrationBytes, status);
+void WriteFuseFSequence(Core& core) {
+    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
+        link::WriteFuseBitsF(core, core.selection.FuseByte, status);
     });
 }
 
-void ReadLockSequence() {
-    OneCommandSequence(QStringLiteral("F_readLockFuseBit"),
-                       [](std::int16_t& status) { link::ReadLockFuseBits(st().LockByte, status); });
+void WriteFuseUSequence(Core& core) {
+    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
+        link::WriteFuseBitsU(core, core.selection.FuseByte, status);
+    });
 }
 
-void ReadLockAndFuseSequence() {
+void WriteFuseHighSequence(Core& core) {
+    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
+        link::WriteFuseHighBits(core, core.selection.FuseByte, status);
+    });
+}
+
+void WriteLockSequence(Core& core) {
+    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
+        link::WriteLockBits(core, core.selection.LockByte, status);
+    });
+}
+
+void WriteLockTiny26Sequence(Core& core) {
+    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
+        link::WriteLockBitsTiny26(core, core.selection.LockByte, status);
+    });
+}
+
+void ReadFuseSequence(Core& core) {
+    OneCommandSequence(core, QStringLiteral("r_readFuseBit"), [](Core& core, std::int16_t& status) {
+        link::ReadFuseBits(core, core.selection.FuseByte, status);
+    });
+}
+
+void ReadFuseHighSequence(Core& core) {
+    OneCommandSequence(core, QStringLiteral("U_readFuseHiBit_Tiny26"),
+                       [](Core& core, std::int16_t& status) {
+                           link::ReadFuseHighBits(core, core.selection.FuseByte, status);
+                       });
+}
+
+void ReadCalibrationSequence(Core& core) {
     OneCommandSequence(
-        {}, [](std::int16_t& status) { link::ReadLockFuseBits(st().LockFuseByte, status); });
+        core, QStringLiteral("o_readCalibtationByte"), [](Core& core, std::int16_t& status) {
+            link::ReadCalibrationBytes(core, core.selection.CalibrationBytes, status);
+        });
+}
+
+void ReadLockSequence(Core& core) {
+    OneCommandSequence(core, QStringLiteral("F_readLockFuseBit"),
+                       [](Core& core, std::int16_t& status) {
+                           link::ReadLockFuseBits(core, core.selection.LockByte, status);
+                       });
+}
+
+void ReadLockAndFuseSequence(Core& core) {
+    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
+        link::ReadLockFuseBits(core, core.selection.LockFuseByte, status);
+    });
 }
 
 }  // namespace ops

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "image/dumps.h"
@@ -21,8 +19,6 @@ namespace ops {
 
 namespace {
 
-SharedState& st() { return app::state(); }
-
 const QString kFlashProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
 
 // How many words (or bytes) to program up to the last used one (-1: none used). A program that
@@ -31,120 +27,118 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 
 // One address run from word 0: the board advances the address after every word, so blank words
 // inside the range are written too.
-UserStop WriteFlashWords() {
-    SharedState& s = st();
-    const devices::DeviceEntry* device = s.SelectedDevice.entry;
+UserStop WriteFlashWords(Core& core) {
+    const devices::DeviceEntry* device = core.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
-    for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
-        if (app::CancelRequested()) return w;
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
+    for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
+        if (core.operation.CancelRequested) return w;
+        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
-            link::WriteProgramWordTiny26(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
+            link::WriteProgramWordTiny26(core, core.images.FlashImage[high],
+                                         core.images.FlashImage[high + 1],
+                                         core.operation.ErrorStatus);
         else
-            link::WriteProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
-        if (BoardFellSilent()) break;
+            link::WriteProgramWord(core, core.images.FlashImage[high],
+                                   core.images.FlashImage[high + 1], core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
     }
     return {};
 }
 
 // The chip was erased before, so bytes of 0xFF cost no exchange.
-UserStop WriteEepromBytes() {
-    SharedState& s = st();
-    for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
-        if (app::CancelRequested()) return b;
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
-        const std::uint8_t value = s.EepromImage[static_cast<std::size_t>(b)];
+UserStop WriteEepromBytes(Core& core) {
+    for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
+        if (core.operation.CancelRequested) return b;
+        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        const std::uint8_t value = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
-        link::SelectAddress(b, s.ErrorStatus);
-        if (BoardFellSilent()) break;
-        link::WriteDataByte(value, s.ErrorStatus);
-        if (BoardFellSilent()) break;
+        link::SelectAddress(core, b, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
+        link::WriteDataByte(core, value, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
     }
     return {};
 }
 
 // Returns false when the operation ends here: the board refused AVR mode (without a word), or
 // the user stopped it.
-bool ProgramFlash() {
-    SharedState& s = st();
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
-    link::EnterProgrammingMode(s.ErrorStatus);
-    link::SelectAddress(0, s.ErrorStatus);
-    const UserStop stop = WriteFlashWords();
-    link::LeaveProgrammingMode(s.ErrorStatus);
+bool ProgramFlash(Core& core) {
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return false;
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    link::SelectAddress(core, 0, core.operation.ErrorStatus);
+    const UserStop stop = WriteFlashWords(core);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) {
-        ReportCancelled(StoppedStep::ProgramFlash, *stop);
+        ReportCancelled(core, StoppedStep::ProgramFlash, *stop);
         return false;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     } else {
-        image::WriteFlashDump();
-        image::ShowFlashDump();
-        app::CloseMessage();
+        image::WriteFlashDump(core);
+        image::ShowFlashDump(core);
+        app::CloseMessage(core);
     }
     return true;
 }
 
-bool ProgramEeprom() {
-    SharedState& s = st();
-    s.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(app::MessageLayout::Progress,
+bool ProgramEeprom(Core& core) {
+    core.operation.ErrorStatus = app::kStatusOk;
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return false;
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
-    link::EnterProgrammingMode(s.ErrorStatus);
-    const UserStop stop = WriteEepromBytes();
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    const UserStop stop = WriteEepromBytes(core);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) {
-        ReportCancelled(StoppedStep::ProgramEeprom, *stop);
+        ReportCancelled(core, StoppedStep::ProgramEeprom, *stop);
         return false;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     } else {
-        image::WriteEepromDump();
-        image::ShowEepromDump();
-        app::CloseMessage();
+        image::WriteEepromDump(core);
+        image::ShowEepromDump(core);
+        app::CloseMessage(core);
     }
     return true;
 }
 
 }  // namespace
 
-void ProgramDevice() {
-    SharedState& s = st();
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
-    app::ShowMessage(app::MessageLayout::Progress, kFlashProgramming);
-    const int lastWord = image::LastUsedFlashWord();
-    const int lastByte = image::LastUsedEepromByte();
+void ProgramDevice(Core& core) {
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
+    const int lastWord = image::LastUsedFlashWord(core);
+    const int lastByte = image::LastUsedEepromByte(core);
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QStringLiteral("全てのメモリは消去されました。");
-        app::ShowMessage(app::MessageLayout::Result, blank);
-        app::TraceLine(views::Panel::Message, blank);
+        app::ShowMessage(core, app::MessageLayout::Result, blank);
+        app::TraceLine(core, views::Panel::Message, blank);
         return;
     }
-    s.ErrorStatus = app::kStatusOk;
-    s.FlashDataWords = ProgramCount(lastWord);
-    s.EepromDataBytes = ProgramCount(lastByte);
+    core.operation.ErrorStatus = app::kStatusOk;
+    core.images.FlashDataWords = ProgramCount(lastWord);
+    core.images.EepromDataBytes = ProgramCount(lastByte);
     // Asked for during the erase, which has run to its end: nothing of the program is written.
-    if (app::CancelRequested()) {
-        ReportCancelled(StoppedStep::ProgramFlash, 0);
+    if (core.operation.CancelRequested) {
+        ReportCancelled(core, StoppedStep::ProgramFlash, 0);
         return;
     }
 
-    CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(views::Panel::Message, kProgrammingStopped);
-        app::ShowCommError();
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::TraceLine(core, views::Panel::Message, kProgrammingStopped);
+        app::ShowCommError(core);
         return;
     }
-    if (!ProgramFlash()) return;
-    if (!ProgramEeprom()) return;
-    VerifyDevice();
+    if (!ProgramFlash(core)) return;
+    if (!ProgramEeprom(core)) return;
+    VerifyDevice(core);
 }
 
 }  // namespace ops

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "image/dumps.h"
 #include "image/progress.h"
@@ -18,100 +16,96 @@ namespace ops {
 
 namespace {
 
-SharedState& st() { return app::state(); }
-
 const QString kFlashReading = QStringLiteral("フラッシュプログラムメモリ　読出し中.....");
 
 // Returns false when a program word did not arrive: the read then ends where it is, the board
 // left in programming mode and the dialog showing its progress note. `received` ends holding the
 // low byte of the last word read; `stop` receives the word the user stopped at.
-bool ReadFlashWords(std::uint8_t& received, UserStop& stop) {
-    SharedState& s = st();
-    for (std::int32_t w = 0; w < s.FlashWords; ++w) {
-        if (app::CancelRequested()) {
+bool ReadFlashWords(Core& core, std::uint8_t& received, UserStop& stop) {
+    for (std::int32_t w = 0; w < core.images.FlashWords; ++w) {
+        if (core.operation.CancelRequested) {
             stop = w;
             break;
         }
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashWords - 1);
+        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        link::ReadProgramWord(s.FlashImage[high], s.FlashImage[high + 1], s.ErrorStatus);
-        if (BoardFellSilent()) return false;
-        received = s.FlashImage[high + 1];
+        link::ReadProgramWord(core, core.images.FlashImage[high], core.images.FlashImage[high + 1],
+                              core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) return false;
+        received = core.images.FlashImage[high + 1];
     }
     return true;
 }
 
-UserStop ReadEepromBytes(std::uint8_t& received) {
-    SharedState& s = st();
-    for (std::int32_t b = 0; b < s.EepromBytes; ++b) {
-        if (app::CancelRequested()) return b;
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromBytes - 1);
-        link::SelectAddress(b, s.ErrorStatus);
-        if (BoardFellSilent()) break;
+UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
+    for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
+        if (core.operation.CancelRequested) return b;
+        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        link::SelectAddress(core, b, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
         // A failed "d" leaves the byte received last.
-        link::ReadDataByte(received, s.ErrorStatus);
-        if (BoardFellSilent()) break;
-        s.EepromImage[static_cast<std::size_t>(b)] = received;
+        link::ReadDataByte(core, received, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
+        core.images.EepromImage[static_cast<std::size_t>(b)] = received;
     }
     return {};
 }
 
 }  // namespace
 
-void ReadDevice() {
-    SharedState& s = st();
-    app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
-    s.ErrorStatus = app::kStatusOk;
-    CheckDevice();
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(views::Panel::Message, QStringLiteral("リードを中止しました。"));
+void ReadDevice(Core& core) {
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
+    core.operation.ErrorStatus = app::kStatusOk;
+    CheckDevice(core);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::TraceLine(core, views::Panel::Message, QStringLiteral("リードを中止しました。"));
         return;
     }
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::MessageLayout::Progress, kFlashReading);
-    link::EnterProgrammingMode(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowCommError();
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowCommError(core);
         return;
     }
-    link::SelectAddress(0, s.ErrorStatus);
+    link::SelectAddress(core, 0, core.operation.ErrorStatus);
     std::uint8_t received = 0;
     UserStop stop;
-    if (!ReadFlashWords(received, stop)) return;
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    if (!ReadFlashWords(core, received, stop)) return;
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     // The words read so far stay in the image and the dump stays as it was, as after a failure.
     if (stop) {
-        ReportCancelled(StoppedStep::ReadFlash, *stop);
+        ReportCancelled(core, StoppedStep::ReadFlash, *stop);
         return;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
-        image::WriteFlashDump();
-        image::ShowFlashDump();
+        image::WriteFlashDump(core);
+        image::ShowFlashDump(core);
     }
 
-    s.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(app::MessageLayout::Progress,
+    core.operation.ErrorStatus = app::kStatusOk;
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
-    link::EnterProgrammingMode(s.ErrorStatus);
-    stop = ReadEepromBytes(received);
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    stop = ReadEepromBytes(core, received);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) {
-        ReportCancelled(StoppedStep::ReadEeprom, *stop);
+        ReportCancelled(core, StoppedStep::ReadEeprom, *stop);
         return;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
         return;
     }
-    image::WriteEepromDump();
-    image::ShowEepromDump();
-    app::CloseMessage();
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    app::CloseMessage(core);
 }
 
 }  // namespace ops

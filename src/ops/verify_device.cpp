@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "image/progress.h"
 #include "image/used_size.h"
@@ -19,8 +17,6 @@
 namespace ops {
 
 namespace {
-
-SharedState& st() { return app::state(); }
 
 const QString kFlashVerifying = QStringLiteral("フラッシュメモリ ベリファイ中.....");
 
@@ -40,21 +36,22 @@ std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
 }
 
 // Returns whether any word differs; `stop` receives the word the user stopped at.
-bool CompareFlash(Answer& answer, UserStop& stop) {
-    SharedState& s = st();
+bool CompareFlash(Core& core, Answer& answer, UserStop& stop) {
     bool differs = false;
-    for (std::int32_t w = 0; w < s.FlashDataWords; ++w) {
-        if (app::CancelRequested()) {
+    for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
+        if (core.operation.CancelRequested) {
             stop = w;
             break;
         }
-        image::ShowProgress(image::ProgressBar::On, 0, w, s.FlashDataWords - 1);
-        link::ReadProgramWord(answer.high, answer.low, s.ErrorStatus);
-        if (BoardFellSilent()) break;
+        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
+        link::ReadProgramWord(core, answer.high, answer.low, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
-        if (s.FlashImage[high] != answer.high || s.FlashImage[high + 1] != answer.low) {
-            WriteFlashDifference(w, Word(s.FlashImage[high], s.FlashImage[high + 1]),
-                                 Word(answer.high, answer.low));
+        if (core.images.FlashImage[high] != answer.high ||
+            core.images.FlashImage[high + 1] != answer.low) {
+            WriteFlashDifference(
+                core, w, Word(core.images.FlashImage[high], core.images.FlashImage[high + 1]),
+                Word(answer.high, answer.low));
             differs = true;
         }
     }
@@ -62,22 +59,21 @@ bool CompareFlash(Answer& answer, UserStop& stop) {
 }
 
 // Returns whether any byte differs; `stop` receives the byte the user stopped at.
-bool CompareEeprom(Answer& answer, UserStop& stop) {
-    SharedState& s = st();
+bool CompareEeprom(Core& core, Answer& answer, UserStop& stop) {
     bool differs = false;
-    for (std::int32_t b = 0; b < s.EepromDataBytes; ++b) {
-        if (app::CancelRequested()) {
+    for (std::int32_t b = 0; b < core.images.EepromDataBytes; ++b) {
+        if (core.operation.CancelRequested) {
             stop = b;
             break;
         }
-        image::ShowProgress(image::ProgressBar::On, 0, b, s.EepromDataBytes - 1);
-        link::SelectAddress(b, s.ErrorStatus);
-        if (BoardFellSilent()) break;
-        link::ReadDataByte(answer.low, s.ErrorStatus);
-        if (BoardFellSilent()) break;
-        const std::uint8_t original = s.EepromImage[static_cast<std::size_t>(b)];
+        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
+        link::SelectAddress(core, b, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
+        link::ReadDataByte(core, answer.low, core.operation.ErrorStatus);
+        if (BoardFellSilent(core)) break;
+        const std::uint8_t original = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (original != answer.low) {
-            WriteEepromDifference(b, original, answer.low);
+            WriteEepromDifference(core, b, original, answer.low);
             differs = true;
         }
     }
@@ -92,82 +88,83 @@ const QString kVerdicts[] = {
     QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"),
 };
 
-void GiveVerdict(bool flashDiffers, bool eepromDiffers) {
+void GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         app::TraceLine(
-            views::Panel::Message,
+            core, views::Panel::Message,
             QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
-        app::ShowMessage(app::MessageLayout::Result, kVerdicts[0]);
-        app::YieldOnce();
-        app::CloseMessage();
+        app::ShowMessage(core, app::MessageLayout::Result, kVerdicts[0]);
+        app::YieldOnce(core);
+        app::CloseMessage(core);
         return;
     }
-    ShowVerifyReport();
-    app::ShowResult(kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
-    st().views.message->focusOk();
+    ShowVerifyReport(core);
+    app::ShowResult(core, kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+    core.services.views.message->focusOk();
 }
 
 }  // namespace
 
-void VerifyDevice() {
-    SharedState& s = st();
-    image::ShowProgress(image::ProgressBar::On, 0, 0, s.FlashWords - 1);
-    app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
-    s.ErrorStatus = app::kStatusOk;
-    if (s.VerifyOnly) {
-        CheckDevice();
-        if (s.ErrorStatus != app::kStatusOk) {
-            app::TraceLine(views::Panel::Message, kVerifyStopped);
+void VerifyDevice(Core& core) {
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
+    core.operation.ErrorStatus = app::kStatusOk;
+    if (core.operation.VerifyOnly) {
+        CheckDevice(core);
+        if (core.operation.ErrorStatus != app::kStatusOk) {
+            app::TraceLine(core, views::Panel::Message, kVerifyStopped);
             return;
         }
-        s.FlashDataWords = s.FlashWords;
+        core.images.FlashDataWords = core.images.FlashWords;
     } else {
-        s.FlashDataWords = CompareCount(image::LastUsedFlashWord());
+        core.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(core));
     }
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) return;
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) return;
 
-    app::ShowMessage(app::MessageLayout::Progress, kFlashVerifying);
-    link::EnterProgrammingMode(s.ErrorStatus);
-    link::SelectAddress(0, s.ErrorStatus);
-    OpenVerifyReport();
+    app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    link::SelectAddress(core, 0, core.operation.ErrorStatus);
+    OpenVerifyReport(core);
     Answer answer;
     UserStop stop;
-    const bool flashDiffers = CompareFlash(answer, stop);
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    const bool flashDiffers = CompareFlash(core, answer, stop);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     // The report keeps the differences found so far, as after a failed flash phase.
     if (stop) {
-        CloseVerifyReport();
-        ReportCancelled(StoppedStep::VerifyFlash, *stop);
+        CloseVerifyReport(core);
+        ReportCancelled(core, StoppedStep::VerifyFlash, *stop);
         return;
     }
-    if (s.ErrorStatus != app::kStatusOk)
-        app::ShowResult(QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+    if (core.operation.ErrorStatus != app::kStatusOk)
+        app::ShowResult(core, QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 
     // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
     // its failure report is not followed by a verdict.
-    link::AvrExtend(s.ErrorStatus);
-    if (s.ErrorStatus != app::kStatusOk) {
-        CloseVerifyReport();
+    link::AvrExtend(core, core.operation.ErrorStatus);
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        CloseVerifyReport(core);
         return;
     }
-    app::ShowMessage(app::MessageLayout::Progress,
+    app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
-    link::EnterProgrammingMode(s.ErrorStatus);
-    WriteEepromHeader();
-    s.EepromDataBytes = s.VerifyOnly ? s.EepromBytes : CompareCount(image::LastUsedEepromByte());
-    const bool eepromDiffers = CompareEeprom(answer, stop);
-    CloseVerifyReport();
-    link::LeaveProgrammingMode(s.ErrorStatus);
+    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
+    WriteEepromHeader(core);
+    core.images.EepromDataBytes = core.operation.VerifyOnly
+                                      ? core.images.EepromBytes
+                                      : CompareCount(image::LastUsedEepromByte(core));
+    const bool eepromDiffers = CompareEeprom(core, answer, stop);
+    CloseVerifyReport(core);
+    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) {
-        ReportCancelled(StoppedStep::VerifyEeprom, *stop);
+        ReportCancelled(core, StoppedStep::VerifyEeprom, *stop);
         return;
     }
-    if (s.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(QStringLiteral("ベリファイ　通信エラー"));
+    if (core.operation.ErrorStatus != app::kStatusOk) {
+        app::ShowResult(core, QStringLiteral("ベリファイ　通信エラー"));
         return;
     }
-    GiveVerdict(flashDiffers, eepromDiffers);
+    GiveVerdict(core, flashDiffers, eepromDiffers);
 }
 
 }  // namespace ops

@@ -1,6 +1,5 @@
 #include "ops/verify_report.h"
 
-#include "common/state.h"
 #include "common/text_file.h"
 #include "common/trace.h"
 #include "image/hex_text.h"
@@ -13,45 +12,50 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString& report() { return app::state().VerifyReportText; }
+QString& report(Core& core) { return core.VerifyReportText; }
 
-void WriteLine(const QString& line) { report() += line + kLineEnd; }
+void WriteLine(Core& core, const QString& line) { report(core) += line + kLineEnd; }
 
 }  // namespace
 
-QString VerifyReportPath() { return app::state().ProgramFolder + kVerifyReportFile; }
-
-void OpenVerifyReport() {
-    report().clear();
-    WriteLine(QStringLiteral("Flash Program memory address verify"));
-    WriteLine(QString());
+QString VerifyReportPath(const Core& core) {
+    return core.services.ProgramFolder + kVerifyReportFile;
 }
 
-void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip) {
-    WriteLine(kFlashDifferenceStart + image::HexWordText(word) + kOriginalLabel +
-              image::HexWordText(original) + kChipLabel + image::HexWordText(chip));
+void OpenVerifyReport(Core& core) {
+    report(core).clear();
+    WriteLine(core, QStringLiteral("Flash Program memory address verify"));
+    WriteLine(core, QString());
 }
 
-void WriteEepromHeader() {
-    WriteLine(QString());
-    WriteLine(QStringLiteral("EEPROM data memory address verify"));
-    WriteLine(QString());
+void WriteFlashDifference(Core& core, std::int32_t word, std::uint16_t original,
+                          std::uint16_t chip) {
+    WriteLine(core, kFlashDifferenceStart + image::HexWordText(word) + kOriginalLabel +
+                        image::HexWordText(original) + kChipLabel + image::HexWordText(chip));
 }
 
-void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uint8_t chip) {
-    WriteLine(kEepromDifferenceStart + image::HexWordText(address) + kOriginalLabel +
-              image::HexByteText(original) + kChipLabel + image::HexByteText(chip));
+void WriteEepromHeader(Core& core) {
+    WriteLine(core, QString());
+    WriteLine(core, QStringLiteral("EEPROM data memory address verify"));
+    WriteLine(core, QString());
 }
 
-void CloseVerifyReport() {
-    if (!app::SaveSystemText(VerifyReportPath(), report()))
-        app::AppendTrace(VerifyReportPath() + QStringLiteral(" を書き込めませんでした。"));
+void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t original,
+                           std::uint8_t chip) {
+    WriteLine(core, kEepromDifferenceStart + image::HexWordText(address) + kOriginalLabel +
+                        image::HexByteText(original) + kChipLabel + image::HexByteText(chip));
 }
 
-void ShowVerifyReport() {
-    views::VerifyView& view = *app::state().views.verify;
-    view.showReport(report());
-    const std::vector<views::VerifyRow> rows = VerifyRows(report());
+void CloseVerifyReport(Core& core) {
+    if (!app::SaveSystemText(VerifyReportPath(core), report(core)))
+        app::AppendTrace(core,
+                         VerifyReportPath(core) + QStringLiteral(" を書き込めませんでした。"));
+}
+
+void ShowVerifyReport(Core& core) {
+    views::VerifyView& view = *core.services.views.verify;
+    view.showReport(report(core));
+    const std::vector<views::VerifyRow> rows = VerifyRows(report(core));
     view.showRows(rows, VerifySummary(rows));
 }
 

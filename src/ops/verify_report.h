@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "ops/core.h"
+
 // The verify report "avrvfy.txt" in the program folder: one line per word or byte that differs,
 // shown in the verify window when anything differs.
 namespace ops {
@@ -15,19 +17,21 @@ inline const QString kEepromDifferenceStart = QStringLiteral("EEPROM  Addr(byte)
 inline const QString kOriginalLabel = QStringLiteral("  Original = ");
 inline const QString kChipLabel = QStringLiteral("   NG = ");
 
-QString VerifyReportPath();
+QString VerifyReportPath(const Core& core);
 
 // Starts a new report with the flash header.
-void OpenVerifyReport();
-void WriteFlashDifference(std::int32_t word, std::uint16_t original, std::uint16_t chip);
+void OpenVerifyReport(Core& core);
+void WriteFlashDifference(Core& core, std::int32_t word, std::uint16_t original,
+                          std::uint16_t chip);
 // The empty line and the EEPROM header.
-void WriteEepromHeader();
-void WriteEepromDifference(std::int32_t address, std::uint8_t original, std::uint8_t chip);
+void WriteEepromHeader(Core& core);
+void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t original,
+                           std::uint8_t chip);
 // Writes the report file as a whole, so that it never holds half a report. A report that cannot
 // be written is noted in the trace log; the verify window still shows it.
-void CloseVerifyReport();
+void CloseVerifyReport(Core& core);
 
 // Shows the report in the verify window, its differences as rows to pick.
-void ShowVerifyReport();
+void ShowVerifyReport(Core& core);
 
 }  // namespace ops

@@ -65,12 +65,13 @@ void FitCaption(QPushButton* button) {
     }));
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& place, void (*handler)()) {
+QPushButton* MakeButton(update::Core& core, QWidget* parent, const char* name,
+                        const QString& caption, const QRect& place,
+                        void (*handler)(update::Core& core)) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
-    QObject::connect(button, &QPushButton::clicked, parent, [handler] { handler(); });
+    QObject::connect(button, &QPushButton::clicked, parent, [&core, handler] { handler(core); });
     return button;
 }
 
@@ -96,9 +97,10 @@ void FitFont(QLabel* label, const QStringList& texts) {
 
 }  // namespace
 
-Dialog_Update::Dialog_Update(QWidget* owner)
+Dialog_Update::Dialog_Update(ui::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+                         Qt::MSWindowsFixedSizeDialogHint),
+      core_(core) {
     setWindowTitle(update::kUpdateTitle);
     setModal(true);
     setFixedSize(twips::toPixelsX(kClientWidth), twips::toPixelsY(kClientHeight));
@@ -117,7 +119,7 @@ void Dialog_Update::buildPortLists() {
     portList_ = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"),
                              twips::toPixels(1800, 135, 1365, 300));
     label1->setBuddy(portList_);
-    connect(portList_, &QComboBox::activated, this, [] { update::Combo_ComPort_Click(); });
+    connect(portList_, &QComboBox::activated, this, [this] { update::Combo_ComPort_Click(core_); });
 
     QLabel* label2 =
         MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
@@ -127,9 +129,9 @@ void Dialog_Update::buildPortLists() {
     // The line speed is fixed.
     speedList_->setEnabled(false);
     label2->setBuddy(speedList_);
-    connect(speedList_, &QComboBox::activated, this, [] { update::Combo_speed_Click(); });
+    connect(speedList_, &QComboBox::activated, this, [this] { update::Combo_speed_Click(core_); });
 
-    okButton_ = MakeButton(this, "OKButton", update::kOKButtonCaption,
+    okButton_ = MakeButton(core_, this, "OKButton", update::kOKButtonCaption,
                            twips::toPixels(5130, 90, 1500, 420), update::OKButton_Click);
 
     // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
@@ -159,7 +161,7 @@ void Dialog_Update::buildPortLists() {
 }
 
 void Dialog_Update::buildButtonsAndFields() {
-    cmdVersion_ = MakeButton(this, "CmdVersion", update::kCmdVersionCaption,
+    cmdVersion_ = MakeButton(core_, this, "CmdVersion", update::kCmdVersionCaption,
                              twips::toPixels(90, 2115, 1185, 465), update::CmdVersion_Click);
     versionField_ = new QLineEdit(this);
     versionField_->setObjectName(QStringLiteral("Text_FirmwareVersion"));
@@ -167,7 +169,7 @@ void Dialog_Update::buildButtonsAndFields() {
     versionField_->setAccessibleName(QStringLiteral("ファームウエアバージョン"));
     versionField_->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
 
-    cmdOpen_ = MakeButton(this, "CmdOpen", update::kCmdOpenCaption,
+    cmdOpen_ = MakeButton(core_, this, "CmdOpen", update::kCmdOpenCaption,
                           twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
     cmdOpen_->setToolTip(update::kCmdOpenTip);
     cmdOpen_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
@@ -179,7 +181,7 @@ void Dialog_Update::buildButtonsAndFields() {
     fileField_->setAccessibleName(QStringLiteral("アップデートファイル"));
     fileField_->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
 
-    cmdUpdate_ = MakeButton(this, "CmdUpdate", update::kCmdUpdateCaption,
+    cmdUpdate_ = MakeButton(core_, this, "CmdUpdate", update::kCmdUpdateCaption,
                             twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
     cmdUpdate_->setToolTip(update::kCmdUpdateTip);
     cmdUpdate_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -208,12 +210,12 @@ void Dialog_Update::buildStatusBar() {
     bar->setGeometry(0, top, this->width(), this->height() - top);
 }
 
-void Dialog_Update::reject() { update::Dialog_Update_CloseRequest(); }
+void Dialog_Update::reject() { update::Dialog_Update_CloseRequest(core_); }
 
 void Dialog_Update::closeEvent(QCloseEvent* event) {
     // The handler unloads the dialog itself when it may close.
     event->ignore();
-    update::Dialog_Update_CloseRequest();
+    update::Dialog_Update_CloseRequest(core_);
 }
 
 void Dialog_Update::setStatus(const QString& text) {

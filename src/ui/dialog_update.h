@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "actions/core.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +21,7 @@ inline const QString kDialogUpdateWindow = QStringLiteral("Dialog_Update");
 class Dialog_Update final : public QDialog {
     Q_OBJECT
 public:
-    explicit Dialog_Update(QWidget* owner);
+    Dialog_Update(ui::Core& core, QWidget* owner);
 
     // Escape closes the dialog through the same handler as its close box.
     void reject() override;
@@ -46,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ui::Core& core_;
     void buildPortLists();
     void buildButtonsAndFields();
     void buildStatusBar();

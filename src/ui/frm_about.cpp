@@ -27,8 +27,8 @@ QLabel* AddLabel(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmAbout::frmAbout(ui::Core& core, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(QStringLiteral("バージョン情報"));
     setModal(true);
 
@@ -59,14 +59,14 @@ frmAbout::frmAbout(QWidget* owner)
 
     auto* support = new QPushButton(QStringLiteral("サポートホームページへジャンプ"), this);
     support->setObjectName(QStringLiteral("Command1"));
-    connect(support, &QPushButton::clicked, this, [] { ui::Command1_Click(); });
+    connect(support, &QPushButton::clicked, this, [this] { ui::Command1_Click(core_); });
     // The style's padding is sized for Latin text: the long Japanese caption touched the edges.
     constexpr int kCaptionPadding = 16;
     support->setMinimumWidth(support->sizeHint().width() + kCaptionPadding);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdOK"));
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, [] { ui::cmdOK_Click(); });
+    connect(close, &QPushButton::clicked, this, [this] { ui::cmdOK_Click(core_); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -82,4 +82,4 @@ frmAbout::frmAbout(QWidget* owner)
     close->setFocus();
 }
 
-void frmAbout::reject() { ui::cmdOK_Click(); }
+void frmAbout::reject() { ui::cmdOK_Click(core_); }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QIcon>
 
+#include "actions/core.h"
+
 // The program's own icon: the About box's picIcon and every window's icon.
 QIcon ProgramIcon();
 
@@ -10,9 +12,12 @@ QIcon ProgramIcon();
 class frmAbout final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner);
+    frmAbout(ui::Core& core, QWidget* owner);
 
 public slots:
     // Escape and the close box close the box as 閉じる does.
     void reject() override;
+
+private:
+    ui::Core& core_;
 };

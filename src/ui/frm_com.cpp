@@ -31,8 +31,8 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, d
 }
 }  // namespace
 
-frmCom::frmCom(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmCom::frmCom(ui::Core& core, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(QStringLiteral("通信ポート選択"));
     const double height = kClientHeight + (ui::kPortPathShown ? kPathRowHeight : 0);
     setFixedSize(twips::toPixels(0, 0, kClientWidth, height).size());
@@ -41,7 +41,7 @@ frmCom::frmCom(QWidget* owner)
     port->setObjectName(QStringLiteral("Combo_com"));
     port->setAccessibleName(QStringLiteral("通信ポート"));
     port->setGeometry(twips::toPixels(1035, 270, 1095, 300));
-    connect(port, &QComboBox::activated, this, [] { ui::Combo_com_Click(); });
+    connect(port, &QComboBox::activated, this, [this] { ui::Combo_com_Click(core_); });
 
     auto* prompt = new QLabel(QStringLiteral("通信ポートを選んでください。"), this);
     prompt->setObjectName(QStringLiteral("Label1"));
@@ -49,9 +49,9 @@ frmCom::frmCom(QWidget* owner)
 
     QPushButton* ok = AddButton(this, "Command_ok", "OK", 1215);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [] { ui::Command_ok_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { ui::Command_ok_Click(core_); });
     QPushButton* cancel = AddButton(this, "Command_cancel", "CANCEL", 3015);
-    connect(cancel, &QPushButton::clicked, this, [] { ui::Command_cancel_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { ui::Command_cancel_Click(core_); });
 
     QComboBox* path = nullptr;
     if (ui::kPortPathShown) {
@@ -72,7 +72,7 @@ frmCom::frmCom(QWidget* owner)
     if (path) setTabOrder(cancel, path);
 }
 
-void frmCom::reject() { ui::Command_cancel_Click(); }
+void frmCom::reject() { ui::Command_cancel_Click(core_); }
 
 // Its place is worked out from the program-memory window, which is narrower than the dialog, so
 // it could open partly beyond the left edge of the screen: it moves just far enough to be whole.

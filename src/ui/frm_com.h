@@ -2,11 +2,13 @@
 
 #include <QDialog>
 
+#include "actions/core.h"
+
 // The COM port selection dialog. Its logic lives in ui/com_port.
 class frmCom final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCom(QWidget* owner);
+    frmCom(ui::Core& core, QWidget* owner);
 
 public slots:
     // Escape and the close box cancel, as the CANCEL button does.
@@ -14,4 +16,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    ui::Core& core_;
 };

@@ -37,7 +37,7 @@ constexpr PanelSpec kPanels[] = {
 };
 }  // namespace
 
-frmMain::frmMain() {
+frmMain::frmMain(ui::Core& core) : core_(core) {
     setObjectName(QStringLiteral("frmMain"));
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -125,19 +125,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         const QString name = watched->objectName();
         if (name.startsWith(kPanelPrefix))
             ui::sbStatusBar_PanelClick(
-                static_cast<views::Panel>(name.mid(kPanelPrefix.size()).toInt()));
+                core_, static_cast<views::Panel>(name.mid(kPanelPrefix.size()).toInt()));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // A running operation unwinds first (its waits now fail); the close then comes back.
-    if (ui::DeferCloseWhileBusy()) {
+    if (ui::DeferCloseWhileBusy(core_)) {
         event->ignore();
         QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
         return;
     }
-    ui::frmMain_QueryUnload();
-    ui::frmMain_Unload();
+    ui::frmMain_QueryUnload(core_);
+    ui::frmMain_Unload(core_);
     event->accept();
 }

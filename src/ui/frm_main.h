@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "actions/core.h"
+
 class QMdiArea;
 class QMenu;
 
@@ -10,8 +12,10 @@ class QMenu;
 class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    frmMain();
+    explicit frmMain(ui::Core& core);
 
+    // The core the window's commands work on.
+    ui::Core& core() const { return core_; }
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* panel() const { return panel_; }
     // The menus of the menu bar, in their order: mnuFile, mnuOption, mnuWindow, mnuHelp; the
@@ -28,6 +32,7 @@ private:
     void buildStatusBar();
     void buildMenuBar();
 
+    ui::Core& core_;
     QMdiArea* mdi_ = nullptr;
     QWidget* panel_ = nullptr;
 };

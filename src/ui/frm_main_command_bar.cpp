@@ -13,7 +13,7 @@ struct CommandButton {
     double left;
     double top;
     double height;
-    void (*handler)();
+    void (*handler)(ui::Core& core);
     const char* tooltip;
 };
 
@@ -52,6 +52,6 @@ void AddCommandBar(frmMain& main) {
         // Clicks while another command runs are ignored by the command itself; the buttons keep
         // their look.
         QObject::connect(button, &QPushButton::clicked, button,
-                         [handler = spec.handler] { handler(); });
+                         [&core = main.core(), handler = spec.handler] { handler(core); });
     }
 }

@@ -9,10 +9,12 @@
 void AddCommandMenus(frmMain& main) {
     QAction* clear = main.menu("mnuOption")->addAction(QStringLiteral("PCバッファのクリア(%T)"));
     clear->setObjectName(QStringLiteral("mnuPC_buffer_clear"));
-    QObject::connect(clear, &QAction::triggered, clear, [] { ui::mnuPC_buffer_clear_Click(); });
+    QObject::connect(clear, &QAction::triggered, clear,
+                     [&core = main.core()] { ui::mnuPC_buffer_clear_Click(core); });
 
     // A top-level item of its own, after the last menu.
     QAction* reload = main.menuBar()->addAction(QStringLiteral("【HEXファイルの再ロード】"));
     reload->setObjectName(QStringLiteral("mnuReLoad"));
-    QObject::connect(reload, &QAction::triggered, reload, [] { ui::mnuReLoad_Click(); });
+    QObject::connect(reload, &QAction::triggered, reload,
+                     [&core = main.core()] { ui::mnuReLoad_Click(core); });
 }

@@ -3,7 +3,6 @@
 #include <QMenu>
 
 #include "actions/file_commands.h"
-#include "common/state.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
@@ -12,7 +11,7 @@ namespace {
 struct FileMenuItem {
     const char* name;
     const char* caption;
-    void (*handler)();
+    void (*handler)(ui::Core& core);
     QKeyCombination shortcut;
     bool separatorBefore;
 };
@@ -45,6 +44,8 @@ void AddFileMenu(frmMain& main) {
         if (item.shortcut != kNoShortcut) action->setShortcut(QKeySequence(item.shortcut));
         // A file command is ignored while a device operation runs.
         QObject::connect(action, &QAction::triggered, menu,
-                         [handler = item.handler] { app::RunExclusive(handler); });
+                         [&core = main.core(), handler = item.handler] {
+                             app::RunExclusive(core, [&core, handler] { handler(core); });
+                         });
     }
 }

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "devices/reset_pin_warning.h"
 #include "ops/lock_fuse_read.h"
@@ -70,11 +69,12 @@ void AddMemorySizeLabels(frmMain& main) {
     device->setGeometry(twips::toPixels(120, 300, 2400, 360));
     Add<QLabel>(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
     Add<QLabel>(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
-    QObject::connect(device, &QComboBox::activated,
-                     [](int index) { devices::Combo_device_Activated(index); });
+    QObject::connect(device, &QComboBox::activated, [&core = main.core()](int index) {
+        devices::Combo_device_Activated(core, index);
+    });
 }
 
-void AddFuseFrame(QWidget* frame4) {
+void AddFuseFrame(ui::Core& core, QWidget* frame4) {
     QGroupBox* frame2 =
         Add<QGroupBox>(frame4, "Frame2", "Fuse", twips::toPixels(90, 225, 4695, 1875));
     for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
@@ -84,7 +84,8 @@ void AddFuseFrame(QWidget* frame4) {
         QComboBox* list =
             AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 960, 1320);
         if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
-            QObject::connect(list, &QComboBox::activated, [] { devices::Combo_RSTDISABL_Click(); });
+            QObject::connect(list, &QComboBox::activated,
+                             [&core] { devices::Combo_RSTDISABL_Click(core); });
     }
 }
 
@@ -102,16 +103,18 @@ void AddCalibrationFrame(QWidget* frame4) {
     value->setAccessibleName(Utf8("発振校正値"));
 }
 
-void AddLockFuseButtons(QWidget* frame4) {
+void AddLockFuseButtons(ui::Core& core, QWidget* frame4) {
     QPushButton* read = Add<QPushButton>(frame4, "cmdFuseRead", "Lock＆Fuseリード",
                                          twips::toPixels(2520, 2805, 2265, 315));
     QPushButton* write = Add<QPushButton>(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
                                           twips::toPixels(2520, 3150, 2265, 315));
     // One operation at a time: a click while another runs is ignored.
-    QObject::connect(read, &QPushButton::clicked,
-                     [] { app::RunExclusive(ops::cmdFuseRead_Click); });
-    QObject::connect(write, &QPushButton::clicked,
-                     [] { app::RunExclusive(ops::cmdFuseWrite_Click); });
+    QObject::connect(read, &QPushButton::clicked, [&core] {
+        app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
+    });
+    QObject::connect(write, &QPushButton::clicked, [&core] {
+        app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
+    });
 }
 
 }  // namespace
@@ -120,8 +123,8 @@ void AddFusePanel(frmMain& main) {
     AddMemorySizeLabels(main);
     QGroupBox* frame4 = Add<QGroupBox>(main.panel(), "Frame4", "Lock/Fuse ビット ＆ Calib.データ",
                                        twips::toPixels(90, 2385, 4875, 3525));
-    AddFuseFrame(frame4);
+    AddFuseFrame(main.core(), frame4);
     AddLockFrame(frame4);
     AddCalibrationFrame(frame4);
-    AddLockFuseButtons(frame4);
+    AddLockFuseButtons(main.core(), frame4);
 }

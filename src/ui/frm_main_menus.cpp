@@ -14,10 +14,12 @@
 
 namespace {
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (*handler)()) {
+QAction* AddItem(frmMain& main, QMenu* menu, const char* name, const char* caption,
+                 void (*handler)(ui::Core& core)) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
-    QObject::connect(action, &QAction::triggered, menu, [handler] { handler(); });
+    QObject::connect(action, &QAction::triggered, menu,
+                     [&core = main.core(), handler] { handler(core); });
     return action;
 }
 
@@ -55,11 +57,11 @@ void FillWindowList(QMenu* menu, QMdiArea* area) {
 
 void AddWindowMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuWindow");
-    AddItem(menu, "mmudeviceIndex", "デバイスインデックスウインドウを開く",
+    AddItem(main, menu, "mmudeviceIndex", "デバイスインデックスウインドウを開く",
             ui::mmudeviceIndex_Click);
-    AddItem(menu, "mmuOpenProgramWindow", "プログラムメモリウインドウを開く",
+    AddItem(main, menu, "mmuOpenProgramWindow", "プログラムメモリウインドウを開く",
             ui::mmuOpenProgramWindow_Click);
-    AddItem(menu, "mmuOpenEEpromWindow", "EEPROMデータメモリウインドウを開く",
+    AddItem(main, menu, "mmuOpenEEpromWindow", "EEPROMデータメモリウインドウを開く",
             ui::mmuOpenEEpromWindow_Click);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, area = main.mdiArea()] { FillWindowList(menu, area); });
@@ -67,13 +69,13 @@ void AddWindowMenu(frmMain& main) {
 
 void AddHelpMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuHelp");
-    AddItem(menu, "mmuIndex", "デバイスの挿入位置について(&8)", ui::mmuIndex_Click);
+    AddItem(main, menu, "mmuIndex", "デバイスの挿入位置について(&8)", ui::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
-    AddItem(menu, "mnuFirmwareUpdate", "ファームウエアのアップデート",
-            update::mnuFirmwareUpdate_Click);
+    AddItem(main, menu, "mnuFirmwareUpdate", "ファームウエアのアップデート",
+            [](ui::Core& core) { update::mnuFirmwareUpdate_Click(core); });
     AddSeparator(menu, "mnuHelpBar2");
-    AddItem(menu, "mnuHelpSub", "ヘルプ(&H)", ui::mnuHelpSub_Click);
-    AddItem(menu, "mnuHelpAbout", "バージョン情報(&A)", ui::mnuHelpAbout_Click);
+    AddItem(main, menu, "mnuHelpSub", "ヘルプ(&H)", ui::mnuHelpSub_Click);
+    AddItem(main, menu, "mnuHelpAbout", "バージョン情報(&A)", ui::mnuHelpAbout_Click);
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ void AddWindowsMenus(frmMain& main) {
     QAction* exit = file->addAction(QStringLiteral("終了(&X)"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     QObject::connect(exit, &QAction::triggered, &main, &QWidget::close);
-    AddItem(main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)",
+    AddItem(main, main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)",
             ui::mmuCominucation_Click);
     AddWindowMenu(main);
     AddHelpMenu(main);

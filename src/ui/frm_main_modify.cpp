@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/state.h"
 #include "image/buffer_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
@@ -36,7 +35,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
 }
 
 // Edits are ignored while a device operation runs.
-void Guarded(void (*handler)()) { app::RunExclusive(handler); }
+void Guarded(ui::Core& core, void (*handler)(image::Core&)) {
+    app::RunExclusive(core, [&core, handler] { handler(core); });
+}
 
 }  // namespace
 
@@ -90,7 +91,9 @@ void AddModifyFrame(frmMain& main) {
     grid->setColumnStretch(1, 1);
 
     QObject::connect(address, &QLineEdit::textChanged, frame,
-                     [] { Guarded(image::txtAddress_Change); });
-    QObject::connect(read, &QPushButton::clicked, frame, [] { Guarded(image::CmdRead_Click); });
-    QObject::connect(write, &QPushButton::clicked, frame, [] { Guarded(image::CmdWrite_Click); });
+                     [&core = main.core()] { Guarded(core, image::txtAddress_Change); });
+    QObject::connect(read, &QPushButton::clicked, frame,
+                     [&core = main.core()] { Guarded(core, image::CmdRead_Click); });
+    QObject::connect(write, &QPushButton::clicked, frame,
+                     [&core = main.core()] { Guarded(core, image::CmdWrite_Click); });
 }

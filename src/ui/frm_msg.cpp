@@ -56,8 +56,8 @@ constexpr double kAbortLeft = 3825;
 constexpr double kButtonGap = 90;
 }  // namespace
 
-frmMsg::frmMsg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmMsg::frmMsg(ui::Core& core, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(QStringLiteral("Mireth"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -93,7 +93,7 @@ frmMsg::frmMsg(QWidget* owner)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twips::toPixels(b.left, 900, 1275, 330));
         button->hide();
-        connect(button, &QPushButton::clicked, this, [] { app::frmMsg_Button_Click(); });
+        connect(button, &QPushButton::clicked, this, [this] { app::frmMsg_Button_Click(core_); });
     }
     Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
     setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));
@@ -105,7 +105,7 @@ frmMsg::frmMsg(QWidget* owner)
     // Enter must not stop an operation the user only glanced at: only a click, Space or Escape.
     Cmd_abort_->setAutoDefault(false);
     Cmd_abort_->hide();
-    connect(Cmd_abort_, &QPushButton::clicked, this, [] { app::Cmd_abort_Click(); });
+    connect(Cmd_abort_, &QPushButton::clicked, this, [this] { app::Cmd_abort_Click(core_); });
 }
 
 void frmMsg::showAbort(bool shown) {

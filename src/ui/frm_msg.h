@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "actions/core.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -14,7 +16,7 @@ class QPushButton;
 class frmMsg final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMsg(QWidget* owner);
+    frmMsg(ui::Core& core, QWidget* owner);
 
     QLabel* txtMsg() const { return txtMsg_; }
     QPushButton* Cmd_okm() const { return Cmd_okm_; }
@@ -30,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ui::Core& core_;
     QLabel* txtMsg_ = nullptr;
     QPushButton* Cmd_okm_ = nullptr;
     QPushButton* Cmd_abort_ = nullptr;

@@ -22,9 +22,9 @@ void PlaceInside(QMdiSubWindow* frame, const QSize& area) {
 }
 }  // namespace
 
-frmVerify::frmVerify(QWidget* parent) : QWidget(parent) {
+frmVerify::frmVerify(ui::Core& core, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verify Window"));
-    rtVerify_ = new VerifyReportView(this);
+    rtVerify_ = new VerifyReportView(core, this);
     AddDumpView(this, QStringLiteral("rtVerify"), rtVerify_);
     resize(twips::toPixels(0, 0, kInitialWidth, kInitialHeight).size());
 }
@@ -37,8 +37,8 @@ void frmVerify::restoreReportWidth() {
     frame->resize(std::max(1, twips::toPixelsX(kInitialWidth) - frameWidth), frame->height());
 }
 
-QWidget* NewVerifyWindow(QWidget* main) {
-    QWidget* window = AddDumpWindowToMain(new frmVerify, main);
+QWidget* NewVerifyWindow(ui::Core& core, QWidget* main) {
+    QWidget* window = AddDumpWindowToMain(new frmVerify(core), main);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         frame && frame->mdiArea())
         PlaceInside(frame, frame->mdiArea()->viewport()->size());

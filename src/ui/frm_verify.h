@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "actions/core.h"
 #include "ui/verify_report_view.h"
 
 // The verify window: the report "avrvfy.txt" in a fixed-pitch view that fills the window, its
@@ -9,7 +10,7 @@
 class frmVerify final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmVerify(QWidget* parent = nullptr);
+    explicit frmVerify(ui::Core& core, QWidget* parent = nullptr);
 
     VerifyReportView* rtVerify() const { return rtVerify_; }
     // Back to the width it opened with, the report's width, keeping its place and height.
@@ -20,4 +21,4 @@ private:
 };
 
 // A new verify window, a child window of the main window's frame when there is one.
-QWidget* NewVerifyWindow(QWidget* main);
+QWidget* NewVerifyWindow(ui::Core& core, QWidget* main);

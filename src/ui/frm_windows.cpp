@@ -10,16 +10,17 @@
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
-void RegisterWindows(WindowRegistry& windows) {
-    windows.registerWindow(QStringLiteral("frmMain"), [](WindowRegistry&) { return new frmMain; });
-    windows.registerWindow(QStringLiteral("frmMsg"), [](WindowRegistry& s) {
-        return new frmMsg(s.window(QStringLiteral("frmMain")));
+void RegisterWindows(WindowRegistry& windows, ui::Core& core) {
+    windows.registerWindow(QStringLiteral("frmMain"),
+                           [&core](WindowRegistry&) { return new frmMain(core); });
+    windows.registerWindow(QStringLiteral("frmMsg"), [&core](WindowRegistry& s) {
+        return new frmMsg(core, s.window(QStringLiteral("frmMain")));
     });
-    windows.registerWindow(QStringLiteral("frmCom"), [](WindowRegistry& s) {
-        return new frmCom(s.window(QStringLiteral("frmMain")));
+    windows.registerWindow(QStringLiteral("frmCom"), [&core](WindowRegistry& s) {
+        return new frmCom(core, s.window(QStringLiteral("frmMain")));
     });
-    windows.registerWindow(QStringLiteral("frmAbout"), [](WindowRegistry& s) {
-        return new frmAbout(s.window(QStringLiteral("frmMain")));
+    windows.registerWindow(QStringLiteral("frmAbout"), [&core](WindowRegistry& s) {
+        return new frmAbout(core, s.window(QStringLiteral("frmMain")));
     });
     windows.registerWindow(QStringLiteral("frmProgram"), [](WindowRegistry& s) {
         return NewProgramWindow(s.window(QStringLiteral("frmMain")));
@@ -27,13 +28,13 @@ void RegisterWindows(WindowRegistry& windows) {
     windows.registerWindow(QStringLiteral("frmEEprom"), [](WindowRegistry& s) {
         return NewEepromWindow(s.window(QStringLiteral("frmMain")));
     });
-    windows.registerWindow(QStringLiteral("frmVerify"), [](WindowRegistry& s) {
-        return NewVerifyWindow(s.window(QStringLiteral("frmMain")));
+    windows.registerWindow(QStringLiteral("frmVerify"), [&core](WindowRegistry& s) {
+        return NewVerifyWindow(core, s.window(QStringLiteral("frmMain")));
     });
     // Top-level and not owned: it stays open beside the main window.
     windows.registerWindow(QStringLiteral("frmIndex"),
                            [](WindowRegistry&) { return new frmIndex; });
-    windows.registerWindow(QStringLiteral("Dialog_Update"), [](WindowRegistry& s) {
-        return new Dialog_Update(s.window(QStringLiteral("frmMain")));
+    windows.registerWindow(QStringLiteral("Dialog_Update"), [&core](WindowRegistry& s) {
+        return new Dialog_Update(core, s.window(QStringLiteral("frmMain")));
     });
 }

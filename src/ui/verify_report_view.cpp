@@ -15,7 +15,8 @@ const QString kPickHint = QStringLiteral(
     "PCバッファメモリ修正に設定します。");
 }  // namespace
 
-VerifyReportView::VerifyReportView(QWidget* parent) : QTextEdit(parent) {
+VerifyReportView::VerifyReportView(ui::Core& core, QWidget* parent)
+    : QTextEdit(parent), core_(core) {
     // A cursor the arrow keys move, so that a row can be reached without the mouse.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setAccessibleDescription(kPickHint);
@@ -68,7 +69,7 @@ void VerifyReportView::resizeEvent(QResizeEvent* event) {
 
 void VerifyReportView::pickCurrentRow() {
     // A copy: the pick may show a new report, which drops the rows.
-    if (const views::VerifyRow* row = currentRow()) ui::rtVerify_Pick(views::VerifyRow(*row));
+    if (const views::VerifyRow* row = currentRow()) ui::rtVerify_Pick(core_, views::VerifyRow(*row));
 }
 
 void VerifyReportView::lightCurrentRow() {

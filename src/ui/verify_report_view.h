@@ -3,6 +3,7 @@
 #include <QTextEdit>
 #include <vector>
 
+#include "actions/core.h"
 #include "views/verify_view.h"
 
 class QLabel;
@@ -13,7 +14,7 @@ class QLabel;
 class VerifyReportView final : public QTextEdit {
     Q_OBJECT
 public:
-    explicit VerifyReportView(QWidget* parent);
+    VerifyReportView(ui::Core& core, QWidget* parent);
 
     // The rows of the text just set, and the summary line; a new text drops both.
     void setRows(std::vector<views::VerifyRow> rows, const QString& summary);
@@ -31,6 +32,7 @@ private:
     void lightCurrentRow();
     void placeSummary();
 
+    ui::Core& core_;
     std::vector<views::VerifyRow> rows_;
     QLabel* summary_ = nullptr;
 };

@@ -2,5 +2,10 @@
 
 class WindowRegistry;
 
-// Makes every window of the program known to the registry by its name.
-void RegisterWindows(WindowRegistry& windows);
+namespace ui {
+struct Core;
+}
+
+// Makes every window of the program known to the registry by its name; the windows work on
+// `core`, which outlives them.
+void RegisterWindows(WindowRegistry& windows, ui::Core& core);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/clock.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
@@ -37,22 +36,22 @@ bool InAddressWindow(std::uint16_t word) {
 // Upper-case hexadecimal digits without leading zeros.
 QString Hex(unsigned value) { return QString::number(value, 16).toUpper(); }
 
-void WritePacket(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-    std::array<std::uint8_t, 4>& packet = dialog().UpdatePacket;
+void WritePacket(Core& core, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+    std::array<std::uint8_t, 4>& packet = dialog(core).UpdatePacket;
     packet = {b0, b1, b2, b3};
-    UpdatePort().write(QByteArray(reinterpret_cast<const char*>(packet.data()), packet.size()));
+    UpdatePort(core).write(QByteArray(reinterpret_cast<const char*>(packet.data()), packet.size()));
 }
 
 enum class WordOutcome { Accepted, TimedOut, Failed };
 
 // One word packet and its echo: the first reply byte must be the sum of the four packet bytes.
-WordOutcome SendWord(const UpdateWord& word) {
-    SerialPort& port = UpdatePort();
+WordOutcome SendWord(Core& core, const UpdateWord& word) {
+    SerialPort& port = UpdatePort(core);
     const auto addressHigh = static_cast<std::uint8_t>(word.address >> 8);
     const auto addressLow = static_cast<std::uint8_t>(word.address & 0xFF);
     port.discardInput();
-    WritePacket(addressHigh, addressLow, word.high, word.low);
-    switch (WaitForBytes(1, kEchoLimitSeconds)) {
+    WritePacket(core, addressHigh, addressLow, word.high, word.low);
+    switch (WaitForBytes(core, 1, kEchoLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
@@ -60,7 +59,7 @@ WordOutcome SendWord(const UpdateWord& word) {
         case WaitOutcome::PortFault:
             return WordOutcome::Failed;
     }
-    QByteArray& reply = dialog().UpdateReply;
+    QByteArray& reply = dialog(core).UpdateReply;
     reply = port.readAll();
     const auto expected =
         static_cast<std::uint8_t>(addressHigh + addressLow + word.high + word.low);
@@ -69,85 +68,85 @@ WordOutcome SendWord(const UpdateWord& word) {
     return WordOutcome::Accepted;
 }
 
-void SendEndPacket() {
-    UpdatePort().discardInput();
-    WritePacket(kEndByte, kEndByte, kEndByte, kEndByte);
+void SendEndPacket(Core& core) {
+    UpdatePort(core).discardInput();
+    WritePacket(core, kEndByte, kEndByte, kEndByte, kEndByte);
 }
 
-void ReportComplete(double start) {
-    SharedState& s = app::state();
-    const auto seconds = static_cast<long long>(std::floor(s.clock->now() - start));
-    msgCmt(kUpdateComplete + QString::number(seconds) + kSeconds);
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, kUpdateTitle,
-                                           BoxText(kUpdateCompleteBox));
+void ReportComplete(Core& core, double start) {
+    const auto seconds = static_cast<long long>(std::floor(core.services.clock->now() - start));
+    msgCmt(core, kUpdateComplete + QString::number(seconds) + kSeconds);
+    core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                            views::MessageButtons::Ok, kUpdateTitle,
+                                            BoxText(kUpdateCompleteBox));
 }
 
-void ReportTimeout(const UpdateWord& word) {
-    msgCmt(kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, kUpdateTitle,
-                                           BoxText(kUpdateFailedBox));
-    msgProgressBar(QStringLiteral("off"), 0, 0, 0);
+void ReportTimeout(Core& core, const UpdateWord& word) {
+    msgCmt(core,
+           kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
+    core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                            views::MessageButtons::Ok, kUpdateTitle,
+                                            BoxText(kUpdateFailedBox));
+    msgProgressBar(core, QStringLiteral("off"), 0, 0, 0);
 }
 
 // The reply byte the report names; "--" while the dialog has read none.
-QString ReplyByteText() {
-    const QByteArray& reply = dialog().UpdateReply;
+QString ReplyByteText(Core& core) {
+    const QByteArray& reply = dialog(core).UpdateReply;
     return reply.isEmpty() ? QStringLiteral("--") : Hex(static_cast<std::uint8_t>(reply.at(0)));
 }
 
-void ReportFailure() {
-    dialogView().showFailure(FailureReportText(ReplyByteText()));
-    msgCmt(kUpdateFailed);
+void ReportFailure(Core& core) {
+    dialogView(core).showFailure(FailureReportText(ReplyByteText(core)));
+    msgCmt(core, kUpdateFailed);
 }
 
 // Nothing has gone to the board, so the report says why the file is unusable instead of
 // warning that the board may not restart. The trace log names the whole path.
-void ReportRefusal(const QString& path, const image::HexReadResult& read) {
-    dialogView().showFailure(RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
-    app::AppendTrace(RefusalReportText(path, read.line, read.reason));
-    msgCmt(kFileRefused);
+void ReportRefusal(Core& core, const QString& path, const image::HexReadResult& read) {
+    dialogView(core).showFailure(
+        RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
+    app::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
+    msgCmt(core, kFileRefused);
 }
 
 }  // namespace
 
-void File_Load(const QString& path) {
-    SharedState& s = app::state();
-    const double start = s.clock->now();
+void File_Load(Core& core, const QString& path) {
+    const double start = core.services.clock->now();
     // The board leaves its own firmware on "U": check the whole file before saying it.
     std::vector<UpdateWord> words;
     if (const image::HexReadResult read = ReadUpdateFile(path, words); !read.complete) {
-        ReportRefusal(path, read);
+        ReportRefusal(core, path, read);
         return;
     }
-    SerialPort& port = UpdatePort();
+    SerialPort& port = UpdatePort(core);
     port.discardInput();
     port.write(QByteArray(1, kEntry));
-    s.clock->sleepMs(kEntryPauseMs);
+    core.services.clock->sleepMs(kEntryPauseMs);
     for (const UpdateWord& word : words) {
-        s.clock->yieldOnce();
+        core.services.clock->yieldOnce();
         if (InAddressWindow(word.address)) {
-            switch (SendWord(word)) {
+            switch (SendWord(core, word)) {
                 case WordOutcome::Accepted:
                     break;
                 case WordOutcome::TimedOut:
-                    ReportTimeout(word);
+                    ReportTimeout(core, word);
                     return;
                 case WordOutcome::Failed:
-                    ReportFailure();
+                    ReportFailure(core);
                     return;
             }
         }
-        msgProgressBar(QStringLiteral("on"), 0, kProgressMax, word.address);
+        msgProgressBar(core, QStringLiteral("on"), 0, kProgressMax, word.address);
     }
-    SendEndPacket();
+    SendEndPacket(core);
     // The board has not taken the end packet from a port that went away.
     if (port.isBroken()) {
-        ReportFailure();
+        ReportFailure(core);
         return;
     }
-    ReportComplete(start);
+    ReportComplete(core, start);
 }
 
 }  // namespace update

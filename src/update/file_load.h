@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include "update/core.h"
+
 // The transfer of one update file to the board's loader.
 namespace update {
 
 // Sends every word of the file at `path` in the loader's address window, one packet per word
 // checked by its echo, then the end packet. MSComm100 is open.
-void File_Load(const QString& path);
+void File_Load(Core& core, const QString& path);
 
 }  // namespace update

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/text_file.h"
 #include "common/version.h"
 #include "link/port_names.h"
@@ -30,9 +29,11 @@ const QString kOpenDirKey = QStringLiteral("OPEN_DIR0");
 const QString kNoSetting = QStringLiteral("?");
 const QString kLineSpeed = QStringLiteral("57600");
 
-bool Busy() { return app::state().OperationRunning; }
+bool Busy(Core& core) { return core.operation.OperationRunning; }
 
-void EmptyLog() { app::SaveSystemText(app::state().ProgramFolder + kLogFileName, kCrLf); }
+void EmptyLog(Core& core) {
+    app::SaveSystemText(core.services.ProgramFolder + kLogFileName, kCrLf);
+}
 
 QStringList PortItems() {
     QStringList items;
@@ -41,11 +42,11 @@ QStringList PortItems() {
     return items;
 }
 
-bool PortListEmpty() {
-    if (!dialogView().portText().isEmpty()) return false;
-    app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                           views::MessageButtons::Ok, app::kProgramTitle,
-                                           kSetPortNumber);
+bool PortListEmpty(Core& core) {
+    if (!dialogView(core).portText().isEmpty()) return false;
+    core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                            views::MessageButtons::Ok, app::kProgramTitle,
+                                            kSetPortNumber);
     return true;
 }
 
@@ -54,48 +55,48 @@ qsizetype NameStart(const QString& path) {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
 }
 
-void RunUpdate() {
-    if (PortListEmpty()) return;
-    msgCmt(QString());
-    if (dialog().UpdateFileName.isEmpty()) {
-        msgCmt(kNoUpdateFile);
+void RunUpdate(Core& core) {
+    if (PortListEmpty(core)) return;
+    msgCmt(core, QString());
+    if (dialog(core).UpdateFileName.isEmpty()) {
+        msgCmt(core, kNoUpdateFile);
         return;
     }
-    if (!Com_Initialize()) return;
-    if (!OpenUpdatePort()) {
-        msgCmt(kPortNotOpened);
+    if (!Com_Initialize(core)) return;
+    if (!OpenUpdatePort(core)) {
+        msgCmt(core, kPortNotOpened);
         return;
     }
     // The version read stays off until the dialog is opened again.
-    dialogView().allowVersionRead(false);
-    msgCmt(kUpdating);
-    dialogView().setTransfer(views::Transfer::Running);
-    dialogView().showTransferNote(kTransferCannotStop);
-    File_Load(dialog().UpdateFileName);
-    dialogView().showTransferNote(QString());
-    dialogView().setTransfer(views::Transfer::Idle);
+    dialogView(core).allowVersionRead(false);
+    msgCmt(core, kUpdating);
+    dialogView(core).setTransfer(views::Transfer::Running);
+    dialogView(core).showTransferNote(kTransferCannotStop);
+    File_Load(core, dialog(core).UpdateFileName);
+    dialogView(core).showTransferNote(QString());
+    dialogView(core).setTransfer(views::Transfer::Idle);
 }
 
 }  // namespace
 
-void mnuFirmwareUpdate_Click() {
-    if (Busy()) return;
-    views::UpdateDialog& view = dialogView();
+void mnuFirmwareUpdate_Click(Core& core) {
+    if (Busy(core)) return;
+    views::UpdateDialog& view = dialogView(core);
     view.open();
-    Dialog_Update_Load();
+    Dialog_Update_Load(core);
     view.showModal();
     // However the dialog went away, the line goes back to the main window and the next opening
     // starts from a fresh window.
-    Dialog_Update_Unload();
+    Dialog_Update_Unload(core);
     if (view.isOpen()) view.close();
 }
 
-void Dialog_Update_Load() {
-    resetDialog();
-    dialog().loaded = true;
-    views::UpdateDialog& view = dialogView();
-    EmptyLog();
-    view.showPorts(PortItems(), app::ReadSetting(app::kUpdateSection, kComKey, kNoSetting));
+void Dialog_Update_Load(Core& core) {
+    resetDialog(core);
+    dialog(core).loaded = true;
+    views::UpdateDialog& view = dialogView(core);
+    EmptyLog(core);
+    view.showPorts(PortItems(), app::ReadSetting(core, app::kUpdateSection, kComKey, kNoSetting));
     // Whatever speed was stored, the line runs at 57600.
     view.showSpeeds({QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed}, kLineSpeed);
     view.showInstructions(InstructionsText());
@@ -103,53 +104,57 @@ void Dialog_Update_Load() {
     view.allowVersionRead(true);
 }
 
-void Combo_ComPort_Click() {
-    app::WriteSetting(app::kUpdateSection, kComKey, dialogView().portText());
+void Combo_ComPort_Click(Core& core) {
+    app::WriteSetting(core, app::kUpdateSection, kComKey, dialogView(core).portText());
 }
 
-void Combo_speed_Click() {
-    app::WriteSetting(app::kUpdateSection, kSpeedKey, dialogView().speedText());
+void Combo_speed_Click(Core& core) {
+    app::WriteSetting(core, app::kUpdateSection, kSpeedKey, dialogView(core).speedText());
 }
 
-void CmdOpen_Click() {
-    if (Busy() || PortListEmpty()) return;
+void CmdOpen_Click(Core& core) {
+    if (Busy(core) || PortListEmpty(core)) return;
     views::FileDialogSetup setup;
     setup.title = kOpenTitle;
     setup.filter = kOpenFilter;
-    setup.folder = app::ReadSetting(app::kUpdateSection, kOpenDirKey, QString());
+    setup.folder = app::ReadSetting(core, app::kUpdateSection, kOpenDirKey, QString());
     setup.fileName = kOpenFileName;
-    const QString chosen = app::state().views.prompts->chooseFile(setup);
+    const QString chosen = core.services.views.prompts->chooseFile(setup);
     if (chosen.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);
-    dialog().UpdateFileName = path;
-    dialogView().showFile(path);
-    app::WriteSetting(app::kUpdateSection, kOpenDirKey,
+    dialog(core).UpdateFileName = path;
+    dialogView(core).showFile(path);
+    app::WriteSetting(core, app::kUpdateSection, kOpenDirKey,
                       path.left(std::max<qsizetype>(nameStart - 1, 0)));
-    msgCmt(kFileChosenBefore + path.mid(nameStart) + kFileChosenAfter);
-    dialogView().allowUpdate(true);
+    msgCmt(core, kFileChosenBefore + path.mid(nameStart) + kFileChosenAfter);
+    dialogView(core).allowUpdate(true);
 }
 
-void CmdVersion_Click() { app::RunExclusive(QueryFirmwareVersion); }
-
-void CmdUpdate_Click() { app::RunExclusive(RunUpdate); }
-
-void OKButton_Click() { Dialog_Update_CloseRequest(); }
-
-void Dialog_Update_CloseRequest() {
-    if (Busy()) return;
-    Dialog_Update_Unload();
-    dialogView().close();
+void CmdVersion_Click(Core& core) {
+    app::RunExclusive(core, [&core] { QueryFirmwareVersion(core); });
 }
 
-void Dialog_Update_Unload() {
-    if (!dialog().loaded) return;
-    dialog().loaded = false;
-    SharedState& s = app::state();
-    if (s.MSComm100 && s.MSComm100->isOpen()) s.MSComm100->close();
-    s.MSComm100.reset();
+void CmdUpdate_Click(Core& core) {
+    app::RunExclusive(core, [&core] { RunUpdate(core); });
+}
+
+void OKButton_Click(Core& core) { Dialog_Update_CloseRequest(core); }
+
+void Dialog_Update_CloseRequest(Core& core) {
+    if (Busy(core)) return;
+    Dialog_Update_Unload(core);
+    dialogView(core).close();
+}
+
+void Dialog_Update_Unload(Core& core) {
+    if (!dialog(core).loaded) return;
+    dialog(core).loaded = false;
+    if (core.MSComm100 && core.MSComm100->isOpen()) core.MSComm100->close();
+    core.MSComm100.reset();
     // Only a port the dialog took is given back: one the main window never opened stays closed.
-    if (dialog().comReleased && s.Com && !s.Com->isOpen()) s.Com->open();
+    if (dialog(core).comReleased && core.session.Com && !core.session.Com->isOpen())
+        core.session.Com->open();
 }
 
 }  // namespace update

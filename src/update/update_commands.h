@@ -1,23 +1,25 @@
 #pragma once
 
+#include "update/core.h"
+
 // The event handlers of the firmware update dialog Dialog_Update, and the Help menu command that
 // shows it.
 namespace update {
 
 // Shows Dialog_Update modally; ignored while a device operation runs, which owns the port.
-void mnuFirmwareUpdate_Click();
+void mnuFirmwareUpdate_Click(Core& core);
 
-void Dialog_Update_Load();
+void Dialog_Update_Load(Core& core);
 // A pick from the port or speed list: the list's text is remembered.
-void Combo_ComPort_Click();
-void Combo_speed_Click();
-void CmdOpen_Click();
-void CmdVersion_Click();
-void CmdUpdate_Click();
-void OKButton_Click();
+void Combo_ComPort_Click(Core& core);
+void Combo_speed_Click(Core& core);
+void CmdOpen_Click(Core& core);
+void CmdVersion_Click(Core& core);
+void CmdUpdate_Click(Core& core);
+void OKButton_Click(Core& core);
 // The close box (and Escape): closes the dialog like OKButton, ignored while the board is busy.
-void Dialog_Update_CloseRequest();
+void Dialog_Update_CloseRequest(Core& core);
 // Closes MSComm100 and gives the line back to the main window's port.
-void Dialog_Update_Unload();
+void Dialog_Update_Unload(Core& core);
 
 }  // namespace update

@@ -1,13 +1,13 @@
 #include "update/update_dialog_state.h"
 
-#include "common/state.h"
+#include "update/core.h"
 
 namespace update {
 
-UpdateDialogState& dialog() { return app::state().updateDialog; }
+UpdateDialogState& dialog(Core& core) { return core.updateDialog; }
 
-void resetDialog() { dialog() = UpdateDialogState{}; }
+void resetDialog(Core& core) { dialog(core) = UpdateDialogState{}; }
 
-views::UpdateDialog& dialogView() { return *app::state().views.update; }
+views::UpdateDialog& dialogView(Core& core) { return *core.services.views.update; }
 
 }  // namespace update

@@ -20,11 +20,13 @@ struct UpdateDialogState {
     bool comReleased = false;                    // the dialog closed the main window's open port
 };
 
-// The shared state's instance; every load starts it afresh.
-UpdateDialogState& dialog();
-void resetDialog();
+struct Core;  // update/core.h, which holds the dialog's state
+
+// The core's instance; every load starts it afresh.
+UpdateDialogState& dialog(Core& core);
+void resetDialog(Core& core);
 
 // The update dialog the front end shows.
-views::UpdateDialog& dialogView();
+views::UpdateDialog& dialogView(Core& core);
 
 }  // namespace update

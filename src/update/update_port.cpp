@@ -3,7 +3,6 @@
 #include <QLatin1String>
 
 #include "common/clock.h"
-#include "common/state.h"
 #include "common/time_limit.h"
 #include "common/version.h"
 #include "link/port_names.h"
@@ -49,16 +48,14 @@ int PortNumberOf(const QString& listText) {
 
 }  // namespace
 
-SerialPort& UpdatePort() {
-    SharedState& s = app::state();
-    if (!s.MSComm100) s.MSComm100 = s.makePort();
-    return *s.MSComm100;
+SerialPort& UpdatePort(Core& core) {
+    if (!core.MSComm100) core.MSComm100 = core.session.makePort();
+    return *core.MSComm100;
 }
 
-void COM_PortOff() {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
-    SerialPort* com = s.Com.get();
+void COM_PortOff(Core& core) {
+    Clock& clock = *core.services.clock;
+    SerialPort* com = core.session.Com.get();
     if (com && com->isOpen()) {
         com->discardInput();
         com->discardOutput();
@@ -71,36 +68,36 @@ void COM_PortOff() {
     clock.yieldOnce();
     if (com && com->isOpen()) {
         com->close();
-        dialog().comReleased = true;
+        dialog(core).comReleased = true;
     }
 }
 
-bool Com_Initialize() {
-    COM_PortOff();
-    SerialPort& port = UpdatePort();
+bool Com_Initialize(Core& core) {
+    COM_PortOff(core);
+    SerialPort& port = UpdatePort(core);
     if (port.isOpen()) port.close();
-    ApplySpeed(port, dialogView().speedText());
-    const int number = PortNumberOf(dialogView().portText());
+    ApplySpeed(port, dialogView(core).speedText());
+    const int number = PortNumberOf(dialogView(core).portText());
     if (number == 0) {
-        app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                               views::MessageButtons::Ok, app::kProgramTitle,
-                                               kSetPortNumber);
+        core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                views::MessageButtons::Ok, app::kProgramTitle,
+                                                kSetPortNumber);
         return false;
     }
     port.setPortNumber(number);
     return true;
 }
 
-bool OpenUpdatePort() { return UpdatePort().open(); }
+bool OpenUpdatePort(Core& core) { return UpdatePort(core).open(); }
 
-WaitOutcome WaitForBytes(int minimumBytes, double limitSeconds) {
-    SharedState& s = app::state();
-    Clock& clock = *s.clock;
-    SerialPort& port = UpdatePort();
+WaitOutcome WaitForBytes(Core& core, int minimumBytes, double limitSeconds) {
+    Clock& clock = *core.services.clock;
+    SerialPort& port = UpdatePort(core);
     const double start = clock.now();
     const double timeOut = app::FirstMomentPast(start, limitSeconds);
     for (;;) {
-        if (!port.isOpen() || port.isBroken() || s.ShutdownRequested) return WaitOutcome::PortFault;
+        if (!port.isOpen() || port.isBroken() || core.operation.ShutdownRequested)
+            return WaitOutcome::PortFault;
         if (port.bytesWaiting() >= minimumBytes) return WaitOutcome::Arrived;
         if (clock.now() - start > limitSeconds) return WaitOutcome::TimedOut;
         port.waitForData(timeOut);

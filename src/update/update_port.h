@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/core.h"
+
 class SerialPort;
 
 // The update dialog's own serial port MSComm100, and how it takes the line over from the main
@@ -7,18 +9,18 @@ class SerialPort;
 namespace update {
 
 // Releases the main window's port: discards what it holds, lets it settle, closes it.
-void COM_PortOff();
+void COM_PortOff(Core& core);
 // Prepares MSComm100 from the dialog's port and speed lists without opening it. False when no
 // port number is set (the user has been told).
-bool Com_Initialize();
+bool Com_Initialize(Core& core);
 // Opens MSComm100; false when it cannot be opened.
-bool OpenUpdatePort();
+bool OpenUpdatePort(Core& core);
 // MSComm100, created on first use.
-SerialPort& UpdatePort();
+SerialPort& UpdatePort(Core& core);
 
 enum class WaitOutcome { Arrived, TimedOut, PortFault };
 // Notes the time, then waits in the event loop until at least `minimumBytes` are waiting on
 // MSComm100 or more than `limitSeconds` have passed.
-WaitOutcome WaitForBytes(int minimumBytes, double limitSeconds);
+WaitOutcome WaitForBytes(Core& core, int minimumBytes, double limitSeconds);
 
 }  // namespace update

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/clock.h"
-#include "common/state.h"
 #include "update/update_dialog_state.h"
 #include "views/update_dialog.h"
 
@@ -12,28 +11,28 @@ namespace update {
 namespace {
 
 // A value outside the bar's range is not taken (the bar ignores it), as the dialog always did.
-void ResetBar(int min) {
-    dialogView().setProgressValue(min);
-    app::state().clock->yieldOnce();
+void ResetBar(Core& core, int min) {
+    dialogView(core).setProgressValue(min);
+    core.services.clock->yieldOnce();
 }
 
-void MoveBar(int min, int max, int value) {
+void MoveBar(Core& core, int min, int max, int value) {
     const double step = max / 100.0;
     if (static_cast<int>(step) == 0) return;
     // Rounded half to even, like the modulo of the original dialog.
     const int every = static_cast<int>(std::nearbyint(step));
     if (value % every != 0) return;
-    dialogView().showProgress(min, max, value);
+    dialogView(core).showProgress(min, max, value);
 }
 }  // namespace
 
-void msgCmt(const QString& text) { dialogView().showStatus(text); }
+void msgCmt(Core& core, const QString& text) { dialogView(core).showStatus(text); }
 
-void msgProgressBar(const QString& mode, int min, int max, int value) {
+void msgProgressBar(Core& core, const QString& mode, int min, int max, int value) {
     if (mode.compare(QLatin1String("OFF"), Qt::CaseInsensitive) == 0 || value >= max) {
-        ResetBar(min);
+        ResetBar(core, min);
     } else if (mode.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0) {
-        MoveBar(min, max, value);
+        MoveBar(core, min, max, value);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "update/version_query.h"
 
-#include "common/state.h"
 #include "common/version.h"
 #include "link/serial_port.h"
 #include "update/update_dialog_state.h"
@@ -26,30 +25,30 @@ QString VersionText(const QByteArray& reply) {
 }
 }  // namespace
 
-void QueryFirmwareVersion() {
-    if (!Com_Initialize()) return;
-    if (!OpenUpdatePort()) {
-        msgCmt(kPortNotOpened);
+void QueryFirmwareVersion(Core& core) {
+    if (!Com_Initialize(core)) return;
+    if (!OpenUpdatePort(core)) {
+        msgCmt(core, kPortNotOpened);
         return;
     }
-    SerialPort& port = UpdatePort();
+    SerialPort& port = UpdatePort(core);
     port.discardInput();
     port.write(QByteArray(1, kVersionQuery));
-    switch (WaitForBytes(kReplyLength, kTimeLimitSeconds)) {
+    switch (WaitForBytes(core, kReplyLength, kTimeLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
-            app::state().views.prompts->messageBox(views::MessageIcon::Information,
-                                                   views::MessageButtons::Ok, app::kProgramTitle,
-                                                   BoxText(kVersionFailed));
+            core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                    views::MessageButtons::Ok, app::kProgramTitle,
+                                                    BoxText(kVersionFailed));
             return;
         case WaitOutcome::PortFault:
-            msgCmt(kPortNotOpened);
+            msgCmt(core, kPortNotOpened);
             return;
     }
-    dialog().UpdateReply = port.readAll();
-    dialogView().showFirmwareVersion(VersionText(dialog().UpdateReply));
-    msgCmt(kVersionRead);
+    dialog(core).UpdateReply = port.readAll();
+    dialogView(core).showFirmwareVersion(VersionText(dialog(core).UpdateReply));
+    msgCmt(core, kVersionRead);
 }
 
 }  // namespace update

@@ -9,13 +9,13 @@ namespace {
 class SettingsTest : public CoreFixture {};
 
 TEST_F(SettingsTest, TextReadsBackUnchangedUnderItsSection) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"),
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"),
                       QStringLiteral("/tmp/ファーム"));
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), QString()),
               QStringLiteral("/tmp/ファーム"));
-    EXPECT_EQ(
-        app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR"), QStringLiteral("none")),
-        QStringLiteral("none"));
+    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("OPEN_DIR"),
+                               QStringLiteral("none")),
+              QStringLiteral("none"));
 }
 
 TEST_F(SettingsTest, NumbersFallBackToTheDefaultWhenAbsentEmptyOrNotANumber) {
@@ -26,9 +26,9 @@ TEST_F(SettingsTest, NumbersFallBackToTheDefaultWhenAbsentEmptyOrNotANumber) {
                  {"nan", 7},   {"12", 12}, {" 3.5 ", 3.5}, {"-40", -40}};
     for (const auto& c : cases) {
         if (c.stored)
-            app::WriteSetting(app::kSettingsSection, QStringLiteral("IndLeft"),
+            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("IndLeft"),
                               QString::fromLatin1(c.stored));
-        EXPECT_EQ(app::ReadNumberSetting(app::kSettingsSection, QStringLiteral("IndLeft"), 7),
+        EXPECT_EQ(app::ReadNumberSetting(core, app::kSettingsSection, QStringLiteral("IndLeft"), 7),
                   c.expected)
             << (c.stored ? c.stored : "(absent)");
     }

@@ -21,8 +21,8 @@ TEST_F(TraceTest, EntriesCarryTheTextATabAndTheDateAndTime) {
         {QStringLiteral("一行目\r\n二行目"), QStringLiteral("^一行目\r\n二行目") + kStamp + u'$'},
     };
     for (const auto& c : cases) {
-        QFile::remove(app::TraceFilePath());
-        app::TraceLine(views::Panel::Message, c.text);
+        QFile::remove(app::TraceFilePath(core));
+        app::TraceLine(core, views::Panel::Message, c.text);
         EXPECT_TRUE(QRegularExpression(c.pattern).match(traceText()).hasMatch())
             << traceText().toStdString();
         EXPECT_EQ(views.status.text(views::Panel::Message), c.text);
@@ -30,35 +30,35 @@ TEST_F(TraceTest, EntriesCarryTheTextATabAndTheDateAndTime) {
 }
 
 TEST_F(TraceTest, LogIsCompleteAfterEveryCallAndPanelsAreSeparate) {
-    app::TraceLine(views::Panel::Message, QStringLiteral("a"));
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("a"));
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("a\t")));
-    app::TraceLine(views::Panel::Firmware, QStringLiteral("ZT-KOR415  V6.38"));
+    app::TraceLine(core, views::Panel::Firmware, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(traceText().count(QStringLiteral("\r\n")), 2);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("a"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
 }
 
 TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
-    app::TraceLine(views::Panel::Message, QStringLiteral("x"));
-    app::TraceStartMarker();
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("x"));
+    app::TraceStartMarker(core);
     const QRegularExpression marker(QStringLiteral("^x") + kStamp +
                                     QStringLiteral("\r\n>>>>> START <<<<<") + kStamp + u'$');
     EXPECT_TRUE(marker.match(traceText()).hasMatch()) << traceText().toStdString();
 }
 
 TEST_F(TraceTest, UnwritableLogChangesNothingElse) {
-    st().ProgramFolder = folder() + QStringLiteral("missing/");
-    app::TraceLine(views::Panel::Message, QStringLiteral("still shown"));
+    core.services.ProgramFolder = folder() + QStringLiteral("missing/");
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("still shown"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("still shown"));
-    EXPECT_FALSE(QFile::exists(app::TraceFilePath()));
+    EXPECT_FALSE(QFile::exists(app::TraceFilePath(core)));
 }
 
 TEST_F(TraceTest, DeleteRemovesAnOldLogAndIgnoresAMissingOne) {
-    app::TraceLine(views::Panel::Message, QStringLiteral("old run"));
-    app::DeleteTraceLog();
-    EXPECT_FALSE(QFile::exists(app::TraceFilePath()));
-    app::DeleteTraceLog();
-    app::TraceLine(views::Panel::Message, QStringLiteral("new"));
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("old run"));
+    app::DeleteTraceLog(core);
+    EXPECT_FALSE(QFile::exists(app::TraceFilePath(core)));
+    app::DeleteTraceLog(core);
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("new"));
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("new\t")));
 }
 }  // namespace

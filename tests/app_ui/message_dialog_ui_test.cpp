@@ -13,7 +13,6 @@
 
 #include "common/cancel_request.h"
 #include "common/messages.h"
-#include "common/state.h"
 #include "image/progress.h"
 #include "ops/cancel.h"
 #include "support/widget_fixture.h"
@@ -33,7 +32,7 @@ protected:
 };
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
     auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
@@ -63,7 +62,7 @@ bool ShownWhole(const QLabel* label) {
 }
 
 TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
-    app::ShowMessage(app::MessageLayout::Result,
+    app::ShowMessage(core, app::MessageLayout::Result,
                      QStringLiteral("ライタと通信ができませんでした。\r\n"
                                     "PCとライタの接続を確認後、メニューバーの\r\n"
                                     "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
@@ -73,13 +72,13 @@ TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
     EXPECT_TRUE(ShownWhole(label));
     EXPECT_LE(label->geometry().bottom(), msgChild<QPushButton>("Cmd_okm")->geometry().top());
 
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
     label->repaint();
     EXPECT_EQ(label->font(), windows.window(QStringLiteral("frmMsg"))->font());
 }
 
 TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
-    app::ShowResult(ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
+    app::ShowResult(core, ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
     auto* label = msgChild<QLabel>("txtMsg");
     ASSERT_NE(label, nullptr);
     label->repaint();
@@ -87,11 +86,11 @@ TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
 }
 
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     QApplication::processEvents();
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
     ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 }
@@ -99,34 +98,34 @@ TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
 TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
     windows.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
     const views::TwipsRect main = windows.geometry(QStringLiteral("frmMain"));
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("x"));
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("x"));
     const views::TwipsRect place = windows.geometry(QStringLiteral("frmMsg"));
     // Windows stand on whole pixels.
     EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
     EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
 
     windows.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("y"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("y"));
     EXPECT_EQ(windows.geometry(QStringLiteral("frmMsg")).left, place.left);
 }
 
 // A step too small to show leaves the bar as it is drawn; the last value always reaches it.
 TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
     constexpr int kLast = 1000000;
-    image::ShowProgress(image::ProgressBar::On, 0, 0, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, kLast);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(image::ProgressBar::On, 0, 1, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 1, kLast);
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(image::ProgressBar::On, 0, kLast / 2, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, kLast / 2, kLast);
     EXPECT_EQ(bar->value(), kLast / 2);
-    image::ShowProgress(image::ProgressBar::On, 0, kLast, kLast);
+    image::ShowProgress(core, image::ProgressBar::On, 0, kLast, kLast);
     EXPECT_EQ(bar->value(), kLast);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
-    image::ShowProgress(image::ProgressBar::On, 0, 5, 9);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->minimum(), 0);
@@ -135,15 +134,15 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    app::ShowCommError();
+    app::ShowCommError(core);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("通信エラーが発生しました。"));
 }
 
 TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesItAway) {
-    image::ShowProgress(image::ProgressBar::On, 0, 5, 9);
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
     auto* stop = msgChild<QPushButton>("Cmd_abort");
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(stop, nullptr);
@@ -156,10 +155,10 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
     EXPECT_FALSE(bar->geometry().intersects(stop->geometry()));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
     EXPECT_FALSE(stop->isVisible());
-    app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
-    app::ShowCommError();
+    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    app::ShowCommError(core);
     EXPECT_FALSE(stop->isVisible());
     EXPECT_EQ(bar->geometry(), twips::toPixels(180, 990, 5280, 210)) << "the whole band again";
 }
@@ -167,16 +166,16 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
 TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
     const auto press = [this](const std::function<void(QDialog&)>& how) {
         bool asked = false;
-        app::RunExclusive([&] {
-            app::ShowMessage(app::MessageLayout::Progress, QStringLiteral("処理中....."));
+        app::RunExclusive(core, [&] {
+            app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
             auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
             ASSERT_NE(dialog, nullptr);
             how(*dialog);
-            asked = app::CancelRequested();
+            asked = core.operation.CancelRequested;
             EXPECT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
             EXPECT_FALSE(msgChild<QPushButton>("Cmd_abort")->isVisible()) << "taken at once";
         });
-        EXPECT_FALSE(app::CancelRequested()) << "the request ends with its operation";
+        EXPECT_FALSE(core.operation.CancelRequested) << "the request ends with its operation";
         return asked;
     };
     EXPECT_TRUE(press([this](QDialog&) { msgChild<QPushButton>("Cmd_abort")->click(); }));
@@ -196,7 +195,7 @@ TEST_F(MessageDialogUi, EscapeAndTheCloseBoxWithoutStopCloseTheDialogAsBefore) {
         },
         [](QDialog& dialog) { dialog.close(); }};
     for (const auto& close : closes) {
-        app::ShowMessage(app::MessageLayout::Result, QStringLiteral("完了"));
+        app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
         auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
         ASSERT_NE(dialog, nullptr);
         close(*dialog);

@@ -48,7 +48,7 @@ TEST_F(SimulatedPortTest, OpenCanFailAndAnOpenPortCanBreak) {
     failPortOpens(QStringLiteral("Permission denied"));
     EXPECT_FALSE(port().open());
     EXPECT_EQ(port().errorText(), "Permission denied");
-    auto other = st().makePort();
+    auto other = core.session.makePort();
     EXPECT_FALSE(other->open());
     failPortOpens(QString());
     ASSERT_TRUE(port().open());

@@ -41,15 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
 class PortName : public CoreFixture {};
 
 TEST_F(PortName, ComNumbersGoThroughThePortsSettings) {
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM3"), QStringLiteral("/dev/null"));
-    const cli::PortChoice com3 = cli::ChoosePort(QStringLiteral("com3"));
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM3"),
+                      QStringLiteral("/dev/null"));
+    const cli::PortChoice com3 = cli::ChoosePort(core, QStringLiteral("com3"));
     EXPECT_TRUE(com3.error.isEmpty()) << com3.error.toStdString();
     EXPECT_EQ(com3.number, 3);
     EXPECT_EQ(com3.device, QStringLiteral("/dev/null"));
     // A path gets the number the settings give it, so the trace names the port as Mireth does.
-    EXPECT_EQ(cli::ChoosePort(QStringLiteral("/dev/null")).number, 3);
-    EXPECT_EQ(cli::ChoosePort(QStringLiteral("/dev/zero")).number, 1);
-    EXPECT_TRUE(cli::ChoosePort(QStringLiteral("COM21"))
+    EXPECT_EQ(cli::ChoosePort(core, QStringLiteral("/dev/null")).number, 3);
+    EXPECT_EQ(cli::ChoosePort(core, QStringLiteral("/dev/zero")).number, 1);
+    EXPECT_TRUE(cli::ChoosePort(core, QStringLiteral("COM21"))
                     .error.contains(QStringLiteral("the ports run from COM1 to COM20")));
 }
 
@@ -58,10 +59,10 @@ TEST_F(PortName, APathThatIsNoSerialDeviceIsRefusedOneThatIsMissingIsLeftToTheOp
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_EQ(cli::ChoosePort(file).error,
+    EXPECT_EQ(cli::ChoosePort(core, file).error,
               QStringLiteral("--port: ") + file + QStringLiteral(" is not a serial device"));
-    EXPECT_FALSE(cli::ChoosePort(folder()).error.isEmpty());
-    const cli::PortChoice missing = cli::ChoosePort(folder() + QStringLiteral("ttyUSB9"));
+    EXPECT_FALSE(cli::ChoosePort(core, folder()).error.isEmpty());
+    const cli::PortChoice missing = cli::ChoosePort(core, folder() + QStringLiteral("ttyUSB9"));
     EXPECT_TRUE(missing.error.isEmpty());
     EXPECT_EQ(missing.device, folder() + QStringLiteral("ttyUSB9"));
 }

@@ -24,15 +24,16 @@ class FuseChoices : public CoreFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(CoreFixture::SetUp());
-        st().views = terminalViews.bundle();
+        core.services.views = terminalViews.bundle();
     }
 
     // Picks `options` for device `index` as `fuses write` does; the refusal, or empty.
     QString pick(int index, const cli::Options& options) {
-        devices::FillDeviceList();
-        devices::SelectDevice(index);
-        devices::Combo_device_Click();
-        return cli::PickFuseChoices(options, *devices::CatalogueEntry(index), terminalViews.device);
+        devices::FillDeviceList(core);
+        devices::SelectDevice(core, index);
+        devices::Combo_device_Click(core);
+        return cli::PickFuseChoices(core, options, *devices::CatalogueEntry(index),
+                                    terminalViews.device);
     }
 
     static cli::Options Choose(std::vector<cli::FieldChoice> choices) {
@@ -54,8 +55,8 @@ TEST_F(FuseChoices, ListTextsInAnyCaseGiveTheBytesThePanelWould) {
                                  {PanelList::Bodlevel, QStringLiteral("1.8V")},
                                  {PanelList::Lock, QStringLiteral("プロテクトなし")}}));
     ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
-    EXPECT_EQ(devices::ComposeFuseByte(devices::kFuseA), 0xD2);
-    EXPECT_EQ(devices::ComposeLockByte(devices::kLockL1Bytes), 0xFF);
+    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseA), 0xD2);
+    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL1Bytes), 0xFF);
 }
 
 TEST_F(FuseChoices, BytesAreTakenApartAsAReadWould) {
@@ -67,17 +68,17 @@ TEST_F(FuseChoices, BytesAreTakenApartAsAReadWould) {
     EXPECT_EQ(terminalViews.device.shownItem(PanelList::Cksel), QStringLiteral("0001"));
     EXPECT_EQ(terminalViews.device.shownItem(PanelList::Sut), QStringLiteral("10"));
     EXPECT_EQ(terminalViews.device.shownItem(PanelList::Lock), QStringLiteral("書込み禁止"));
-    EXPECT_EQ(devices::ComposeFuseByte(devices::kFuseC), 0xE1);
-    EXPECT_EQ(devices::ComposeFuseByte(devices::kFuseD), 0xF7);
-    EXPECT_EQ(devices::ComposeLockByte(devices::kLockL2Bytes), 0xFE);
+    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseC), 0xE1);
+    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseD), 0xF7);
+    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL2Bytes), 0xFE);
 }
 
 TEST_F(FuseChoices, TextsAndBytesTogetherAndALockOnlyDevice) {
     cli::Options o = Choose({{PanelList::Fstrt, QStringLiteral("Enable")}});
     o.lockByte = 0xF9;
     ASSERT_TRUE(pick(kAt90s2323, o).isEmpty());
-    EXPECT_EQ(devices::ComposeFuseByte(devices::kFuseGFstrt), 0xBE);
-    EXPECT_EQ(devices::ComposeLockByte(devices::kLockL1Bytes), 0xF9);
+    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseGFstrt), 0xBE);
+    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL1Bytes), 0xF9);
 
     cli::Options lockOnly;
     lockOnly.lockByte = 0xFD;
@@ -142,7 +143,7 @@ TEST_F(FuseChoices, TheResetPinAsAnIoPinWhenAllowedWithTheProgramsWarning) {
     cli::Options o = Bytes(0xE1, 0xE7, 0xFF);
     o.allowResetDisable = true;
     ASSERT_TRUE(pick(kAttiny26l, o).isEmpty());
-    EXPECT_EQ(devices::ComposeFuseByte(devices::kFuseD), 0xE7);
+    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseD), 0xE7);
     EXPECT_TRUE(terminalViews.message.results().join(u' ').contains(QStringLiteral("「PB7:I/O」")));
 }
 

@@ -10,8 +10,8 @@ class CheckDevice : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        ApplyDevice("AT90S2313");
-        ASSERT_TRUE(link::ConnectProgrammer());
+        ApplyDevice(core, "AT90S2313");
+        ASSERT_TRUE(link::ConnectProgrammer(core));
         board.clearLog();
     }
     // When the board took the command of that letter, first occurrence.
@@ -23,30 +23,30 @@ protected:
 };
 
 TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
-    st().SignatureMismatch = true;
-    ops::CheckDevice();
+    core.selection.SignatureMismatch = true;
+    ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
     EXPECT_GE(TimeOf(QStringLiteral("s")) - TimeOf(QStringLiteral("P")), 0.05 - 1e-9);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
-    EXPECT_FALSE(st().SignatureMismatch);
-    EXPECT_EQ(st().ChipFlashWords, 1024);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_FALSE(core.selection.SignatureMismatch);
+    EXPECT_EQ(core.selection.ChipFlashWords, 1024);
     EXPECT_FALSE(board.inProgrammingMode());
 }
 
 TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
     board.putChip(0x38);
-    ops::CheckDevice();
+    ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
-    EXPECT_TRUE(st().SignatureMismatch);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_TRUE(core.selection.SignatureMismatch);
     EXPECT_FALSE(board.inProgrammingMode());
 }
 
 TEST_F(CheckDevice, WithoutAvrModeNothingElseIsSentAndTheVerdictStands) {
     board.faults.silent = true;
-    ops::CheckDevice();
+    ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("A"));
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
-    EXPECT_FALSE(st().SignatureMismatch);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_FALSE(core.selection.SignatureMismatch);
 }
 }  // namespace

@@ -79,10 +79,10 @@ constexpr PanelList kLists[] = {
 
 TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
     // From the richest panel, so that every list is refilled and none keeps old items.
-    ApplyDevice("ATtiny26L");
+    ApplyDevice(core, "ATtiny26L");
     for (const PanelCase& c : kPanels) {
         SCOPED_TRACE(c.device);
-        ApplyDevice(c.device);
+        ApplyDevice(core, c.device);
         for (std::size_t i = 0; i < std::size(kLists); ++i)
             EXPECT_EQ(RenderList(panel().list(kLists[i])), QString::fromUtf8(c.lists[i]))
                 << "list " << i;
@@ -100,36 +100,36 @@ TEST_F(DevicePanel, EveryEntryFillsItsListsLabelAndButtons) {
 }
 
 TEST_F(DevicePanel, CkselItemsAreEveryBitPatternInAscendingOrder) {
-    ApplyDevice("AT90S4433");
+    ApplyDevice(core, "AT90S4433");
     EXPECT_EQ(panel().list(PanelList::Cksel).items,
               QStringList({"000", "001", "010", "011", "100", "101", "110", "111"}));
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     EXPECT_EQ(panel().list(PanelList::Cksel).items.first(), QStringLiteral("0000"));
     EXPECT_EQ(panel().list(PanelList::Cksel).items.last(), QStringLiteral("1111"));
-    ApplyDevice("ATtiny15L");
+    ApplyDevice(core, "ATtiny15L");
     EXPECT_EQ(panel().list(PanelList::Cksel).items, QStringList({"00", "01", "10", "11"}));
 }
 
 TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
-    ApplyDevice("AT90S4433");
-    EXPECT_EQ(st().DeviceCode, 0x30);
-    EXPECT_EQ(st().FlashWords, 2048);
-    EXPECT_EQ(st().EepromBytes, 256);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+    ApplyDevice(core, "AT90S4433");
+    EXPECT_EQ(core.session.DeviceCode, 0x30);
+    EXPECT_EQ(core.images.FlashWords, 2048);
+    EXPECT_EQ(core.images.EepromBytes, 256);
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
               QStringLiteral("8"));
 
-    ApplyDevice("AT90S8515");
+    ApplyDevice(core, "AT90S8515");
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
     EXPECT_EQ(panel().eepromSize, QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:512 byte"));
     EXPECT_TRUE(panel().bufferEditingVisible);
-    EXPECT_EQ(st().DeviceCode, 0x38);
-    ApplyDevice("ATtiny26L");
-    EXPECT_EQ(st().DeviceCode, 0x59);
+    EXPECT_EQ(core.session.DeviceCode, 0x38);
+    ApplyDevice(core, "ATtiny26L");
+    EXPECT_EQ(core.session.DeviceCode, 0x59);
 }
 
 TEST_F(DevicePanel, RefreshingForNoRowSwitchesEveryListAndCommandOff) {
-    ApplyDevice("ATtiny26L");
-    RefreshFuseLists(nullptr);
+    ApplyDevice(core, "ATtiny26L");
+    RefreshFuseLists(core, nullptr);
     for (const PanelList list : kLists)
         EXPECT_EQ(RenderList(panel().list(list)), QString::fromLatin1(kOff));
     EXPECT_FALSE(panel().list(PanelList::Lock).visible);
@@ -139,18 +139,19 @@ TEST_F(DevicePanel, RefreshingForNoRowSwitchesEveryListAndCommandOff) {
 }
 
 TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTheyWere) {
-    ApplyDevice("ATtiny15L");
+    ApplyDevice(core, "ATtiny15L");
     for (const int index : {13, -1}) {
         SCOPED_TRACE(index);
-        SelectDevice(index);
-        EXPECT_EQ(st().SelectedDevice.entry, nullptr);
+        SelectDevice(core, index);
+        EXPECT_EQ(core.selection.SelectedDevice, nullptr);
         EXPECT_EQ(panel().shownDevice, -1);
-        ApplyDeviceSelection();
-        EXPECT_EQ(st().DeviceCode, 0x56);
-        EXPECT_EQ(st().FlashWords, 512);
+        ApplyDeviceSelection(core);
+        EXPECT_EQ(core.session.DeviceCode, 0x56);
+        EXPECT_EQ(core.images.FlashWords, 512);
         EXPECT_EQ(RenderList(panel().list(PanelList::Cksel)), QStringLiteral("[00] 01 10 11"));
-        EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
-                  QStringLiteral("1"));
+        EXPECT_EQ(
+            app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
+            QStringLiteral("1"));
     }
 }
 
@@ -163,58 +164,59 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
         if (c.stored)
-            app::WriteSetting(app::kSettingsSection, QStringLiteral("device"),
+            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"),
                               QString::fromLatin1(c.stored));
-        FillDeviceList();
-        SelectSavedDevice();
+        FillDeviceList(core);
+        SelectSavedDevice(core);
         EXPECT_EQ(shownDevice(), QString::fromUtf8(c.selected));
-        ASSERT_NE(st().SelectedDevice.entry, nullptr);
-        EXPECT_EQ(ListText(*st().SelectedDevice.entry), QString::fromUtf8(c.selected));
-        EXPECT_EQ(st().DeviceCode, st().SelectedDevice.entry->code);
+        ASSERT_NE(core.selection.SelectedDevice, nullptr);
+        EXPECT_EQ(ListText(*core.selection.SelectedDevice), QString::fromUtf8(c.selected));
+        EXPECT_EQ(core.session.DeviceCode, core.selection.SelectedDevice->code);
     }
 }
 
 TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
-    ApplyDevice("ATtiny12L");
-    st().FlashImage[10] = 0x12;
-    st().EepromImage[3] = 0x34;
-    SelectDevice(IndexOf("AT90S8515"));
-    Combo_device_Click();
-    EXPECT_EQ(st().FlashImage[10], 0xFF);
-    EXPECT_EQ(st().EepromImage[3], 0xFF);
-    EXPECT_EQ(st().FlashWords, 4096);
+    ApplyDevice(core, "ATtiny12L");
+    core.images.FlashImage[10] = 0x12;
+    core.images.EepromImage[3] = 0x34;
+    SelectDevice(core, IndexOf("AT90S8515"));
+    Combo_device_Click(core);
+    EXPECT_EQ(core.images.FlashImage[10], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[3], 0xFF);
+    EXPECT_EQ(core.images.FlashWords, 4096);
 }
 
 TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
-    ApplyDevice("ATtiny26L");
-    st().FlashImage[0] = 0x12;
+    ApplyDevice(core, "ATtiny26L");
+    core.images.FlashImage[0] = 0x12;
     // The list shows the user's pick before it notifies.
-    app::RunExclusive([&] {
+    app::RunExclusive(core, [&] {
         views.device.shownDevice = IndexOf("AT90S8515");
-        Combo_device_Activated(IndexOf("AT90S8515"));
+        Combo_device_Activated(core, IndexOf("AT90S8515"));
     });
     EXPECT_EQ(shownDevice(), QStringLiteral("ATtiny26L"));
-    EXPECT_EQ(ListText(*st().SelectedDevice.entry), QStringLiteral("ATtiny26L"));
-    EXPECT_EQ(st().DeviceCode, 0x59);
-    EXPECT_EQ(st().FlashImage[0], 0x12);
+    EXPECT_EQ(ListText(*core.selection.SelectedDevice), QStringLiteral("ATtiny26L"));
+    EXPECT_EQ(core.session.DeviceCode, 0x59);
+    EXPECT_EQ(core.images.FlashImage[0], 0x12);
 
     views.device.shownDevice = IndexOf("AT90S8515");
-    Combo_device_Activated(IndexOf("AT90S8515"));
+    Combo_device_Activated(core, IndexOf("AT90S8515"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8515"));
-    EXPECT_EQ(st().DeviceCode, 0x38);
-    EXPECT_EQ(st().FlashImage[0], 0xFF);
+    EXPECT_EQ(core.session.DeviceCode, 0x38);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
 }
 TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("Index_Com_Flag"), QStringLiteral("1"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
-    app::Main();
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
+                      QStringLiteral("1"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
+    app::Main(core);
     EXPECT_EQ(panel().deviceList.size(), 13);
     EXPECT_EQ(panel().deviceList.value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8535"));
-    EXPECT_EQ(st().DeviceCode, 0x68);
+    EXPECT_EQ(core.session.DeviceCode, 0x68);
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
     EXPECT_EQ(RenderList(panel().list(PanelList::Fstrt)), QStringLiteral("[Enable] Disable"));
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("device"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
               QStringLiteral("12"));
 }
 }  // namespace

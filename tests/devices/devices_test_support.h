@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "common/state.h"
+#include "actions/core.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "support/fake_device_panel.h"
@@ -11,10 +11,10 @@
 // Readable QString values in failure messages.
 
 // Fills the device list and applies entry `index`, as a start-up with that stored index does.
-inline void ApplyDevice(int index) {
-    devices::FillDeviceList();
-    devices::SelectDevice(index);
-    devices::ApplyDeviceSelection();
+inline void ApplyDevice(ui::Core& core, int index) {
+    devices::FillDeviceList(core);
+    devices::SelectDevice(core, index);
+    devices::ApplyDeviceSelection(core);
 }
 
 inline int IndexOf(const char* listText) {
@@ -24,7 +24,9 @@ inline int IndexOf(const char* listText) {
     return -1;
 }
 
-inline void ApplyDevice(const char* listText) { ApplyDevice(IndexOf(listText)); }
+inline void ApplyDevice(ui::Core& core, const char* listText) {
+    ApplyDevice(core, IndexOf(listText));
+}
 
 // A list as one line: its items with the selected one in brackets ("Enable [Disable]"), long
 // lists as their length and selection ("16 items [0010]"), a disabled list prefixed with "x ".

@@ -22,7 +22,7 @@ protected:
         const int index =
             static_cast<int>(views.device.list(list).items.indexOf(QString::fromUtf8(item)));
         ASSERT_GE(index, 0) << item;
-        SelectPanelListIndex(list, index);
+        SelectPanelListIndex(core, list, index);
     }
     int Warnings() const { return static_cast<int>(traceText().count(kWarning)); }
 };
@@ -69,20 +69,20 @@ TEST_F(FuseLayouts, ListsComposeTheBytesEachFamilyWrites) {
     };
     for (const Composition& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " expecting 0x" << std::hex << c.expected);
-        ApplyDevice(c.device);
+        ApplyDevice(core, c.device);
         for (const auto& [list, item] : c.picks) Pick(list, item);
-        EXPECT_EQ(ComposeFuseByte(*c.layout), c.expected);
+        EXPECT_EQ(ComposeFuseByte(core, *c.layout), c.expected);
     }
 }
 
 TEST_F(FuseLayouts, LockListComposesL1AndL2) {
-    ApplyDevice("AT90S2323");
+    ApplyDevice(core, "AT90S2323");
     const int l1[] = {0xF9, 0xFD, 0xFF};
     const int l2[] = {0xFC, 0xFE, 0xFF};
     for (int index = 0; index < 3; ++index) {
         views.device.pick(PanelList::Lock, index);
-        EXPECT_EQ(ComposeLockByte(kLockL1Bytes), l1[index]);
-        EXPECT_EQ(ComposeLockByte(kLockL2Bytes), l2[index]);
+        EXPECT_EQ(ComposeLockByte(core, kLockL1Bytes), l1[index]);
+        EXPECT_EQ(ComposeLockByte(core, kLockL2Bytes), l2[index]);
     }
 }
 
@@ -143,8 +143,8 @@ TEST_F(FuseLayouts, BytesDecodeIntoTheListsIgnoringUnusedBits) {
     };
     for (const Decoding& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " 0x" << std::hex << c.value);
-        ApplyDevice(c.device);
-        DecodeFuseByte(*c.layout, static_cast<std::uint8_t>(c.value));
+        ApplyDevice(core, c.device);
+        DecodeFuseByte(core, *c.layout, static_cast<std::uint8_t>(c.value));
         for (const auto& [list, item] : c.shown)
             EXPECT_EQ(views.device.shownItem(list), QString::fromUtf8(item))
                 << "list " << static_cast<int>(list);
@@ -163,12 +163,12 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
         {&kLockEReading, 0x3E, 0},  {&kLockEReading, 0x40, 1},   {&kLockEReading, 0xC0, 2},
         {&kLockEReading, 0xBF, -1},
     };
-    ApplyDevice("AT90S2323");
+    ApplyDevice(core, "AT90S2323");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.value);
         for (const int before : {0, 1}) {
             views.device.pick(PanelList::Lock, before);
-            DecodeLockByte(*c.reading, static_cast<std::uint8_t>(c.value));
+            DecodeLockByte(core, *c.reading, static_cast<std::uint8_t>(c.value));
             EXPECT_EQ(views.device.list(PanelList::Lock).index, c.index < 0 ? before : c.index);
         }
     }
@@ -177,27 +177,27 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
 TEST_F(FuseLayouts, ResetPinWarningComesWithEverySelectionOfIoOnTheTinyDevicesOnly) {
     for (const char* device : {"ATtiny12L", "ATtiny15L", "ATtiny26L"}) {
         SCOPED_TRACE(device);
-        ApplyDevice(device);
+        ApplyDevice(core, device);
         const int before = Warnings();
-        SelectPanelListIndex(PanelList::Rstdisbl, 1);
+        SelectPanelListIndex(core, PanelList::Rstdisbl, 1);
         EXPECT_EQ(Warnings(), before);
-        SelectPanelListIndex(PanelList::Rstdisbl, 0);
-        SelectPanelListIndex(PanelList::Rstdisbl, 0);
+        SelectPanelListIndex(core, PanelList::Rstdisbl, 0);
+        SelectPanelListIndex(core, PanelList::Rstdisbl, 0);
         EXPECT_EQ(Warnings(), before + 2);
         EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl).right(3), QStringLiteral("I/O"));
     }
-    ApplyDevice("ATtiny26L");
+    ApplyDevice(core, "ATtiny26L");
     const int before = Warnings();
-    DecodeFuseByte(kFuseD, 0xE7);
+    DecodeFuseByte(core, kFuseD, 0xE7);
     EXPECT_EQ(Warnings(), before + 1);
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
 }
 
 TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {
     for (int index = 0; index < static_cast<int>(DeviceCatalogue.size()); ++index) {
-        ApplyDevice(index);
+        ApplyDevice(core, index);
         // The inapplicable list's single "-" is index 0 too.
-        Combo_RSTDISABL_Click();
+        Combo_RSTDISABL_Click(core);
     }
     EXPECT_EQ(Warnings(), 0);
     EXPECT_FALSE(views.message.open);

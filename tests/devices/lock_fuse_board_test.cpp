@@ -42,7 +42,8 @@ protected:
         for (const PanelList list : kPanelLists) {
             const FakeDevicePanel::List& shown = views.device.list(list);
             if (!shown.enabled || list == PanelList::Lock) continue;
-            SelectPanelListIndex(list, (shown.index + 1) % static_cast<int>(shown.items.size()));
+            SelectPanelListIndex(core, list,
+                                 (shown.index + 1) % static_cast<int>(shown.items.size()));
         }
         // Write protection only: a read-protected chip no longer shows its signature.
         views.device.pick(PanelList::Lock, 1);
@@ -54,16 +55,16 @@ TEST_F(LockFuseBoard, WritingThenReadingBackGivesTheSameListsOnEveryReadableDevi
         if (!entry.panel.read) continue;
         SCOPED_TRACE(entry.listText);
         board.chip(entry.code) = boardsim::Chip(*boardsim::FindChipKind(entry.code));
-        ApplyDevice(entry.listText);
+        ApplyDevice(core, entry.listText);
         PickOtherThanDefaults();
         const QStringList written = Panel();
-        cmdFuseWrite_Click();
+        cmdFuseWrite_Click(core);
         ASSERT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
 
-        ApplyDevice(entry.listText);
+        ApplyDevice(core, entry.listText);
         ASSERT_NE(Panel(), written);
-        cmdFuseRead_Click();
+        cmdFuseRead_Click(core);
         EXPECT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit リードが完了しました。"));
         EXPECT_EQ(Panel(), written);
@@ -95,9 +96,9 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
-        ApplyDevice(c.device);
+        ApplyDevice(core, c.device);
         for (const auto& [list, index] : c.picks) views.device.pick(list, index);
-        cmdFuseWrite_Click();
+        cmdFuseWrite_Click(core);
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
         EXPECT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
@@ -105,8 +106,8 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
 }
 
 TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
-    ApplyDevice("ATtiny26L");
-    cmdFuseRead_Click();
+    ApplyDevice(core, "ATtiny26L");
+    cmdFuseRead_Click(core);
     EXPECT_EQ(views.device.calibration, QStringLiteral("0xA4 0xA7 0xAA 0xAD "));
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", ": 58 08 00", "L",
                                                  "A", "P", "F", "L", "A", "P", "o", "L"}));
@@ -130,8 +131,8 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
          {"r_readFuseBit", "U_readFuseHiBit_Tiny26", "F_readLockFuseBit", "o_readCalibtationByte"})
         EXPECT_TRUE(traced.contains(QString::fromLatin1(label))) << label;
 
-    ApplyDevice("ATtiny12L");
-    cmdFuseRead_Click();
+    ApplyDevice(core, "ATtiny12L");
+    cmdFuseRead_Click(core);
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x9A"));
     // Only the ATtiny26L traces headers.
     EXPECT_EQ(traceText().count(QStringLiteral("<< Read Fuse Bit >>")), 1);
@@ -139,8 +140,8 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
 
 TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
     board.chip(0x59).fuseHigh = 0xE7;
-    ApplyDevice("ATtiny26L");
-    cmdFuseRead_Click();
+    ApplyDevice(core, "ATtiny26L");
+    cmdFuseRead_Click(core);
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
     const QStringList traced = Traced();
     qsizetype warning = -1;
@@ -155,8 +156,8 @@ TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
 }
 
 TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
-    ApplyDevice("ATtiny12L");
-    cmdFuseRead_Click();
+    ApplyDevice(core, "ATtiny12L");
+    cmdFuseRead_Click(core);
     const qsizetype lockRead = [&] {
         for (std::size_t i = 0; i < board.log().size(); ++i)
             if (board.log()[i].text() == QStringLiteral("F")) return static_cast<qsizetype>(i);
@@ -168,9 +169,9 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
     board.faults.answeredCommands = static_cast<int>(board.log().size() + lockRead);
     board.clearLog();
     // Left from before: the lists are set from them all the same.
-    st().CalibrationBytes[0] = 0x42;
-    st().LockByte = 0xFD;
-    cmdFuseRead_Click();
+    core.selection.CalibrationBytes[0] = 0x42;
+    core.selection.LockByte = 0xFD;
+    cmdFuseRead_Click(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", "F", "L", "A"}));
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x42"));
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み禁止"));
@@ -181,32 +182,32 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
 
 TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
     board.putChip(0x56);
-    ApplyDevice("ATtiny12L");
-    cmdFuseRead_Click();
+    ApplyDevice(core, "ATtiny12L");
+    cmdFuseRead_Click(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(Shown(), QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
 
-    cmdFuseWrite_Click();
+    cmdFuseWrite_Click(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_TRUE(
         Shown().startsWith(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。")));
 }
 
 TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
-    ApplyDevice("ATtiny12L");
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ApplyDevice(core, "ATtiny12L");
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     const int connect = static_cast<int>(board.log().size());
     board.faults.answeredCommands = 2 * connect;
-    cmdFuseWrite_Click();
+    cmdFuseWrite_Click(core);
     EXPECT_EQ(board.letters().right(1), QByteArray("A"));
     EXPECT_EQ(Shown(), QStringLiteral("通信エラーが発生しました。"));
     EXPECT_TRUE(views.message.okShown);
 }
 
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
-    ApplyDevice("AT90S8515");
+    ApplyDevice(core, "AT90S8515");
     views.device.pick(PanelList::Lock, 0);
-    cmdFuseRead_Click();
+    cmdFuseRead_Click(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み & ベリファイ 禁止"));
     EXPECT_EQ(views.status.text(views::Panel::Message),

@@ -25,7 +25,7 @@ protected:
         auto made = std::make_unique<ScriptedPort>(clock);
         made->open();
         port = made.get();
-        st().Com = std::move(made);
+        core.session.Com = std::move(made);
     }
     void Answer(const QByteArray& reply) {
         port->onWrite = [this, reply](const QByteArray& written) {
@@ -67,12 +67,12 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.device << " " << c.panel2);
-        ApplyDevice(c.device);
+        ApplyDevice(core, c.device);
         Answer(c.reply);
         const int before = Exchanges();
         views.message.close();
         status = app::kStatusOk;
-        CheckSignature(words, status);
+        CheckSignature(core, words, status);
         EXPECT_EQ(Exchanges() - before, c.exchanges);
         EXPECT_EQ(words, c.words);
         EXPECT_EQ(views.status.text(views::Panel::Signature), QString::fromLatin1(c.panel2));
@@ -84,29 +84,29 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
 TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
     for (const DeviceEntry& entry : DeviceCatalogue) {
         SCOPED_TRACE(entry.listText);
-        ApplyDevice(entry.listText);
+        ApplyDevice(core, entry.listText);
         Answer(Bytes({entry.partByte, entry.sizeByte, 0x1E}));
         status = app::kStatusOk;
-        CheckSignature(words, status);
+        CheckSignature(core, words, status);
         EXPECT_EQ(status, app::kStatusOk);
         EXPECT_EQ(words, entry.flashWords);
     }
 }
 
 TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
-    ApplyDevice("ATtiny26L");
+    ApplyDevice(core, "ATtiny26L");
     views.device.pick(views::PanelList::Lock, 0);
     Answer(Bytes({0x01, 0x01, 0x01}));
-    CheckSignature(words, status);
+    CheckSignature(core, words, status);
     EXPECT_EQ(views.device.shownItem(views::PanelList::Lock), QStringLiteral("プロテクトなし"));
     EXPECT_EQ(status, app::kStatusFailed);
 }
 
 TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90}));
     const double start = clock.now();
-    CheckSignature(words, status);
+    CheckSignature(core, words, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(Exchanges(), 1);
     EXPECT_GT(clock.now() - start, 1.0);
@@ -118,10 +118,10 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
 }
 
 TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {
-    ApplyDevice("ATtiny12L");
+    ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90, 0x1E}));
     status = app::kStatusFailed;
-    CheckSignature(words, status);
+    CheckSignature(core, words, status);
     EXPECT_EQ(status, app::kStatusFailed);
 }
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "support/test_values.h"
 #include "support/widget_fixture.h"
@@ -97,7 +96,7 @@ TEST_F(FusePanelUi, EachFuseListHasItsLabelAndHint) {
 }
 
 TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     PickDevice("ATtiny26L");
     auto* cksel = child<QComboBox>("Combo_CKSEL");
     EXPECT_EQ(cksel->count(), 16);
@@ -123,20 +122,20 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
     EXPECT_FALSE(child<QPushButton>("cmdFuseRead")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("cmdFuseWrite")->isEnabled());
     EXPECT_EQ(child<QLabel>("Lbl_READCALIB")->text(), QStringLiteral("-"));
-    EXPECT_EQ(app::state().DeviceCode, 0x38);
+    EXPECT_EQ(core.session.DeviceCode, 0x38);
 }
 
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     PickDevice("ATtiny26L");
-    app::RunExclusive([&] { PickDevice("AT90S8515"); });
+    app::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :1024 word"));
-    EXPECT_EQ(app::state().DeviceCode, 0x59);
+    EXPECT_EQ(core.session.DeviceCode, 0x59);
 }
 
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
-    devices::FillDeviceList();
+    devices::FillDeviceList(core);
     PickDevice("ATtiny12L");
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     auto* reset = child<QComboBox>("Combo_RSTDISABL");

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/hex_record.h"
 

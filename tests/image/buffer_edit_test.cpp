@@ -17,8 +17,8 @@ class BufferEdit : public ImageFixture {
 protected:
     void SetUp() override {
         ImageFixture::SetUp();
-        st().FlashWords = 512;
-        st().EepromBytes = 128;
+        core.images.FlashWords = 512;
+        core.images.EepromBytes = 128;
         program(true);
     }
     void program(bool on) { views.buffer.chosen = on ? Memory::Program : Memory::Eeprom; }
@@ -31,9 +31,9 @@ protected:
 
 TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
     type("1A", "940C");
-    image::CmdWrite_Click();
-    EXPECT_EQ(st().FlashImage[0x34], 0x94);
-    EXPECT_EQ(st().FlashImage[0x35], 0x0C);
+    image::CmdWrite_Click(core);
+    EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
+    EXPECT_EQ(core.images.FlashImage[0x35], 0x0C);
     EXPECT_TRUE(views.dumps.program.text.contains(QStringLiteral("0018: FFFF FFFF 940C FFFF")));
     EXPECT_EQ(result(), QString());
 }
@@ -41,9 +41,9 @@ TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
 TEST_F(BufferEdit, EepromByteKeepsOnlyTheLowPartOfTheValue) {
     program(false);
     type("10", "1AB");
-    image::CmdWrite_Click();
-    EXPECT_EQ(st().EepromImage[0x10], 0xAB);
-    EXPECT_EQ(st().EepromImage[0x11], 0xFF);
+    image::CmdWrite_Click(core);
+    EXPECT_EQ(core.images.EepromImage[0x10], 0xAB);
+    EXPECT_EQ(core.images.EepromImage[0x11], 0xFF);
     EXPECT_TRUE(views.dumps.eeprom.text.contains(QStringLiteral("0010: AB FF")));
     EXPECT_EQ(result(), QString());
 }
@@ -61,55 +61,55 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         {false, "10", "1x", kInputError},
     };
     for (const auto& c : cases) {
-        app::CloseMessage();
+        app::CloseMessage(core);
         program(c.programMemory);
         type(c.address, c.data);
-        const auto flash = st().FlashImage;
-        const auto eeprom = st().EepromImage;
-        image::CmdWrite_Click();
+        const auto flash = core.images.FlashImage;
+        const auto eeprom = core.images.EepromImage;
+        image::CmdWrite_Click(core);
         EXPECT_EQ(result(), c.message) << c.address << " " << c.data;
-        EXPECT_TRUE(flash == st().FlashImage) << c.address;
-        EXPECT_TRUE(eeprom == st().EepromImage) << c.address;
+        EXPECT_TRUE(flash == core.images.FlashImage) << c.address;
+        EXPECT_TRUE(eeprom == core.images.EepromImage) << c.address;
         EXPECT_EQ(views.dumps.program.shown + views.dumps.eeprom.shown, 0) << c.address;
     }
 }
 
 TEST_F(BufferEdit, TheStatusOfAnEarlierOperationNeitherBlocksNorLearnsFromAnEdit) {
-    st().ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = app::kStatusFailed;
     type("1A", "940C");
-    image::CmdWrite_Click();
-    EXPECT_EQ(st().FlashImage[0x34], 0x94);
+    image::CmdWrite_Click(core);
+    EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
     EXPECT_EQ(result(), QString());
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
-    st().ErrorStatus = app::kStatusOk;
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    core.operation.ErrorStatus = app::kStatusOk;
     type("G", "12");
-    image::CmdWrite_Click();
+    image::CmdWrite_Click(core);
     EXPECT_EQ(result(), kInputError);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(BufferEdit, TheLastWordAndTheFirstFourDigitsAreUsed) {
     type("1FF", "12345");
-    image::CmdWrite_Click();
-    EXPECT_EQ(st().FlashImage[0x3FE], 0x12);
-    EXPECT_EQ(st().FlashImage[0x3FF], 0x34);
+    image::CmdWrite_Click(core);
+    EXPECT_EQ(core.images.FlashImage[0x3FE], 0x12);
+    EXPECT_EQ(core.images.FlashImage[0x3FF], 0x34);
     EXPECT_EQ(result(), QString());
 }
 
 TEST_F(BufferEdit, ReadShowsTheValueOnlyWhenRequested) {
-    st().FlashImage[0x34] = 0x94;
-    st().FlashImage[0x35] = 0x0C;
-    st().EepromImage[0x7F] = 0x05;
+    core.images.FlashImage[0x34] = 0x94;
+    core.images.FlashImage[0x35] = 0x0C;
+    core.images.EepromImage[0x7F] = 0x05;
     type("1A", "FF");
-    image::txtAddress_Change();
-    EXPECT_FALSE(st().ReadRequested);
+    image::txtAddress_Change(core);
+    EXPECT_FALSE(core.images.ReadRequested);
     EXPECT_TRUE(views.buffer.shownData.empty());
-    image::CmdRead_Click();
-    EXPECT_TRUE(st().ReadRequested);
+    image::CmdRead_Click(core);
+    EXPECT_TRUE(core.images.ReadRequested);
     EXPECT_EQ(views.buffer.data, QStringLiteral("940C"));
     program(false);
     type("7F");
-    image::CmdRead_Click();
+    image::CmdRead_Click(core);
     EXPECT_EQ(views.buffer.shownData,
               (std::vector<QString>{QStringLiteral("940C"), QStringLiteral("05")}));
     EXPECT_EQ(result(), QString());
@@ -125,10 +125,10 @@ TEST_F(BufferEdit, TypingABadOrOutOfRangeAddressComplainsAtOnceAndAnEmptyFieldDo
         {true, "", QString()},    {true, "1FF", QString()},   {false, "7F", QString()},
     };
     for (const auto& c : cases) {
-        app::CloseMessage();
+        app::CloseMessage(core);
         program(c.programMemory);
         type(c.address);
-        image::txtAddress_Change();
+        image::txtAddress_Change(core);
         EXPECT_EQ(result(), c.message) << c.address;
     }
 }

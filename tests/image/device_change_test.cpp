@@ -8,22 +8,22 @@ namespace {
 class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
-    devices::FillDeviceList();
-    devices::SelectDevice(0);
-    st().FlashImage.fill(0x12);
-    st().EepromImage.fill(0x34);
-    devices::Combo_device_Click();
-    EXPECT_GT(st().FlashWords, 0);
-    EXPECT_EQ(st().FlashImage[0], 0xFF);
-    EXPECT_EQ(st().FlashImage[65536], 0xFF);
-    EXPECT_EQ(st().EepromImage[2048], 0xFF);
+    devices::FillDeviceList(core);
+    devices::SelectDevice(core, 0);
+    core.images.FlashImage.fill(0x12);
+    core.images.EepromImage.fill(0x34);
+    devices::Combo_device_Click(core);
+    EXPECT_GT(core.images.FlashWords, 0);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
+    EXPECT_EQ(core.images.FlashImage[65536], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[2048], 0xFF);
     const QString program = views.dumps.program.text;
     const QString eeprom = views.dumps.eeprom.text;
-    EXPECT_EQ(program.count(u'\n'), st().FlashWords / 8);
-    EXPECT_EQ(eeprom.count(u'\n'), st().EepromBytes / 16);
+    EXPECT_EQ(program.count(u'\n'), core.images.FlashWords / 8);
+    EXPECT_EQ(eeprom.count(u'\n'), core.images.EepromBytes / 16);
     EXPECT_FALSE(program.contains(QStringLiteral("1212")));
     EXPECT_FALSE(eeprom.contains(QStringLiteral("34 34")));
-    EXPECT_EQ(image::FlashDumpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+    EXPECT_EQ(image::FlashDumpText(core).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
               program);
 }
 

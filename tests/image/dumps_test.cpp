@@ -15,12 +15,12 @@ protected:
 };
 
 TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
-    st().FlashWords = 512;
-    st().FlashImage[0] = 0x94;
-    st().FlashImage[1] = 0x0C;
-    st().FlashImage[2] = 0x00;
-    st().FlashImage[3] = 0x34;
-    const QStringList lines = image::FlashDumpText().split(QStringLiteral("\r\n"));
+    core.images.FlashWords = 512;
+    core.images.FlashImage[0] = 0x94;
+    core.images.FlashImage[1] = 0x0C;
+    core.images.FlashImage[2] = 0x00;
+    core.images.FlashImage[3] = 0x34;
+    const QStringList lines = image::FlashDumpText(core).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 64 + 1);  // and nothing after the last CR LF
     EXPECT_EQ(lines[0],
               QStringLiteral("0000: 940C 0034 FFFF FFFF FFFF FFFF FFFF FFFF ･･･4････････････"));
@@ -30,39 +30,39 @@ TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
 }
 
 TEST_F(Dumps, CharacterColumnShowsOnlyPrintableAscii) {
-    st().EepromBytes = 16;
+    core.images.EepromBytes = 16;
     const std::uint8_t bytes[16] = {0x41, 0x1F, 0x7F, 0x80, 0xFF, 0x20, 0x7E, 0x30,
                                     0x00, 0xA5, 0x61, 0x5A, 0x0D, 0x0A, 0x09, 0x3A};
-    std::copy(std::begin(bytes), std::end(bytes), st().EepromImage.begin());
-    EXPECT_EQ(image::EepromDumpText(),
+    std::copy(std::begin(bytes), std::end(bytes), core.images.EepromImage.begin());
+    EXPECT_EQ(image::EepromDumpText(core),
               QStringLiteral(
                   "0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
 }
 
 TEST_F(Dumps, LineCountsFollowTheDeviceAndAZeroSizeGivesAnEmptyFile) {
-    st().FlashWords = 1024;
-    st().EepromBytes = 0;
-    image::WriteFlashDump();
-    image::WriteEepromDump();
+    core.images.FlashWords = 1024;
+    core.images.EepromBytes = 0;
+    image::WriteFlashDump(core);
+    image::WriteEepromDump(core);
     EXPECT_EQ(file("avrhex.txt").count("\r\n"), 128);
     EXPECT_EQ(file("avreep.txt"), QByteArray());
-    st().EepromBytes = 128;
-    image::WriteEepromDump();
+    core.images.EepromBytes = 128;
+    image::WriteEepromDump(core);
     EXPECT_EQ(file("avreep.txt").count("\r\n"), 8);
     EXPECT_TRUE(file("avreep.txt").contains("0070: "));
 }
 
 TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
-    st().FlashWords = 512;
-    st().EepromBytes = 64;
-    st().EepromImage[0] = 0x41;
-    image::WriteFlashDump();
-    image::WriteEepromDump();
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 64;
+    core.images.EepromImage[0] = 0x41;
+    image::WriteFlashDump(core);
+    image::WriteEepromDump(core);
     // UTF-8 on this system: the middle dot U+FF65.
     EXPECT_TRUE(file("avrhex.txt")
                     .startsWith("0000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF \xEF\xBD\xA5"));
-    image::ShowFlashDump();
-    image::ShowEepromDump();
+    image::ShowFlashDump(core);
+    image::ShowEepromDump(core);
     const QString program = views.dumps.program.text;
     const QString eeprom = views.dumps.eeprom.text;
     EXPECT_TRUE(program.startsWith(QStringLiteral("0000: FFFF")));
@@ -75,12 +75,12 @@ TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
 }
 
 TEST_F(Dumps, AViewWhoseFileCannotBeReadIsEmptied) {
-    st().FlashWords = 512;
-    image::WriteFlashDump();
-    image::ShowFlashDump();
+    core.images.FlashWords = 512;
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
     ASSERT_FALSE(views.dumps.program.text.isEmpty());
     ASSERT_TRUE(QFile::remove(folder() + image::kFlashDumpFile));
-    image::ShowFlashDump();
+    image::ShowFlashDump(core);
     EXPECT_EQ(views.dumps.program.text, QString());
 }
 

@@ -22,8 +22,8 @@ class FileCommands : public ImageFixture {
 protected:
     void SetUp() override {
         ImageFixture::SetUp();
-        st().FlashWords = 512;
-        st().EepromBytes = 128;
+        core.images.FlashWords = 512;
+        core.images.EepromBytes = 128;
     }
     // prog.hex with word 0 = 0x940C, prog.eep with byte 0 = 0x41.
     void writePair(const char* code = "prog.hex", bool withData = true) {
@@ -60,15 +60,17 @@ TEST_F(FileCommands, NamesAndFolders) {
 }
 
 TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), QStringLiteral("/open"));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), QStringLiteral("/save"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                      QStringLiteral("/open"));
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
+                      QStringLiteral("/save"));
     cancelDialogs(6);
-    ui::mnuFileOpenCode_Click();
-    ui::mnuFileOpenData_Click();
-    ui::mnuFileSaveAsCode_Click();
-    ui::mnuFileSaveAsData_Click();
-    ui::mnuFileSaveAs_Click();
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpenCode_Click(core);
+    ui::mnuFileOpenData_Click(core);
+    ui::mnuFileSaveAsCode_Click(core);
+    ui::mnuFileSaveAsData_Click(core);
+    ui::mnuFileSaveAs_Click(core);
+    ui::mnuFileOpen_Click(core);
     const struct {
         bool save;
         const char* title;
@@ -102,43 +104,43 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
 TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
-    EXPECT_EQ(st().CodeFileName, path("prog.hex"));
-    EXPECT_EQ(st().DataFileName, path("prog.eep"));
-    EXPECT_EQ(st().FlashImage[0], 0x94);
-    EXPECT_EQ(st().EepromImage[0], 0x41);
+    ui::mnuFileOpen_Click(core);
+    EXPECT_EQ(core.images.CodeFileName, path("prog.hex"));
+    EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
+    EXPECT_EQ(core.images.FlashImage[0], 0x94);
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : ") + path("prog.hex"));
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM : ") + path("prog.eep"));
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
               folder().chopped(1));
 }
 
 TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
     writePair("prog.hex", false);
-    st().EepromImage[3] = 0x12;
+    core.images.EepromImage[3] = 0x12;
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
-    EXPECT_EQ(st().EepromImage[3], 0xFF);
-    EXPECT_EQ(st().FlashImage[0], 0x94);
+    EXPECT_EQ(core.images.EepromImage[3], 0xFF);
+    EXPECT_EQ(core.images.FlashImage[0], 0x94);
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
 }
 
 TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_EQ(result(), kReloadName + path("prog.ihx") + QStringLiteral("\r\n") + kReloadUnset);
-    EXPECT_EQ(st().CodeFileName, QString());
-    EXPECT_EQ(st().FlashImage[0], 0xFF);
+    EXPECT_EQ(core.images.CodeFileName, QString());
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
 }
 
 TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
-    st().ReloadRequested = true;
-    ui::mnuFileOpen_Click();
+    core.images.ReloadRequested = true;
+    ui::mnuFileOpen_Click(core);
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     EXPECT_EQ(result(), kReloadName + QStringLiteral("?\r\n") + kReloadUnset);
 }
@@ -146,35 +148,35 @@ TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
 TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
-    st().ReloadRequested = true;
-    ui::mnuFileOpen_Click();
-    EXPECT_EQ(st().FlashImage[0], 0x02);
+    core.images.ReloadRequested = true;
+    ui::mnuFileOpen_Click(core);
+    EXPECT_EQ(core.images.FlashImage[0], 0x02);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 
     ASSERT_TRUE(QFile::remove(path("prog.hex")));
-    ui::mnuFileOpen_Click();
-    EXPECT_EQ(st().CodeFileName, QString());
+    ui::mnuFileOpen_Click(core);
+    EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
-    EXPECT_EQ(st().FlashImage[0], 0xFF);
-    EXPECT_EQ(st().EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(result(), kCannotOpen);
 }
 
 TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("bad.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
     ASSERT_TRUE(WriteLines(path("bad.eep"), {Data(0, {0x41}), kEnd}));
-    st().EepromImage[0] = 0x99;
+    core.images.EepromImage[0] = 0x99;
     choose(path("bad.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_NE(views.status.text(views::Panel::Message), kOpened);
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
     EXPECT_TRUE(result().contains(QStringLiteral("2 行目")));
     // The dump shows how far the file got; the data file is not read.
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
-    EXPECT_EQ(st().EepromImage[0], 0x99);
+    EXPECT_EQ(core.images.EepromImage[0], 0x99);
     EXPECT_FALSE(traceText().contains(kOpened));
 }
 
@@ -183,29 +185,29 @@ TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("prog.eep"),
                            {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
-    EXPECT_EQ(st().EepromImage[0], 0x41);
-    EXPECT_EQ(st().EepromImage[1], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.EepromImage[1], 0xFF);
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
 }
 
 TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     writePair();
-    st().EepromImage[0] = 0x77;
+    core.images.EepromImage[0] = 0x77;
     choose(path("prog.hex"));
-    ui::mnuFileOpenCode_Click();
-    EXPECT_EQ(st().FlashImage[0], 0x94);
-    EXPECT_EQ(st().EepromImage[0], 0x77);
-    EXPECT_EQ(st().DataFileName, QString());
+    ui::mnuFileOpenCode_Click(core);
+    EXPECT_EQ(core.images.FlashImage[0], 0x94);
+    EXPECT_EQ(core.images.EepromImage[0], 0x77);
+    EXPECT_EQ(core.images.DataFileName, QString());
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : ") + path("prog.hex"));
 
     // Another extension: the information box with the main window's caption.
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
-    ui::mnuFileOpenCode_Click();
-    EXPECT_EQ(st().CodeFileName, QString());
+    ui::mnuFileOpenCode_Click(core);
+    EXPECT_EQ(core.images.CodeFileName, QString());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
     EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("Mireth Version 6.5.5"));
@@ -215,20 +217,20 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
 TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpenData_Click();
-    EXPECT_EQ(st().DataFileName, path("prog.eep"));
-    EXPECT_EQ(st().EepromImage[0], 0x41);
-    EXPECT_EQ(st().FlashImage[0], 0xFF);
+    ui::mnuFileOpenData_Click(core);
+    EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     // Cancelled with a name that has no file: the EEPROM is blanked.
-    st().DataFileName = path("gone.eep");
+    core.images.DataFileName = path("gone.eep");
     cancelDialogs(1);
-    ui::mnuFileOpenData_Click();
-    EXPECT_EQ(st().EepromImage[0], 0xFF);
+    ui::mnuFileOpenData_Click(core);
+    EXPECT_EQ(core.images.EepromImage[0], 0xFF);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
 }
 
 TEST_F(FileCommands, SaveWithoutAnOpenFile) {
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     EXPECT_EQ(result(), QStringLiteral("ファイルがオープンされていません．"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ファイルがオープンされていません"));
@@ -237,9 +239,9 @@ TEST_F(FileCommands, SaveWithoutAnOpenFile) {
 TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
-    st().FlashImage[2] = 0x12;
-    ui::mnuFileSave_Click();
+    ui::mnuFileOpen_Click(core);
+    core.images.FlashImage[2] = 0x12;
+    ui::mnuFileSave_Click(core);
     EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
@@ -251,7 +253,7 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
     const struct {
         const char* why;
         const char* damagedFile;
-        void (*open)();
+        void (*open)(ui::Core& core);
     } cases[] = {
         {"damaged code file", "prog.hex", ui::mnuFileOpen_Click},
         {"damaged data file", "prog.eep", ui::mnuFileOpen_Click},
@@ -264,16 +266,16 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
                                {Data(0, {0x0C, 0x94}), damaged, Data(0x20, {1, 2}), kEnd}));
         const QByteArray code = contents(path("prog.hex"));
         const QByteArray data = contents(path("prog.eep"));
-        st().CodeFileName = path("prog.hex");
+        core.images.CodeFileName = path("prog.hex");
         choose(path("prog.hex"));
-        c.open();
+        c.open(core);
         const std::size_t dialogs = views.prompts.fileDialogs.size();
         views.prompts.boxes.clear();
         // A note says why, then the save-as dialog comes up instead; cancelling it writes nothing.
         std::size_t boxesBeforeDialog = 0;
         views.prompts.onFileDialog = [&] { boxesBeforeDialog = views.prompts.boxes.size(); };
         cancelDialogs(1);
-        ui::mnuFileSave_Click();
+        ui::mnuFileSave_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u) << c.why;
         EXPECT_EQ(boxesBeforeDialog, 1u) << c.why;
         EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead) << c.why;
@@ -296,29 +298,29 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     writePair();
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click();
+    ui::mnuFileOpen_Click(core);
     // Choosing the loaded file in the dialog asks first; after that it holds the image.
     choose(path("prog.hex"));
     answer(views::MessageAnswer::Ok);
-    ui::mnuFileSave_Click();
+    ui::mnuFileSave_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
-    st().FlashImage[2] = 0x12;
-    ui::mnuFileSave_Click();
+    core.images.FlashImage[2] = 0x12;
+    ui::mnuFileSave_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
 
     // A reload of the mended file makes the plain save write in place again.
     ASSERT_TRUE(WriteLines(path("prog.hex"), {":0200100011", kEnd}));
-    st().ReloadRequested = true;
-    ui::mnuFileOpen_Click();
+    core.images.ReloadRequested = true;
+    ui::mnuFileOpen_Click(core);
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
-    ui::mnuFileOpen_Click();
-    st().ReloadRequested = false;
-    ui::mnuFileSave_Click();
+    ui::mnuFileOpen_Click(core);
+    core.images.ReloadRequested = false;
+    ui::mnuFileSave_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000102FFFF"));
@@ -327,8 +329,8 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
 TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
     writePair("prog.hex", false);
     choose(path("prog.hex"));
-    ui::mnuFileOpenCode_Click();
-    ui::mnuFileSave_Click();
+    ui::mnuFileOpenCode_Click(core);
+    ui::mnuFileSave_Click(core);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94"));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
@@ -337,15 +339,15 @@ TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
 
 TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     writePair("old.hex");
-    st().CodeFileName = path("opened.hex");
-    st().FlashImage[0] = 0x55;
+    core.images.CodeFileName = path("opened.hex");
+    core.images.FlashImage[0] = 0x55;
     choose(path("old.hex"));
     answer(views::MessageAnswer::Cancel);
-    ui::mnuFileSaveAs_Click();
+    ui::mnuFileSaveAs_Click(core);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":020000000C94"));
     choose(path("old.hex"));
     answer(views::MessageAnswer::Ok);
-    ui::mnuFileSaveAs_Click();
+    ui::mnuFileSaveAs_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
@@ -353,18 +355,18 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     EXPECT_EQ(views.prompts.boxes[1].buttons, views::MessageButtons::OkCancel);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
-    EXPECT_EQ(st().CodeFileName, path("opened.hex"));
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
+    EXPECT_EQ(core.images.CodeFileName, path("opened.hex"));
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
               folder().chopped(1));
 }
 
 TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
     choose(path("code.bin"));
-    ui::mnuFileSaveAsCode_Click();
+    ui::mnuFileSaveAsCode_Click(core);
     EXPECT_TRUE(QFile::exists(path("code.bin")));
     EXPECT_FALSE(QFile::exists(path("code.eep")));
     choose(path("data.bin"));
-    ui::mnuFileSaveAsData_Click();
+    ui::mnuFileSaveAsData_Click(core);
     EXPECT_TRUE(QFile::exists(path("data.eep")));
     EXPECT_FALSE(QFile::exists(path("data.bin")));
     EXPECT_TRUE(views.prompts.boxes.empty());
@@ -372,13 +374,13 @@ TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
 
 TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     cancelDialogs(3);
-    ui::mnuFileSaveAs_Click();
-    ui::mnuFileSaveAsCode_Click();
-    ui::mnuFileSaveAsData_Click();
+    ui::mnuFileSaveAs_Click(core);
+    ui::mnuFileSaveAsCode_Click(core);
+    ui::mnuFileSaveAsData_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
-    EXPECT_EQ(st().CodeSaveFileName, QString());
-    EXPECT_EQ(st().DataSaveFileName, QString());
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("SAVE_DIR"),
+    EXPECT_EQ(core.images.CodeSaveFileName, QString());
+    EXPECT_EQ(core.images.DataSaveFileName, QString());
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
                                QStringLiteral("unset")),
               QStringLiteral("unset"));
 }

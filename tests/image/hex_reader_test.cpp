@@ -11,17 +11,17 @@ namespace {
 class HexReader : public ImageFixture {
 protected:
     bool readCode(const QList<QByteArray>& lines, const QByteArray& lineEnd = "\r\n") {
-        st().CodeFileName = path("code.hex");
-        EXPECT_TRUE(WriteLines(st().CodeFileName, lines, lineEnd));
-        return image::ReadCodeHex();
+        core.images.CodeFileName = path("code.hex");
+        EXPECT_TRUE(WriteLines(core.images.CodeFileName, lines, lineEnd));
+        return image::ReadCodeHex(core);
     }
     bool readData(const QList<QByteArray>& lines) {
-        st().DataFileName = path("data.eep");
-        EXPECT_TRUE(WriteLines(st().DataFileName, lines));
-        return image::ReadDataHex();
+        core.images.DataFileName = path("data.eep");
+        EXPECT_TRUE(WriteLines(core.images.DataFileName, lines));
+        return image::ReadDataHex(core);
     }
-    std::uint8_t flash(int index) const { return app::state().FlashImage[index]; }
-    std::uint8_t eeprom(int index) const { return app::state().EepromImage[index]; }
+    std::uint8_t flash(int index) const { return core.images.FlashImage[index]; }
+    std::uint8_t eeprom(int index) const { return core.images.EepromImage[index]; }
     QString dialogText() const { return views.message.shownText(); }
 };
 
@@ -105,7 +105,7 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
         {"characters after the checksum", Data(0x20, {0x33, 0x44}) + "00", "余分な文字"},
     };
     for (const auto& c : cases) {
-        image::ClearFlashImage();
+        image::ClearFlashImage(core);
         views.status.setPanel(views::Panel::Message, QString());
         EXPECT_FALSE(readCode({good, c.bad, after, kEnd})) << c.why;
         EXPECT_EQ(flash(1), 0x11) << c.why;
@@ -114,7 +114,7 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
         EXPECT_EQ(flash(0x40), 0xFF) << c.why;
         const QString panel = views.status.text(views::Panel::Message);
         EXPECT_TRUE(panel.startsWith(QStringLiteral("HEX ファイルのオープンエラー"))) << c.why;
-        EXPECT_TRUE(panel.contains(st().CodeFileName)) << c.why;
+        EXPECT_TRUE(panel.contains(core.images.CodeFileName)) << c.why;
         EXPECT_TRUE(panel.contains(QStringLiteral("2 行目"))) << c.why;
         EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason)))
             << c.why << " " << panel.toStdString();
@@ -156,8 +156,8 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
          {Data(0, {1}), Record(2, 0, {0x10, 0x00}), Data(0x0000, {2}), kEnd}},
     };
     for (const auto& c : cases) {
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
         const bool flashTarget = c.target == image::HexTarget::Flash;
         const bool complete = flashTarget ? readCode(c.lines) : readData(c.lines);
         EXPECT_FALSE(complete) << c.why;
@@ -178,15 +178,15 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
 }
 
 TEST_F(HexReader, AFileThatCannotBeOpenedIsReported) {
-    st().CodeFileName = path("vanished.hex");
-    EXPECT_FALSE(image::ReadCodeHex());
+    core.images.CodeFileName = path("vanished.hex");
+    EXPECT_FALSE(image::ReadCodeHex(core));
     EXPECT_TRUE(views.status.text(views::Panel::Message).contains(QStringLiteral("vanished.hex")));
     EXPECT_TRUE(dialogText().contains(QStringLiteral("ファイルを開けません")));
 }
 
 TEST_F(HexReader, NoFileNameReadsNothing) {
-    EXPECT_TRUE(image::ReadCodeHex());
-    EXPECT_TRUE(image::ReadDataHex());
+    EXPECT_TRUE(image::ReadCodeHex(core));
+    EXPECT_TRUE(image::ReadDataHex(core));
     EXPECT_FALSE(views.message.open);
 }
 
@@ -194,11 +194,12 @@ TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {
     // Cut into pieces, the second line would pass as two good records.
     const QByteArray twoRecords = Data(1, {8}) + QByteArray(5000, ' ') + Data(2, {9});
     for (const QByteArray& longLine : {QByteArray(100000, 'F'), twoRecords}) {
-        image::ClearEepromImage();
+        image::ClearEepromImage(core);
         QByteArray bytes = Data(0, {7}) + "\r\n" + longLine + "\r\n" + kEnd + "\r\n";
         QBuffer buffer(&bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-        const image::HexReadResult result = image::ReadHexRecords(buffer, image::HexTarget::Eeprom);
+        const image::HexReadResult result =
+            image::ReadHexRecords(core, buffer, image::HexTarget::Eeprom);
         EXPECT_FALSE(result.complete);
         EXPECT_EQ(result.line, 2);
         EXPECT_TRUE(result.reason.contains(QStringLiteral("長すぎ")))
@@ -212,7 +213,7 @@ TEST_F(HexReader, AnEmptyFileIsACompleteRead) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(image::ReadHexRecords(buffer, image::HexTarget::Flash).complete);
+    EXPECT_TRUE(image::ReadHexRecords(core, buffer, image::HexTarget::Flash).complete);
 }
 
 }  // namespace

@@ -52,15 +52,15 @@ TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
 }
 
 TEST_F(HexText, ConversionsLeaveTheStatusAlone) {
-    st().ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = app::kStatusFailed;
     const image::HexValue good = image::HexDigitValue(QStringLiteral("A"));
     EXPECT_EQ(good.value, 10);
     EXPECT_TRUE(good.valid);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
-    st().ErrorStatus = app::kStatusOk;
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    core.operation.ErrorStatus = app::kStatusOk;
     EXPECT_FALSE(image::HexDigitValue(QStringLiteral("a")).valid);
     EXPECT_FALSE(image::ParseHexField(QStringLiteral("G1")).valid);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(HexText, ChecksumMakesTheByteSumZero) {
@@ -102,15 +102,15 @@ TEST_F(HexText, FileExistsOnlyForAReadableFile) {
 }
 
 TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
-    st().FlashImage.fill(0);
-    st().EepromImage.fill(0);
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    EXPECT_EQ(st().FlashImage[65536], 0xFF);
-    EXPECT_EQ(st().EepromImage[2048], 0xFF);
-    EXPECT_TRUE(std::all_of(st().FlashImage.begin(), st().FlashImage.end(),
+    core.images.FlashImage.fill(0);
+    core.images.EepromImage.fill(0);
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    EXPECT_EQ(core.images.FlashImage[65536], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[2048], 0xFF);
+    EXPECT_TRUE(std::all_of(core.images.FlashImage.begin(), core.images.FlashImage.end(),
                             [](auto b) { return b == 0xFF; }));
-    EXPECT_TRUE(std::all_of(st().EepromImage.begin(), st().EepromImage.end(),
+    EXPECT_TRUE(std::all_of(core.images.EepromImage.begin(), core.images.EepromImage.end(),
                             [](auto b) { return b == 0xFF; }));
 }
 
@@ -131,42 +131,42 @@ TEST_F(HexText, ShowProgressSetsTheBarAndHidesItAtTheEnd) {
     };
     for (const auto& c : cases) {
         const int yields = clock.yields();
-        image::ShowProgress(c.mode, 0, c.value, c.max);
+        image::ShowProgress(core, c.mode, 0, c.value, c.max);
         EXPECT_EQ(bar.minimum, 0) << c.value << "/" << c.max;
         EXPECT_EQ(bar.value, c.shownValue) << c.value << "/" << c.max;
         EXPECT_EQ(bar.maximum, c.shownMax) << c.value << "/" << c.max;
         EXPECT_EQ(bar.visible, c.visible) << c.value << "/" << c.max;
         EXPECT_EQ(clock.yields(), yields + 1);
     }
-    image::ShowProgress(image::ProgressBar::On, 0, 3, 9);
-    image::ShowProgress(image::ProgressBar::Off, 0, 4, 9);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
+    image::ShowProgress(core, image::ProgressBar::Off, 0, 4, 9);
     EXPECT_FALSE(bar.visible);
     EXPECT_EQ(bar.value, 3);
 }
 
 TEST_F(HexText, ShowProgressOpensAClosedDialog) {
-    image::ShowProgress(image::ProgressBar::On, 0, 1, 4);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 1, 4);
     EXPECT_TRUE(views.message.open);
     EXPECT_FALSE(views.message.okShown);
 }
 
 TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    st().FlashWords = 512;
-    st().EepromBytes = 128;
-    EXPECT_EQ(image::LastUsedFlashWord(), -1);
-    EXPECT_EQ(image::LastUsedEepromByte(), -1);
-    st().FlashImage[1] = 0x00;  // word 0, low byte
-    st().FlashImage[2 * 300] = 0x12;
-    st().FlashImage[2 * 600] = 0x34;  // beyond the device
-    st().EepromImage[5] = 0;
-    st().EepromImage[127] = 1;
-    st().EepromImage[128] = 2;  // beyond the device
-    EXPECT_EQ(image::LastUsedFlashWord(), 300);
-    EXPECT_EQ(image::LastUsedEepromByte(), 127);
-    st().FlashImage[2 * 300] = 0xFF;
-    EXPECT_EQ(image::LastUsedFlashWord(), 0);
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
+    EXPECT_EQ(image::LastUsedFlashWord(core), -1);
+    EXPECT_EQ(image::LastUsedEepromByte(core), -1);
+    core.images.FlashImage[1] = 0x00;  // word 0, low byte
+    core.images.FlashImage[2 * 300] = 0x12;
+    core.images.FlashImage[2 * 600] = 0x34;  // beyond the device
+    core.images.EepromImage[5] = 0;
+    core.images.EepromImage[127] = 1;
+    core.images.EepromImage[128] = 2;  // beyond the device
+    EXPECT_EQ(image::LastUsedFlashWord(core), 300);
+    EXPECT_EQ(image::LastUsedEepromByte(core), 127);
+    core.images.FlashImage[2 * 300] = 0xFF;
+    EXPECT_EQ(image::LastUsedFlashWord(core), 0);
 }
 
 }  // namespace

@@ -28,20 +28,20 @@ protected:
     // Random bytes everywhere in both images, so a round trip shows every byte's place.
     void fillRandom(unsigned seed) {
         std::mt19937 random(seed);
-        for (auto& b : st().FlashImage) b = static_cast<std::uint8_t>(random());
-        for (auto& b : st().EepromImage) b = static_cast<std::uint8_t>(random());
+        for (auto& b : core.images.FlashImage) b = static_cast<std::uint8_t>(random());
+        for (auto& b : core.images.EepromImage) b = static_cast<std::uint8_t>(random());
     }
 };
 
 TEST_F(HexWriter, CodeFileStartsWithTheWordsLowByteFirst) {
-    st().FlashWords = 512;
-    st().FlashImage[0] = 0x94;
-    st().FlashImage[1] = 0x0C;
-    st().FlashImage[2] = 0x00;
-    st().FlashImage[3] = 0x34;
-    st().CodeSaveFileName = path("out.hex");
-    ASSERT_TRUE(image::WriteCodeHex());
-    const QList<QByteArray> text = lines(st().CodeSaveFileName);
+    core.images.FlashWords = 512;
+    core.images.FlashImage[0] = 0x94;
+    core.images.FlashImage[1] = 0x0C;
+    core.images.FlashImage[2] = 0x00;
+    core.images.FlashImage[3] = 0x34;
+    core.images.CodeSaveFileName = path("out.hex");
+    ASSERT_TRUE(image::WriteCodeHex(core));
+    const QList<QByteArray> text = lines(core.images.CodeSaveFileName);
     ASSERT_EQ(text.size(), 65);
     EXPECT_EQ(text[0], ":100000000C943400FFFFFFFFFFFFFFFFFFFFFFFF28\r");
     EXPECT_EQ(text[1], ":10001000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0\r");
@@ -60,15 +60,15 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
                  {2048, 256, 257, 17},
                  {4096, 512, 513, 33},
                  {1024, 0, 129, 1}};
-    st().CodeSaveFileName = path("count.hex");
-    st().DataSaveFileName = path("count.eep");
+    core.images.CodeSaveFileName = path("count.hex");
+    core.images.DataSaveFileName = path("count.eep");
     for (const auto& c : cases) {
-        st().FlashWords = c.flashWords;
-        st().EepromBytes = c.eepromBytes;
-        ASSERT_TRUE(image::WriteCodeHex());
-        ASSERT_TRUE(image::WriteDataHex());
-        const QList<QByteArray> code = lines(st().CodeSaveFileName);
-        const QList<QByteArray> data = lines(st().DataSaveFileName);
+        core.images.FlashWords = c.flashWords;
+        core.images.EepromBytes = c.eepromBytes;
+        ASSERT_TRUE(image::WriteCodeHex(core));
+        ASSERT_TRUE(image::WriteDataHex(core));
+        const QList<QByteArray> code = lines(core.images.CodeSaveFileName);
+        const QList<QByteArray> data = lines(core.images.DataSaveFileName);
         EXPECT_EQ(code.size(), c.codeLines) << c.flashWords;
         EXPECT_EQ(data.size(), c.dataLines) << c.eepromBytes;
         // Every line is a full record but the end record, and all addresses run in 16-byte steps.
@@ -83,23 +83,23 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
 }
 
 TEST_F(HexWriter, DataBeyondTheDeviceIsNotWritten) {
-    st().FlashWords = 512;
-    st().EepromBytes = 128;
-    st().FlashImage[1024] = 0x12;  // word 512
-    st().EepromImage[128] = 0x34;
-    st().CodeSaveFileName = path("beyond.hex");
-    st().DataSaveFileName = path("beyond.eep");
-    ASSERT_TRUE(image::WriteCodeHex());
-    ASSERT_TRUE(image::WriteDataHex());
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    st().CodeFileName = st().CodeSaveFileName;
-    st().DataFileName = st().DataSaveFileName;
-    ASSERT_TRUE(image::ReadCodeHex());
-    ASSERT_TRUE(image::ReadDataHex());
-    EXPECT_EQ(st().FlashImage[1024], 0xFF);
-    EXPECT_EQ(st().EepromImage[128], 0xFF);
-    EXPECT_EQ(lines(st().DataSaveFileName).last(), ":00000001FF\r");
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
+    core.images.FlashImage[1024] = 0x12;  // word 512
+    core.images.EepromImage[128] = 0x34;
+    core.images.CodeSaveFileName = path("beyond.hex");
+    core.images.DataSaveFileName = path("beyond.eep");
+    ASSERT_TRUE(image::WriteCodeHex(core));
+    ASSERT_TRUE(image::WriteDataHex(core));
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    core.images.CodeFileName = core.images.CodeSaveFileName;
+    core.images.DataFileName = core.images.DataSaveFileName;
+    ASSERT_TRUE(image::ReadCodeHex(core));
+    ASSERT_TRUE(image::ReadDataHex(core));
+    EXPECT_EQ(core.images.FlashImage[1024], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[128], 0xFF);
+    EXPECT_EQ(lines(core.images.DataSaveFileName).last(), ":00000001FF\r");
 }
 
 TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
@@ -108,51 +108,51 @@ TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
         sizes.insert({entry.flashWords, entry.eepromBytes});
     unsigned seed = 1;
     for (const auto& [words, bytes] : sizes) {
-        st().FlashWords = words;
-        st().EepromBytes = bytes;
+        core.images.FlashWords = words;
+        core.images.EepromBytes = bytes;
         fillRandom(seed++);
-        const auto flash = st().FlashImage;
-        const auto eeprom = st().EepromImage;
-        st().CodeSaveFileName = st().CodeFileName = path("trip.hex");
-        st().DataSaveFileName = st().DataFileName = path("trip.eep");
-        ASSERT_TRUE(image::WriteCodeHex());
-        ASSERT_TRUE(image::WriteDataHex());
-        image::ClearFlashImage();
-        image::ClearEepromImage();
-        ASSERT_TRUE(image::ReadCodeHex()) << words;
-        ASSERT_TRUE(image::ReadDataHex()) << bytes;
+        const auto flash = core.images.FlashImage;
+        const auto eeprom = core.images.EepromImage;
+        core.images.CodeSaveFileName = core.images.CodeFileName = path("trip.hex");
+        core.images.DataSaveFileName = core.images.DataFileName = path("trip.eep");
+        ASSERT_TRUE(image::WriteCodeHex(core));
+        ASSERT_TRUE(image::WriteDataHex(core));
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
+        ASSERT_TRUE(image::ReadCodeHex(core)) << words;
+        ASSERT_TRUE(image::ReadDataHex(core)) << bytes;
         for (int i = 0; i < 2 * words; ++i)
-            ASSERT_EQ(st().FlashImage[i], flash[i]) << words << " index " << i;
+            ASSERT_EQ(core.images.FlashImage[i], flash[i]) << words << " index " << i;
         for (int i = 0; i < bytes; ++i)
-            ASSERT_EQ(st().EepromImage[i], eeprom[i]) << bytes << " index " << i;
-        EXPECT_EQ(st().FlashImage[2 * words], 0xFF) << words;
-        EXPECT_EQ(st().EepromImage[bytes], 0xFF) << bytes;
+            ASSERT_EQ(core.images.EepromImage[i], eeprom[i]) << bytes << " index " << i;
+        EXPECT_EQ(core.images.FlashImage[2 * words], 0xFF) << words;
+        EXPECT_EQ(core.images.EepromImage[bytes], 0xFF) << bytes;
     }
     EXPECT_GE(sizes.size(), 4u);
 }
 
 TEST_F(HexWriter, SrecCatAcceptsWrittenFilesWithChecksumsCheckedAndReadsTheSameBytes) {
     if (!SrecCatInstalled()) GTEST_SKIP() << "srec_cat (package srecord) is not installed";
-    st().FlashWords = 4096;
-    st().EepromBytes = 512;
+    core.images.FlashWords = 4096;
+    core.images.EepromBytes = 512;
     fillRandom(99);
-    st().CodeSaveFileName = path("tool.hex");
-    st().DataSaveFileName = path("tool.eep");
-    ASSERT_TRUE(image::WriteCodeHex());
-    ASSERT_TRUE(image::WriteDataHex());
+    core.images.CodeSaveFileName = path("tool.hex");
+    core.images.DataSaveFileName = path("tool.eep");
+    ASSERT_TRUE(image::WriteCodeHex(core));
+    ASSERT_TRUE(image::WriteDataHex(core));
     QString errors;
-    const QByteArray code = SrecCatBinary(st().CodeSaveFileName, 2 * 4096, &errors);
+    const QByteArray code = SrecCatBinary(core.images.CodeSaveFileName, 2 * 4096, &errors);
     ASSERT_EQ(code.size(), 2 * 4096) << errors.toStdString();
     for (int a = 0; a < 2 * 4096; ++a)
-        ASSERT_EQ(static_cast<std::uint8_t>(code[a]), st().FlashImage[a ^ 1])
+        ASSERT_EQ(static_cast<std::uint8_t>(code[a]), core.images.FlashImage[a ^ 1])
             << "file address " << a;
-    const QByteArray data = SrecCatBinary(st().DataSaveFileName, 512, &errors);
+    const QByteArray data = SrecCatBinary(core.images.DataSaveFileName, 512, &errors);
     ASSERT_EQ(data.size(), 512) << errors.toStdString();
     for (int a = 0; a < 512; ++a)
-        ASSERT_EQ(static_cast<std::uint8_t>(data[a]), st().EepromImage[a]);
+        ASSERT_EQ(static_cast<std::uint8_t>(data[a]), core.images.EepromImage[a]);
 
     // The check is real: srec_cat refuses the same file with one checksum spoiled.
-    QByteArray spoiled = contents(st().DataSaveFileName);
+    QByteArray spoiled = contents(core.images.DataSaveFileName);
     spoiled[42] = spoiled[42] == '0' ? '1' : '0';
     QFile bad(path("spoiled.eep"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -183,30 +183,30 @@ private:
 };
 
 TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
-    st().FlashWords = 512;
-    st().CodeSaveFileName = path("locked.hex");
-    QFile old(st().CodeSaveFileName);
+    core.images.FlashWords = 512;
+    core.images.CodeSaveFileName = path("locked.hex");
+    QFile old(core.images.CodeSaveFileName);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old file\r\n");
     old.close();
-    const WriteProtection protection(st().CodeSaveFileName);
+    const WriteProtection protection(core.images.CodeSaveFileName);
     if (!protection.active()) GTEST_SKIP() << "cannot write-protect a file here";
-    EXPECT_FALSE(image::WriteCodeHex());
+    EXPECT_FALSE(image::WriteCodeHex(core));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
     EXPECT_EQ(views.prompts.boxes[0].buttons, views::MessageButtons::Ok);
     EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
     EXPECT_EQ(views.prompts.boxes[0].text,
               QStringLiteral("リードオンリーファイルにアクセスしました。"));
-    EXPECT_EQ(contents(st().CodeSaveFileName), QByteArray("the old file\r\n"));
+    EXPECT_EQ(contents(core.images.CodeSaveFileName), QByteArray("the old file\r\n"));
 }
 
 TEST_F(HexWriter, AMissingFolderOrNameIsAFailedSave) {
-    st().EepromBytes = 128;
+    core.images.EepromBytes = 128;
     for (const QString& target : {path("no/such/folder/x.eep"), QString()}) {
         views.prompts.boxes.clear();
-        st().DataSaveFileName = target;
-        EXPECT_FALSE(image::WriteDataHex()) << target.toStdString();
+        core.images.DataSaveFileName = target;
+        EXPECT_FALSE(image::WriteDataHex(core)) << target.toStdString();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
         EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));

@@ -19,23 +19,25 @@ protected:
     }
 
     void expectCodeLikeSrecCat(const QString& file) {
-        st().CodeFileName = file;
-        ASSERT_TRUE(image::ReadCodeHex()) << views.status.text(views::Panel::Message).toStdString();
+        core.images.CodeFileName = file;
+        ASSERT_TRUE(image::ReadCodeHex(core))
+            << views.status.text(views::Panel::Message).toStdString();
         QString errors;
         const QByteArray bytes = SrecCatBinary(file, 0x10000, &errors);
         ASSERT_EQ(bytes.size(), 0x10000) << errors.toStdString();
         for (int a = 0; a < 0x10000; ++a)
-            ASSERT_EQ(st().FlashImage[a ^ 1], static_cast<std::uint8_t>(bytes[a]))
+            ASSERT_EQ(core.images.FlashImage[a ^ 1], static_cast<std::uint8_t>(bytes[a]))
                 << file.toStdString() << " file address " << a;
     }
     void expectDataLikeSrecCat(const QString& file) {
-        st().DataFileName = file;
-        ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
+        core.images.DataFileName = file;
+        ASSERT_TRUE(image::ReadDataHex(core))
+            << views.status.text(views::Panel::Message).toStdString();
         QString errors;
-        const QByteArray bytes = SrecCatBinary(file, SharedState::EepromImageSize, &errors);
-        ASSERT_EQ(bytes.size(), SharedState::EepromImageSize) << errors.toStdString();
-        for (int a = 0; a < SharedState::EepromImageSize; ++a)
-            ASSERT_EQ(st().EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
+        const QByteArray bytes = SrecCatBinary(file, image::Images::EepromImageSize, &errors);
+        ASSERT_EQ(bytes.size(), image::Images::EepromImageSize) << errors.toStdString();
+        for (int a = 0; a < image::Images::EepromImageSize; ++a)
+            ASSERT_EQ(core.images.EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
                 << file.toStdString() << " address " << a;
     }
     QString randomBinary(const char* name, int size, unsigned seed) {
@@ -55,18 +57,18 @@ TEST_F(RealFiles, AvrGccExamplesLoadAsSrecCatReadsThem) {
     const QStringList data = examples.entryList({QStringLiteral("*.eep")}, QDir::Files);
     if (code.isEmpty()) GTEST_SKIP() << "no example firmware in examples/";
     for (const QString& name : code) {
-        image::ClearFlashImage();
+        image::ClearFlashImage(core);
         expectCodeLikeSrecCat(examples.filePath(name));
     }
     for (const QString& name : data) {
-        image::ClearEepromImage();
+        image::ClearEepromImage(core);
         expectDataLikeSrecCat(examples.filePath(name));
     }
 }
 
 TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
     const QString flash = randomBinary("flash.bin", 0x10000, 7);
-    const QString eeprom = randomBinary("eeprom.bin", SharedState::EepromImageSize, 8);
+    const QString eeprom = randomBinary("eeprom.bin", image::Images::EepromImageSize, 8);
     const QString part = randomBinary("part.bin", 300, 9);
     const struct {
         const char* file;
@@ -98,8 +100,8 @@ TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
         QString errors;
         ASSERT_TRUE(SrecCat(c.input + QStringList{QStringLiteral("-o"), out} + c.format, &errors))
             << c.file << " " << errors.toStdString();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
         if (c.code)
             expectCodeLikeSrecCat(out);
         else
@@ -116,14 +118,15 @@ TEST_F(RealFiles, AnEepromFileLeftAtTheToolchainsAddressLoadsFromZero) {
                  QStringLiteral("0x810000"), QStringLiteral("-o"), out, QStringLiteral("-Intel")},
                 &errors))
         << errors.toStdString();
-    st().DataFileName = out;
-    ASSERT_TRUE(image::ReadDataHex()) << views.status.text(views::Panel::Message).toStdString();
+    core.images.DataFileName = out;
+    ASSERT_TRUE(image::ReadDataHex(core)) << views.status.text(views::Panel::Message).toStdString();
     QFile source(part);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();
     for (int a = 0; a < bytes.size(); ++a)
-        ASSERT_EQ(st().EepromImage[a], static_cast<std::uint8_t>(bytes[a])) << "address " << a;
-    EXPECT_EQ(st().EepromImage[bytes.size()], 0xFF);
+        ASSERT_EQ(core.images.EepromImage[a], static_cast<std::uint8_t>(bytes[a]))
+            << "address " << a;
+    EXPECT_EQ(core.images.EepromImage[bytes.size()], 0xFF);
 }
 
 }  // namespace

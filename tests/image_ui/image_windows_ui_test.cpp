@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "support/widget_fixture.h"
@@ -87,12 +86,12 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
 
 TEST_F(ImageWindows, DumpsReachTheViews) {
     windows.show(QStringLiteral("frmProgram"));
-    app::state().FlashWords = 512;
-    image::ClearFlashImage();
-    app::state().FlashImage[0] = 0x94;
-    app::state().FlashImage[1] = 0x0C;
-    image::WriteFlashDump();
-    image::ShowFlashDump();
+    core.images.FlashWords = 512;
+    image::ClearFlashImage(core);
+    core.images.FlashImage[0] = 0x94;
+    core.images.FlashImage[1] = 0x0C;
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
     auto* view = child<QTextEdit>(windows.window(QStringLiteral("frmProgram")), "txtPrg");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
@@ -101,9 +100,8 @@ TEST_F(ImageWindows, DumpsReachTheViews) {
 }
 
 TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
-    SharedState& s = app::state();
-    s.FlashWords = 512;
-    s.EepromBytes = 128;
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
     const struct {
         const char* window;
         const char* view;
@@ -124,15 +122,15 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         EXPECT_FALSE(windows.isLoaded(name)) << w.window;
 
         // The images change while the window is closed.
-        image::ClearFlashImage();
-        image::ClearEepromImage();
-        s.FlashImage[0] = 0x94;
-        s.FlashImage[1] = 0x0C;
-        s.EepromImage[0] = 0x41;
-        image::WriteFlashDump();
-        image::WriteEepromDump();
-        image::ShowFlashDump();
-        image::ShowEepromDump();
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
+        core.images.FlashImage[0] = 0x94;
+        core.images.FlashImage[1] = 0x0C;
+        core.images.EepromImage[0] = 0x41;
+        image::WriteFlashDump(core);
+        image::WriteEepromDump(core);
+        image::ShowFlashDump(core);
+        image::ShowEepromDump(core);
         views.dumps.setCaption(Memory::Program, QStringLiteral("Program : /x/prog.hex"));
         views.dumps.setCaption(Memory::Eeprom, QStringLiteral("EEPROM : /x/prog.eep"));
         // A closed window is left closed.
@@ -172,10 +170,10 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
 }
 
 TEST_F(ImageWindows, EditingThroughTheWidgets) {
-    app::state().FlashWords = 512;
-    app::state().EepromBytes = 128;
-    image::ClearFlashImage();
-    image::ClearEepromImage();
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
     auto* frame = child<QGroupBox>(main->panel(), "frmModify");
     ASSERT_NE(frame, nullptr);
     auto* address = child<QLineEdit>(frame, "txtAddress");
@@ -184,8 +182,8 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     address->insert(QStringLiteral("1A"));
     data->setText(QStringLiteral("940C"));
     child<QPushButton>(frame, "CmdWrite")->click();
-    EXPECT_EQ(app::state().FlashImage[0x34], 0x94);
-    EXPECT_EQ(app::state().FlashImage[0x35], 0x0C);
+    EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
+    EXPECT_EQ(core.images.FlashImage[0x35], 0x0C);
     data->setText(QStringLiteral("0"));
     child<QPushButton>(frame, "CmdRead")->click();
     EXPECT_EQ(data->text(), QStringLiteral("940C"));
@@ -195,7 +193,7 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     address->setText(QStringLiteral("10"));
     data->setText(QStringLiteral("1AB"));
     child<QPushButton>(frame, "CmdWrite")->click();
-    EXPECT_EQ(app::state().EepromImage[0x10], 0xAB);
+    EXPECT_EQ(core.images.EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
     const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));

@@ -24,7 +24,7 @@ struct Outputs {
 
 struct Row {
     const char* name;
-    std::function<void(Outputs&, std::int16_t&)> run;
+    std::function<void(link::Core&, Outputs&, std::int16_t&)> run;
     std::vector<QByteArray> writes;  // one entry per write call
     std::vector<double> gaps;        // seconds before each write after the first
     int replyLength;
@@ -46,69 +46,69 @@ void NoOutputs(Outputs&) {}
 // clang-format off
 std::vector<Row> Rows() {
     return {
-        {"AvrExtend", [](Outputs&, std::int16_t& s) { link::AvrExtend(s); }, {"A"}, {}, 1, 1,
+        {"AvrExtend", [](link::Core& core, Outputs&, std::int16_t& s) { link::AvrExtend(core, s); }, {"A"}, {}, 1, 1,
          true, kFail + "A_AvrExtend command A", kFail + "A_AvrExtend command A",
          "A_AvrExtend command A : ", kCr, NoOutputs},
-        {"EnterProgrammingMode", [](Outputs&, std::int16_t& s) { link::EnterProgrammingMode(s); },
+        {"EnterProgrammingMode", [](link::Core& core, Outputs&, std::int16_t& s) { link::EnterProgrammingMode(core, s); },
          {"P"}, {}, 1, 1, true, kFail + "Enter programming Mode P",
          QStringLiteral("返答ﾃﾞｰﾀﾐｽ : Enter programming Mode P"), "Enter programming Mode P : ",
          kCr, NoOutputs},
-        {"LeaveProgrammingMode", [](Outputs&, std::int16_t& s) { link::LeaveProgrammingMode(s); },
+        {"LeaveProgrammingMode", [](link::Core& core, Outputs&, std::int16_t& s) { link::LeaveProgrammingMode(core, s); },
          {"L"}, {}, 1, 1, true, kFail + "Leave programming Mode L",
          kFail + "Leave programming Mode L", "Leave programming Mode L : ", kCr, NoOutputs},
-        {"SelectAddress", [](Outputs&, std::int16_t& s) { link::SelectAddress(0x123, s); },
+        {"SelectAddress", [](link::Core& core, Outputs&, std::int16_t& s) { link::SelectAddress(core, 0x123, s); },
          {"a", Bytes({0x01}), Bytes({0x23})}, {0, 0}, 1, 5, true, kFail + "Address Select A",
          kFail + "Address Select A", {}, kCr, NoOutputs},
-        {"ChipErase", [](Outputs&, std::int16_t& s) { link::ChipErase(s); }, {"e"}, {}, 1, 1,
+        {"ChipErase", [](link::Core& core, Outputs&, std::int16_t& s) { link::ChipErase(core, s); }, {"e"}, {}, 1, 1,
          true, kFail + "Chip Erase e", kFail + "Chip Erase e", {}, kCr, NoOutputs},
         {"ReadProgramWord",
-         [](Outputs& o, std::int16_t& s) { link::ReadProgramWord(o.high, o.low, s); }, {"R"}, {},
+         [](link::Core& core, Outputs& o, std::int16_t& s) { link::ReadProgramWord(core, o.high, o.low, s); }, {"R"}, {},
          2, 5, false, kFail + "Read Program Memory R", {}, {}, Bytes({0x12, 0x34}),
          [](Outputs& o) {
              o.high = 0x12;
              o.low = 0x34;
          }},
         {"WriteProgramWordTiny26",
-         [](Outputs&, std::int16_t& s) { link::WriteProgramWordTiny26(0x12, 0x34, s); },
+         [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteProgramWordTiny26(core, 0x12, 0x34, s); },
          {"W", Bytes({0x34}), Bytes({0x12})}, {0.001, 0}, 1, 5, true,
          kFail + "Write Program Memory Tiny26 W", kFail + "Write Program Memory Tiny26 W", {},
          kCr, NoOutputs},
-        {"ReadDataByte", [](Outputs& o, std::int16_t& s) { link::ReadDataByte(o.value, s); },
+        {"ReadDataByte", [](link::Core& core, Outputs& o, std::int16_t& s) { link::ReadDataByte(core, o.value, s); },
          {"d"}, {}, 1, 5, false, kFail + "Read Data Memory d", {}, {}, Bytes({0xA7}),
          [](Outputs& o) { o.value = 0xA7; }},
-        {"WriteDataByte", [](Outputs&, std::int16_t& s) { link::WriteDataByte(0xA7, s); },
+        {"WriteDataByte", [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteDataByte(core, 0xA7, s); },
          {"D", Bytes({0xA7})}, {0}, 1, 5, true, kFail + "Write Data Memory D",
          kFail + "Write Data Memory D", {}, kCr, NoOutputs},
-        {"WriteFuseBitsF", [](Outputs&, std::int16_t& s) { link::WriteFuseBitsF(0xDF, s); },
+        {"WriteFuseBitsF", [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteFuseBitsF(core, 0xDF, s); },
          {"f", Bytes({0xDF})}, {0.1}, 1, 1, true, kFail + "Write Fuse bit f",
          kFail + "Write Fuse bit f", {}, kCr, NoOutputs},
-        {"WriteFuseBitsU", [](Outputs&, std::int16_t& s) { link::WriteFuseBitsU(0xDF, s); },
+        {"WriteFuseBitsU", [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteFuseBitsU(core, 0xDF, s); },
          {"u", Bytes({0xDF})}, {0.1}, 1, 1, true, kFail + "Write Fuse bit u",
          kFail + "Write Fuse bit u", {}, kCr, NoOutputs},
-        {"WriteFuseHighBits", [](Outputs&, std::int16_t& s) { link::WriteFuseHighBits(0xF1, s); },
+        {"WriteFuseHighBits", [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteFuseHighBits(core, 0xF1, s); },
          {";", Bytes({0xAC}), Bytes({0xA8}), Bytes({0x00}), Bytes({0xF1})},
          {0.005, 0.005, 0.005, 0.005}, 1, 1, true, kFail + "Write Fuse Hi bit ;",
          kFail + "Write Fuse Hi bit ;", {}, kCr, NoOutputs},
-        {"WriteLockBits", [](Outputs&, std::int16_t& s) { link::WriteLockBits(0xFC, s); },
+        {"WriteLockBits", [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteLockBits(core, 0xFC, s); },
          {"l", Bytes({0xFC})}, {0.1}, 1, 5, true, kFail + "Write Lock bit l",
          kFail + "Write Lock bit l", {}, kCr, NoOutputs},
         {"WriteLockBitsTiny26",
-         [](Outputs&, std::int16_t& s) { link::WriteLockBitsTiny26(0xFC, s); },
+         [](link::Core& core, Outputs&, std::int16_t& s) { link::WriteLockBitsTiny26(core, 0xFC, s); },
          {";", Bytes({0xAC}), Bytes({0xE0}), Bytes({0x00}), Bytes({0xFC})},
          {0.005, 0.005, 0.005, 0.005}, 1, 5, true, kFail + "Write Lock bit Tiny26 ;",
          kFail + "Write Lock bit Tiny26", {}, kCr, NoOutputs},
-        {"ReadLockFuseBits", [](Outputs& o, std::int16_t& s) { link::ReadLockFuseBits(o.value, s); },
+        {"ReadLockFuseBits", [](link::Core& core, Outputs& o, std::int16_t& s) { link::ReadLockFuseBits(core, o.value, s); },
          {"F"}, {}, 1, 5, false, kFail + "Read Lock & Fuse bit F", {},
          "Read Lock & Fuse bit F : ", Bytes({0xFF}), [](Outputs& o) { o.value = 0xFF; }},
-        {"ReadFuseBits", [](Outputs& o, std::int16_t& s) { link::ReadFuseBits(o.value, s); },
+        {"ReadFuseBits", [](link::Core& core, Outputs& o, std::int16_t& s) { link::ReadFuseBits(core, o.value, s); },
          {"r"}, {}, 1, 2, false, kFail + "Read Fuse bit r", {}, {}, Bytes({0x9F}),
          [](Outputs& o) { o.value = 0x9F; }},
         {"ReadFuseHighBits",
-         [](Outputs& o, std::int16_t& s) { link::ReadFuseHighBits(o.value, s); },
+         [](link::Core& core, Outputs& o, std::int16_t& s) { link::ReadFuseHighBits(core, o.value, s); },
          {":", Bytes({0x58}), Bytes({0x08}), Bytes({0x00})}, {0.005, 0.005, 0.005}, 1, 2, false,
          kFail + "Read Fuse Hi bit :", {}, {}, Bytes({0xF7}), [](Outputs& o) { o.value = 0xF7; }},
         {"ReadCalibrationBytes",
-         [](Outputs& o, std::int16_t& s) { link::ReadCalibrationBytes(o.calibration, s); }, {"o"},
+         [](link::Core& core, Outputs& o, std::int16_t& s) { link::ReadCalibrationBytes(core, o.calibration, s); }, {"o"},
          {}, 4, 2, false, kFail + "Read Calibration Byte o", {}, {},
          Bytes({0x9A, 0x9B, 0x9C, 0x9D}),
          [](Outputs& o) {
@@ -127,11 +127,11 @@ protected:
     // command's last byte (nothing when `reply` is empty). Returns the outputs.
     Outputs run(const Row& row, const QByteArray& reply, double delay, std::int16_t& status) {
         installPort();
-        app::DeleteTraceLog();
-        app::ShowInPanel(views::Panel::Message, QString());
+        app::DeleteTraceLog(core);
+        app::ShowInPanel(core, views::Panel::Message, QString());
         if (!reply.isEmpty()) answerAfterWrite(static_cast<int>(row.writes.size()), reply, delay);
         Outputs outputs;
-        row.run(outputs, status);
+        row.run(core, outputs, status);
         return outputs;
     }
 
@@ -230,7 +230,7 @@ TEST_F(CommandTable, LongerReplyIsReadWholeAndOnlyItsFirstBytesUsed) {
         const QByteArray longer = row.reply + Bytes({0x3F, 0x0D, 0x00, 0x11, 0x22, 0x33});
         const Outputs outputs = run(row, longer, 0, status);
         EXPECT_EQ(status, app::kStatusOk);
-        EXPECT_EQ(st().ReplyBuffer.toHex(), longer.toHex());
+        EXPECT_EQ(core.session.ReplyBuffer.toHex(), longer.toHex());
         if (row.writes.front() != "o") {
             EXPECT_EQ(outputs, Expected(row));
         }
@@ -244,7 +244,7 @@ TEST_F(CommandTable, StaleByteIsDiscardedAndDoesNotCountTowardTheReply) {
         port().deliver(row.reply);  // left over from an earlier exchange
         std::int16_t status = app::kStatusOk;
         Outputs outputs;
-        row.run(outputs, status);
+        row.run(core, outputs, status);
         EXPECT_EQ(status, app::kStatusFailed);
         EXPECT_EQ(outputs, Outputs{});
     }

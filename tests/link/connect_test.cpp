@@ -57,8 +57,9 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         installBoard();
-        app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("3"));
-        st().DeviceCode = 0x5E;
+        app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
+                          QStringLiteral("3"));
+        core.session.DeviceCode = 0x5E;
     }
 
     // A fresh, closed port served by the scripted board.
@@ -90,7 +91,7 @@ protected:
 };
 
 TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     EXPECT_EQ(port().wire().toHex(),
               "1b"
               "3f"
@@ -101,9 +102,9 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     EXPECT_EQ(port().portNumber(), 3);
     EXPECT_EQ(port().settings(), QStringLiteral("57600,n,8,1"));
     EXPECT_TRUE(port().isOpen());
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
-    EXPECT_DOUBLE_EQ(st().FirmwareVersion, 6.38);
-    EXPECT_EQ(st().FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_DOUBLE_EQ(core.session.FirmwareVersion, 6.38);
+    EXPECT_EQ(core.session.FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM3"));
     EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
@@ -128,7 +129,7 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
 
 TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
     id = "ZT-KOR415A V6.30\r\n";
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(boxesAtSelect, 1);
     const FakePrompts::ShownBox& box = views.prompts.boxes.front();
@@ -142,16 +143,16 @@ TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
 TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
     id = "ZT-KOR415  V6.37\r\n";
     const QString page = QStringLiteral("https://avr.example.net/firmware");
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("SupportURL"), page);
-    ASSERT_TRUE(link::ConnectProgrammer());
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SupportURL"), page);
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes.front().text, RecommendationBox(page, QStringLiteral("6.37")));
 }
 
 TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     id = "ZT-KOR415  V6.20\r\n";
-    EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFirmwareTooOld);
+    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFirmwareTooOld);
     EXPECT_EQ(views.message.shownText(), kRefused);
     EXPECT_TRUE(views.message.okShown);
     EXPECT_FALSE(port().isOpen());
@@ -173,16 +174,16 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        st().FirmwareVersion = 6.38;
-        st().FirmwareIdText = QStringLiteral("old");
-        app::CloseMessage();
+        core.session.FirmwareVersion = 6.38;
+        core.session.FirmwareIdText = QStringLiteral("old");
+        app::CloseMessage(core);
         id = c.id;
-        EXPECT_FALSE(link::ConnectProgrammer());
-        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+        EXPECT_FALSE(link::ConnectProgrammer(core));
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
-        EXPECT_EQ(st().FirmwareVersion, 0);
-        EXPECT_TRUE(st().FirmwareIdText.isEmpty());
+        EXPECT_EQ(core.session.FirmwareVersion, 0);
+        EXPECT_TRUE(core.session.FirmwareIdText.isEmpty());
         EXPECT_TRUE(views.status.text(views::Panel::Firmware).isEmpty());
         EXPECT_EQ(views.status.text(views::Panel::Message), kEscapeTrace);
         EXPECT_FALSE(port().isOpen());
@@ -193,18 +194,18 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
 TEST_F(Connect, LateAnswerToTheFirstQuestionCountsWithTheSecond) {
     firstId = QByteArray("ZT-KOR415A V6.38\r\n");
     firstDelay = 0.105;  // the second "?" goes out 0.1 s after the first
-    ASSERT_TRUE(link::ConnectProgrammer());
-    EXPECT_EQ(st().FirmwareIdText, QStringLiteral("ZT-KOR415A V6.38"));
+    ASSERT_TRUE(link::ConnectProgrammer(core));
+    EXPECT_EQ(core.session.FirmwareIdText, QStringLiteral("ZT-KOR415A V6.38"));
 }
 
 TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
     for (const QString& stored : {QString(), QStringLiteral("0")}) {
         SCOPED_TRACE(stored.toStdString());
         installBoard();
-        QFile::remove(app::SettingsFilePath());
+        QFile::remove(app::SettingsFilePath(core));
         if (!stored.isEmpty())
-            app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), stored);
-        EXPECT_FALSE(link::ConnectProgrammer());
+            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), stored);
+        EXPECT_FALSE(link::ConnectProgrammer(core));
         EXPECT_EQ(views.status.text(views::Panel::Port),
                   stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
         EXPECT_EQ(views.message.shownText(), kThreeLines);
@@ -217,7 +218,7 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
 
 TEST_F(Connect, VersionFieldThatIsNotANumberRunsTheFailureBlock) {
     id = "ZT-KOR415  V6.3x\r\n";
-    EXPECT_FALSE(link::ConnectProgrammer());
+    EXPECT_FALSE(link::ConnectProgrammer(core));
     EXPECT_EQ(views.message.shownText(), kThreeLines);
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_TRUE(port().isOpen()) << "the failure block leaves the port as it is";
@@ -226,23 +227,24 @@ TEST_F(Connect, VersionFieldThatIsNotANumberRunsTheFailureBlock) {
 
 TEST_F(Connect, PortThatCannotBeOpenedRunsTheFailureBlockAndTracesTheReason) {
     port().failOpen = true;
-    EXPECT_FALSE(link::ConnectProgrammer());
+    EXPECT_FALSE(link::ConnectProgrammer(core));
     EXPECT_EQ(views.message.shownText(), kThreeLines);
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_TRUE(traced().contains(QStringLiteral("COM3 を開けませんでした : Permission denied")));
 }
 
 TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("70000"));
-    EXPECT_FALSE(link::ConnectProgrammer());
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
+                      QStringLiteral("70000"));
+    EXPECT_FALSE(link::ConnectProgrammer(core));
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_EQ(port().openCount(), 0);
 }
 
 TEST_F(Connect, RefusedDeviceKeepsThePortOpenAndSaysWhy) {
     selectReply = "?";
-    EXPECT_FALSE(link::ConnectProgrammer());
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     EXPECT_TRUE(port().isOpen());
     EXPECT_EQ(views.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"

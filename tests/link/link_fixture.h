@@ -20,7 +20,7 @@ protected:
         auto made = std::make_unique<ScriptedPort>(clock);
         if (open) made->open();
         port_ = made.get();
-        st().Com = std::move(made);
+        core.session.Com = std::move(made);
         return *port_;
     }
     ScriptedPort& port() { return *port_; }

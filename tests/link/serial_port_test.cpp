@@ -11,14 +11,15 @@ using SerialPortSetup = CoreFixture;
 
 TEST_F(SerialPortSetup, PortNumbersNameDevicesFromThePortsSection) {
 #ifdef Q_OS_WIN
-    EXPECT_EQ(link::PortDeviceName(3), QStringLiteral("COM3"));
+    EXPECT_EQ(link::PortDeviceName(core, 3), QStringLiteral("COM3"));
 #else
-    EXPECT_EQ(link::PortDeviceName(1), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(link::PortDeviceName(20), QStringLiteral("/dev/ttyS19"));
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM3"), QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(link::PortDeviceName(3), QStringLiteral("/dev/ttyUSB0"));
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM4"), QString());
-    EXPECT_EQ(link::PortDeviceName(4), QStringLiteral("/dev/ttyS3"));
+    EXPECT_EQ(link::PortDeviceName(core, 1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(link::PortDeviceName(core, 20), QStringLiteral("/dev/ttyS19"));
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM3"),
+                      QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(link::PortDeviceName(core, 3), QStringLiteral("/dev/ttyUSB0"));
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM4"), QString());
+    EXPECT_EQ(link::PortDeviceName(core, 4), QStringLiteral("/dev/ttyS3"));
 #endif
 }
 
@@ -42,7 +43,7 @@ TEST(LineSettings, AreReadAsTheSerialControlWritesThem) {
 }
 
 TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDevices) {
-    QtSerialPort port;
+    QtSerialPort port{core};
     for (const int number : {0, 21, -1}) {
         port.setPortNumber(number);
         EXPECT_FALSE(port.open()) << number;
@@ -56,7 +57,7 @@ TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDev
 
 #ifndef Q_OS_WIN
     const QString missing = folder() + QStringLiteral("no-such-port");
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM2"), missing);
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM2"), missing);
     port.setSettings(QStringLiteral("57600,n,8,1"));
     EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
@@ -67,7 +68,7 @@ TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDev
 }
 
 TEST_F(SerialPortSetup, ClosedPortIgnoresEverythingAndNeverWaits) {
-    QtSerialPort port;
+    QtSerialPort port{core};
     port.discardInput();
     port.write("A");
     EXPECT_EQ(port.bytesWaiting(), 0);
@@ -80,17 +81,17 @@ TEST_F(SerialPortSetup, ClosedPortIgnoresEverythingAndNeverWaits) {
 
 TEST_F(SerialPortSetup, SupportAddressIsOnlyEverAWebAddress) {
     const QString key = link::kSupportUrlKey;
-    EXPECT_EQ(link::SupportUrl(), link::kDefaultSupportUrl);
+    EXPECT_EQ(link::SupportUrl(core), link::kDefaultSupportUrl);
     EXPECT_TRUE(link::IsWebAddress(link::kDefaultSupportUrl));
     for (const char* page : {"https://avr.example.net/firmware", "http://example.com/"}) {
-        app::WriteSetting(app::kSettingsSection, key, QString::fromLatin1(page));
-        EXPECT_EQ(link::SupportUrl(), QString::fromLatin1(page));
+        app::WriteSetting(core, app::kSettingsSection, key, QString::fromLatin1(page));
+        EXPECT_EQ(link::SupportUrl(core), QString::fromLatin1(page));
     }
     for (const char* other :
          {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\notepad.exe",
           "ftp://example.com/", "https://", "readme.pdf", ""}) {
-        app::WriteSetting(app::kSettingsSection, key, QString::fromLatin1(other));
-        EXPECT_EQ(link::SupportUrl(), link::kDefaultSupportUrl) << other;
+        app::WriteSetting(core, app::kSettingsSection, key, QString::fromLatin1(other));
+        EXPECT_EQ(link::SupportUrl(core), link::kDefaultSupportUrl) << other;
     }
 }
 

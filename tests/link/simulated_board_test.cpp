@@ -14,12 +14,12 @@ class SimulatedBoard : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        st().DeviceCode = kAt90s2313;
+        core.session.DeviceCode = kAt90s2313;
     }
 };
 
 TEST_F(SimulatedBoard, ConnectionStartSelectsTheDeviceOnTheBoard) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     EXPECT_EQ(board.selectedDevice(), kAt90s2313);
     EXPECT_EQ(board.letters(), QByteArray("\x1b??AT\x1b"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
@@ -43,7 +43,7 @@ TEST_P(LateAvrModeReply, SelectDeviceIsJudgedByItsOwnAnswer) {
     board.faults.lateReplies['A'] = kLate;
     board.faults.refusedLetters = GetParam().refusedLetters;
     board.faults.answeredCommands = GetParam().answeredCommands;
-    EXPECT_EQ(link::ConnectProgrammer(), GetParam().connects);
+    EXPECT_EQ(link::ConnectProgrammer(core), GetParam().connects);
 
     if (GetParam().message.isEmpty()) {
         EXPECT_FALSE(views.message.open);
@@ -74,25 +74,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
-    link::EnterProgrammingMode(status);
-    link::ChipErase(status);
-    link::SelectAddress(0x10, status);
-    link::WriteProgramWord(0x12, 0x34, status);
-    link::WriteProgramWord(0x56, 0x78, status);
-    link::SelectAddress(0x10, status);
+    link::AvrExtend(core, status);
+    link::EnterProgrammingMode(core, status);
+    link::ChipErase(core, status);
+    link::SelectAddress(core, 0x10, status);
+    link::WriteProgramWord(core, 0x12, 0x34, status);
+    link::WriteProgramWord(core, 0x56, 0x78, status);
+    link::SelectAddress(core, 0x10, status);
     std::uint8_t high[2] = {};
     std::uint8_t low[2] = {};
-    link::ReadProgramWord(high[0], low[0], status);
-    link::ReadProgramWord(high[1], low[1], status);
-    link::SelectAddress(5, status);
-    link::WriteDataByte(0xA7, status);
-    link::SelectAddress(5, status);
+    link::ReadProgramWord(core, high[0], low[0], status);
+    link::ReadProgramWord(core, high[1], low[1], status);
+    link::SelectAddress(core, 5, status);
+    link::WriteDataByte(core, 0xA7, status);
+    link::SelectAddress(core, 5, status);
     std::uint8_t value = 0;
-    link::ReadDataByte(value, status);
-    link::LeaveProgrammingMode(status);
+    link::ReadDataByte(core, value, status);
+    link::LeaveProgrammingMode(core, status);
     EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high[0], 0x12);
     EXPECT_EQ(low[0], 0x34);
@@ -102,16 +102,16 @@ TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
 }
 
 TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     board.setBaud(57600);
     board.faults.splitBytes = 1;
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
-    link::EnterProgrammingMode(status);
+    link::AvrExtend(core, status);
+    link::EnterProgrammingMode(core, status);
     std::array<std::uint8_t, 9> calibration{};
     calibration.fill(0x55);
-    link::ReadCalibrationBytes(calibration, status);
-    link::LeaveProgrammingMode(status);
+    link::ReadCalibrationBytes(core, calibration, status);
+    link::LeaveProgrammingMode(core, status);
     EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     const auto& chip = board.chip(kAt90s2313).calibration;
     EXPECT_EQ(calibration, (std::array<std::uint8_t, 9>{chip[0], chip[1], chip[2], chip[3], 0x55,
@@ -119,27 +119,27 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
 }
 
 TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextCommand) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     board.faults.extraBytes = QByteArray("?\r?");
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
-    link::EnterProgrammingMode(status);
-    link::SelectAddress(0, status);
+    link::AvrExtend(core, status);
+    link::EnterProgrammingMode(core, status);
+    link::SelectAddress(core, 0, status);
     std::uint8_t high = 0;
     std::uint8_t low = 0;
-    link::ReadProgramWord(high, low, status);
-    link::LeaveProgrammingMode(status);
+    link::ReadProgramWord(core, high, low, status);
+    link::LeaveProgrammingMode(core, status);
     EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high, 0xFF);
     EXPECT_EQ(low, 0xFF);
 }
 
 TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
+    link::AvrExtend(core, status);
     board.faults.replyDelay = 1.5;
-    link::EnterProgrammingMode(status);  // a 1 s limit
+    link::EnterProgrammingMode(core, status);  // a 1 s limit
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Enter programming Mode P"));
@@ -148,18 +148,18 @@ TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
     clock.advance(1.0);
     board.faults.replyDelay = 0;
     board.faults.refusedLetters = "e";
-    link::ChipErase(status);
+    link::ChipErase(core, status);
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Chip Erase e"));
 }
 
 TEST_F(SimulatedBoard, PulledAdapterFailsTheWaitingCommandAtOnce) {
-    ASSERT_TRUE(link::ConnectProgrammer());
+    ASSERT_TRUE(link::ConnectProgrammer(core));
     board.faults.silent = true;
     port().breakLine();
     const double start = clock.now();
     std::int16_t status = app::kStatusOk;
-    link::WriteLockBits(0xFC, status);
+    link::WriteLockBits(core, 0xFC, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_LT(clock.now() - start, 0.2) << "0.1 s pause, then no wait at all";
 }

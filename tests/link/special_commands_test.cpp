@@ -15,7 +15,7 @@ using SpecialCommands = LinkFixture;
 TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) {
     answerAfterWrite(2, Bytes({13}));
     std::int16_t status = app::kStatusOk;
-    link::SelectDevice(0x5E, status);
+    link::SelectDevice(core, 0x5E, status);
     EXPECT_EQ(status, app::kStatusOk);
     ASSERT_EQ(port().writes().size(), 2u);
     EXPECT_EQ(port().writes()[0].bytes, "T");
@@ -23,7 +23,7 @@ TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) 
     EXPECT_EQ(traced().first(), QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x5E"));
     EXPECT_FALSE(views.message.open);
 
-    link::SelectDevice(9, status);
+    link::SelectDevice(core, 9, status);
     EXPECT_TRUE(traced().contains(QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x9")));
 }
 
@@ -40,13 +40,13 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
         installPort();
-        app::CloseMessage();
+        app::CloseMessage(core);
         if (!c.reply.isEmpty()) answerAfterWrite(2, c.reply);
         std::int16_t status = app::kStatusOk;
         const double start = clock.now();
-        link::SelectDevice(0x5E, status);
+        link::SelectDevice(core, 0x5E, status);
         EXPECT_EQ(status, app::kStatusFailed);
-        EXPECT_EQ(st().StatusMessage, c.message);
+        EXPECT_EQ(core.report.StatusMessage, c.message);
         EXPECT_EQ(views.status.text(views::Panel::Message), c.message);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
@@ -61,7 +61,7 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
         if (port().writes().size() % 2 == 0) port().deliver(Bytes({13}));
     };
     std::int16_t status = app::kStatusOk;
-    link::WriteProgramWord(0x12, 0x34, status);
+    link::WriteProgramWord(core, 0x12, 0x34, status);
     EXPECT_EQ(status, app::kStatusOk);
     EXPECT_EQ(port().wire().toHex(),
               "6334"
@@ -72,7 +72,7 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
 TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAfterSilence) {
     answerAfterWrite(2, "?");
     std::int16_t status = app::kStatusOk;
-    link::WriteProgramWord(0x12, 0x34, status);
+    link::WriteProgramWord(core, 0x12, 0x34, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(port().wire().toHex(),
               "6334"
@@ -81,8 +81,8 @@ TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAf
     EXPECT_EQ(views.status.text(views::Panel::Message), kFail + "Hi byte Write Program Memory C");
 
     installPort();
-    app::DeleteTraceLog();
-    link::WriteProgramWord(0x12, 0x34, status);
+    app::DeleteTraceLog(core);
+    link::WriteProgramWord(core, 0x12, 0x34, status);
     EXPECT_EQ(port().wire().toHex(), "6334");
     EXPECT_EQ(traced(), QStringList{kFail + "Low byte Write Program Memory c"});
 }
@@ -100,7 +100,7 @@ TEST_F(SpecialCommands, LeaveProgrammingModePausesAfterAnyReplyButNotAfterSilenc
         installPort();
         if (!c.reply.isEmpty()) answerAfterWrite(1, c.reply, 0.3);
         std::int16_t status = app::kStatusOk;
-        link::LeaveProgrammingMode(status);
+        link::LeaveProgrammingMode(core, status);
         EXPECT_EQ(status, c.status);
         EXPECT_NEAR(clock.now() - port().writes().back().at, c.returnsAfter, 0.001);
     }
@@ -110,7 +110,7 @@ TEST_F(SpecialCommands, CalibrationReadCopiesAtMostNineBytes) {
     answerAfterWrite(1, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     std::array<std::uint8_t, 9> bytes{};
     std::int16_t status = app::kStatusOk;
-    link::ReadCalibrationBytes(bytes, status);
+    link::ReadCalibrationBytes(core, bytes, status);
     EXPECT_EQ(status, app::kStatusOk);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
@@ -119,7 +119,7 @@ TEST_F(SpecialCommands, CalibrationReadWithThreeBytesFailsAfterTwoSeconds) {
     answerAfterWrite(1, Bytes({1, 2, 3}));
     std::array<std::uint8_t, 9> bytes{};
     std::int16_t status = app::kStatusOk;
-    link::ReadCalibrationBytes(bytes, status);
+    link::ReadCalibrationBytes(core, bytes, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_GT(clock.now() - port().writes().back().at, 2.0);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{}));
@@ -129,19 +129,19 @@ TEST_F(SpecialCommands, LockFuseReadTimeOutIsTracedOnlyOverAnEmptyPanel) {
     std::uint8_t value = 0x55;
     std::int16_t status = app::kStatusOk;
     // Before its first message the panel shows its caption.
-    link::ReadLockFuseBits(value, status);
+    link::ReadLockFuseBits(core, value, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_TRUE(traced().isEmpty());
 
-    app::ShowInPanel(views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
-    link::ReadLockFuseBits(value, status);
+    app::ShowInPanel(core, views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
+    link::ReadLockFuseBits(core, value, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(value, 0x55);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("F_ReadLockFuseBits"));
     EXPECT_TRUE(traced().isEmpty());
 
-    app::ShowInPanel(views::Panel::Message, QString());
-    link::ReadLockFuseBits(value, status);
+    app::ShowInPanel(core, views::Panel::Message, QString());
+    link::ReadLockFuseBits(core, value, status);
     EXPECT_EQ(traced(), QStringList{kFail + "Read Lock & Fuse bit F"});
 }
 
@@ -149,14 +149,14 @@ TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
     const std::function<void()> spoil[] = {
         [this] { port().breakLine(); },
         [this] { port().close(); },
-        [this] { st().ShutdownRequested = true; },
+        [this] { core.operation.ShutdownRequested = true; },
     };
     for (const auto& how : spoil) {
         installPort();
-        st().ShutdownRequested = false;
+        core.operation.ShutdownRequested = false;
         how();
         const double start = clock.now();
-        EXPECT_FALSE(link::WaitForReply(1, 5));
+        EXPECT_FALSE(link::WaitForReply(core, 1, 5));
         EXPECT_EQ(clock.now(), start);
     }
 }
@@ -164,10 +164,10 @@ TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
 TEST_F(SpecialCommands, ClosingTheWindowEndsARunningWaitPromptlyAsAFailure) {
     const double closeAt = clock.now() + 1.0;
     clock.onYield = [this, closeAt] {
-        if (clock.now() >= closeAt) st().ShutdownRequested = true;
+        if (clock.now() >= closeAt) core.operation.ShutdownRequested = true;
     };
     std::int16_t status = app::kStatusOk;
-    link::WriteLockBits(0xFC, status);  // a 5 s limit
+    link::WriteLockBits(core, 0xFC, status);  // a 5 s limit
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_LT(clock.now() - closeAt, 0.6) << "long before the 5 s limit";
 }

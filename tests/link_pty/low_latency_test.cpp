@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/error_status.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "link/commands.h"
 #include "link/qt_serial_port.h"
@@ -57,16 +56,16 @@ protected:
 
     // COM1 on the board's terminal as the main window's port, asking `latency`.
     QtSerialPort& installPort() {
-        auto port = std::make_unique<QtSerialPort>(latency_);
+        auto port = std::make_unique<QtSerialPort>(core, latency_);
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
         QtSerialPort& ref = *port;
-        app::state().Com = std::move(port);
+        core.session.Com = std::move(port);
         return ref;
     }
 
     qsizetype tracedTimes(const QString& text) const {
-        QFile log(app::TraceFilePath());
+        QFile log(app::TraceFilePath(core));
         if (!log.open(QIODevice::ReadOnly)) return 0;
         return QString::fromUtf8(log.readAll()).count(text + u'\t');
     }
@@ -80,7 +79,7 @@ TEST_F(LowLatency, PseudoTerminalRefusesAndThePortWorksAsBefore) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
         std::int16_t status = app::kStatusOk;
-        link::AvrExtend(status);
+        link::AvrExtend(core, status);
         EXPECT_EQ(status, app::kStatusOk)
             << views_.status.text(views::Panel::Message).toStdString();
         port.close();
@@ -99,7 +98,7 @@ TEST_F(LowLatency, AcceptedRequestIsPutBackOnEveryClose) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
         std::int16_t status = app::kStatusOk;
-        link::AvrExtend(status);
+        link::AvrExtend(core, status);
         EXPECT_EQ(status, app::kStatusOk);
         port.close();
         ASSERT_EQ(latency_.restores.size(), static_cast<size_t>(round + 1));
@@ -116,8 +115,8 @@ TEST_F(LowLatency, PortThatBreaksIsPutBackWhenItCloses) {
     ASSERT_TRUE(port.open()) << port.errorText().toStdString();
     board_.kill();
     ASSERT_TRUE(board_.waitForFinished(5000));
-    link::SendCommand('?');
-    link::WaitForReply(18, 5);
+    link::SendCommand(core, '?');
+    link::WaitForReply(core, 18, 5);
     ASSERT_TRUE(port.isBroken());
     port.close();
     EXPECT_EQ(latency_.restores.size(), 1u);

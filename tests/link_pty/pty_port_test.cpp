@@ -7,7 +7,6 @@
 
 #include "common/error_status.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "link/commands.h"
 #include "link/connect.h"
 #include "link/qt_serial_port.h"
@@ -27,55 +26,55 @@ protected:
 
     // An open adapter on COM1 as the main window's port.
     QtSerialPort& openPort() {
-        auto port = std::make_unique<QtSerialPort>();
+        auto port = std::make_unique<QtSerialPort>(core);
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
         EXPECT_TRUE(port->open()) << port->errorText().toStdString();
         QtSerialPort& ref = *port;
-        app::state().Com = std::move(port);
+        core.session.Com = std::move(port);
         return ref;
     }
 };
 
 TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::state().DeviceCode = kAt90s2313;
-    ASSERT_TRUE(link::ConnectProgrammer())
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    core.session.DeviceCode = kAt90s2313;
+    ASSERT_TRUE(link::ConnectProgrammer(core))
         << views_.status.text(views::Panel::Message).toStdString();
     EXPECT_TRUE(views_.status.text(views::Panel::Firmware).startsWith(QStringLiteral("ZT-KOR415")));
     EXPECT_EQ(views_.status.text(views::Panel::Port), QStringLiteral("COM1"));
-    EXPECT_TRUE(app::state().Com->isOpen());
+    EXPECT_TRUE(core.session.Com->isOpen());
 }
 
 TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     openPort();
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
-    link::SelectDevice(kAt90s2313, status);
-    link::AvrExtend(status);
-    link::EnterProgrammingMode(status);
-    link::SelectAddress(0, status);
+    link::AvrExtend(core, status);
+    link::SelectDevice(core, kAt90s2313, status);
+    link::AvrExtend(core, status);
+    link::EnterProgrammingMode(core, status);
+    link::SelectAddress(core, 0, status);
     std::uint8_t high = 0;
     std::uint8_t low = 0;
-    link::ReadProgramWord(high, low, status);
-    link::LeaveProgrammingMode(status);
+    link::ReadProgramWord(core, high, low, status);
+    link::LeaveProgrammingMode(core, status);
     EXPECT_EQ(status, app::kStatusOk) << views_.status.text(views::Panel::Message).toStdString();
 }
 
 TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
     openPort();
-    link::SendCommand('?');
-    ASSERT_TRUE(link::WaitForReply(18, 5));
-    link::SendCommand('?');
+    link::SendCommand(core, '?');
+    ASSERT_TRUE(link::WaitForReply(core, 18, 5));
+    link::SendCommand(core, '?');
     clock_.waitUntil(clock_.now() + 0.2);  // its answer arrives and is left unread
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
+    link::AvrExtend(core, status);
     EXPECT_EQ(status, app::kStatusOk);
 }
 
 TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
     openPort();
-    QtSerialPort second;
+    QtSerialPort second{core};
     second.setPortNumber(1);
     second.setSettings(QStringLiteral("57600,n,8,1"));
     EXPECT_FALSE(second.open());
@@ -86,16 +85,16 @@ TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
 TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     QtSerialPort& port = openPort();
     // More bytes than the board will ever send, under a long limit: only the break ends it.
-    link::SendCommand('?');
+    link::SendCommand(core, '?');
     QTimer::singleShot(200, &board_, [this] { board_.kill(); });
     const double start = clock_.now();
-    EXPECT_FALSE(link::WaitForReply(1000, 60));
+    EXPECT_FALSE(link::WaitForReply(core, 1000, 60));
     EXPECT_TRUE(port.isBroken());
     EXPECT_LT(clock_.now() - start, 60) << "ended by the break, not by the time limit";
 
     // Every later command on the dead port fails at once as a time-out would.
     std::int16_t status = app::kStatusOk;
-    link::AvrExtend(status);
+    link::AvrExtend(core, status);
     EXPECT_EQ(status, app::kStatusFailed);
     EXPECT_EQ(views_.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
@@ -108,9 +107,9 @@ class PtySlowBoard : public PtyFixture {};
 TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     ASSERT_NO_FATAL_FAILURE(startBoard({QStringLiteral("--late"), QStringLiteral("A:300"),
                                         QStringLiteral("--refuse"), QStringLiteral("T")}));
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::state().DeviceCode = kAt90s2313;
-    EXPECT_FALSE(link::ConnectProgrammer());
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    core.session.DeviceCode = kAt90s2313;
+    EXPECT_FALSE(link::ConnectProgrammer(core));
     EXPECT_EQ(views_.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
                              "プログラマは、選択したマイコンを認識できませんでした。"));

@@ -6,7 +6,6 @@
 #include "actions/main_commands.h"
 #include "common/cancel_request.h"
 #include "common/error_status.h"
-#include "common/state.h"
 #include "image/images.h"
 #include "ops/lock_fuse_read.h"
 #include "ops/lock_fuse_write.h"
@@ -24,10 +23,11 @@ protected:
     // A program of kProgramWords words and kEepromBytes EEPROM bytes, none of them blank.
     void loadImages() {
         for (int w = 0; w < kProgramWords; ++w) {
-            st().FlashImage[2 * w] = 0x12;
-            st().FlashImage[2 * w + 1] = static_cast<std::uint8_t>(w);
+            core.images.FlashImage[2 * w] = 0x12;
+            core.images.FlashImage[2 * w + 1] = static_cast<std::uint8_t>(w);
         }
-        for (int b = 0; b < kEepromBytes; ++b) st().EepromImage[b] = static_cast<std::uint8_t>(b);
+        for (int b = 0; b < kEepromBytes; ++b)
+            core.images.EepromImage[b] = static_cast<std::uint8_t>(b);
     }
     // The chip already holds the images (for a verify or a read).
     void programChip() {
@@ -42,7 +42,7 @@ protected:
             if (pressedAt_ >= 0 || command.bytes.at(0) != letter || ++seen < count) return;
             EXPECT_TRUE(views.message.cancelShown) << "中止 is offered while the operation runs";
             pressedAt_ = static_cast<int>(board.log().size());
-            app::Cmd_abort_Click();
+            app::Cmd_abort_Click(core);
         };
     }
     // The command letters the board took after the press.
@@ -52,14 +52,14 @@ protected:
     }
     // The operation ended as a failure does, telling the user `text`.
     void expectReported(const QString& text) {
-        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(dialogText(), text);
         EXPECT_TRUE(views.message.okShown);
         EXPECT_FALSE(views.message.cancelShown);
         EXPECT_TRUE(traceText().contains(app::kCancelTaken + u'\t'));
         EXPECT_TRUE(traceText().contains(text + u'\t'));
         EXPECT_FALSE(board.inProgrammingMode());
-        EXPECT_FALSE(st().CancelRequested) << "the request ends with its operation";
+        EXPECT_FALSE(core.operation.CancelRequested) << "the request ends with its operation";
     }
 
 private:
@@ -70,7 +70,7 @@ struct Phase {
     const char* name;
     int device;
     bool chipProgrammed;  // the chip holds the images before the run
-    void (*run)();
+    void (*run)(ui::Core&);
     char letter;        // 中止 is pressed after the board has taken this command...
     int count;          // ...for the count-th time
     const char* after;  // the commands that follow the press
@@ -80,8 +80,12 @@ struct Phase {
 
 void PrintTo(const Phase& phase, std::ostream* os) { *os << phase.name; }
 
-void RunFuseRead() { app::RunExclusive(ops::cmdFuseRead_Click); }
-void RunFuseWrite() { app::RunExclusive(ops::cmdFuseWrite_Click); }
+void RunFuseRead(ui::Core& core) {
+    app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
+}
+void RunFuseWrite(ui::Core& core) {
+    app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
+}
 
 class CancelPhase : public Cancel, public ::testing::WithParamInterface<Phase> {};
 
@@ -93,7 +97,7 @@ TEST_P(CancelPhase, EndsAtTheNextWordOrByteThroughLeaveProgrammingMode) {
     if (p.chipProgrammed) programChip();
     pressAfter(p.letter, p.count);
 
-    p.run();
+    p.run(core);
 
     EXPECT_EQ(lettersAfterPress(), QByteArray(p.after));
     expectReported(ops::CancelledText(p.step, p.address));
@@ -146,7 +150,7 @@ TEST_F(Cancel, AStoppedProgramLeavesThePartWrittenAndTheNextProgramSucceeds) {
     chip().eeprom.assign(chip().eeprom.size(), 0x55);
     const int dumpsShown = views.dumps.program.shown;
     pressAfter('C', 40);
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
 
     EXPECT_EQ(views.status.text(views::Panel::Message),
               ops::CancelledText(StoppedStep::ProgramFlash, 40));
@@ -160,7 +164,7 @@ TEST_F(Cancel, AStoppedProgramLeavesThePartWrittenAndTheNextProgramSucceeds) {
     EXPECT_TRUE(views.status.text(views::Panel::Elapsed).endsWith(QStringLiteral("秒")));
 
     board.onCommand = nullptr;
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
     EXPECT_EQ(std::vector<std::uint16_t>(chip().flash.begin(), chip().flash.end()), words);
@@ -172,11 +176,11 @@ TEST_F(Cancel, AStoppedReadKeepsTheWordsReadAndLeavesTheDumpsAndTheLockFuseReadA
     loadImages();
     programChip();
     const std::vector<std::uint16_t> chipWords = imageWords();
-    image::ClearFlashImage();
+    image::ClearFlashImage(core);
     const int programShown = views.dumps.program.shown;
     const int eepromShown = views.dumps.eeprom.shown;
     pressAfter('R', 7);
-    ui::Cmd_btn_read_Click();
+    ui::Cmd_btn_read_Click(core);
 
     const std::vector<std::uint16_t> words = imageWords();
     for (int w = 0; w < 10; ++w) EXPECT_EQ(words[w], w < 7 ? chipWords[w] : 0xFFFF) << w;
@@ -191,7 +195,7 @@ TEST_F(Cancel, AStoppedVerifyKeepsTheDifferencesFoundSoFarAndShowsNoReport) {
     programChip();
     chip().flash[3] = 0x0000;
     pressAfter('R', 500);
-    ui::Cmd_btn_verify_Click();
+    ui::Cmd_btn_verify_Click(core);
     EXPECT_EQ(
         reportLines(),
         (QStringList{QStringLiteral("Flash Program memory address verify"),
@@ -204,7 +208,7 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
     selectDevice(kAt90s2313);
     chip().flash[0] = 0x1234;
     pressAfter('P', 1);
-    ui::Cmd_btn_erase_Click();
+    ui::Cmd_btn_erase_Click(core);
     EXPECT_EQ(chip().flash[0], 0x1234);
     EXPECT_FALSE(board.letters().contains('e'));
     EXPECT_NE(views.status.text(views::Panel::Message), QStringLiteral("チップ イレース完了。"));
@@ -213,18 +217,18 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
 TEST_F(Cancel, TheRequestIsTakenOnceAndOnlyWhileAnOperationRuns) {
     selectDevice(kAt90s2313);
     loadImages();
-    app::Cmd_abort_Click();
-    EXPECT_FALSE(st().CancelRequested);
+    app::Cmd_abort_Click(core);
+    EXPECT_FALSE(core.operation.CancelRequested);
     EXPECT_FALSE(traceText().contains(app::kCancelTaken));
 
     board.onCommand = [this, seen = 0](const auto& command) mutable {
         if (command.bytes.at(0) == 'C' && ++seen == 3) {
-            app::Cmd_abort_Click();
+            app::Cmd_abort_Click(core);
             EXPECT_FALSE(views.message.cancelShown) << "the press shows as taken at once";
-            app::Cmd_abort_Click();
+            app::Cmd_abort_Click(core);
         }
     };
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     EXPECT_EQ(traceText().count(app::kCancelTaken), 1);
     EXPECT_EQ(dialogText(), ops::CancelledText(StoppedStep::ProgramFlash, 3));
 }
@@ -235,7 +239,7 @@ TEST_F(Cancel, NoteLeftOpenByAnOperationOffersNoStop) {
     board.onCommand = [&](const boardsim::ReceivedCommand& command) {
         if (command.bytes.startsWith('R') && ++reads == 10) board.faults.silent = true;
     };
-    ui::Cmd_btn_read_Click();
+    ui::Cmd_btn_read_Click(core);
     EXPECT_EQ(dialogText(), QStringLiteral("フラッシュプログラムメモリ　読出し中....."));
     EXPECT_FALSE(views.message.cancelShown);
 }
@@ -248,7 +252,7 @@ TEST_F(Cancel, EveryProgressNoteOffersTheStopAndEveryResultTakesItAway) {
             EXPECT_TRUE(views.message.cancelShown) << command.text().toStdString();
         }
     };
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     EXPECT_FALSE(views.message.cancelShown);
 }
 

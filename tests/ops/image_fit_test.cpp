@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "ops_fixture.h"
 #include "support/test_values.h"
@@ -41,13 +40,13 @@ class ImageFitCase : public ImageFit, public ::testing::WithParamInterface<Exces
 TEST_P(ImageFitCase, StopsWithTheReasonAndSendsNothing) {
     const Excess& c = GetParam();
     // The low byte of word 1024 alone: one stray byte is enough.
-    if (c.flashBeyond) st().FlashImage[2 * 1024 + 1] = 0x00;
-    if (c.eepromBeyond) st().EepromImage[128] = 0x5A;
+    if (c.flashBeyond) core.images.FlashImage[2 * 1024 + 1] = 0x00;
+    if (c.eepromBeyond) core.images.EepromImage[128] = 0x5A;
 
     if (c.program)
-        ui::Cmd_btn_program_Click();
+        ui::Cmd_btn_program_Click(core);
     else
-        ui::Cmd_btn_verify_Click();
+        ui::Cmd_btn_verify_Click(core);
 
     EXPECT_TRUE(board.log().empty()) << board.letters().toStdString();
     const QString text = c.expected.join(QStringLiteral("\r\n"));
@@ -55,7 +54,7 @@ TEST_P(ImageFitCase, StopsWithTheReasonAndSendsNothing) {
     EXPECT_TRUE(views.message.okShown);
     EXPECT_EQ(views.status.text(views::Panel::Message), text);
     EXPECT_TRUE(traceText().contains(text + u'\t'));
-    EXPECT_FALSE(st().OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file of 1,025 words for a 1,024-word chip: the reader takes it whole, Program refuses it.
 TEST_F(ImageFit, AFileOneWordLongerThanTheChipIsNotProgrammed) {
-    st().CodeFileName = folder() + QStringLiteral("long.hex");
-    QFile file(st().CodeFileName);
+    core.images.CodeFileName = folder() + QStringLiteral("long.hex");
+    QFile file(core.images.CodeFileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(":0207FE000102F6\r\n:020800000304EF\r\n:00000001FF\r\n");  // words 1023, 1024
     file.close();
-    ASSERT_TRUE(image::ReadCodeHex());
-    ui::Cmd_btn_program_Click();
+    ASSERT_TRUE(image::ReadCodeHex(core));
+    ui::Cmd_btn_program_Click(core);
     EXPECT_TRUE(board.log().empty());
     EXPECT_EQ(dialogText(), kFlashBeyond + QStringLiteral("\r\n") + kProgramStopped);
 }
 
 TEST_F(ImageFit, DataUpToTheLastAddressOfTheChipIsProgrammed) {
-    st().FlashImage[2 * 1023] = 0x12;
-    st().EepromImage[127] = 0x34;
-    ui::Cmd_btn_program_Click();
+    core.images.FlashImage[2 * 1023] = 0x12;
+    core.images.EepromImage[127] = 0x34;
+    ui::Cmd_btn_program_Click(core);
     EXPECT_EQ(chip().flash[1023], 0x12FF);
     EXPECT_EQ(chip().eeprom[127], 0x34);
     EXPECT_EQ(views.status.text(views::Panel::Message),

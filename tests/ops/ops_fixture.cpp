@@ -7,37 +7,36 @@
 #include "ops/verify_report.h"
 
 void OpsFixture::selectDevice(int index) {
-    devices::FillDeviceList();
-    devices::SelectDevice(index);
-    devices::Combo_device_Click();
+    devices::FillDeviceList(core);
+    devices::SelectDevice(core, index);
+    devices::Combo_device_Click(core);
 }
 
 void OpsFixture::loadExample(const QString& name) {
     const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
-    st().CodeFileName = base + QStringLiteral(".hex");
-    st().DataFileName = base + QStringLiteral(".eep");
-    ASSERT_TRUE(image::ReadCodeHex());
-    ASSERT_TRUE(image::ReadDataHex());
+    core.images.CodeFileName = base + QStringLiteral(".hex");
+    core.images.DataFileName = base + QStringLiteral(".eep");
+    ASSERT_TRUE(image::ReadCodeHex(core));
+    ASSERT_TRUE(image::ReadDataHex(core));
 }
 
-boardsim::Chip& OpsFixture::chip() { return board.chip(st().DeviceCode); }
+boardsim::Chip& OpsFixture::chip() { return board.chip(core.session.DeviceCode); }
 
 std::vector<std::uint16_t> OpsFixture::imageWords() const {
-    const SharedState& s = app::state();
     std::vector<std::uint16_t> words;
-    for (int w = 0; w < s.FlashWords; ++w)
-        words.push_back(
-            static_cast<std::uint16_t>(s.FlashImage[2 * w] << 8 | s.FlashImage[2 * w + 1]));
+    for (int w = 0; w < core.images.FlashWords; ++w)
+        words.push_back(static_cast<std::uint16_t>(core.images.FlashImage[2 * w] << 8 |
+                                                   core.images.FlashImage[2 * w + 1]));
     return words;
 }
 
 std::vector<std::uint8_t> OpsFixture::imageBytes() const {
-    const SharedState& s = app::state();
-    return {s.EepromImage.begin(), s.EepromImage.begin() + s.EepromBytes};
+    return {core.images.EepromImage.begin(),
+            core.images.EepromImage.begin() + core.images.EepromBytes};
 }
 
 QStringList OpsFixture::reportLines() const {
-    QFile file(ops::VerifyReportPath());
+    QFile file(ops::VerifyReportPath(core));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -1,7 +1,6 @@
 // The Program command against the simulated board: real firmware lands on the chip byte for
 // byte, and the edge cases of the used-size rules, the word-write choice and failures.
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "ops_fixture.h"
 
 namespace {
@@ -26,7 +25,7 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
     chip().flash.assign(chip().flash.size(), 0x0000);  // erase must really happen
     chip().eeprom.assign(chip().eeprom.size(), 0x00);
 
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
 
     EXPECT_EQ(chip().flash, imageWords());
     EXPECT_EQ(chip().eeprom, imageBytes());
@@ -45,7 +44,7 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
     // One address run for the whole flash: the flash phase selects address 0 once.
     const qsizetype flashPhase = letters.indexOf(e.wordWrite ? 'W' : 'c');
     EXPECT_EQ(letters.mid(flashPhase - 3, 3), QByteArray("APa"));
-    EXPECT_EQ(letters.mid(flashPhase).count(e.wordWrite ? 'W' : 'c'), st().FlashDataWords);
+    EXPECT_EQ(letters.mid(flashPhase).count(e.wordWrite ? 'W' : 'c'), core.images.FlashDataWords);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ProgramExample,
@@ -58,7 +57,7 @@ TEST_F(Program, ElapsedWholeSecondsInPanelFive) {
     selectDevice(kAt90s2313);
     loadExample(QStringLiteral("at90s2313_blink"));
     const double start = clock.now();
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     const auto seconds = static_cast<long long>(clock.now() - start);
     EXPECT_EQ(views.status.text(views::Panel::Elapsed),
               QString::number(seconds) + QStringLiteral("秒"));
@@ -69,16 +68,16 @@ TEST_F(Program, NoBoardLeavesPanelFiveEmpty) {
     selectDevice(kAt90s2313);
     loadExample(QStringLiteral("at90s2313_blink"));
     board.faults.silent = true;
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     EXPECT_EQ(views.status.text(views::Panel::Elapsed), QString());
     EXPECT_FALSE(board.letters().contains('P'));
-    EXPECT_FALSE(st().OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
 }
 
 TEST_F(Program, BothImagesBlankErasesAndSendsNothingMore) {
     selectDevice(kAt90s2313);
     chip().flash[3] = 0x1234;
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     EXPECT_TRUE(board.letters().endsWith("APeL"));
     EXPECT_EQ(chip().flash[3], 0xFFFF);
     EXPECT_EQ(dialogText(), QStringLiteral("全てのメモリは消去されました。"));
@@ -103,13 +102,13 @@ TEST_P(ProgramUsedParts, WritesTheUsedRangeAndSkipsBlankEepromBytes) {
     const UsedParts& p = GetParam();
     selectDevice(kAt90s2313);
     for (const auto& [w, value] : p.words) {
-        st().FlashImage[2 * w] = static_cast<std::uint8_t>(value >> 8);
-        st().FlashImage[2 * w + 1] = static_cast<std::uint8_t>(value);
+        core.images.FlashImage[2 * w] = static_cast<std::uint8_t>(value >> 8);
+        core.images.FlashImage[2 * w + 1] = static_cast<std::uint8_t>(value);
     }
-    for (const auto& [b, value] : p.bytes) st().EepromImage[b] = value;
-    ui::Cmd_btn_program_Click();
+    for (const auto& [b, value] : p.bytes) core.images.EepromImage[b] = value;
+    ui::Cmd_btn_program_Click(core);
 
-    EXPECT_EQ(st().FlashDataWords, p.verifiedWords);
+    EXPECT_EQ(core.images.FlashDataWords, p.verifiedWords);
     const QByteArray letters = board.letters();
     const qsizetype programming = letters.indexOf("APeL") + 4;
     const QByteArray rest = letters.mid(programming);
@@ -138,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Program, BlankFlashStillFramesTheFlashPhase) {
     selectDevice(kAt90s2313);
-    st().EepromImage[5] = 0x12;
-    ui::Cmd_btn_program_Click();
+    core.images.EepromImage[5] = 0x12;
+    ui::Cmd_btn_program_Click(core);
     const QByteArray letters = board.letters();
     const QByteArray rest = letters.mid(letters.indexOf("APeL") + 4);
     // Device check, flash phase without words, EEPROM phase with one byte, verify.
@@ -158,7 +157,7 @@ TEST_F(Program, WrongChipStopsBeforeTheErase) {
     selectDevice(kAt90s8515);
     loadExample(QStringLiteral("at90s8515_wave"));
     board.putChip(0x20);  // an AT90S2313 in the socket
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     EXPECT_FALSE(board.letters().contains('e'));
     EXPECT_FALSE(board.letters().contains('c'));
     EXPECT_TRUE(dialogText().startsWith(
@@ -179,7 +178,7 @@ TEST_F(Program, BoardThatStopsAnsweringMidFlashEndsWithinOneTimeLimit) {
             silentCommand = board.log().size();
         }
     };
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     ASSERT_GT(silentFrom, 0);
     // The silent "C" costs its 5 s, then "L" and the EEPROM phase's "A" one second each.
     EXPECT_LE(clock.now() - silentFrom, 5 + 1 + 1 + 0.5);
@@ -201,15 +200,15 @@ TEST_F(Program, WrongRepliesInTheFlashLoopDoNotStopIt) {
         if (highBytes == 5) board.faults.refusedLetters = "C";
         if (highBytes == 6) board.faults.refusedLetters.clear();
     };
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     const QByteArray letters = board.letters();
-    EXPECT_EQ(letters.count('c'), st().FlashDataWords);
-    EXPECT_EQ(letters.count('C'), st().FlashDataWords);
+    EXPECT_EQ(letters.count('c'), core.images.FlashDataWords);
+    EXPECT_EQ(letters.count('C'), core.images.FlashDataWords);
     EXPECT_TRUE(
         traceText().contains(QStringLiteral("フラッシュプログラムメモリ プログラム失敗\t")));
     // The EEPROM phase and the verify still run; the verify judges what the chip holds.
     EXPECT_EQ(letters.count('D'), 42);
-    EXPECT_EQ(letters.count('R'), st().FlashDataWords);
+    EXPECT_EQ(letters.count('R'), core.images.FlashDataWords);
 }
 
 TEST_F(Program, AnotherCommandIsIgnoredWhileOneRuns) {
@@ -219,12 +218,12 @@ TEST_F(Program, AnotherCommandIsIgnoredWhileOneRuns) {
     clock.onYield = [&] {
         if (tries++ == 100) {
             const std::size_t before = board.log().size();
-            ui::Cmd_btn_read_Click();
-            ui::mnuPC_buffer_clear_Click();
+            ui::Cmd_btn_read_Click(core);
+            ui::mnuPC_buffer_clear_Click(core);
             EXPECT_EQ(board.log().size(), before);
         }
     };
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     clock.onYield = nullptr;
     EXPECT_EQ(chip().flash, imageWords());
     EXPECT_EQ(views.status.text(views::Panel::Message), kAllOk);
@@ -237,18 +236,18 @@ TEST_F(Program, ClosingTheWindowEndsTheRunAtOnce) {
     int words = 0;
     board.onCommand = [&](const boardsim::ReceivedCommand& command) {
         if (command.bytes.startsWith('c') && ++words == 200) {
-            EXPECT_TRUE(ui::DeferCloseWhileBusy());
+            EXPECT_TRUE(ui::DeferCloseWhileBusy(core));
             closedAt = board.log().size();
         }
     };
     const double start = clock.now();
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     ASSERT_GT(closedAt, 0u);
     // Once closing, no command waits for the board: the few left go out and the run ends.
     EXPECT_LE(board.log().size() - closedAt, 6u);
     EXPECT_LT(clock.now() - start, 60);
-    EXPECT_FALSE(st().OperationRunning);
-    EXPECT_FALSE(ui::DeferCloseWhileBusy());
+    EXPECT_FALSE(core.operation.OperationRunning);
+    EXPECT_FALSE(ui::DeferCloseWhileBusy(core));
 }
 
 }  // namespace

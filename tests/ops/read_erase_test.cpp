@@ -2,7 +2,6 @@
 #include <QFile>
 
 #include "actions/main_commands.h"
-#include "common/state.h"
 #include "image/dumps.h"
 #include "image/images.h"
 #include "ops_fixture.h"
@@ -23,18 +22,18 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     chip().eeprom = imageBytes();
     const auto words = imageWords();
     const auto bytes = imageBytes();
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    st().FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    core.images.FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
 
-    ui::Cmd_btn_read_Click();
+    ui::Cmd_btn_read_Click(core);
 
     EXPECT_EQ(imageWords(), words);
     EXPECT_EQ(imageBytes(), bytes);
-    EXPECT_EQ(st().FlashImage[2 * 4096], 0x42);
-    EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText());
-    EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText());
-    EXPECT_TRUE(image::FlashDumpText().contains(QStringLiteral("0000: ")));
+    EXPECT_EQ(core.images.FlashImage[2 * 4096], 0x42);
+    EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText(core));
+    EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText(core));
+    EXPECT_TRUE(image::FlashDumpText(core).contains(QStringLiteral("0000: ")));
     EXPECT_EQ(
         views.status.text(views::Panel::Message),
         QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
@@ -48,7 +47,7 @@ TEST_F(ReadErase, ReadOfASilentBoardEndsAtTheFirstMissingWord) {
         if (command.bytes.startsWith('R') && ++reads == 10) board.faults.silent = true;
     };
     const QString dumpBefore = FileText(folder() + image::kFlashDumpFile);
-    ui::Cmd_btn_read_Click();
+    ui::Cmd_btn_read_Click(core);
     EXPECT_TRUE(board.letters().endsWith("RR"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Read Program Memory R"));
@@ -66,7 +65,7 @@ TEST_F(ReadErase, ReadWithABoardSilentInTheEepromReportsItsFailure) {
             silentFrom = clock.now();
         }
     };
-    ui::Cmd_btn_read_Click();
+    ui::Cmd_btn_read_Click(core);
     // The next address select is not answered; the loop ends there, "L" follows.
     EXPECT_TRUE(board.letters().endsWith("adaL"));
     EXPECT_LE(clock.now() - silentFrom, 5 + 1 + 0.5);
@@ -80,7 +79,7 @@ TEST_F(ReadErase, EraseOfALockedChipErasesWhateverTheSignatureCheckSays) {
     selectDevice(kAt90s2313);
     chip().flash[0] = 0x1234;
     chip().lock = 0xF9;  // LB1 and LB2 programmed: the signature reads 00 01 02
-    ui::Cmd_btn_erase_Click();
+    ui::Cmd_btn_erase_Click(core);
     // The check runs right after the connection, before programming mode: the locked chip's
     // signature costs five readings and brings the protection message; the erase follows.
     EXPECT_NE(board.letters().indexOf("\x1bsssssAPeL"), -1) << board.letters().constData();
@@ -97,10 +96,10 @@ TEST_F(ReadErase, EraseThenReadGivesBlankImages) {
     loadExample(QStringLiteral("at90s2313_blink"));
     const auto words = imageWords();
     chip().flash = words;
-    ui::Cmd_btn_erase_Click();
+    ui::Cmd_btn_erase_Click(core);
     EXPECT_FALSE(views.message.open);
     EXPECT_EQ(imageWords(), words);  // erasing the chip leaves the images alone
-    ui::Cmd_btn_read_Click();
+    ui::Cmd_btn_read_Click(core);
     EXPECT_EQ(imageWords(), std::vector<std::uint16_t>(1024, 0xFFFF));
     EXPECT_EQ(imageBytes(), std::vector<std::uint8_t>(128, 0xFF));
 }
@@ -108,7 +107,7 @@ TEST_F(ReadErase, EraseThenReadGivesBlankImages) {
 TEST_F(ReadErase, EraseFailureIsReported) {
     selectDevice(kAt90s2313);
     board.faults.refusedLetters = "e";
-    ui::Cmd_btn_erase_Click();
+    ui::Cmd_btn_erase_Click(core);
     EXPECT_EQ(dialogText(), QStringLiteral("チップ イレース失敗"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("チップ イレース失敗"));
 }

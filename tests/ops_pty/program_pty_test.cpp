@@ -7,7 +7,6 @@
 
 #include "actions/main_commands.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
@@ -20,20 +19,20 @@ constexpr int kAttiny26l = 2;
 const QString kAllOk =
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 
-using FlashImage = std::array<std::uint8_t, SharedState::FlashImageSize>;
-using EepromImage = std::array<std::uint8_t, SharedState::EepromImageSize>;
+using FlashImage = std::array<std::uint8_t, image::Images::FlashImageSize>;
+using EepromImage = std::array<std::uint8_t, image::Images::EepromImageSize>;
 
 class ProgramPty : public PtyFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
-        SharedState& s = app::state();
-        s.Com = s.makePort();
-        app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+        core.session.Com = core.session.makePort();
+        app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
+                          QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
-        devices::FillDeviceList();
-        devices::SelectDevice(kAttiny26l);
-        devices::Combo_device_Click();
+        devices::FillDeviceList(core);
+        devices::SelectDevice(core, kAttiny26l);
+        devices::Combo_device_Click(core);
     }
 
     QString chipFolder() const { return dir_.filePath(QStringLiteral("chip")); }
@@ -41,15 +40,14 @@ protected:
     // Reads a pair of HEX files into cleared images and hands back their device-sized parts.
     void readPair(const QString& code, const QString& data, FlashImage& flash,
                   EepromImage& eeprom) {
-        SharedState& s = app::state();
-        image::ClearFlashImage();
-        image::ClearEepromImage();
-        s.CodeFileName = code;
-        s.DataFileName = data;
-        EXPECT_TRUE(image::ReadCodeHex());
-        EXPECT_TRUE(image::ReadDataHex());
-        flash = s.FlashImage;
-        eeprom = s.EepromImage;
+        image::ClearFlashImage(core);
+        image::ClearEepromImage(core);
+        core.images.CodeFileName = code;
+        core.images.DataFileName = data;
+        EXPECT_TRUE(image::ReadCodeHex(core));
+        EXPECT_TRUE(image::ReadDataHex(core));
+        flash = core.images.FlashImage;
+        eeprom = core.images.EepromImage;
     }
 
     void loadExample() {
@@ -64,7 +62,7 @@ protected:
 
 TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     loadExample();
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
 
     // The chip boardsim saved on the last "L" holds exactly the files' bytes.
@@ -75,23 +73,22 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     EXPECT_EQ(chipFlash, exampleFlash_);
     EXPECT_EQ(chipEeprom, exampleEeprom_);
 
-    image::ClearFlashImage();
-    image::ClearEepromImage();
-    ui::Cmd_btn_read_Click();
-    EXPECT_EQ(app::state().FlashImage, exampleFlash_);
-    EXPECT_EQ(app::state().EepromImage, exampleEeprom_);
+    image::ClearFlashImage(core);
+    image::ClearEepromImage(core);
+    ui::Cmd_btn_read_Click(core);
+    EXPECT_EQ(core.images.FlashImage, exampleFlash_);
+    EXPECT_EQ(core.images.EepromImage, exampleEeprom_);
 }
 
 TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     loadExample();
-    ui::Cmd_btn_program_Click();
+    ui::Cmd_btn_program_Click(core);
     ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
-    SharedState& s = app::state();
-    s.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
-    s.EepromImage[1] ^= 0x80;
+    core.images.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
+    core.images.EepromImage[1] ^= 0x80;
 
-    ui::Cmd_btn_verify_Click();
-    QFile report(ops::VerifyReportPath());
+    ui::Cmd_btn_verify_Click(core);
+    QFile report(ops::VerifyReportPath(core));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = report.readAll().split('\n');
     ASSERT_EQ(lines.size(), 8);  // seven lines, each ended by CR LF

@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "common/settings.h"
-#include "common/state.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
@@ -54,10 +53,10 @@ protected:
     void expectCloseDuringAnOperation(const std::function<void()>& close) {
         bool sawShutdown = false;
         QTimer::singleShot(0, [&] {
-            app::RunExclusive([&] {
+            app::RunExclusive(core, [&] {
                 close();
                 EXPECT_TRUE(main()->isVisible());
-                sawShutdown = app::state().ShutdownRequested;
+                sawShutdown = core.operation.ShutdownRequested;
             });
         });
         QTimer guard;
@@ -115,11 +114,11 @@ TEST_F(CommandBarUi, BufferClearInTheOptionMenuAndReloadLastOnTheMenuBar) {
 }
 
 TEST_F(CommandBarUi, TheBufferClearItemClearsBothImages) {
-    app::state().FlashImage[10] = 0x12;
-    app::state().EepromImage[3] = 0x34;
+    core.images.FlashImage[10] = 0x12;
+    core.images.EepromImage[3] = 0x34;
     child<QAction>("mnuPC_buffer_clear")->trigger();
-    EXPECT_EQ(app::state().FlashImage[10], 0xFF);
-    EXPECT_EQ(app::state().EepromImage[3], 0xFF);
+    EXPECT_EQ(core.images.FlashImage[10], 0xFF);
+    EXPECT_EQ(core.images.EepromImage[3], 0xFF);
     EXPECT_EQ(views.status.panelText(views::Panel::Message),
               QStringLiteral("バッファーをクリアしました。"));
 }
@@ -144,12 +143,12 @@ TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
 }
 
 TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
-    app::state().FlashImage[10] = 0x12;
-    app::RunExclusive([this] {
+    core.images.FlashImage[10] = 0x12;
+    app::RunExclusive(core, [this] {
         child<QAction>("mnuPC_buffer_clear")->trigger();
         child<QPushButton>("Cmd_btn_program")->click();
     });
-    EXPECT_EQ(app::state().FlashImage[10], 0x12);
+    EXPECT_EQ(core.images.FlashImage[10], 0x12);
     EXPECT_EQ(views.status.panelText(views::Panel::Message), QStringLiteral("メッセージ"));
     EXPECT_EQ(views.status.panelText(views::Panel::Elapsed), QStringLiteral("処理時間"));
 }
@@ -165,10 +164,10 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
         dump->show();
     }
     QApplication::processEvents();
-    ops::OpenVerifyReport();
-    ops::WriteFlashDifference(0x1A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader();
-    ops::ShowVerifyReport();
+    ops::OpenVerifyReport(core);
+    ops::WriteFlashDifference(core, 0x1A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core);
+    ops::ShowVerifyReport(core);
     QWidget* window = windows.window(kVerifyWindow);
     ASSERT_NE(window, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -228,7 +227,7 @@ TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
     // Windows stand on whole pixels: the stored width is within one pixel of the one given.
     const double stored =
-        app::ReadSetting(app::kSettingsSection, QStringLiteral("MainWidth"), {}).toDouble();
+        app::ReadSetting(core, app::kSettingsSection, QStringLiteral("MainWidth"), {}).toDouble();
     EXPECT_NEAR(stored, 11300, twips::fromPixelsX(1) + 1);
 }
 

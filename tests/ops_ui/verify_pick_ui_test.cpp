@@ -12,7 +12,6 @@
 #include <QTextEdit>
 
 #include "actions/window_layout.h"
-#include "common/state.h"
 #include "devices/device_selection.h"
 #include "image/dumps.h"
 #include "ops/verify_report.h"
@@ -56,25 +55,25 @@ protected:
 // to the line of that location with the location marked, and fills the buffer-edit frame.
 TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
-    ui::frmMain_Load();
-    devices::FillDeviceList();
-    devices::SelectDevice(11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
-    devices::Combo_device_Click();
-    SharedState& s = app::state();
-    s.FlashImage[2 * 0x0F3A] = 0x94;
-    s.FlashImage[2 * 0x0F3A + 1] = 0x0C;
-    s.EepromImage[0x1F5] = 0x12;
-    image::WriteFlashDump();
-    image::ShowFlashDump();
-    image::WriteEepromDump();
-    image::ShowEepromDump();
+    ui::frmMain_Load(core);
+    devices::FillDeviceList(core);
+    devices::SelectDevice(core, 11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
+    devices::Combo_device_Click(core);
+    image::Images& images = core.images;
+    images.FlashImage[2 * 0x0F3A] = 0x94;
+    images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
+    images.EepromImage[0x1F5] = 0x12;
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
 
-    ops::OpenVerifyReport();
-    ops::WriteFlashDifference(0x0F3A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader();
-    ops::WriteEepromDifference(0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport();
-    ops::ShowVerifyReport();
+    ops::OpenVerifyReport(core);
+    ops::WriteFlashDifference(core, 0x0F3A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core);
+    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core);
+    ops::ShowVerifyReport(core);
     QApplication::processEvents();
 
     auto* report = child<VerifyReportView>("frmVerify", "rtVerify");

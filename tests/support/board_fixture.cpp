@@ -4,22 +4,20 @@
 #include <memory>
 
 #include "common/settings.h"
-#include "common/state.h"
 
 void BoardFixture::SetUp() {
     CoreFixture::SetUp();
-    SharedState& s = app::state();
-    s.makePort = [this]() -> std::unique_ptr<SerialPort> {
+    core.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
         auto made = std::make_unique<SimulatedPort>(board, clock);
         made->failOpens(openFailure_);
         return made;
     };
-    s.Com = s.makePort();
-    app::WriteSetting(app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    core.session.Com = core.session.makePort();
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
 }
 
 SimulatedPort& BoardFixture::port() {
-    auto* simulated = dynamic_cast<SimulatedPort*>(app::state().Com.get());
+    auto* simulated = dynamic_cast<SimulatedPort*>(core.session.Com.get());
     if (!simulated) {
         ADD_FAILURE() << "the main window's port is not the simulated one";
         std::abort();
@@ -30,7 +28,6 @@ SimulatedPort& BoardFixture::port() {
 void BoardFixture::failPortOpens(const QString& reason) {
     openFailure_ = reason;
     // Ports already handed out that still exist: Com and the update dialog's port.
-    SharedState& s = app::state();
-    for (SerialPort* p : {s.Com.get(), s.MSComm100.get()})
+    for (SerialPort* p : {core.session.Com.get(), core.MSComm100.get()})
         if (auto* simulated = dynamic_cast<SimulatedPort*>(p)) simulated->failOpens(reason);
 }

@@ -6,18 +6,20 @@
 
 void CoreFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    app::resetState();
-    SharedState& s = app::state();
-    s.views = views.bundle();
-    s.clock = &clock;
-    s.ProgramFolder = folder();
-    s.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    core.services.views = views.bundle();
+    core.services.clock = &clock;
+    core.services.ProgramFolder = folder();
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
 }
 
-void CoreFixture::TearDown() { app::resetState(); }
+// The ports go first: a simulated one works on a board that a derived fixture ends before this one.
+void CoreFixture::TearDown() {
+    core.session.Com.reset();
+    core.MSComm100.reset();
+}
 
 QString CoreFixture::traceText() const {
-    QFile file(app::TraceFilePath());
+    QFile file(app::TraceFilePath(core));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }

@@ -5,24 +5,24 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "common/state.h"
+#include "actions/core.h"
 #include "support/fake_views.h"
 #include "support/test_clock.h"
 
-// A fresh shared state per test: the fake views, the test clock, a temporary program folder and
+// A fresh core per test: the fake views, the test clock, a temporary program folder and
 // settings file.
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    SharedState& st() { return app::state(); }
     // The trace log as text.
     QString traceText() const;
     QString folder() const { return dir_.path() + u'/'; }
 
     FakeViews views;
     TestClock clock;
+    ui::Core core;
 
 private:
     QTemporaryDir dir_;

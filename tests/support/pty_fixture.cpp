@@ -4,22 +4,20 @@
 #include <memory>
 
 #include "common/settings.h"
-#include "common/state.h"
 #include "link/qt_serial_port.h"
 
 void PtyFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    app::resetState();
-    SharedState& s = app::state();
-    s.clock = &clock_;
-    s.views = views_.bundle();
-    s.ProgramFolder = dir_.path() + u'/';
-    s.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    s.makePort = [] { return std::make_unique<QtSerialPort>(); };
+    core.services.clock = &clock_;
+    core.services.views = views_.bundle();
+    core.services.ProgramFolder = dir_.path() + u'/';
+    core.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
+    core.session.makePort = [this] { return std::make_unique<QtSerialPort>(core); };
 }
 
 void PtyFixture::TearDown() {
-    app::resetState();
+    core.session.Com.reset();
+    core.MSComm100.reset();
     board_.terminate();
     if (!board_.waitForFinished(5000)) board_.kill();
 }
@@ -38,5 +36,5 @@ void PtyFixture::startBoard(const QStringList& arguments) {
             if (line.trimmed().startsWith("/dev/")) pty_ = QString::fromLocal8Bit(line.trimmed());
     }
     ASSERT_FALSE(pty_.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM1"), pty_);
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty_);
 }

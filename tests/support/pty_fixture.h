@@ -7,10 +7,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "actions/core.h"
 #include "common/real_clock.h"
 #include "support/fake_views.h"
 
-// A fresh shared state on the real clock against the boardsim executable on a pseudo-terminal:
+// A fresh core on the real clock against the boardsim executable on a pseudo-terminal:
 // the fake views, a temporary program folder and settings file, and
 // QtSerialPort as the port maker. The board process ends with each test.
 class PtyFixture : public ::testing::Test {
@@ -24,6 +25,7 @@ protected:
 
     RealClock clock_;
     FakeViews views_;
+    ui::Core core;
     QProcess board_;
     QString pty_;
     QTemporaryDir dir_;

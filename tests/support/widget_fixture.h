@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <utility>
 
+#include "actions/core.h"
 #include "common/real_clock.h"
-#include "common/state.h"
 #include "ui/qt_views.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
-// The program's real windows on a WindowRegistry with a fresh shared state, a temporary program
+// The program's real windows on a WindowRegistry with a fresh core, a temporary program
 // folder and settings file, and the main window shown unless the test asks otherwise.
 template <typename ClockType = RealClock>
 class WidgetFixture : public ::testing::Test {
@@ -29,25 +29,25 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        app::resetState();
-        RegisterWindows(windows);
-        SharedState& s = app::state();
-        s.views = views.bundle();
-        s.clock = &clock;
-        s.ProgramFolder = dir.path() + u'/';
-        s.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
+        RegisterWindows(windows, core);
+        core.services.views = views.bundle();
+        core.services.clock = &clock;
+        core.services.ProgramFolder = dir.path() + u'/';
+        core.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
         if (mainWindow_ == MainWindow::Shown) windows.show(QStringLiteral("frmMain"));
     }
     void TearDown() override {
         for (const QString& window : unloadedAfterTest_) windows.unload(window);
         QApplication::processEvents();
-        app::resetState();
+        core.session.Com.reset();
+        core.MSComm100.reset();
     }
 
     QTemporaryDir dir;
+    ClockType clock;
+    ui::Core core;
     WindowRegistry windows;
     QtViews views{windows};
-    ClockType clock;
 
 private:
     QStringList unloadedAfterTest_;

@@ -23,7 +23,6 @@
 #include "actions/startup.h"
 #include "actions/window_layout.h"
 #include "common/settings.h"
-#include "common/state.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
 #include "support/widget_fixture.h"
@@ -49,7 +48,7 @@ protected:
                         MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        app::state().makePort = [this] { return std::make_unique<FakePort>(clock); };
+        core.session.makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
     QWidget* child(const QString& window, const char* name) {
@@ -58,8 +57,8 @@ protected:
     }
     // Runs `act` as soon as the event loop of the next modal window runs.
     static void whenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
-    static QString setting(const char* key) {
-        return app::ReadSetting(app::kSettingsSection, QString::fromLatin1(key),
+    QString setting(const char* key) {
+        return app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(key),
                                 QStringLiteral("<absent>"));
     }
     // A stand-in dump window inside the main window's frame.
@@ -72,10 +71,10 @@ protected:
         });
     }
     void selectDevice(const QString& text) {
-        devices::FillDeviceList();
+        devices::FillDeviceList(core);
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
-        devices::SelectDevice(list->findText(text));
+        devices::SelectDevice(core, list->findText(text));
         ASSERT_EQ(list->currentText(), text);
     }
 };
@@ -90,7 +89,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
         indexShownDuringDialog = windows.isVisible(kIndex);
         qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->click();
     });
-    app::Main();
+    app::Main(core);
 
     EXPECT_TRUE(dialogWasModal);
     EXPECT_FALSE(indexShownDuringDialog);
@@ -110,7 +109,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
 
     bool dialogShown = false;
     whenModal([&] { dialogShown = windows.isLoaded(kCom); });
-    app::Main();
+    app::Main(core);
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(windows.isVisible(kIndex));
@@ -127,9 +126,9 @@ TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
 
 TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     windows.show(kMain);
-    ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
+    ui::DUT_COLOR_CHANGE(core);  // not open yet: nothing is made
     EXPECT_FALSE(windows.isLoaded(kIndex));
-    ui::ShowDeviceIndex();
+    ui::ShowDeviceIndex(core);
     QWidget* index = windows.window(kIndex);
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->parentWidget(), nullptr);
@@ -148,7 +147,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     for (const QString& note : notes) EXPECT_TRUE(labels.contains(note)) << note.toStdString();
 
     selectDevice(QStringLiteral("AT90S4414"));
-    ui::DUT_COLOR_CHANGE();
+    ui::DUT_COLOR_CHANGE(core);
     const QImage picture = index->grab().toImage();
     for (const char* name : {"DUT_08", "DUT_20A", "DUT_20", "DUT_28", "DUT_40"}) {
         QWidget* marker = child(kIndex, name);
@@ -163,7 +162,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
 }
 
 TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
-    ui::ShowDeviceIndex();
+    ui::ShowDeviceIndex(core);
     QWidget* index = windows.window(kIndex);
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
     views.places.setPlace(views::PlacedWindow::DeviceIndex, {400000, -300000, 9000, 6000});
@@ -207,7 +206,7 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(dialog, &escape);
     });
-    ui::ShowComDialog();
+    ui::ShowComDialog(core);
     EXPECT_EQ(items.size(), 21);
     EXPECT_EQ(items.value(0), QStringLiteral("????"));
     EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
@@ -305,9 +304,8 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     main()->resize(900, 700);
     registerChild(kProgramWindow);
     registerChild(kEepromWindow);
-    ui::frmMain_Load();
-    auto* program =
-        qobject_cast<QMdiSubWindow*>(windows.window(kProgramWindow)->parentWidget());
+    ui::frmMain_Load(core);
+    auto* program = qobject_cast<QMdiSubWindow*>(windows.window(kProgramWindow)->parentWidget());
     auto* eeprom = qobject_cast<QMdiSubWindow*>(windows.window(kEepromWindow)->parentWidget());
     ASSERT_TRUE(program && eeprom);
     EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));

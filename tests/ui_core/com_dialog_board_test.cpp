@@ -10,19 +10,19 @@ protected:
     void showAndPick(int number) {
         views.port.whileShown = [this, number] {
             views.port.port = number;
-            ui::Combo_com_Click();
-            ui::Command_ok_Click();
+            ui::Combo_com_Click(core);
+            ui::Command_ok_Click(core);
         };
-        ui::ShowComDialog();
+        ui::ShowComDialog(core);
     }
 };
 
 TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     showAndPick(4);
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("4"));
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
-    EXPECT_TRUE(st().FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_TRUE(core.session.FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
     // Identified, switched to AVR mode and given the selected device.
     EXPECT_TRUE(board.letters().contains("T"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM4"));
@@ -34,11 +34,11 @@ TEST_F(ComDialogWithBoard, APortRefusedByTheSystemKeepsTheDialogAndTheStoredChoi
     failPortOpens(QStringLiteral("Permission denied"));
     views.port.whileShown = [this] {
         views.port.port = 3;
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
         EXPECT_TRUE(views.port.isOpen());
     };
-    ui::ShowComDialog();
-    EXPECT_EQ(app::ReadSetting(app::kSettingsSection, QStringLiteral("ComNox"), QString()),
+    ui::ShowComDialog(core);
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("1"));
     EXPECT_TRUE(board.log().empty());
     EXPECT_TRUE(

@@ -22,17 +22,17 @@ protected:
     void show(const std::function<void()>& act) {
         views.port.whileShown = [this, act] {
             openAtLoad = port->isOpen();
-            errorWhileOpen = st().ErrorStatus;
+            errorWhileOpen = core.operation.ErrorStatus;
             act();
         };
-        ui::ShowComDialog();
+        ui::ShowComDialog(core);
     }
     void pick(int number) {
         views.port.port = number;
-        ui::Combo_com_Click();
+        ui::Combo_com_Click(core);
     }
-    static QString portsSetting(int number) {
-        return app::ReadSetting(app::kPortsSection, QStringLiteral("COM%1").arg(number),
+    QString portsSetting(int number) {
+        return app::ReadSetting(core, app::kPortsSection, QStringLiteral("COM%1").arg(number),
                                 QStringLiteral("<absent>"));
     }
 
@@ -50,12 +50,12 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.port.chosenPort(), 0);
         EXPECT_EQ(views.status.text(views::Panel::Message), QString());
 
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
-        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_TRUE(views.port.isOpen());  // stays open for another choice
         EXPECT_EQ(port->openAttempts, 1);  // only the test's own open
     });
@@ -87,12 +87,12 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
     show([this] {
         pick(7);
         if (ui::kPortPathShown) views.port.device = QStringLiteral("/dev/ttyUSB7");
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
             QStringLiteral("COM7 のオープンに失敗しました。")));
-        EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
         EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM7"));
         EXPECT_TRUE(views.port.isOpen());
     });
@@ -103,13 +103,14 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
 
 TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
     if (!ui::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
-    app::WriteSetting(app::kPortsSection, QStringLiteral("COM2"), QStringLiteral("/dev/ttyACM0"));
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM2"),
+                      QStringLiteral("/dev/ttyACM0"));
     port->opens = false;
     show([this] {
         pick(2);
         EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyACM0"));
         views.port.device = QStringLiteral("/dev/ttyUSB3");
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
     });
     EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyACM0"));
 }
@@ -121,7 +122,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
             EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyS1"));  // the default
             views.port.device = QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)");
         }
-        ui::Command_ok_Click();
+        ui::Command_ok_Click(core);
     });
     EXPECT_EQ(setting("ComNox"), QStringLiteral("2"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM2"));
@@ -134,18 +135,18 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライタと通信中！")));
     EXPECT_TRUE(port->written.startsWith('\x1b'));
     EXPECT_TRUE(views.prompts.boxes.empty() || views.prompts.boxes[0].caption != kFailureCaption);
-    EXPECT_EQ(st().ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
     EXPECT_FALSE(views.port.isOpen());
 }
 
 TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     store("ComNox", QStringLiteral("5"));
     port->open();
-    show([] { ui::Command_cancel_Click(); });
+    show([this] { ui::Command_cancel_Click(core); });
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
-    EXPECT_EQ(st().ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     EXPECT_FALSE(port->isOpen());
     EXPECT_FALSE(views.port.isOpen());
 }
@@ -160,11 +161,11 @@ TEST_F(ComDialog, IsPlacedByTheProgramWindowsWidthAndTheMainWindowsHeight) {
 TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
     views.status.setPanel(views::Panel::Message, QStringLiteral("前の表示"));
     views.port.whileShown = [] {};
-    st().OperationRunning = true;
-    ui::mmuCominucation_Click();
+    core.operation.OperationRunning = true;
+    ui::mmuCominucation_Click(core);
     EXPECT_EQ(views.port.showings, 0);
-    st().OperationRunning = false;
-    ui::mmuCominucation_Click();
+    core.operation.OperationRunning = false;
+    ui::mmuCominucation_Click(core);
     EXPECT_EQ(views.port.showings, 1);
 }
 

@@ -16,8 +16,8 @@ class DeviceIndex : public WindowsFixture {
 protected:
     // Selects catalogue row `index` (none when there is no such row).
     void selectDevice(int index) {
-        devices::FillDeviceList();
-        devices::SelectDevice(index);
+        devices::FillDeviceList(core);
+        devices::SelectDevice(core, index);
     }
     static int IndexOf(const char* listText) {
         for (std::size_t i = 0; i < devices::DeviceCatalogue.size(); ++i)
@@ -46,7 +46,7 @@ TEST_F(DeviceIndex, MarksTheSocketOfTheSelectedDevice) {
         SCOPED_TRACE(c.listText ? c.listText : "(none)");
         selectDevice(c.listText ? IndexOf(c.listText) : -1);
         views.index.shown.clear();
-        ui::DUT_COLOR_CHANGE();
+        ui::DUT_COLOR_CHANGE(core);
         EXPECT_EQ(views.index.shown, std::vector<Socket>{c.socket});
     }
 }
@@ -54,7 +54,7 @@ TEST_F(DeviceIndex, MarksTheSocketOfTheSelectedDevice) {
 TEST_F(DeviceIndex, EveryCatalogueEntryMarksASocket) {
     for (const devices::DeviceEntry& entry : devices::DeviceCatalogue) {
         selectDevice(devices::CatalogueIndex(entry));
-        ui::DUT_COLOR_CHANGE();
+        ui::DUT_COLOR_CHANGE(core);
         ASSERT_FALSE(views.index.shown.empty());
         EXPECT_NE(views.index.shown.back(), Socket::None) << entry.listText;
         EXPECT_EQ(views.index.shown.back(), entry.socket) << entry.listText;
@@ -63,13 +63,13 @@ TEST_F(DeviceIndex, EveryCatalogueEntryMarksASocket) {
 
 TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
     selectDevice(IndexOf("AT90S4414"));
-    ui::DUT_COLOR_CHANGE();  // not open yet: nothing is made
+    ui::DUT_COLOR_CHANGE(core);  // not open yet: nothing is made
     EXPECT_FALSE(views.places.isOpen(kIndexPlace));
 
     views.index.shown.clear();
     store("IndLeft", QStringLiteral("1200"));
     store("IndTop", QStringLiteral("2400"));
-    ui::mmuIndex_Click();
+    ui::mmuIndex_Click(core);
     EXPECT_TRUE(views.places.isVisible(kIndexPlace));
     EXPECT_EQ(views.index.shown, std::vector<Socket>{Socket::Pin40});
     EXPECT_EQ(views.places.place(kIndexPlace).left, 1200);
@@ -77,14 +77,14 @@ TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
 
     // Moved by the user, then asked for again: back at the stored place.
     views.places.windows[kIndexPlace].place = {5000, 6000, 7000, 4000};
-    ui::mmuIndex_Click();
+    ui::mmuIndex_Click(core);
     EXPECT_EQ(views.places.place(kIndexPlace), (views::TwipsRect{1200, 2400, 7000, 4000}));
 }
 
 class Help : public WindowsFixture {};
 
 TEST_F(Help, WithoutTheManualNothingIsOpenedAndNothingIsSaid) {
-    ui::mnuHelpSub_Click();
+    ui::mnuHelpSub_Click(core);
     EXPECT_TRUE(views.prompts.opened.empty());
     EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_FALSE(views.message.open);
@@ -92,25 +92,25 @@ TEST_F(Help, WithoutTheManualNothingIsOpenedAndNothingIsSaid) {
 
 TEST_F(Help, OpensTheManualInTheProgramFolder) {
     touch(QStringLiteral("readme_mireth6.pdf"));
-    ui::mnuHelpSub_Click();
+    ui::mnuHelpSub_Click(core);
     ASSERT_EQ(views.prompts.opened.size(), 1u);
     EXPECT_EQ(views.prompts.opened[0], folder() + QStringLiteral("readme_mireth6.pdf"));
 }
 
 TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
     using views::AboutLabel;
-    ui::SetAboutInfo();
-    ui::ShowSupportLine();
+    ui::SetAboutInfo(core);
+    ui::ShowSupportLine(core);
     QStringList shown;
     views.about.whileShown = [&] {
         shown << views.about.label(AboutLabel::Disclaimer);
         EXPECT_EQ(views.about.label(AboutLabel::Version), QStringLiteral("Version 6.5.5"));
         EXPECT_EQ(views.about.label(AboutLabel::Title), QStringLiteral("MirethV6"));
         EXPECT_FALSE(views.about.label(AboutLabel::Description).isEmpty());
-        ui::cmdOK_Click();
+        ui::cmdOK_Click(core);
     };
-    ui::mnuHelpAbout_Click();
-    ui::mnuHelpAbout_Click();
+    ui::mnuHelpAbout_Click(core);
+    ui::mnuHelpAbout_Click(core);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://mireth.example.org/support"));
     EXPECT_FALSE(shown[1].contains(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ")));
@@ -132,7 +132,7 @@ TEST_F(Help, SupportButtonOpensOnlyAWebAddress) {
     for (const auto& c : cases) {
         store("SupportURL", QString::fromLatin1(c.stored));
         views.prompts.opened.clear();
-        ui::Command1_Click();
+        ui::Command1_Click(core);
         ASSERT_EQ(views.prompts.opened.size(), 1u) << c.stored;
         EXPECT_EQ(views.prompts.opened[0], QString::fromLatin1(c.opened)) << c.stored;
     }

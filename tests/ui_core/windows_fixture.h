@@ -14,15 +14,15 @@ protected:
         CoreFixture::SetUp();
         auto fake = std::make_unique<FakePort>(clock);
         port = fake.get();
-        st().Com = std::move(fake);
+        core.session.Com = std::move(fake);
     }
 
-    static QString setting(const char* key) {
-        return app::ReadSetting(app::kSettingsSection, QString::fromLatin1(key),
+    QString setting(const char* key) {
+        return app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(key),
                                 QStringLiteral("<absent>"));
     }
-    static void store(const char* key, const QString& value) {
-        app::WriteSetting(app::kSettingsSection, QString::fromLatin1(key), value);
+    void store(const char* key, const QString& value) {
+        app::WriteSetting(core, app::kSettingsSection, QString::fromLatin1(key), value);
     }
     void touch(const QString& name) {
         QFile file(folder() + name);

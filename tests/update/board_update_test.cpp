@@ -1,7 +1,6 @@
 // The update dialog against the simulated board and its firmware loader.
 #include <QDir>
 
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/board_fixture.h"
@@ -18,23 +17,23 @@ protected:
         BoardFixture::SetUp();
         ASSERT_TRUE(port().open());
         views.update.open();
-        update::Dialog_Update_Load();
+        update::Dialog_Update_Load(core);
         views.update.port = QStringLiteral("1");
     }
     void runUpdate(const QString& path) {
         views.prompts.fileAnswers.push_back(path);
-        update::CmdOpen_Click();
-        update::CmdUpdate_Click();
+        update::CmdOpen_Click(core);
+        update::CmdUpdate_Click(core);
     }
     QString status() const { return views.update.status; }
 
     // The words of a code file as the HEX reader places them, by word address.
-    static std::map<int, std::uint16_t> FileWords(const QString& path) {
-        image::ClearFlashImage();
-        app::state().CodeFileName = path;
-        EXPECT_TRUE(image::ReadCodeHex());
+    std::map<int, std::uint16_t> FileWords(const QString& path) {
+        image::ClearFlashImage(core);
+        core.images.CodeFileName = path;
+        EXPECT_TRUE(image::ReadCodeHex(core));
         std::map<int, std::uint16_t> words;
-        const auto& flash = app::state().FlashImage;
+        const auto& flash = core.images.FlashImage;
         for (int w = 0; w < 0x1F00; ++w) {
             const auto value = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
             if (value != 0xFFFF) words[w] = value;
@@ -55,9 +54,9 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
     EXPECT_EQ(received, expected);
     EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
 
-    update::OKButton_Click();
+    update::OKButton_Click(core);
     EXPECT_TRUE(port().isOpen()) << "the main window has its port back";
-    EXPECT_EQ(app::state().MSComm100, nullptr);
+    EXPECT_EQ(core.MSComm100, nullptr);
 }
 
 // A board left with half its firmware may not start: the transfer cannot be stopped, and the
@@ -77,7 +76,7 @@ TEST_F(BoardUpdateTest, TheTransferSaysItCannotBeStoppedWhileItRuns) {
 }
 
 TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
     EXPECT_EQ(views.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"));
     EXPECT_EQ(status(), update::kVersionRead);
 }

@@ -43,16 +43,16 @@ TEST_F(DialogCommandsTest, FirstOpeningWithoutSettings) {
 TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
     views.update.whileModal = [this] {
         views.update.pickPort(2);
-        update::Combo_ComPort_Click();
-        update::OKButton_Click();
+        update::Combo_ComPort_Click(core);
+        update::OKButton_Click(core);
     };
-    update::mnuFirmwareUpdate_Click();
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("Com"), QString()),
+    update::mnuFirmwareUpdate_Click(core);
+    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("Com"), QString()),
               QStringLiteral("3"));
 
     QString shown;
     views.update.whileModal = [&] { shown = views.update.port; };
-    update::mnuFirmwareUpdate_Click();
+    update::mnuFirmwareUpdate_Click(core);
     EXPECT_EQ(shown, QStringLiteral("3"));
     EXPECT_EQ(views.update.modalShowings, 2);
     EXPECT_FALSE(views.update.isOpen());
@@ -61,7 +61,7 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
 TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     openDialog();
     views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
-    update::CmdOpen_Click();
+    update::CmdOpen_Click(core);
 
     ASSERT_EQ(views.prompts.fileDialogs.size(), 1u);
     const views::FileDialogSetup& setup = views.prompts.fileDialogs[0];
@@ -75,39 +75,39 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     const QString patterns = allFiles.section(u'(', 1).chopped(1);
     for (const char* name : {"zkor638", "zkor638.hex", "ZKOR638.HEX"})
         EXPECT_TRUE(QDir::match(patterns, QString::fromLatin1(name))) << name;
-    EXPECT_EQ(app::ReadSetting(app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
+    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
               QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
     EXPECT_EQ(views.update.file, QStringLiteral("C:\\fw\\name.hex"));
-    EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
+    EXPECT_EQ(update::dialog(core).UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
     EXPECT_TRUE(views.update.updateAllowed);
 
     views.prompts.fileAnswers.push_back(QString());
-    update::CmdOpen_Click();
+    update::CmdOpen_Click(core);
     ASSERT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.prompts.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
-    EXPECT_EQ(update::dialog().UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
+    EXPECT_EQ(update::dialog(core).UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
         << "a cancel keeps the file";
 }
 
 TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
     openDialog();
     views.update.port.clear();
-    update::CmdOpen_Click();
+    update::CmdOpen_Click(core);
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
 
     views.update.port = QStringLiteral("?");
     views.prompts.fileAnswers.push_back(QString());
-    update::CmdOpen_Click();
+    update::CmdOpen_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 }
 
 TEST_F(DialogCommandsTest, UpdateWithoutAFileSaysSo) {
     openDialog();
     views.update.port = QStringLiteral("1");
-    update::CmdUpdate_Click();
+    update::CmdUpdate_Click(core);
     EXPECT_EQ(status(), update::kNoUpdateFile);
     EXPECT_TRUE(comLine.open) << "nothing was taken from the main window";
     EXPECT_EQ(line.opens, 0);
@@ -132,11 +132,11 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
         checked = true;
         EXPECT_EQ(views.update.transfer, Transfer::Running);
         EXPECT_FALSE(views.update.versionReadAllowed);
-        update::Dialog_Update_CloseRequest();
-        update::OKButton_Click();
-        update::CmdUpdate_Click();
-        update::CmdOpen_Click();
-        update::mnuFirmwareUpdate_Click();
+        update::Dialog_Update_CloseRequest(core);
+        update::OKButton_Click(core);
+        update::CmdUpdate_Click(core);
+        update::CmdOpen_Click(core);
+        update::mnuFirmwareUpdate_Click(core);
         EXPECT_TRUE(views.update.isOpen());
         EXPECT_TRUE(line.open);
         return Bytes({0xA8});
@@ -151,34 +151,34 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
     EXPECT_EQ(views.update.transfer, Transfer::Idle);
     EXPECT_TRUE(views.update.updateAllowed);
     EXPECT_FALSE(views.update.versionReadAllowed) << "off until the dialog is opened again";
-    EXPECT_FALSE(st().OperationRunning);
+    EXPECT_FALSE(core.operation.OperationRunning);
 }
 
 TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
     views.update.whileModal = [this] {
         views.update.port = QStringLiteral("1");
         line.answer = [](const QByteArray&) { return QByteArray(16, 'Z'); };
-        update::CmdVersion_Click();
+        update::CmdVersion_Click(core);
         EXPECT_TRUE(line.open);
         EXPECT_FALSE(comLine.open);
-        update::OKButton_Click();
+        update::OKButton_Click(core);
     };
-    update::mnuFirmwareUpdate_Click();
+    update::mnuFirmwareUpdate_Click(core);
 
     EXPECT_FALSE(line.open);
     EXPECT_TRUE(comLine.open);
     EXPECT_EQ(comLine.portNumber, 3);
-    EXPECT_EQ(st().MSComm100, nullptr);
+    EXPECT_EQ(core.MSComm100, nullptr);
 }
 
 TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
     comLine.open = false;
     views.update.whileModal = [this] {
         views.update.port = QStringLiteral("1");
-        update::CmdVersion_Click();
-        update::OKButton_Click();
+        update::CmdVersion_Click(core);
+        update::OKButton_Click(core);
     };
-    update::mnuFirmwareUpdate_Click();
+    update::mnuFirmwareUpdate_Click(core);
     EXPECT_FALSE(comLine.open);
     EXPECT_EQ(comLine.opens, 0);
 }
@@ -186,27 +186,27 @@ TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
 TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
     views.update.whileModal = [this] {
         views.update.port = QStringLiteral("1");
-        update::CmdVersion_Click();
-        update::Dialog_Update_CloseRequest();
+        update::CmdVersion_Click(core);
+        update::Dialog_Update_CloseRequest(core);
     };
-    update::mnuFirmwareUpdate_Click();
+    update::mnuFirmwareUpdate_Click(core);
     EXPECT_TRUE(comLine.open);
     EXPECT_FALSE(views.update.isOpen());
 }
 
-TEST_F(DialogCommandsTest, DialogStateGoesWithTheSharedState) {
+TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     openDialog();
     views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
-    update::CmdOpen_Click();
-    update::dialog().UpdateReply = Bytes({0x5A});
-    app::resetState();
-    EXPECT_TRUE(update::dialog().UpdateFileName.isEmpty());
-    EXPECT_TRUE(update::dialog().UpdateReply.isEmpty());
-    EXPECT_FALSE(update::dialog().loaded);
+    update::CmdOpen_Click(core);
+    update::dialog(core).UpdateReply = Bytes({0x5A});
+    ui::Core fresh;
+    EXPECT_TRUE(fresh.updateDialog.UpdateFileName.isEmpty());
+    EXPECT_TRUE(fresh.updateDialog.UpdateReply.isEmpty());
+    EXPECT_FALSE(fresh.updateDialog.loaded);
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive([this] { update::mnuFirmwareUpdate_Click(); });
+    app::RunExclusive(core, [this] { update::mnuFirmwareUpdate_Click(core); });
     EXPECT_EQ(views.update.openings, 0);
     EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);

@@ -26,7 +26,7 @@ class ProgressRuleTest : public ProgressTest, public ::testing::WithParamInterfa
 
 TEST_P(ProgressRuleTest, MovesAtEveryHundredthPart) {
     const Step step = GetParam();
-    update::msgProgressBar(QString::fromLatin1(step.mode), 0, step.max, step.value);
+    update::msgProgressBar(core, QString::fromLatin1(step.mode), 0, step.max, step.value);
     EXPECT_EQ(bar().value, step.shown);
 }
 
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ProgressRuleTest,
 
 TEST_F(ProgressTest, OnSetsTheRangeAndShowsTheBar) {
     bar().shown = false;
-    update::msgProgressBar(QStringLiteral("on"), 0, 7936, 158);
+    update::msgProgressBar(core, QStringLiteral("on"), 0, 7936, 158);
     EXPECT_EQ(bar().maximum, 7936);
     EXPECT_TRUE(bar().shown);
 }

@@ -7,15 +7,15 @@
 
 void UpdateFixture::SetUp() {
     CoreFixture::SetUp();
-    st().makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
+    core.session.makePort = [this] { return std::make_unique<ScriptedPort>(line, clock); };
     comLine.portNumber = 3;
     comLine.open = true;
-    st().Com = std::make_unique<ScriptedPort>(comLine, clock);
+    core.session.Com = std::make_unique<ScriptedPort>(comLine, clock);
 }
 
 void UpdateFixture::openDialog() {
     views.update.open();
-    update::Dialog_Update_Load();
+    update::Dialog_Update_Load(core);
 }
 
 QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) {
@@ -29,8 +29,8 @@ QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) 
 void UpdateFixture::runUpdate(const QString& path) {
     views.update.port = QStringLiteral("1");
     views.prompts.fileAnswers.push_back(path);
-    update::CmdOpen_Click();
-    update::CmdUpdate_Click();
+    update::CmdOpen_Click(core);
+    update::CmdUpdate_Click(core);
 }
 
 void UpdateFixture::echoEveryPacket() {

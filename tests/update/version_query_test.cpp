@@ -19,13 +19,13 @@ TEST_F(VersionQueryTest, ShowsTheFirstFifteenBytesOfTheReply) {
     line.answer = [](const QByteArray& written) {
         return written == "?" ? QByteArray("ZT-KOR415 V6.38ABCDE") : QByteArray();
     };
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
 
     EXPECT_EQ(line.writes, std::vector<QByteArray>{QByteArray("?")});
     EXPECT_EQ(line.portNumber, 2);
     EXPECT_EQ(line.settings, QStringLiteral("57600,n,8,1"));
     EXPECT_EQ(versionText(), QStringLiteral("ZT-KOR415 V6.38"));
-    EXPECT_EQ(update::dialog().UpdateReply.size(), 20);
+    EXPECT_EQ(update::dialog(core).UpdateReply.size(), 20);
     EXPECT_EQ(status(), update::kVersionRead);
     EXPECT_TRUE(line.open);
     EXPECT_FALSE(comLine.open);
@@ -34,7 +34,7 @@ TEST_F(VersionQueryTest, ShowsTheFirstFifteenBytesOfTheReply) {
 TEST_F(VersionQueryTest, ShortReplyTimesOutAfterOneSecondAndLeavesThePortOpen) {
     line.answer = [](const QByteArray&) { return QByteArray("ZT-KOR415 V6"); };
     const double start = clock.now();
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
 
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kVersionFailed + QStringLiteral("\r\n　"));
@@ -47,7 +47,7 @@ TEST_F(VersionQueryTest, ShortReplyTimesOutAfterOneSecondAndLeavesThePortOpen) {
 
 TEST_F(VersionQueryTest, PortThatCannotBeOpenedIsReported) {
     line.openFails = true;
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
     EXPECT_EQ(status(), update::kPortNotOpened);
     EXPECT_TRUE(line.writes.empty());
 }
@@ -56,7 +56,7 @@ class PortTextTest : public VersionQueryTest, public ::testing::WithParamInterfa
 
 TEST_P(PortTextTest, NoPortNumberStopsBeforeOpening) {
     views.update.port = QString::fromUtf8(GetParam());
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
     EXPECT_EQ(line.opens, 0);

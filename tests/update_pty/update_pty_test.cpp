@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include "common/state.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/pty_fixture.h"
@@ -21,8 +20,7 @@ class UpdatePty : public PtyFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
-        SharedState& s = app::state();
-        s.Com = s.makePort();
+        core.session.Com = core.session.makePort();
         // Wire time at the line's own speed, as on a real cable.
         startBoard({QStringLiteral("--firmware-out"), firmwareFile(), QStringLiteral("--baud"),
                     QStringLiteral("57600")});
@@ -43,12 +41,12 @@ protected:
     QString status() const { return views_.update.status; }
 
     // The program words of a code file by word address, as the HEX reader places them.
-    static std::array<std::uint16_t, 0x2000> Words(const QString& path) {
-        image::ClearFlashImage();
-        app::state().CodeFileName = path;
-        EXPECT_TRUE(image::ReadCodeHex()) << path.toStdString();
+    std::array<std::uint16_t, 0x2000> Words(const QString& path) {
+        image::ClearFlashImage(core);
+        core.images.CodeFileName = path;
+        EXPECT_TRUE(image::ReadCodeHex(core)) << path.toStdString();
         std::array<std::uint16_t, 0x2000> words{};
-        const auto& flash = app::state().FlashImage;
+        const auto& flash = core.images.FlashImage;
         for (int w = 0; w < 0x2000; ++w)
             words[w] = static_cast<std::uint16_t>(flash[2 * w] << 8 | flash[2 * w + 1]);
         return words;
@@ -57,18 +55,18 @@ protected:
 
 TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     views_.update.open();
-    update::Dialog_Update_Load();
+    update::Dialog_Update_Load(core);
     views_.update.port = QStringLiteral("1");
 
-    update::CmdVersion_Click();
+    update::CmdVersion_Click(core);
     EXPECT_EQ(views_.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"))
         << status().toStdString();
 
     views_.prompts.fileAnswers.push_back(kExample);
-    update::CmdOpen_Click();
-    update::CmdUpdate_Click();
+    update::CmdOpen_Click(core);
+    update::CmdUpdate_Click(core);
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
-    update::OKButton_Click();
+    update::OKButton_Click(core);
 
     ASSERT_TRUE(waitForFirmware()) << "boardsim wrote no firmware file";
     const auto sent = Words(kExample);

@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QtMath>
 
-#include "common/state.h"
 #include "support/widget_fixture.h"
 #include "ui/dialog_update.h"
 #include "ui/twips.h"
@@ -37,7 +36,7 @@ protected:
     DialogUpdateUi() : WidgetFixture({kDialogUpdateWindow, QStringLiteral("frmMain")}) {}
     QDialog* loadDialog() {
         views.update.open();
-        update::Dialog_Update_Load();
+        update::Dialog_Update_Load(core);
         return qobject_cast<QDialog*>(windows.window(kDialogUpdateWindow));
     }
     template <typename T>
@@ -138,7 +137,7 @@ TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     auto* panel = child<QLabel>("StatusBar1Panel1");
     ASSERT_NE(panel, nullptr);
     dialog->show();
-    update::msgCmt(QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
+    update::msgCmt(core, QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
     QApplication::processEvents();
     EXPECT_GE(panel->contentsRect().height(), LineHeight(panel->text(), panel->font()));
     EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
@@ -250,7 +249,7 @@ TEST_F(DialogUpdateUi, ClosedDialogShowsNothingAndReadsEmpty) {
 TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     QDialog* dialog = loadDialog();
     dialog->show();
-    app::RunExclusive([&] {
+    app::RunExclusive(core, [&] {
         dialog->close();
         QApplication::processEvents();
         EXPECT_TRUE(views.update.isOpen());
@@ -258,7 +257,7 @@ TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     });
     dialog->close();
     EXPECT_FALSE(views.update.isOpen());
-    EXPECT_FALSE(update::dialog().loaded);
+    EXPECT_FALSE(update::dialog(core).loaded);
 }
 
 TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNothing) {
@@ -266,7 +265,7 @@ TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNo
     dialog->show();
     auto* bar = child<QProgressBar>("ProgressBar1");
     ASSERT_NE(bar, nullptr);
-    app::RunExclusive([&] {
+    app::RunExclusive(core, [&] {
         views.update.setTransfer(views::Transfer::Running);
         views.update.showTransferNote(update::kTransferCannotStop);
         EXPECT_TRUE(bar->isTextVisible());

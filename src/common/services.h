@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "views/views.h"
+
+class Clock;
+
+namespace app {
+
+// What the composition hands the core: the views of the front end, the clock and the files the
+// program keeps.
+struct Services {
+    views::Views views;
+    Clock* clock = nullptr;
+    QString ProgramFolder;  // ends in one path separator
+    QString SettingsFile;   // empty: the per-user default location
+    QString TraceFile;      // empty: "_debug_avr.txt" in the program folder
+};
+
+}  // namespace app

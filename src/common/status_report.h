@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// What the status line and the message dialog last said.
+struct StatusReport {
+    QString StatusMessage;
+    QString FailureMessage;
+    // Status panel 1 shows no text: the core last put an empty one there (it starts with its
+    // caption).
+    bool MessagePanelEmpty = false;
+};
+
+}  // namespace app

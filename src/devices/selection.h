@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace devices {
+
+struct DeviceEntry;
+
+// The device the program works with and the bytes read from or written to its chip.
+struct Selection {
+    static constexpr int CalibrationByteCount = 9;  // indexes 0..8
+
+    const DeviceEntry* SelectedDevice = nullptr;  // a row of the catalogue; none before the first
+    std::int16_t ChipFlashWords = 0;
+    std::uint8_t LockByte = 0;
+    std::uint8_t FuseByte = 0;
+    std::uint8_t LockFuseByte = 0;
+    std::array<std::uint8_t, CalibrationByteCount> CalibrationBytes{};
+    bool SignatureMismatch = false;
+};
+
+}  // namespace devices

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/core.h"
+#include "image/images.h"
+
+namespace image {
+
+// The core as far as the images see it.
+struct Core : virtual app::Core {
+    Images images;
+};
+
+}  // namespace image
