@@ -13,14 +13,21 @@
 namespace {
 const QString kWindow = QStringLiteral("frmMsg");
 
-// Whether the bar would repaint for `value`: it does so only once its fill has moved by more
-// than a chunk's width or by the whole range (its text, which would change sooner, is hidden).
-// A smaller step would still cost it a style query and a change notification, and show nothing.
-bool MovesVisibly(const QProgressBar& bar, int value) {
+constexpr qint64 kLargeStepParts = 8;  // a step of an eighth of the range or more is large
+
+// Whether the bar, in the range it has, should take `value` now: a large step at once, a smaller
+// one once the bar has stood still for the move interval, and only if the bar would repaint for
+// it, which it does once its fill has moved by more than a chunk's width (its text, which would
+// change sooner, is hidden). A value it does not draw still costs it a style query and a change
+// notification.
+bool WorthShowing(const QProgressBar& bar, int value, const QElapsedTimer& barMoved) {
     const qint64 span = std::max<qint64>(1, qint64(bar.maximum()) - bar.minimum());
     const qint64 step = std::abs(qint64(value) - bar.value());
+    if (step * kLargeStepParts >= span) return true;
+    if (barMoved.isValid() && !barMoved.hasExpired(MessageDialogWidgets::kBarMoveIntervalMs))
+        return false;
     const int chunk = bar.style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, nullptr, &bar);
-    return step >= span || step * bar.width() > chunk * span;
+    return step * bar.width() > chunk * span;
 }
 
 // The label breaks its lines at LF.
@@ -63,12 +70,15 @@ void MessageDialogWidgets::focusOk() { dialog().Cmd_okm()->setFocus(Qt::OtherFoc
 
 void MessageDialogWidgets::setProgress(int minimum, int value, int maximum) {
     QProgressBar* bar = dialog().ProgBar();
-    // A long operation moves the bar a word at a time: a step that would not show is left out.
+    // A new range, the first value in a bar that holds none and the last value always go in.
     const bool sameRange = bar->minimum() == minimum && bar->maximum() == maximum;
-    if (sameRange && value != maximum && !MovesVisibly(*bar, value)) return;
+    const bool holdsValue = bar->value() >= bar->minimum();
+    if (sameRange && holdsValue && value != maximum && !WorthShowing(*bar, value, barMoved_))
+        return;
     // The range goes first: the bar refuses a value outside its current range.
     bar->setRange(minimum, maximum);
     bar->setValue(value);
+    barMoved_.start();
 }
 
 void MessageDialogWidgets::setProgressVisible(bool visible) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include "image/progress.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
+#include "ui/frm_msg_view.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
@@ -111,6 +113,21 @@ TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
     EXPECT_EQ(bar->value(), kLast / 2);
     image::ShowProgress(image::ProgressBar::On, 0, kLast, kLast);
     EXPECT_EQ(bar->value(), kLast);
+}
+
+TEST_F(MessageDialogUi, ASmallStepRightAfterAMoveWaitsButTheLastValueGoesInAtOnce) {
+    image::ShowProgress(image::ProgressBar::On, 0, 0, 1000);
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    auto* bar = msgChild<QProgressBar>("ProgBar");
+    ASSERT_NE(bar, nullptr);
+    // A tenth of the bar: a step it would draw, but too soon after the last one.
+    image::ShowProgress(image::ProgressBar::On, 0, 100, 1000);
+    if (sinceMove.hasExpired(MessageDialogWidgets::kBarMoveIntervalMs))
+        GTEST_SKIP() << "the two steps were further apart than the move interval";
+    EXPECT_EQ(bar->value(), 0);
+    image::ShowProgress(image::ProgressBar::On, 0, 1000, 1000);
+    EXPECT_EQ(bar->value(), 1000);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
