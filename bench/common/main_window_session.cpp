@@ -1,7 +1,9 @@
 #include "common/main_window_session.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
 #include "actions/startup.h"
@@ -14,6 +16,8 @@
 namespace bench {
 
 namespace {
+
+constexpr int kSettleMs = 200;
 
 const QString kVerdict =
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
@@ -58,6 +62,11 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
     }
     program_ = windows_.window(QStringLiteral("frmMain"))
                    ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
+    // On a user's screen the windows have been shown and drawn long before Program is clicked:
+    // their first paint belongs to the start, not to the operation measured.
+    QEventLoop settle;
+    QTimer::singleShot(kSettleMs, &settle, &QEventLoop::quit);
+    settle.exec();
 }
 
 MainWindowSession::~MainWindowSession() {

@@ -15,6 +15,10 @@ namespace bench {
 
 // What the recording port and clock have seen.
 struct Recording {
+    // Room for a whole run (the AT90S8515 example takes about 53,000 steps), so that noting a
+    // step never moves the whole script in the middle of the run being measured.
+    Recording() { script.reserve(1 << 17); }
+
     Script script;
     long long bytes = 0;      // written, read and discarded
     long long exchanges = 0;  // each exchange starts by discarding what was received

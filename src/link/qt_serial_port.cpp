@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr double kTimerResolution = 0.001;  // QTimer counts whole milliseconds
+
 std::optional<QSerialPort::Parity> ParityOf(const QString& letter) {
     static constexpr struct {
         char16_t letter;
@@ -181,16 +183,24 @@ QByteArray QtSerialPort::readAll() { return usable() ? port_.readAll() : QByteAr
 
 void QtSerialPort::waitForData(double deadline) {
     if (!usable()) return;
+    const double now = core_.services.clock->now();
     // Capped so that a far deadline cannot overflow the timer; the caller waits again.
-    const double remaining = std::min(deadline - core_.services.clock->now(), 3600.0);
+    const double remaining = std::min(deadline - now, 3600.0);
     if (remaining <= 0) return;
+    // The deadline timer stays armed when data ends a wait, and the next wait, a moment later,
+    // keeps it unless it would end later than this one may (by more than the timer's
+    // millisecond rounding): one timer start per quarter second instead of one per exchange. A
+    // timer that ends first ends the wait early, and the caller just waits again.
+    if (!waitTimer_.isActive() || timerDue_ > deadline + kTimerResolution) {
+        const int ms = static_cast<int>(std::ceil(remaining * 1000.0));
+        waitTimer_.start(ms);
+        timerDue_ = now + ms / 1000.0;
+    }
     // Event-loop passes that sleep until something happens; the deadline timer ends the last.
     // (A wait nested inside this one, started by a window event, shares the timer: both end
     // together, and the outer caller just waits again.)
     const unsigned before = wakeUps_;
-    waitTimer_.start(static_cast<int>(std::ceil(remaining * 1000.0)));
     while (wakeUps_ == before) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    waitTimer_.stop();
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {

@@ -56,6 +56,7 @@ private:
     QSerialPort port_;
     // Kept for the port's life: one reply wait per board command, thousands per operation.
     QTimer waitTimer_;
+    double timerDue_ = 0;  // when waitTimer_ ends, on the program's clock
     // Counts what ends a wait: data arriving, an error, the deadline timer.
     unsigned wakeUps_ = 0;
     int number_ = 1;

@@ -31,6 +31,7 @@ public:
     virtual QByteArray readAll() = 0;
 
     // Returns when more bytes have arrived, the port broke, or the clock has passed `deadline`
-    // (seconds on the program's clock). Runs the event loop meanwhile; never spins.
+    // (seconds on the program's clock), or now and then sooner: the caller looks again and waits
+    // again. Runs the event loop meanwhile; never spins.
     virtual void waitForData(double deadline) = 0;
 };

@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
-#include <utility>
+#include <cstdlib>
 
 #include "ui/frm_msg.h"
 #include "ui/window_registry.h"
@@ -12,12 +13,21 @@
 namespace {
 const QString kWindow = QStringLiteral("frmMsg");
 
-// Where a value of the bar's range puts the end of its fill, in pixels, and the percentage it
-// shows.
-std::pair<qint64, qint64> Drawn(const QProgressBar& bar, int value) {
+constexpr qint64 kLargeStepParts = 8;  // a step of an eighth of the range or more is large
+
+// Whether the bar, in the range it has, should take `value` now: a large step at once, a smaller
+// one once the bar has stood still for the move interval, and only if the bar would repaint for
+// it, which it does once its fill has moved by more than a chunk's width (its text, which would
+// change sooner, is hidden). A value it does not draw still costs it a style query and a change
+// notification.
+bool WorthShowing(const QProgressBar& bar, int value, const QElapsedTimer& barMoved) {
     const qint64 span = std::max<qint64>(1, qint64(bar.maximum()) - bar.minimum());
-    const qint64 done = qint64(value) - bar.minimum();
-    return {done * bar.width() / span, done * 100 / span};
+    const qint64 step = std::abs(qint64(value) - bar.value());
+    if (step * kLargeStepParts >= span) return true;
+    if (barMoved.isValid() && !barMoved.hasExpired(MessageDialogWidgets::kBarMoveIntervalMs))
+        return false;
+    const int chunk = bar.style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, nullptr, &bar);
+    return step * bar.width() > chunk * span;
 }
 
 // The label breaks its lines at LF.
@@ -27,16 +37,16 @@ QString LabelText(const QString& text) {
 }  // namespace
 
 frmMsg& MessageDialogWidgets::dialog() {
-    if (!windows_.isLoaded(kWindow)) {
-        windows_.load(kWindow);
-        // Every opening places it anew from where the main window stands now.
-        const views::TwipsRect main = windows_.geometry(QStringLiteral("frmMain"));
-        views::TwipsRect place = windows_.geometry(kWindow);
-        place.left = main.left + 500;
-        place.top = main.top + static_cast<float>(main.height) / 4.0f;
-        windows_.setGeometry(kWindow, place);
-        windows_.show(kWindow);
-    }
+    // Looked up once: the progress bar asks for the dialog at every word of a long operation.
+    if (auto* open = qobject_cast<frmMsg*>(windows_.window(kWindow))) return *open;
+    windows_.load(kWindow);
+    // Every opening places it anew from where the main window stands now.
+    const views::TwipsRect main = windows_.geometry(QStringLiteral("frmMain"));
+    views::TwipsRect place = windows_.geometry(kWindow);
+    place.left = main.left + 500;
+    place.top = main.top + static_cast<float>(main.height) / 4.0f;
+    windows_.setGeometry(kWindow, place);
+    windows_.show(kWindow);
     return *qobject_cast<frmMsg*>(windows_.window(kWindow));
 }
 
@@ -69,13 +79,15 @@ void MessageDialogWidgets::focusOk() { dialog().Cmd_okm()->setFocus(Qt::OtherFoc
 
 void MessageDialogWidgets::setProgress(int minimum, int value, int maximum) {
     QProgressBar* bar = dialog().ProgBar();
-    // A long operation moves the bar a word at a time, and each new value costs the bar a style
-    // query and often a repaint: a value that looks the same as the one shown is left out.
+    // A new range, the first value in a bar that holds none and the last value always go in.
     const bool sameRange = bar->minimum() == minimum && bar->maximum() == maximum;
-    if (sameRange && value != maximum && Drawn(*bar, value) == Drawn(*bar, bar->value())) return;
+    const bool holdsValue = bar->value() >= bar->minimum();
+    if (sameRange && holdsValue && value != maximum && !WorthShowing(*bar, value, barMoved_))
+        return;
     // The range goes first: the bar refuses a value outside its current range.
     bar->setRange(minimum, maximum);
     bar->setValue(value);
+    barMoved_.start();
 }
 
 void MessageDialogWidgets::setProgressVisible(bool visible) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "ops/cancel.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
+#include "ui/frm_msg_view.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
@@ -122,6 +124,21 @@ TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
     EXPECT_EQ(bar->value(), kLast / 2);
     image::ShowProgress(core, image::ProgressBar::On, 0, kLast, kLast);
     EXPECT_EQ(bar->value(), kLast);
+}
+
+TEST_F(MessageDialogUi, ASmallStepRightAfterAMoveWaitsButTheLastValueGoesInAtOnce) {
+    image::ShowProgress(core, image::ProgressBar::On, 0, 0, 1000);
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    auto* bar = msgChild<QProgressBar>("ProgBar");
+    ASSERT_NE(bar, nullptr);
+    // A tenth of the bar: a step it would draw, but too soon after the last one.
+    image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
+    if (sinceMove.hasExpired(MessageDialogWidgets::kBarMoveIntervalMs))
+        GTEST_SKIP() << "the two steps were further apart than the move interval";
+    EXPECT_EQ(bar->value(), 0);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 1000, 1000);
+    EXPECT_EQ(bar->value(), 1000);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
