@@ -203,8 +203,10 @@ int BoardServer::run() {
             status = 1;
             break;
         }
-        writeDueOutput();
+        // Saved before the reply goes out: once a client has seen "L" acknowledged, the chip
+        // folder holds what the chip does.
         saveWhatIsDue();
+        writeDueOutput();
     }
     // The chip is saved however the run ended.
     return saveChip() ? status : 1;
