@@ -12,7 +12,7 @@ void CoreFixture::SetUp() {
     core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
 }
 
-// The ports go first: a simulated one works on a board the fixture below may already have ended.
+// The ports go first: a simulated one works on a board that a derived fixture ends before this one.
 void CoreFixture::TearDown() {
     core.session.Com.reset();
     core.MSComm100.reset();
