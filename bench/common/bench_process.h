@@ -6,12 +6,30 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 
 namespace bench {
+
+// The value that follows `name` among the command line's `args`, or `fallback`.
+inline QString OptionValue(const QStringList& args, QStringView name, const QString& fallback) {
+    const qsizetype at = args.indexOf(name);
+    return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+}
+
+// The boardsim to run: `--boardsim PATH`, or the one built beside the benchmark.
+inline QString BoardsimProgram(const QStringList& args) {
+    return OptionValue(args, u"--boardsim", QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
+}
+
+// Seconds since `timer` was started.
+inline double Seconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
 
 // User and system CPU seconds of this process (RUSAGE_SELF) or of its ended, waited-for
 // children (RUSAGE_CHILDREN).
@@ -46,19 +64,20 @@ inline QString LoadAverage() {
     return QString::fromLatin1(fields[0] + ' ' + fields[1] + ' ' + fields[2]);
 }
 
-// Starts boardsim and returns the pseudo-terminal it printed; empty on failure.
+// Starts boardsim and returns the pseudo-terminal it printed; empty, after saying so on stderr,
+// on failure.
 inline QString StartBoard(QProcess& board, const QString& program, const QStringList& arguments) {
     board.setProgram(program);
     board.setArguments(arguments);
     board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     board.start();
-    if (!board.waitForStarted(5000)) return {};
     QByteArray seen;
-    while (board.waitForReadyRead(5000)) {
+    while (board.waitForStarted(5000) && board.waitForReadyRead(5000)) {
         seen += board.readAllStandardOutput();
         for (const QByteArray& line : seen.split('\n'))
             if (line.trimmed().startsWith("/dev/")) return QString::fromLocal8Bit(line.trimmed());
     }
+    std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(program));
     return {};
 }
 

@@ -46,7 +46,7 @@ void WaitOnSilence(link::Core& core, Result& result) {
     const double cpuBefore = bench::CpuSeconds();
     wall.start();
     link::WaitForReply(core, 1000, 2);
-    result.silentWallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    result.silentWallSeconds = bench::Seconds(wall);
     result.silentCpuSeconds = bench::CpuSeconds() - cpuBefore;
 }
 
@@ -54,10 +54,7 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     Result result;
     QProcess board;
     const QString pty = bench::StartBoard(board, program, arguments);
-    if (pty.isEmpty()) {
-        std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(program));
-        return result;
-    }
+    if (pty.isEmpty()) return result;
     app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty);
     core.session.Com = std::make_unique<QtSerialPort>(core);
     core.session.Com->setPortNumber(1);
@@ -80,7 +77,7 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     wall.start();
     for (int i = 0; i < count && result.ok; ++i)
         result.ok = Exchange(core, static_cast<std::uint8_t>(i));
-    result.wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    result.wallSeconds = bench::Seconds(wall);
     result.cpuSeconds = bench::CpuSeconds() - cpuBefore;
     if (!result.ok) std::fprintf(stderr, "an exchange failed\n");
     WaitOnSilence(core, result);
@@ -105,12 +102,9 @@ void Report(const char* name, const Result& r, int count, double modelledSeconds
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    int count = 5000;
-    QString program = QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim");
-    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == u"--count") count = std::max(1, args[i + 1].toInt());
-        if (args[i] == u"--boardsim") program = args[i + 1];
-    }
+    const int count =
+        std::max(1, bench::OptionValue(args, u"--count", QStringLiteral("5000")).toInt());
+    const QString program = bench::BoardsimProgram(args);
 
     QTemporaryDir dir;
     RealClock clock;

@@ -71,7 +71,7 @@ void Measure(Result& result, qint64 boardPid, Work work) {
     QElapsedTimer wall;
     wall.start();
     work();
-    result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    result.wall = bench::Seconds(wall);
     result.cpu = bench::CpuSeconds(RUSAGE_SELF) - cpuBefore;
     result.boardCpu = bench::ProcessCpuSeconds(boardPid) - boardBefore;
 }
@@ -121,10 +121,7 @@ Runs RunTurns(const QString& boardsim, const QStringList& arguments, int turns) 
     Runs runs;
     QProcess board;
     const QString pty = bench::StartBoard(board, boardsim, arguments);
-    if (pty.isEmpty()) {
-        std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(boardsim));
-        return runs;
-    }
+    if (pty.isEmpty()) return runs;
     const qint64 pid = board.processId();
     bench::Script script;
     runs.ok = true;
@@ -199,12 +196,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    QString boardsim = QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim");
-    int turns = 3;
-    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == u"--boardsim") boardsim = args[i + 1];
-        if (args[i] == u"--turns") turns = std::max(1, args[i + 1].toInt());
-    }
+    const QString boardsim = bench::BoardsimProgram(args);
+    const int turns =
+        std::max(1, bench::OptionValue(args, u"--turns", QStringLiteral("3")).toInt());
     const QString loadBefore = bench::LoadAverage();
 
     const Runs wire = RunTurns(boardsim, {QStringLiteral("--baud"), QString::number(kBaud)}, turns);

@@ -47,7 +47,7 @@ void NoteMemory(Soak& soak) {
     if (soak.done == kCycles) soak.finalKb = kb;
     if (soak.done == 1 || soak.done % kReportEvery == 0)
         std::printf("after cycle %3d: VmRSS %lld kB, %zu failed, %.1f s\n", soak.done, kb,
-                    soak.failed.size(), static_cast<double>(soak.wall.nsecsElapsed()) / 1e9);
+                    soak.failed.size(), bench::Seconds(soak.wall));
 }
 
 // Memory is noted when the event loop has had the window back (deferred deletions done), then
@@ -61,8 +61,7 @@ void Step(Soak& soak) {
     ++soak.done;
     if (!soak.session.programAndVerify()) soak.failed.push_back(soak.done);
     soak.session.acknowledge();
-    if (soak.done == 1)
-        soak.firstCycleSeconds = static_cast<double>(soak.wall.nsecsElapsed()) / 1e9;
+    if (soak.done == 1) soak.firstCycleSeconds = bench::Seconds(soak.wall);
     QTimer::singleShot(0, [&soak] { Step(soak); });
 }
 
@@ -72,17 +71,12 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    QString boardsim = QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim");
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == u"--boardsim") boardsim = args[i + 1];
+    const QString boardsim = bench::BoardsimProgram(args);
 
     const QString loadBefore = bench::LoadAverage();
     QProcess board;
     const QString pty = bench::StartBoard(board, boardsim, {});
-    if (pty.isEmpty()) {
-        std::fprintf(stderr, "boardsim did not start: %s\n", qPrintable(boardsim));
-        return 1;
-    }
+    if (pty.isEmpty()) return 1;
     RealClock clock;
     int failures = 0;
     {
@@ -110,7 +104,7 @@ int main(int argc, char* argv[]) {
             for (const int cycle : soak.failed) std::printf(" %d", cycle);
             std::printf("\n");
         }
-        const double seconds = static_cast<double>(soak.wall.nsecsElapsed()) / 1e9;
+        const double seconds = bench::Seconds(soak.wall);
         const long long growth = soak.finalKb - soak.baselineKb;
         std::printf("%d cycles in %.1f s (first %.2f s, then %.2f s each), %d failed\n", soak.done,
                     seconds, soak.firstCycleSeconds,
