@@ -29,12 +29,6 @@ protected:
         for (int b = 0; b < kEepromBytes; ++b)
             core.images.EepromImage[b] = static_cast<std::uint8_t>(b);
     }
-    // The chip already holds the images (for a verify or a read).
-    void programChip() {
-        const std::vector<std::uint16_t> words = imageWords();
-        std::copy(words.begin(), words.end(), chip().flash.begin());
-        chip().eeprom = imageBytes();
-    }
     // Presses 中止 as soon as the board has taken the `count`th command `letter`, while its
     // reply is on the way, as a user would in the middle of the run.
     void pressAfter(char letter, int count) {

@@ -35,6 +35,11 @@ std::vector<std::uint8_t> OpsFixture::imageBytes() const {
             core.images.EepromImage.begin() + core.images.EepromBytes};
 }
 
+void OpsFixture::programChip() {
+    chip().flash = imageWords();
+    chip().eeprom = imageBytes();
+}
+
 QStringList OpsFixture::reportLines() const {
     QFile file(ops::VerifyReportPath(core));
     if (!file.open(QIODevice::ReadOnly)) return {};

@@ -19,6 +19,8 @@ protected:
     // The words and bytes of the device-sized parts of the images.
     std::vector<std::uint16_t> imageWords() const;
     std::vector<std::uint8_t> imageBytes() const;
+    // Puts what the images hold straight into the chip, as if it had been programmed.
+    void programChip();
     // The verify report, line by line (CR LF ends every line).
     QStringList reportLines() const;
     // The text of the message dialog, empty when it is closed.

@@ -18,8 +18,7 @@ QString FileText(const QString& path) {
 TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     selectDevice(kAt90s8515);
     loadExample(QStringLiteral("at90s8515_wave"));
-    chip().flash = imageWords();
-    chip().eeprom = imageBytes();
+    programChip();
     const auto words = imageWords();
     const auto bytes = imageBytes();
     image::ClearFlashImage(core);

@@ -12,8 +12,7 @@ protected:
         OpsFixture::SetUp();
         selectDevice(kAt90s2313);
         loadExample(QStringLiteral("at90s2313_blink"));
-        chip().flash = imageWords();
-        chip().eeprom = imageBytes();
+        programChip();
     }
 };
 
