@@ -17,6 +17,7 @@
 #include "actions/window_layout.h"
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
+#include "ui/window_registry.h"
 
 namespace {
 const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");
@@ -38,7 +39,7 @@ constexpr PanelSpec kPanels[] = {
 }  // namespace
 
 frmMain::frmMain(ui::Core& core) : core_(core) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(kMainWindow);
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -69,7 +69,7 @@ void SetEnabled(QWidget* widget, bool enabled) {
 
 template <typename T>
 T* DevicePanelWidgets::control(const char* name) const {
-    return windows_.child<T>(QStringLiteral("frmMain"), name);
+    return windows_.child<T>(kMainWindow, name);
 }
 
 void DevicePanelWidgets::setDeviceList(const QStringList& names) {

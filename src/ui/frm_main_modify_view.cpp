@@ -7,7 +7,7 @@
 
 template <typename T>
 T* BufferEditorWidgets::control(const char* name) const {
-    return windows_.child<T>(QStringLiteral("frmMain"), name);
+    return windows_.child<T>(kMainWindow, name);
 }
 
 QString BufferEditorWidgets::addressText() const {

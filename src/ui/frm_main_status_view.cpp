@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kGivenTextProperty = "mirethGivenText";
 
 QLabel* PanelLabel(const WindowRegistry& windows, views::Panel panel) {
-    const QWidget* main = windows.window(QStringLiteral("frmMain"));
+    const QWidget* main = windows.window(kMainWindow);
     if (!main) return nullptr;
     return main->findChild<QLabel*>(
         QStringLiteral("sbStatusBarPanel%1").arg(static_cast<int>(panel)));

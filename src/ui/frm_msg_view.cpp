@@ -41,7 +41,7 @@ frmMsg& MessageDialogWidgets::dialog() {
     if (auto* open = qobject_cast<frmMsg*>(windows_.window(kWindow))) return *open;
     windows_.load(kWindow);
     // Every opening places it anew from where the main window stands now.
-    const views::TwipsRect main = windows_.geometry(QStringLiteral("frmMain"));
+    const views::TwipsRect main = windows_.geometry(kMainWindow);
     views::TwipsRect place = windows_.geometry(kWindow);
     place.left = main.left + 500;
     place.top = main.top + static_cast<float>(main.height) / 4.0f;

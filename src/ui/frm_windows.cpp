@@ -11,30 +11,29 @@
 #include "ui/windows.h"
 
 void RegisterWindows(WindowRegistry& windows, ui::Core& core) {
-    windows.registerWindow(QStringLiteral("frmMain"),
-                           [&core](WindowRegistry&) { return new frmMain(core); });
+    windows.registerWindow(kMainWindow, [&core](WindowRegistry&) { return new frmMain(core); });
     windows.registerWindow(QStringLiteral("frmMsg"), [&core](WindowRegistry& s) {
-        return new frmMsg(core, s.window(QStringLiteral("frmMain")));
+        return new frmMsg(core, s.window(kMainWindow));
     });
     windows.registerWindow(QStringLiteral("frmCom"), [&core](WindowRegistry& s) {
-        return new frmCom(core, s.window(QStringLiteral("frmMain")));
+        return new frmCom(core, s.window(kMainWindow));
     });
     windows.registerWindow(QStringLiteral("frmAbout"), [&core](WindowRegistry& s) {
-        return new frmAbout(core, s.window(QStringLiteral("frmMain")));
+        return new frmAbout(core, s.window(kMainWindow));
     });
     windows.registerWindow(QStringLiteral("frmProgram"), [](WindowRegistry& s) {
-        return NewProgramWindow(s.window(QStringLiteral("frmMain")));
+        return NewProgramWindow(s.window(kMainWindow));
     });
     windows.registerWindow(QStringLiteral("frmEEprom"), [](WindowRegistry& s) {
-        return NewEepromWindow(s.window(QStringLiteral("frmMain")));
+        return NewEepromWindow(s.window(kMainWindow));
     });
     windows.registerWindow(QStringLiteral("frmVerify"), [&core](WindowRegistry& s) {
-        return NewVerifyWindow(core, s.window(QStringLiteral("frmMain")));
+        return NewVerifyWindow(core, s.window(kMainWindow));
     });
     // Top-level and not owned: it stays open beside the main window.
     windows.registerWindow(QStringLiteral("frmIndex"),
                            [](WindowRegistry&) { return new frmIndex; });
     windows.registerWindow(QStringLiteral("Dialog_Update"), [&core](WindowRegistry& s) {
-        return new Dialog_Update(core, s.window(QStringLiteral("frmMain")));
+        return new Dialog_Update(core, s.window(kMainWindow));
     });
 }

@@ -8,8 +8,6 @@ using views::PlacedWindow;
 
 namespace {
 
-const QString kMainWindow = QStringLiteral("frmMain");
-
 QString WindowName(PlacedWindow window) {
     switch (window) {
         case PlacedWindow::ProgramDump:

@@ -69,7 +69,8 @@ void VerifyReportView::resizeEvent(QResizeEvent* event) {
 
 void VerifyReportView::pickCurrentRow() {
     // A copy: the pick may show a new report, which drops the rows.
-    if (const views::VerifyRow* row = currentRow()) ui::rtVerify_Pick(core_, views::VerifyRow(*row));
+    if (const views::VerifyRow* row = currentRow())
+        ui::rtVerify_Pick(core_, views::VerifyRow(*row));
 }
 
 void VerifyReportView::lightCurrentRow() {

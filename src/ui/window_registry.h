@@ -9,6 +9,9 @@
 #include "views/twips_rect.h"
 #include "views/window_places.h"
 
+// The main window's name: the other windows are owned by it and placed from it.
+inline const QString kMainWindow = QStringLiteral("frmMain");
+
 // The program's windows by name ("frmMain", "frmMsg", ...). Each is made by its registered
 // factory when first loaded and lives until unloaded. Places are in twips and stand for the
 // outer frame; a child window's frame is its MDI sub-window.
