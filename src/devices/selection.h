@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "link/commands.h"
 
 namespace devices {
 
@@ -9,14 +10,12 @@ struct DeviceEntry;
 
 // The device the program works with and the bytes read from or written to its chip.
 struct Selection {
-    static constexpr int CalibrationByteCount = 9;  // indexes 0..8
-
     const DeviceEntry* SelectedDevice = nullptr;  // a row of the catalogue; none before the first
     std::int16_t ChipFlashWords = 0;
     std::uint8_t LockByte = 0;
     std::uint8_t FuseByte = 0;
     std::uint8_t LockFuseByte = 0;
-    std::array<std::uint8_t, CalibrationByteCount> CalibrationBytes{};
+    link::CalibrationArray CalibrationBytes{};
     bool SignatureMismatch = false;
 };
 

@@ -3,9 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "views/memory.h"
-
 #include "image/core.h"
+#include "views/memory.h"
 
 // The hexadecimal dumps of the used part of the images, kept as text files in the program folder
 // and shown in the program-memory and EEPROM dump windows. Each line: the address, ": ",

@@ -8,8 +8,6 @@
 
 #include "image/core.h"
 
-class QIODevice;
-
 // Reads Intel HEX files into the images: the code file CodeFileName into FlashImage (file bytes
 // swapped into the high-byte-first word layout), the data file DataFileName into EepromImage.
 // The images are not cleared first. Extended segment and linear addresses apply, except that in

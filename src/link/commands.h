@@ -33,7 +33,10 @@ void WriteLockBitsTiny26(Core& core, std::uint8_t value, std::int16_t& status);
 void ReadLockFuseBits(Core& core, std::uint8_t& value, std::int16_t& status);
 void ReadFuseBits(Core& core, std::uint8_t& value, std::int16_t& status);
 void ReadFuseHighBits(Core& core, std::uint8_t& value, std::int16_t& status);
+// The calibration bytes the program keeps: indexes 0..8.
+inline constexpr int kCalibrationByteCount = 9;
+using CalibrationArray = std::array<std::uint8_t, kCalibrationByteCount>;
 // Copies every reply byte, in order, from index 0; bytes beyond the array are dropped.
-void ReadCalibrationBytes(Core& core, std::array<std::uint8_t, 9>& bytes, std::int16_t& status);
+void ReadCalibrationBytes(Core& core, CalibrationArray& bytes, std::int16_t& status);
 
 }  // namespace mireth::link

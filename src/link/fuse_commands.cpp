@@ -100,7 +100,7 @@ void ReadFuseHighBits(Core& core, std::uint8_t& value, std::int16_t& status) {
     if (RunCommand(core, kReadFuseHighBits, {i[0], i[1], i[2]}, status)) value = ReplyByte(core, 0);
 }
 
-void ReadCalibrationBytes(Core& core, std::array<std::uint8_t, 9>& bytes, std::int16_t& status) {
+void ReadCalibrationBytes(Core& core, CalibrationArray& bytes, std::int16_t& status) {
     if (!RunCommand(core, kReadCalibrationBytes, {}, status)) return;
     const QByteArray& reply = core.session.ReplyBuffer;
     const auto count = std::min<qsizetype>(reply.size(), static_cast<qsizetype>(bytes.size()));

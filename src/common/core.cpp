@@ -14,7 +14,8 @@ bool RunExclusive(Core& core, const std::function<void()>& work) {
         ~Release() {
             core.operation.OperationRunning = false;
             core.operation.CancelRequested = false;
-            if (views::MessageDialog* dialog = core.services.views.message) dialog->withdrawCancel();
+            if (views::MessageDialog* dialog = core.services.views.message)
+                dialog->withdrawCancel();
         }
     } release{core};
     work();
