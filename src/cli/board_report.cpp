@@ -58,8 +58,9 @@ void AddCommandData(Report& report, const devices::DeviceEntry& entry, const Ter
     switch (report.command) {
         case Command::Program:
         case Command::Verify:
-            report.differences =
-                ParseVerifyReport(views.verify.reportShown() ? views.verify.report() : QString());
+            report.differences = views.verify.reportShown()
+                                     ? DifferencesOf(views.verify.rows(), views.verify.report())
+                                     : VerifyDifferences{};
             break;
         case Command::FusesRead:
             if (report.exitCode != ExitCode::Success) break;

@@ -21,9 +21,9 @@ QJsonArray TextArray(const QStringList& texts) {
     return array;
 }
 
-QJsonArray DifferenceArray(const std::vector<Difference>& list) {
+QJsonArray DifferenceArray(const std::vector<views::VerifyRow>& list) {
     QJsonArray array;
-    for (const Difference& d : list)
+    for (const views::VerifyRow& d : list)
         array.append(
             QJsonObject{{"address", d.address}, {"original", d.original}, {"chip", d.chip}});
     return array;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "views/verify_view.h"
 
@@ -12,17 +13,20 @@ class TerminalVerifyView final : public views::VerifyView {
 public:
     bool reportShown() const { return shown_; }
     const QString& report() const { return report_; }
+    const std::vector<views::VerifyRow>& rows() const { return rows_; }
 
     void showReport(const QString& report) override {
         report_ = report;
         shown_ = true;
     }
 
-    // The rows are for picking in a window; the run's report reads the report itself.
-    void showRows(const std::vector<views::VerifyRow>&, const QString&) override {}
+    void showRows(const std::vector<views::VerifyRow>& rows, const QString&) override {
+        rows_ = rows;
+    }
 
 private:
     QString report_;
+    std::vector<views::VerifyRow> rows_;
     bool shown_ = false;
 };
 

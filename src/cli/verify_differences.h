@@ -4,24 +4,19 @@
 #include <QStringList>
 #include <vector>
 
+#include "views/verify_view.h"
+
 namespace cli {
 
-// One line of the verify report: a word (program memory, word address) or a byte (EEPROM) that
-// differs.
-struct Difference {
-    int address = 0;
-    int original = 0;  // the image's value
-    int chip = 0;      // the chip's value
-};
-
+// A verify's differences by memory: words of the program memory (word addresses) and bytes of the
+// EEPROM, with the report's lines that name them.
 struct VerifyDifferences {
-    std::vector<Difference> flash;
-    std::vector<Difference> eeprom;
+    std::vector<views::VerifyRow> flash;
+    std::vector<views::VerifyRow> eeprom;
     QStringList lines;  // the report's difference lines as they stand
 };
 
-// The difference lines of a verify report ("PROGRAM Addr(word) = 001A  Original = 940C   NG =
-// FFFF", "EEPROM  Addr(byte) = ..."); its headers and empty lines are passed over.
-VerifyDifferences ParseVerifyReport(const QString& report);
+// The differences `rows` name in `report` (lines ended by CR LF).
+VerifyDifferences DifferencesOf(const std::vector<views::VerifyRow>& rows, const QString& report);
 
 }  // namespace cli

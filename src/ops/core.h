@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QString>
-
 #include "devices/core.h"
+#include "ops/verify_findings.h"
 
 namespace ops {
 
 // The core as far as the operations see it.
 struct Core : devices::Core {
-    // The verify report as written so far; it goes to disk when the report is closed.
-    QString VerifyReportText;
+    VerifyFindings verifyReport;
 };
 
 }  // namespace ops

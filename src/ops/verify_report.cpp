@@ -1,9 +1,10 @@
 #include "ops/verify_report.h"
 
+#include <algorithm>
+
 #include "common/text_file.h"
 #include "common/trace.h"
 #include "image/hex_text.h"
-#include "ops/verify_rows.h"
 #include "views/verify_view.h"
 
 namespace ops {
@@ -12,9 +13,15 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString& report(Core& core) { return core.VerifyReportText; }
+void WriteLine(Core& core, const QString& line) {
+    core.verifyReport.text += line + kLineEnd;
+    ++core.verifyReport.lines;
+}
 
-void WriteLine(Core& core, const QString& line) { report(core) += line + kLineEnd; }
+// The next line written is the difference `row` names.
+void NoteRow(Core& core, views::Memory memory, std::int32_t address, int original, int chip) {
+    core.verifyReport.rows.push_back({core.verifyReport.lines, memory, address, original, chip});
+}
 
 }  // namespace
 
@@ -23,15 +30,17 @@ QString VerifyReportPath(const Core& core) {
 }
 
 void OpenVerifyReport(Core& core) {
-    report(core).clear();
+    core.verifyReport = {};
     WriteLine(core, QStringLiteral("Flash Program memory address verify"));
     WriteLine(core, QString());
 }
 
 void WriteFlashDifference(Core& core, std::int32_t word, std::uint16_t original,
                           std::uint16_t chip) {
-    WriteLine(core, kFlashDifferenceStart + image::HexWordText(word) + kOriginalLabel +
-                        image::HexWordText(original) + kChipLabel + image::HexWordText(chip));
+    NoteRow(core, views::Memory::Program, word, original, chip);
+    WriteLine(core, QStringLiteral("PROGRAM Addr(word) = ") + image::HexWordText(word) +
+                        QStringLiteral("  Original = ") + image::HexWordText(original) +
+                        QStringLiteral("   NG = ") + image::HexWordText(chip));
 }
 
 void WriteEepromHeader(Core& core) {
@@ -42,21 +51,33 @@ void WriteEepromHeader(Core& core) {
 
 void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t original,
                            std::uint8_t chip) {
-    WriteLine(core, kEepromDifferenceStart + image::HexWordText(address) + kOriginalLabel +
-                        image::HexByteText(original) + kChipLabel + image::HexByteText(chip));
+    NoteRow(core, views::Memory::Eeprom, address, original, chip);
+    WriteLine(core, QStringLiteral("EEPROM  Addr(byte) = ") + image::HexWordText(address) +
+                        QStringLiteral("  Original = ") + image::HexByteText(original) +
+                        QStringLiteral("   NG = ") + image::HexByteText(chip));
 }
 
 void CloseVerifyReport(Core& core) {
-    if (!app::SaveSystemText(VerifyReportPath(core), report(core)))
+    if (!app::SaveSystemText(VerifyReportPath(core), core.verifyReport.text))
         app::AppendTrace(core,
                          VerifyReportPath(core) + QStringLiteral(" を書き込めませんでした。"));
 }
 
 void ShowVerifyReport(Core& core) {
     views::VerifyView& view = *core.services.views.verify;
-    view.showReport(report(core));
-    const std::vector<views::VerifyRow> rows = VerifyRows(report(core));
-    view.showRows(rows, VerifySummary(rows));
+    view.showReport(core.verifyReport.text);
+    view.showRows(core.verifyReport.rows, VerifySummary(core.verifyReport.rows));
+}
+
+QString VerifySummary(const std::vector<views::VerifyRow>& rows) {
+    const auto count = [&rows](views::Memory memory) {
+        return std::count_if(rows.begin(), rows.end(), [memory](const views::VerifyRow& row) {
+            return row.memory == memory;
+        });
+    };
+    return QStringLiteral("相違 FLASH : %1 word / EEPROM : %2 byte")
+        .arg(count(views::Memory::Program))
+        .arg(count(views::Memory::Eeprom));
 }
 
 }  // namespace ops

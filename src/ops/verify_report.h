@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "ops/core.h"
 
@@ -10,12 +11,6 @@
 namespace ops {
 
 inline const QString kVerifyReportFile = QStringLiteral("avrvfy.txt");
-// How a difference line starts; the four address digits follow.
-inline const QString kFlashDifferenceStart = QStringLiteral("PROGRAM Addr(word) = ");
-inline const QString kEepromDifferenceStart = QStringLiteral("EEPROM  Addr(byte) = ");
-// What follows the address of a difference line: the file's value, then the chip's.
-inline const QString kOriginalLabel = QStringLiteral("  Original = ");
-inline const QString kChipLabel = QStringLiteral("   NG = ");
 
 QString VerifyReportPath(const Core& core);
 
@@ -33,5 +28,7 @@ void CloseVerifyReport(Core& core);
 
 // Shows the report in the verify window, its differences as rows to pick.
 void ShowVerifyReport(Core& core);
+// "相違 FLASH : n word / EEPROM : m byte".
+QString VerifySummary(const std::vector<views::VerifyRow>& rows);
 
 }  // namespace ops

@@ -75,27 +75,24 @@ TEST(PortFolder, OneFileNamePerDevice) {
     EXPECT_EQ(cli::PortFolderName(QStringLiteral("COM3")), QStringLiteral("COM3"));
 }
 
-TEST(VerifyReport, DifferenceLinesOfBothMemories) {
+TEST(VerifyReport, DifferencesGoByMemoryWithTheirLinesOfTheReport) {
     const QString report = QStringLiteral(
         "Flash Program memory address verify\r\n\r\n"
         "PROGRAM Addr(word) = 001A  Original = 940C   NG = FFFF\r\n"
         "PROGRAM Addr(word) = 0FFF  Original = 0000   NG = 0001\r\n\r\n"
         "EEPROM data memory address verify\r\n\r\n"
         "EEPROM  Addr(byte) = 0001  Original = 4D   NG = FF\r\n");
-    const cli::VerifyDifferences d = cli::ParseVerifyReport(report);
-    ASSERT_EQ(d.flash.size(), 2u);
-    EXPECT_EQ(d.flash[0].address, 0x1A);
-    EXPECT_EQ(d.flash[0].original, 0x940C);
-    EXPECT_EQ(d.flash[0].chip, 0xFFFF);
-    EXPECT_EQ(d.flash[1].address, 0xFFF);
-    ASSERT_EQ(d.eeprom.size(), 1u);
-    EXPECT_EQ(d.eeprom[0].address, 1);
-    EXPECT_EQ(d.eeprom[0].original, 0x4D);
-    EXPECT_EQ(d.eeprom[0].chip, 0xFF);
-    EXPECT_EQ(d.lines.size(), 3);
-    EXPECT_TRUE(
-        cli::ParseVerifyReport(QStringLiteral("Flash Program memory address verify\r\n\r\n"))
-            .lines.isEmpty());
+    const std::vector<views::VerifyRow> rows{{2, views::Memory::Program, 0x1A, 0x940C, 0xFFFF},
+                                             {3, views::Memory::Program, 0xFFF, 0x0000, 0x0001},
+                                             {7, views::Memory::Eeprom, 1, 0x4D, 0xFF}};
+    const cli::VerifyDifferences d = cli::DifferencesOf(rows, report);
+    EXPECT_EQ(d.flash, (std::vector<views::VerifyRow>{rows[0], rows[1]}));
+    EXPECT_EQ(d.eeprom, std::vector<views::VerifyRow>{rows[2]});
+    EXPECT_EQ(d.lines,
+              (QStringList{QStringLiteral("PROGRAM Addr(word) = 001A  Original = 940C   NG = FFFF"),
+                           QStringLiteral("PROGRAM Addr(word) = 0FFF  Original = 0000   NG = 0001"),
+                           QStringLiteral("EEPROM  Addr(byte) = 0001  Original = 4D   NG = FF")}));
+    EXPECT_TRUE(cli::DifferencesOf({}, report).lines.isEmpty());
 }
 
 }  // namespace

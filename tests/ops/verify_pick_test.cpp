@@ -3,7 +3,7 @@
 #include "actions/verify_pick.h"
 
 #include "actions/main_commands.h"
-#include "ops/verify_rows.h"
+#include "ops/verify_report.h"
 #include "ops_fixture.h"
 
 namespace {
@@ -22,23 +22,40 @@ const QString kReport = QStringLiteral(
     "\r\n"
     "EEPROM  Addr(byte) = 007F  Original = 12   NG = FF\r\n");
 
-TEST(VerifyRows, OneRowPerDifferenceLineWithItsMemoryAndAddress) {
-    EXPECT_EQ(ops::VerifyRows(kReport),
+// The report as the writers build it, and the rows they note beside it.
+class VerifyRows : public OpsFixture {
+protected:
+    void writeReport() {
+        ops::OpenVerifyReport(core);
+        ops::WriteFlashDifference(core, 0x1A, 0x940C, 0xFFFF);
+        ops::WriteFlashDifference(core, 0x3FF, 0x0000, 0xFFFF);
+        ops::WriteEepromHeader(core);
+        ops::WriteEepromDifference(core, 0x7F, 0x12, 0xFF);
+        ops::ShowVerifyReport(core);
+    }
+};
+
+TEST_F(VerifyRows, OneRowPerDifferenceLineWithItsMemoryAddressAndValues) {
+    writeReport();
+    ASSERT_EQ(views.verify.reports.size(), 1u);
+    EXPECT_EQ(views.verify.reports.back(), kReport);
+    EXPECT_EQ(views.verify.rows,
               (std::vector<VerifyRow>{{2, Memory::Program, 0x1A, 0x940C, 0xFFFF},
                                       {3, Memory::Program, 0x3FF, 0x0000, 0xFFFF},
                                       {7, Memory::Eeprom, 0x7F, 0x12, 0xFF}}));
+    EXPECT_EQ(views.verify.summary, QStringLiteral("相違 FLASH : 2 word / EEPROM : 1 byte"));
 }
 
-TEST(VerifyRows, TheHeadersAloneGiveNoRowsAndASummaryOfNothing) {
-    const QString headers = QStringLiteral(
-        "Flash Program memory address verify\r\n\r\n\r\nEEPROM data memory address verify\r\n\r\n");
-    EXPECT_TRUE(ops::VerifyRows(headers).empty());
-    EXPECT_EQ(ops::VerifySummary({}), QStringLiteral("相違 FLASH : 0 word / EEPROM : 0 byte"));
-}
-
-TEST(VerifyRows, TheSummaryCountsWordsAndBytes) {
-    EXPECT_EQ(ops::VerifySummary(ops::VerifyRows(kReport)),
-              QStringLiteral("相違 FLASH : 2 word / EEPROM : 1 byte"));
+TEST_F(VerifyRows, ANewReportStartsWithoutRowsAndSumsUpNothing) {
+    writeReport();
+    ops::OpenVerifyReport(core);
+    ops::WriteEepromHeader(core);
+    ops::ShowVerifyReport(core);
+    EXPECT_EQ(views.verify.reports.back(),
+              QStringLiteral("Flash Program memory address verify\r\n\r\n\r\n"
+                             "EEPROM data memory address verify\r\n\r\n"));
+    EXPECT_TRUE(views.verify.rows.empty());
+    EXPECT_EQ(views.verify.summary, QStringLiteral("相違 FLASH : 0 word / EEPROM : 0 byte"));
 }
 
 class VerifyPick : public OpsFixture {
@@ -63,7 +80,6 @@ TEST_F(VerifyPick, AVerifyWithDifferencesGivesTheRowsOfItsReportAndTheSummary) {
     chip().eeprom[3] ^= 0x01;
     ui::Cmd_btn_verify_Click(core);
     ASSERT_EQ(views.verify.reports.size(), 1u);
-    EXPECT_EQ(views.verify.rows, ops::VerifyRows(views.verify.reports.back()));
     EXPECT_EQ(views.verify.rows,
               (std::vector<VerifyRow>{{2, Memory::Program, 0x1A, word1A, word1A ^ 0x0100},
                                       {3, Memory::Program, 0x200, word200, word200 ^ 0x0001},
