@@ -1,9 +1,7 @@
 // Every command of mireth-cli once the way it is meant to go, against boardsim on a
 // pseudo-terminal: the chip boardsim keeps is the witness of what was written.
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QThread>
 
 #include "cli_process.h"
 
@@ -140,7 +138,8 @@ TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
 
 TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {
     const QString received = file(QStringLiteral("received.hex"));
-    const Board& board = startBoard({QStringLiteral("--firmware-out"), received});
+    const Board& board = startBoard(
+        {QStringLiteral("--firmware-out"), received, kDevice, QStringLiteral("AT90S2313")});
     const QString firmware = Example(QStringLiteral("at90s8515_wave.hex"));
     const Run update = run({QStringLiteral("firmware-update"), kPort, board.pty,
                             QStringLiteral("--hex"), firmware, QStringLiteral("--json")});
@@ -149,9 +148,11 @@ TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {
     EXPECT_TRUE(report[QStringLiteral("verdict")].toString().startsWith(
         QStringLiteral("アップデート完了。  ")));
     EXPECT_EQ(report[QStringLiteral("firmwareId")].toString(), QStringLiteral("ZT-KOR415  V6.3"));
-    // boardsim writes what it received once it has handled the end packet.
-    const QDeadlineTimer deadline(10000);
-    while (Bytes(received, 16384).isEmpty() && !deadline.hasExpired()) QThread::msleep(50);
+    // The end packet has no answer; boardsim writes what it received before it answers anything
+    // that comes after it, so the file is whole once the board has identified itself again.
+    const Run detect = run({QStringLiteral("detect"), kPort, board.pty, kDevice,
+                            QStringLiteral("AT90S2313"), QStringLiteral("--quiet")});
+    EXPECT_EQ(detect.code, 0) << detect.err.toStdString();
     EXPECT_EQ(Bytes(received, 16384), Bytes(firmware, 16384));
 }
 
