@@ -58,14 +58,19 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
 
 using Interrupt = CliProcess;
 
-// The text of `process`'s stderr once it contains `text`; what came so far when it does not.
-QString WaitForErr(QProcess& process, const QString& text, QByteArray& err) {
+// Collects `process`'s stderr in `err` until `done()` holds, the process ends or 30 s pass.
+template <typename Done>
+void FollowUntil(QProcess& process, QByteArray& err, const Done& done) {
     const QDeadlineTimer deadline(30000);
-    while (!QString::fromUtf8(err).contains(text) && !deadline.hasExpired() &&
-           process.state() == QProcess::Running) {
-        process.waitForReadyRead(50);
+    while (!done() && !deadline.hasExpired() && process.state() == QProcess::Running) {
+        process.waitForReadyRead(20);
         err += process.readAllStandardError();
     }
+}
+
+// The text of `process`'s stderr once it contains `text`; what came so far when it does not.
+QString WaitForErr(QProcess& process, const QString& text, QByteArray& err) {
+    FollowUntil(process, err, [&] { return QString::fromUtf8(err).contains(text); });
     return QString::fromUtf8(err);
 }
 
@@ -86,9 +91,11 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     QByteArray err;
     ASSERT_TRUE(WaitForErr(*running, QStringLiteral("フラッシュプログラムメモリ プログラム中"), err)
                     .contains(QStringLiteral("プログラム中")));
-    // Well into the flash words.
-    QDeadlineTimer words(300);
-    while (!words.hasExpired()) running->waitForReadyRead(50);
+    // Well into the flash words: the board has taken a few of them, each ending with "C".
+    constexpr qsizetype kWordsBeforeCtrlC = 32;
+    const auto wordsTaken = [&] { return TranscriptLetters(board).count('C'); };
+    FollowUntil(*running, err, [&] { return wordsTaken() >= kWordsBeforeCtrlC; });
+    ASSERT_GE(wordsTaken(), kWordsBeforeCtrlC) << QString::fromUtf8(err).toStdString();
     ::kill(static_cast<pid_t>(running->processId()), SIGINT);
     const Run stopped = finish(*running);
     EXPECT_EQ(stopped.code, 130) << (QString::fromUtf8(err) + stopped.err).toStdString();
