@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "board_exchange.h"
+#include "support/boardsim_process.h"
 
 namespace {
 
@@ -26,18 +27,9 @@ protected:
     }
 
     void start(QStringList arguments) {
-        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
-        board_.setArguments(arguments);
-        board_.start();
-        ASSERT_TRUE(board_.waitForStarted(5000)) << board_.errorString().toStdString();
-        const QDeadlineTimer deadline(5000);
-        QByteArray out;
-        while (!out.contains('\n') && !deadline.hasExpired()) {
-            board_.waitForReadyRead(100);
-            out += board_.readAllStandardOutput();
-        }
-        path_ = QString::fromLocal8Bit(out.left(out.indexOf('\n')));
-        ASSERT_TRUE(path_.startsWith(u'/')) << board_.readAllStandardError().toStdString();
+        QString why;
+        path_ = StartBoardsim(board_, arguments, why);
+        ASSERT_FALSE(path_.isEmpty()) << why.toStdString();
         openTerminal();
     }
 
@@ -131,7 +123,7 @@ TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
           QStringList{"--extra-bytes", "3G"}, QStringList{"--late", "A300"},
           QStringList{"--late", "A:soon"}, QStringList{"stray"}}) {
         QProcess board;
-        board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
+        board.start(BoardsimPath(), arguments);
         ASSERT_TRUE(board.waitForFinished(5000)) << arguments.join(' ').toStdString();
         EXPECT_EQ(board.exitCode(), 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(board.readAllStandardOutput().isEmpty());

@@ -111,7 +111,7 @@ TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
     const Run tooBig =
         run({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
              QStringLiteral("--device"), QStringLiteral("AT90S2313"), QStringLiteral("--hex"),
-             Example(QStringLiteral("at90s8515_wave.hex"))});
+             ExampleFile(QStringLiteral("at90s8515_wave.hex"))});
     EXPECT_EQ(tooBig.code, 2);
     EXPECT_TRUE(tooBig.err.contains(QStringLiteral("のデータがデバイスの容量を超えています。")))
         << tooBig.err.toStdString();

@@ -2,8 +2,8 @@
 #include <QThread>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(CancelProgram, EscapeInTheMessageDialogStopsTheFlashPhaseAndTheNextProgra
                        {QStringLiteral("--baud"), QStringLiteral("57600")});
     writeBoardSettings(kAT90S8515);
     startToIdle();
-    const QString code = exampleFile(QStringLiteral("at90s8515_wave.hex"));
+    const QString code = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
     ASSERT_TRUE(openPair(code));
     const QByteArray program = HexBytes(code, 8192);
     mainWindow();
@@ -58,7 +58,7 @@ TEST_F(CancelProgram, EscapeInTheMessageDialogStopsTheFlashPhaseAndTheNextProgra
         << traceLog().mid(again).toStdString();
     const SavedChip programmed = savedChip(8192, 512);
     EXPECT_EQ(programmed.flash, program);
-    EXPECT_EQ(programmed.eeprom, HexBytes(exampleFile(QStringLiteral("at90s8515_wave.eep")), 512));
+    EXPECT_EQ(programmed.eeprom, HexBytes(ExampleFile(QStringLiteral("at90s8515_wave.eep")), 512));
 }
 
 }  // namespace

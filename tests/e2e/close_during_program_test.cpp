@@ -15,7 +15,7 @@ TEST_F(CloseDuringProgram, TheProgramEndsCleanlyWithoutFinishing) {
                        {QStringLiteral("--baud"), QStringLiteral("57600")});
     writeBoardSettings(kAT90S8515);
     startToIdle();
-    ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s8515_wave.hex"))));
+    ASSERT_TRUE(openPair(ExampleFile(QStringLiteral("at90s8515_wave.hex"))));
     const QString main = mainWindow();
     const qsizetype from = traceLog().size();
     keys(QStringLiteral("alt+p"));

@@ -2,8 +2,8 @@
 #include <QThread>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -37,8 +37,8 @@ TEST_F(EraseThenVerify, ReportsEveryProgrammedWordAndByteAsDiffering) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
     writeBoardSettings(kAT90S2313);
     startToIdle();
-    const QString code = exampleFile(QStringLiteral("at90s2313_blink.hex"));
-    const QString data = exampleFile(QStringLiteral("at90s2313_blink.eep"));
+    const QString code = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
+    const QString data = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
     ASSERT_TRUE(openPair(code));
     ASSERT_TRUE(command(QStringLiteral("alt+p"), kVerifyOk, 40)) << traceLog().toStdString();
 

@@ -2,8 +2,8 @@
 #include <QThread>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(FirmwareUpdate, TheBoardReceivesTheWholeFileThroughTheHelpMenu) {
     click(dialog, kCmdOpen.x(), kCmdOpen.y());
     const QString open = waitForWindow(QStringLiteral("^アップデータを開く$"));
     ASSERT_FALSE(open.isEmpty());
-    const QString firmware = exampleFile(QStringLiteral("at90s8515_wave.hex"));
+    const QString firmware = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
     focus(open);
     type(firmware);
     keys(QStringLiteral("Return"));

@@ -4,12 +4,13 @@
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/board_fixture.h"
+#include "support/example_files.h"
 #include "update/update_commands.h"
 #include "update/update_texts.h"
 
 namespace {
 
-const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
+const QString kExample = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
 
 class BoardUpdateTest : public BoardFixture {
 protected:
