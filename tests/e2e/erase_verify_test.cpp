@@ -3,6 +3,7 @@
 
 #include "desktop_case.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
 #include "support/hex_bytes.h"
 
 namespace e2e {
@@ -35,7 +36,7 @@ QStringList DifferencesFromErased(const QByteArray& code, const QByteArray& data
 
 TEST_F(EraseThenVerify, ReportsEveryProgrammedWordAndByteAsDiffering) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     startToIdle();
     const QString code = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
     const QString data = ExampleFile(QStringLiteral("at90s2313_blink.eep"));

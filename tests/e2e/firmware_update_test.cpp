@@ -3,6 +3,7 @@
 
 #include "desktop_case.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
 #include "support/hex_bytes.h"
 
 namespace e2e {
@@ -25,7 +26,7 @@ const QString kTitle = QStringLiteral("^ファームウエアアップデート$
 TEST_F(FirmwareUpdate, TheBoardReceivesTheWholeFileThroughTheHelpMenu) {
     const QString received = dir.filePath(QStringLiteral("received.hex"));
     startBoardWithChip(QStringLiteral("AT90S2313"), {QStringLiteral("--firmware-out"), received});
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     startToIdle();
     // ファームウエアのアップデート: the item after the first one of the Help menu.
     keys(QStringLiteral("alt+h Down Return"));

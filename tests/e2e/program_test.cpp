@@ -2,6 +2,7 @@
 
 #include "desktop_case.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
 #include "support/hex_bytes.h"
 
 namespace e2e {
@@ -11,7 +12,7 @@ using Program = DesktopCase;
 
 TEST_F(Program, WritesTheExamplePairIntoTheChipAndVerifiesIt) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     startToIdle();
     ASSERT_TRUE(openPair(ExampleFile(QStringLiteral("at90s2313_blink.hex"))));
     screenshot(QStringLiteral("opened"), mainWindow());

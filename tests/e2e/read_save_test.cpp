@@ -2,6 +2,7 @@
 
 #include "desktop_case.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
 #include "support/hex_bytes.h"
 
 namespace e2e {
@@ -16,7 +17,7 @@ TEST_F(ReadThenSave, TheSavedPairHoldsWhatTheChipHolds) {
     ASSERT_TRUE(QFile::copy(code, chipFolder + QStringLiteral("/flash.hex")));
     ASSERT_TRUE(QFile::copy(data, chipFolder + QStringLiteral("/eeprom.eep")));
     startBoardWithChip(QStringLiteral("AT90S8515"));
-    writeBoardSettings(kAT90S8515);
+    writeBoardSettings(kAt90s8515);
     startToIdle();
     // The buffers hold something else until the clear: the read must replace all of it.
     ASSERT_TRUE(openPair(ExampleFile(QStringLiteral("at90s2313_blink.hex"))));

@@ -11,12 +11,12 @@
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "ops/verify_report.h"
+#include "support/device_indexes.h"
 #include "support/example_files.h"
 #include "support/pty_fixture.h"
 
 namespace {
 
-constexpr int kAttiny26l = 2;
 const QString kAllOk =
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 
