@@ -9,7 +9,9 @@
 #include "actions/startup.h"
 #include "common/settings.h"
 #include "devices/catalogue.h"
+#include "devices/device_selection.h"
 #include "image/hex_reader.h"
+#include "link/main_port.h"
 #include "ui/frm_msg.h"
 #include "ui/windows.h"
 
@@ -45,11 +47,9 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
     core_.session.makePort = [this, make = setup.makePort] { return make(core_); };
     core_.session.Com = core_.session.makePort();
     // A port already chosen and the device index already seen: no first-run dialogs.
-    app::WriteSetting(core_, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    app::WriteSetting(core_, app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
-                      QStringLiteral("1"));
-    app::WriteSetting(core_, app::kSettingsSection, QStringLiteral("device"),
-                      QString::number(device));
+    app::WriteSetting(core_, app::kSettingsSection, link::kComNoxKey, QStringLiteral("1"));
+    app::WriteSetting(core_, app::kSettingsSection, app::kFirstRunKey, QStringLiteral("1"));
+    app::WriteSetting(core_, app::kSettingsSection, devices::kDeviceKey, QString::number(device));
     app::WriteSetting(core_, app::kPortsSection, QStringLiteral("COM1"), setup.pty);
 
     app::Main(core_);
@@ -60,8 +60,8 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
                      qPrintable(setup.codeFile), qPrintable(setup.dataFile));
         return;
     }
-    program_ = windows_.window(QStringLiteral("frmMain"))
-                   ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
+    program_ =
+        windows_.window(kMainWindow)->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
     // On a user's screen the windows have been shown and drawn long before Program is clicked:
     // their first paint belongs to the start, not to the operation measured.
     QEventLoop settle;

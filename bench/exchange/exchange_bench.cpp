@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/bench_process.h"
+#include "common/line_speed.h"
 #include "common/pty_handover.h"
 #include "common/real_clock.h"
 #include "common/settings.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kBaud = 57600;
-constexpr int kBitsPerByte = 10;      // start, 8 data, stop
 constexpr int kBytesPerExchange = 3;  // "c", the byte, CR
 constexpr int kWarmUp = 50;
 
@@ -116,10 +115,10 @@ int main(int argc, char* argv[]) {
 
     const Result fast = Run(core, program, {}, count);
     const Result wire =
-        Run(core, program, {QStringLiteral("--baud"), QString::number(kBaud)}, count);
+        Run(core, program, {QStringLiteral("--baud"), QString::number(bench::kBaud)}, count);
     if (!fast.ok || !wire.ok) return 1;
 
-    const double modelled = static_cast<double>(kBytesPerExchange * kBitsPerByte) / kBaud;
+    const double modelled = bench::WireSeconds(kBytesPerExchange);
     std::printf("%d exchanges (\"c\" + byte, CR back) through QtSerialPort on a pseudo-terminal\n",
                 count);
     Report("no modelled delay", fast, count, 0);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/bench_process.h"
+#include "common/line_speed.h"
 #include "common/main_window_session.h"
 #include "common/pty_handover.h"
 #include "program/qt_serial_client.h"
@@ -35,8 +36,6 @@
 
 namespace {
 
-constexpr int kBaud = 57600;
-constexpr int kBitsPerByte = 10;  // start, 8 data, stop
 constexpr double kTargetRatio = 1.03;
 constexpr double kTargetCpuShare = 0.10;
 
@@ -49,7 +48,7 @@ struct Result {
     long long bytes = 0;
     long long exchanges = 0;
 
-    double wire() const { return static_cast<double>(bytes * kBitsPerByte) / kBaud; }
+    double wire() const { return bench::WireSeconds(bytes); }
     double ratio() const { return wall / (wire() + prescribed); }
 };
 
@@ -95,7 +94,7 @@ Result RunMireth(const QString& pty, qint64 boardPid, bench::Script& script) {
     if (!session.ready()) return result;
     recording = bench::Recording{};
     Measure(result, boardPid, [&] { result.ok = session.programAndVerify(); });
-    result.prescribed = recording.prescribed;
+    result.prescribed = bench::PrescribedSeconds(recording.script);
     result.bytes = recording.bytes;
     result.exchanges = recording.exchanges;
     script = recording.script;
@@ -201,7 +200,8 @@ int main(int argc, char* argv[]) {
         std::max(1, bench::OptionValue(args, u"--turns", QStringLiteral("3")).toInt());
     const QString loadBefore = bench::LoadAverage();
 
-    const Runs wire = RunTurns(boardsim, {QStringLiteral("--baud"), QString::number(kBaud)}, turns);
+    const Runs wire =
+        RunTurns(boardsim, {QStringLiteral("--baud"), QString::number(bench::kBaud)}, turns);
     const Runs fast = RunTurns(boardsim, {}, 1);
     if (!wire.ok || !fast.ok) return 1;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Mireth's side of the benchmark: its QSerialPort adapter and real clock, counting the bytes
-// that cross the line and the pauses the protocol prescribes, and noting every step into a
-// Script that the other clients replay.
+// that cross the line and noting every step, the pauses the protocol prescribes among them, into
+// a Script that the other clients replay.
 
 #include <algorithm>
 
@@ -22,7 +22,6 @@ struct Recording {
     Script script;
     long long bytes = 0;      // written, read and discarded
     long long exchanges = 0;  // each exchange starts by discarding what was received
-    double prescribed = 0;    // blocking sleeps and yielding pauses
 };
 
 class RecordingPort final : public SerialPort {
@@ -78,21 +77,18 @@ private:
     Recording& recording_;
 };
 
-// The real clock, adding up and noting the time the protocol prescribes.
+// The real clock, noting the time the protocol prescribes.
 class RecordingClock final : public Clock {
 public:
     explicit RecordingClock(Recording& recording) : recording_(recording) {}
     double now() const override { return clock_.now(); }
     void sleepMs(int milliseconds) override {
-        const double seconds = milliseconds / 1000.0;
-        recording_.prescribed += seconds;
-        recording_.script.push_back({.kind = Step::Kind::Sleep, .seconds = seconds});
+        recording_.script.push_back({.kind = Step::Kind::Sleep, .seconds = milliseconds / 1000.0});
         clock_.sleepMs(milliseconds);
     }
     void yieldOnce() override { clock_.yieldOnce(); }
     void waitUntil(double deadline) override {
         const double seconds = std::max(0.0, deadline - clock_.now());
-        recording_.prescribed += seconds;
         if (seconds > 0)
             recording_.script.push_back({.kind = Step::Kind::Pause, .seconds = seconds});
         clock_.waitUntil(deadline);

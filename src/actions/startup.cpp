@@ -40,10 +40,9 @@ void Main(ui::Core& core) {
     devices::ApplyDeviceSelection(core);
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
-    const QString firstRunKey = QStringLiteral("Index_Com_Flag");
-    if (ReadNumberSetting(core, kSettingsSection, firstRunKey, 0) == 0) {
+    if (ReadNumberSetting(core, kSettingsSection, kFirstRunKey, 0) == 0) {
         ui::ShowComDialog(core);
-        WriteSetting(core, kSettingsSection, firstRunKey, QStringLiteral("1"));
+        WriteSetting(core, kSettingsSection, kFirstRunKey, QStringLiteral("1"));
     }
     ui::ShowDeviceIndex(core);
 }

@@ -13,8 +13,6 @@
 namespace devices {
 
 namespace {
-const QString kDeviceKey = QStringLiteral("device");
-
 views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
 const DeviceEntry* selected(Core& core) { return core.selection.SelectedDevice; }
 

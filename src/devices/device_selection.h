@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include "devices/core.h"
 
 namespace devices {
+
+// The setting that keeps the list index of the selected device.
+inline const QString kDeviceKey = QStringLiteral("device");
 
 // Fills the device list with the catalogue's list texts in order.
 void FillDeviceList(Core& core);

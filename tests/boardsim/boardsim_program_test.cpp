@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "board_exchange.h"
+#include "support/boardsim_process.h"
 
 namespace {
 
@@ -27,18 +27,9 @@ protected:
     }
 
     void start(QStringList arguments) {
-        board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
-        board_.setArguments(arguments);
-        board_.start();
-        ASSERT_TRUE(board_.waitForStarted(5000)) << board_.errorString().toStdString();
-        const QDeadlineTimer deadline(5000);
-        QByteArray out;
-        while (!out.contains('\n') && !deadline.hasExpired()) {
-            board_.waitForReadyRead(100);
-            out += board_.readAllStandardOutput();
-        }
-        path_ = QString::fromLocal8Bit(out.left(out.indexOf('\n')));
-        ASSERT_TRUE(path_.startsWith(u'/')) << board_.readAllStandardError().toStdString();
+        QString why;
+        path_ = StartBoardsim(board_, arguments, why);
+        ASSERT_FALSE(path_.isEmpty()) << why.toStdString();
         openTerminal();
     }
 
@@ -90,9 +81,8 @@ TEST_F(BoardsimProgram, SavesTheChipOnLeaveAndAtExit) {
     EXPECT_EQ(exchange("\x1b?", 18), QByteArray("ZT-KOR415  V6.30\r\n"));
     EXPECT_EQ(exchange(Bytes({'A', 'T', 0x20, 0, 'P', 'a', 0, 0, 'c', 0x34, 'C', 0x12, 'L'}), 7),
               "\r\r\r\r\r\r\r");
+    // Saved before "L" is acknowledged.
     QFile flash(QDir(chip).filePath("flash.hex"));
-    const QDeadlineTimer deadline(5000);
-    while (!flash.exists() && !deadline.hasExpired()) QThread::msleep(10);
     ASSERT_TRUE(flash.open(QIODevice::ReadOnly));
     EXPECT_EQ(flash.readLine(), ":020000003412B8\n");
 
@@ -120,12 +110,11 @@ TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
     EXPECT_EQ(exchange("U", 0), "");
     EXPECT_EQ(exchange(Bytes({0x00, 0x08, 0x94, 0x0C}), 1), "\xA8");
     EXPECT_EQ(exchange(QByteArray(4, '\xff'), 0), "");
+    // Nothing answers the end packet: the file is written before the next command's answer.
+    EXPECT_EQ(exchange("?", 18), QByteArray("ZT-KOR415  V6.38\r\n"));
     QFile file(image);
-    const QDeadlineTimer deadline(5000);
-    while (!file.exists() && !deadline.hasExpired()) QThread::msleep(10);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), ":020010000C944E\n:00000001FF\n");
-    EXPECT_EQ(exchange("?", 18), QByteArray("ZT-KOR415  V6.38\r\n"));
 }
 
 TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
@@ -134,7 +123,7 @@ TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
           QStringList{"--extra-bytes", "3G"}, QStringList{"--late", "A300"},
           QStringList{"--late", "A:soon"}, QStringList{"stray"}}) {
         QProcess board;
-        board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
+        board.start(BoardsimPath(), arguments);
         ASSERT_TRUE(board.waitForFinished(5000)) << arguments.join(' ').toStdString();
         EXPECT_EQ(board.exitCode(), 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(board.readAllStandardOutput().isEmpty());

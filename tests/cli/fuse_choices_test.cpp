@@ -10,15 +10,11 @@
 #include "devices/device_selection.h"
 #include "devices/fuse_layouts.h"
 #include "support/core_fixture.h"
+#include "support/device_indexes.h"
 
 namespace {
 
 using views::PanelList;
-
-constexpr int kAttiny12l = 0;
-constexpr int kAttiny26l = 2;
-constexpr int kAt90s2323 = 3;
-constexpr int kAt90s8515 = 11;
 
 class FuseChoices : public CoreFixture {
 protected:

@@ -1,2 +1,2 @@
 # mireth-cli's command line, choices and terminal views, on the core without a board process.
-mireth_test(cli CORE cli LIBS mireth_boardsim)
+mireth_test(cli CORE cli)

@@ -29,7 +29,7 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
         const Board& board = startBoard({QStringLiteral("--device"), QString::fromLatin1(t.device),
                                          QStringLiteral("--baud"), QStringLiteral("57600")});
         boards.push_back(&board);
-        const QString example = Example(QString::fromLatin1(t.example));
+        const QString example = ExampleFile(QString::fromLatin1(t.example));
         runs.push_back(start({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
                               QStringLiteral("--device"), QString::fromLatin1(t.device),
                               QStringLiteral("--hex"), example + QStringLiteral(".hex"),
@@ -41,11 +41,11 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
         const Target& t = targets[i];
         const Run result = finish(*runs[i]);
         ASSERT_EQ(result.code, 0) << t.device << ": " << result.err.toStdString();
-        const QString example = Example(QString::fromLatin1(t.example));
-        EXPECT_EQ(Bytes(boards[i]->chipFolder + QStringLiteral("/flash.hex"), t.flashBytes),
-                  Bytes(example + QStringLiteral(".hex"), t.flashBytes));
-        EXPECT_EQ(Bytes(boards[i]->chipFolder + QStringLiteral("/eeprom.eep"), t.eepromBytes),
-                  Bytes(example + QStringLiteral(".eep"), t.eepromBytes));
+        const QString example = ExampleFile(QString::fromLatin1(t.example));
+        EXPECT_EQ(HexBytes(boards[i]->chipFolder + QStringLiteral("/flash.hex"), t.flashBytes),
+                  HexBytes(example + QStringLiteral(".hex"), t.flashBytes));
+        EXPECT_EQ(HexBytes(boards[i]->chipFolder + QStringLiteral("/eeprom.eep"), t.eepromBytes),
+                  HexBytes(example + QStringLiteral(".eep"), t.eepromBytes));
         // Each run keeps a trace log of its own, of its own board.
         const QString trace = result.json()[QStringLiteral("traceFile")].toString();
         QFile log(trace);
@@ -58,21 +58,26 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
 
 using Interrupt = CliProcess;
 
-// The text of `process`'s stderr once it contains `text`; what came so far when it does not.
-QString WaitForErr(QProcess& process, const QString& text, QByteArray& err) {
+// Collects `process`'s stderr in `err` until `done()` holds, the process ends or 30 s pass.
+template <typename Done>
+void FollowUntil(QProcess& process, QByteArray& err, const Done& done) {
     const QDeadlineTimer deadline(30000);
-    while (!QString::fromUtf8(err).contains(text) && !deadline.hasExpired() &&
-           process.state() == QProcess::Running) {
-        process.waitForReadyRead(50);
+    while (!done() && !deadline.hasExpired() && process.state() == QProcess::Running) {
+        process.waitForReadyRead(20);
         err += process.readAllStandardError();
     }
+}
+
+// The text of `process`'s stderr once it contains `text`; what came so far when it does not.
+QString WaitForErr(QProcess& process, const QString& text, QByteArray& err) {
+    FollowUntil(process, err, [&] { return QString::fromUtf8(err).contains(text); });
     return QString::fromUtf8(err);
 }
 
 TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammingMode) {
     const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S8515"),
                                      QStringLiteral("--baud"), QStringLiteral("57600")});
-    const QString example = Example(QStringLiteral("at90s8515_wave"));
+    const QString example = ExampleFile(QStringLiteral("at90s8515_wave"));
     const QStringList program{QStringLiteral("program"),
                               QStringLiteral("--port"),
                               board.pty,
@@ -86,9 +91,11 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     QByteArray err;
     ASSERT_TRUE(WaitForErr(*running, QStringLiteral("フラッシュプログラムメモリ プログラム中"), err)
                     .contains(QStringLiteral("プログラム中")));
-    // Well into the flash words.
-    QDeadlineTimer words(300);
-    while (!words.hasExpired()) running->waitForReadyRead(50);
+    // Well into the flash words: the board has taken a few of them, each ending with "C".
+    constexpr qsizetype kWordsBeforeCtrlC = 32;
+    const auto wordsTaken = [&] { return TranscriptLetters(board).count('C'); };
+    FollowUntil(*running, err, [&] { return wordsTaken() >= kWordsBeforeCtrlC; });
+    ASSERT_GE(wordsTaken(), kWordsBeforeCtrlC) << QString::fromUtf8(err).toStdString();
     ::kill(static_cast<pid_t>(running->processId()), SIGINT);
     const Run stopped = finish(*running);
     EXPECT_EQ(stopped.code, 130) << (QString::fromUtf8(err) + stopped.err).toStdString();
@@ -105,8 +112,8 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     // The board and the chip are fine: the next run programs the whole example.
     const Run again = run(program + QStringList{QStringLiteral("--quiet")});
     EXPECT_EQ(again.code, 0) << again.err.toStdString();
-    EXPECT_EQ(Bytes(board.chipFolder + QStringLiteral("/flash.hex"), 8192),
-              Bytes(example + QStringLiteral(".hex"), 8192));
+    EXPECT_EQ(HexBytes(board.chipFolder + QStringLiteral("/flash.hex"), 8192),
+              HexBytes(example + QStringLiteral(".hex"), 8192));
 }
 
 }  // namespace

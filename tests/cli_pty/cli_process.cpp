@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
-#include "e2e/hex_bytes.h"
+#include "support/boardsim_process.h"
 
 void CliProcess::SetUp() {
     ASSERT_TRUE(dir_.isValid());
@@ -30,19 +30,13 @@ CliProcess::Board& CliProcess::startBoard(const QStringList& arguments) {
     board.transcript = dir_.filePath(name + QStringLiteral(".txt"));
     board.process = std::make_unique<QProcess>();
     board.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    board.process->start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"),
-                         arguments + QStringList{QStringLiteral("--state"), board.chipFolder,
-                                                 QStringLiteral("--transcript"), board.transcript});
-    EXPECT_TRUE(board.process->waitForStarted(5000)) << "boardsim did not start";
-    QByteArray out;
-    const QDeadlineTimer deadline(10000);
-    while (!out.contains('\n') && !deadline.hasExpired() &&
-           board.process->state() == QProcess::Running) {
-        board.process->waitForReadyRead(100);
-        out += board.process->readAllStandardOutput();
-    }
-    board.pty = QString::fromLocal8Bit(out.left(out.indexOf('\n'))).trimmed();
-    EXPECT_TRUE(board.pty.startsWith(QStringLiteral("/dev/"))) << out.constData();
+    QString why;
+    board.pty =
+        StartBoardsim(*board.process,
+                      arguments + QStringList{QStringLiteral("--state"), board.chipFolder,
+                                              QStringLiteral("--transcript"), board.transcript},
+                      why);
+    EXPECT_FALSE(board.pty.isEmpty()) << why.toStdString();
     boards_.push_back(std::move(board));
     return boards_.back();
 }
@@ -77,10 +71,6 @@ QJsonObject CliProcess::Run::json() const {
     EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
     EXPECT_TRUE(document.isObject());
     return document.object();
-}
-
-QByteArray CliProcess::Bytes(const QString& hexFile, int size) {
-    return e2e::HexBytes(hexFile, size);
 }
 
 QByteArray CliProcess::TranscriptLetters(const Board& board) {

@@ -11,10 +11,8 @@
 #include <deque>
 #include <memory>
 
-// A file of examples/.
-inline QString Example(const QString& name) {
-    return QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
-}
+#include "support/example_files.h"
+#include "support/hex_bytes.h"
 
 // mireth-cli runs against boardsim processes on pseudo-terminals, with per-user folders of the
 // test's own and no display. Every board ends with the test.
@@ -46,8 +44,6 @@ protected:
     std::unique_ptr<QProcess> start(const QStringList& arguments);
     static Run finish(QProcess& process);
 
-    // The bytes a HEX file places in `size` bytes (each program word low byte first).
-    static QByteArray Bytes(const QString& hexFile, int size);
     // The letters of the commands the board received, in order ("ESC" as 0x1B).
     static QByteArray TranscriptLetters(const Board& board);
     QString file(const QString& name) const { return dir_.filePath(name); }

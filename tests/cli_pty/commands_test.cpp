@@ -1,11 +1,10 @@
 // Every command of mireth-cli once the way it is meant to go, against boardsim on a
 // pseudo-terminal: the chip boardsim keeps is the witness of what was written.
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QThread>
 
 #include "cli_process.h"
+#include "support/saved_chip.h"
 
 namespace {
 
@@ -16,18 +15,13 @@ const QString kDevice = QStringLiteral("--device");
 const QString kVerifyOk = QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK");
 
 QStringList PairOf(const QString& example) {
-    return {QStringLiteral("--hex"), Example(example + QStringLiteral(".hex")),
-            QStringLiteral("--eep"), Example(example + QStringLiteral(".eep"))};
+    return {QStringLiteral("--hex"), ExampleFile(example + QStringLiteral(".hex")),
+            QStringLiteral("--eep"), ExampleFile(example + QStringLiteral(".eep"))};
 }
 
-// The lines of fuses.txt that boardsim keeps beside the chip ("fuse 0xE1").
+// A line of fuses.txt that boardsim keeps beside the chip ("fuse 0xE1").
 QString ChipValue(const QString& chipFolder, const QString& name) {
-    QFile file(chipFolder + QStringLiteral("/fuses.txt"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(name.toLatin1() + ' '))
-            return QString::fromLatin1(line.mid(name.size() + 1)).trimmed();
-    return {};
+    return SavedChipValues(chipFolder).value(name);
 }
 
 TEST_F(Commands, DetectNamesTheBoardAndTheChip) {
@@ -54,10 +48,10 @@ TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {
                             PairOf(QStringLiteral("at90s2313_blink")));
     ASSERT_EQ(program.code, 0) << program.err.toStdString();
     EXPECT_TRUE(program.out.endsWith(kVerifyOk + u'\n'));
-    const QString hex = Example(QStringLiteral("at90s2313_blink.hex"));
-    const QString eep = Example(QStringLiteral("at90s2313_blink.eep"));
-    EXPECT_EQ(Bytes(board.chipFolder + QStringLiteral("/flash.hex"), 2048), Bytes(hex, 2048));
-    EXPECT_EQ(Bytes(board.chipFolder + QStringLiteral("/eeprom.eep"), 128), Bytes(eep, 128));
+    const QString hex = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
+    const QString eep = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
+    EXPECT_EQ(HexBytes(board.chipFolder + QStringLiteral("/flash.hex"), 2048), HexBytes(hex, 2048));
+    EXPECT_EQ(HexBytes(board.chipFolder + QStringLiteral("/eeprom.eep"), 128), HexBytes(eep, 128));
 
     const Run verify = run(QStringList{QStringLiteral("verify"), QStringLiteral("--json")} +
                            target + PairOf(QStringLiteral("at90s2313_blink")));
@@ -76,8 +70,8 @@ TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {
                          QStringList{QStringLiteral("--out"), out});
     EXPECT_EQ(read.code, 0) << read.err.toStdString();
     EXPECT_TRUE(read.out.contains(QStringLiteral("saved: ") + file(QStringLiteral("back.eep"))));
-    EXPECT_EQ(Bytes(out, 2048), Bytes(hex, 2048));
-    EXPECT_EQ(Bytes(file(QStringLiteral("back.eep")), 128), Bytes(eep, 128));
+    EXPECT_EQ(HexBytes(out, 2048), HexBytes(hex, 2048));
+    EXPECT_EQ(HexBytes(file(QStringLiteral("back.eep")), 128), HexBytes(eep, 128));
 }
 
 TEST_F(Commands, EraseThenVerifyNamesEveryDifference) {
@@ -140,8 +134,9 @@ TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
 
 TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {
     const QString received = file(QStringLiteral("received.hex"));
-    const Board& board = startBoard({QStringLiteral("--firmware-out"), received});
-    const QString firmware = Example(QStringLiteral("at90s8515_wave.hex"));
+    const Board& board = startBoard(
+        {QStringLiteral("--firmware-out"), received, kDevice, QStringLiteral("AT90S2313")});
+    const QString firmware = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
     const Run update = run({QStringLiteral("firmware-update"), kPort, board.pty,
                             QStringLiteral("--hex"), firmware, QStringLiteral("--json")});
     EXPECT_EQ(update.code, 0) << update.err.toStdString();
@@ -149,10 +144,12 @@ TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {
     EXPECT_TRUE(report[QStringLiteral("verdict")].toString().startsWith(
         QStringLiteral("アップデート完了。  ")));
     EXPECT_EQ(report[QStringLiteral("firmwareId")].toString(), QStringLiteral("ZT-KOR415  V6.3"));
-    // boardsim writes what it received once it has handled the end packet.
-    const QDeadlineTimer deadline(10000);
-    while (Bytes(received, 16384).isEmpty() && !deadline.hasExpired()) QThread::msleep(50);
-    EXPECT_EQ(Bytes(received, 16384), Bytes(firmware, 16384));
+    // The end packet has no answer; boardsim writes what it received before it answers anything
+    // that comes after it, so the file is whole once the board has identified itself again.
+    const Run detect = run({QStringLiteral("detect"), kPort, board.pty, kDevice,
+                            QStringLiteral("AT90S2313"), QStringLiteral("--quiet")});
+    EXPECT_EQ(detect.code, 0) << detect.err.toStdString();
+    EXPECT_EQ(HexBytes(received, 16384), HexBytes(firmware, 16384));
 }
 
 TEST_F(Commands, DevicesListsTheCatalogue) {

@@ -8,7 +8,7 @@ namespace {
 
 struct Ending {
     const char* name;
-    QStringList board;      // boardsim's switches; empty: no board
+    QStringList board;      // boardsim's switches; empty: no board (nothing to reach)
     QStringList arguments;  // "PORT" stands for the board's terminal
     int code;
     const char* says;  // part of stderr
@@ -39,16 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ExitCodes,
     ::testing::Values(
         Ending{"UnknownCommand", {}, {QStringLiteral("burn")}, 2, "unknown command 'burn'"},
-        Ending{"UnknownDevice", kChip, Detect("AT90S9999"), 2,
-               "--device AT90S9999: no such device"},
+        Ending{"UnknownDevice", {}, Detect("AT90S9999"), 2, "--device AT90S9999: no such device"},
         Ending{"PortThatIsNoSerialDevice",
                {},
                {QStringLiteral("erase"), QStringLiteral("--port"), QStringLiteral("FOLDER"),
                 QStringLiteral("--device"), QStringLiteral("0")},
                2,
                "is not a serial device"},
-        Ending{"ConflictingOptions", kChip,
-               Detect() + QStringList{QStringLiteral("--device"), QStringLiteral("7")}, 2,
+        Ending{"ConflictingOptions",
+               {},
+               Detect() + QStringList{QStringLiteral("--device"), QStringLiteral("7")},
+               2,
                "--device is given more than once"},
         Ending{"SilentBoard",
                {QStringLiteral("--silent")},
@@ -111,7 +112,7 @@ TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
     const Run tooBig =
         run({QStringLiteral("program"), QStringLiteral("--port"), board.pty,
              QStringLiteral("--device"), QStringLiteral("AT90S2313"), QStringLiteral("--hex"),
-             Example(QStringLiteral("at90s8515_wave.hex"))});
+             ExampleFile(QStringLiteral("at90s8515_wave.hex"))});
     EXPECT_EQ(tooBig.code, 2);
     EXPECT_TRUE(tooBig.err.contains(QStringLiteral("のデータがデバイスの容量を超えています。")))
         << tooBig.err.toStdString();

@@ -1,35 +1,21 @@
 #include <QRegularExpression>
-#include <QThread>
 
-#include "desktop_case.h"
-#include "hex_bytes.h"
+#include "long_program_case.h"
 #include "program_texts.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
 
-using CancelProgram = DesktopCase;
+using CancelProgram = LongProgramCase;
 
 const QString kMessageDialog = QStringLiteral("^Mireth$");
 const QString kCancelTaken = QStringLiteral("中止を受け付けました。");
 const QString kFlashStopped = QStringLiteral("ユーザーが中止しました（フラッシュ プログラム中）。");
 
 TEST_F(CancelProgram, EscapeInTheMessageDialogStopsTheFlashPhaseAndTheNextProgramSucceeds) {
-    // At the real line speed the full AT90S8515 pair takes long enough to stop in the middle.
-    startBoardWithChip(QStringLiteral("AT90S8515"),
-                       {QStringLiteral("--baud"), QStringLiteral("57600")});
-    writeBoardSettings(kAT90S8515);
-    startToIdle();
-    const QString code = exampleFile(QStringLiteral("at90s8515_wave.hex"));
-    ASSERT_TRUE(openPair(code));
-    const QByteArray program = HexBytes(code, 8192);
-    mainWindow();
-    const qsizetype from = traceLog().size();
-    keys(QStringLiteral("alt+p"));
-    ASSERT_TRUE(waitForTrace(kProgramming, 10, from)) << traceLog().toStdString();
-    QThread::msleep(500);
-    screenshot(QStringLiteral("cancel-offered"));
-
+    ASSERT_NO_FATAL_FAILURE(startProgramming());
+    const QByteArray program = HexBytes(codeFile, 8192);
     focus(waitForWindow(kMessageDialog));
     keys(QStringLiteral("Escape"));
     ASSERT_TRUE(waitForTrace(kFlashStopped, 10, from)) << traceLog().mid(from).toStdString();
@@ -58,7 +44,7 @@ TEST_F(CancelProgram, EscapeInTheMessageDialogStopsTheFlashPhaseAndTheNextProgra
         << traceLog().mid(again).toStdString();
     const SavedChip programmed = savedChip(8192, 512);
     EXPECT_EQ(programmed.flash, program);
-    EXPECT_EQ(programmed.eeprom, HexBytes(exampleFile(QStringLiteral("at90s8515_wave.eep")), 512));
+    EXPECT_EQ(programmed.eeprom, HexBytes(dataFile, 512));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "close_request.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/boardsim_process.h"
 
 namespace e2e {
 
@@ -93,17 +93,9 @@ bool DesktopCase::startDisplay(QString& why) {
 
 void DesktopCase::startBoard(const QStringList& arguments) {
     board.setProcessEnvironment(env);
-    board.start(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"), arguments);
-    ASSERT_TRUE(board.waitForStarted(10000)) << board.errorString().toStdString();
-    const QDeadlineTimer deadline(10000);
-    QByteArray out;
-    while (!out.contains('\n') && !deadline.hasExpired() && board.state() == QProcess::Running) {
-        board.waitForReadyRead(100);
-        out += board.readAllStandardOutput();
-    }
-    boardPort = QString::fromLocal8Bit(out.left(out.indexOf('\n'))).trimmed();
-    ASSERT_TRUE(boardPort.startsWith(u'/'))
-        << "boardsim printed no terminal: " << board.readAllStandardError().toStdString();
+    QString why;
+    boardPort = StartBoardsim(board, arguments, why);
+    ASSERT_FALSE(boardPort.isEmpty()) << why.toStdString();
 }
 
 void DesktopCase::startBoardWithChip(const QString& device, const QStringList& more) {
@@ -223,19 +215,7 @@ void DesktopCase::closeWindow(const QString& window) {
 }
 
 SavedChip DesktopCase::savedChip(int flashBytes, int eepromBytes) const {
-    SavedChip chip;
-    chip.flash = HexBytes(chipFolder + QStringLiteral("/flash.hex"), flashBytes);
-    chip.eeprom = HexBytes(chipFolder + QStringLiteral("/eeprom.eep"), eepromBytes);
-    QFile values(chipFolder + QStringLiteral("/fuses.txt"));
-    if (values.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : values.readAll().split('\n')) {
-            const qsizetype space = line.indexOf(' ');
-            if (space > 0)
-                chip.values.insert(QString::fromLatin1(line.left(space)),
-                                   QString::fromLatin1(line.mid(space + 1)).trimmed());
-        }
-    }
-    return chip;
+    return ReadSavedChip(chipFolder, flashBytes, eepromBytes);
 }
 
 QString DesktopCase::traceLog() const {
@@ -296,10 +276,6 @@ bool DesktopCase::openPair(const QString& codeFile) {
 }
 
 QString DesktopCase::file(const QString& name) const { return programFolder + u'/' + name; }
-
-QString DesktopCase::exampleFile(const QString& name) const {
-    return QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
-}
 
 void DesktopCase::stop(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;

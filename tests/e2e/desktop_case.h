@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/example_files.h"
+#include "support/saved_chip.h"
 #include "support/test_values.h"
 
 namespace e2e {
@@ -18,14 +19,6 @@ namespace e2e {
 // Window titles as xdotool patterns.
 inline const QString kMainWindow = QStringLiteral("^Mireth Version");
 inline const QString kIndexWindow = QStringLiteral("^デバイスインデックス$");
-
-// What boardsim saved of the chip in its socket: flash in code-file byte order (each word low
-// byte first), EEPROM, and the lines of fuses.txt by name ("fuse" -> "0xE1").
-struct SavedChip {
-    QByteArray flash;
-    QByteArray eeprom;
-    QMap<QString, QString> values;
-};
 
 // One end-to-end case: a virtual display of its own, the board simulator on a pseudo-terminal and a
 // copy of the real program in a folder of its own (that folder is its program folder), with fresh
@@ -84,7 +77,6 @@ protected:
     bool openPair(const QString& codeFile);
 
     QString file(const QString& name) const;  // a file in the program folder
-    QString exampleFile(const QString& name) const;
 
     QTemporaryDir dir;
     QString programFolder;

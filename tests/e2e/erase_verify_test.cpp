@@ -2,8 +2,9 @@
 #include <QThread>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -35,10 +36,10 @@ QStringList DifferencesFromErased(const QByteArray& code, const QByteArray& data
 
 TEST_F(EraseThenVerify, ReportsEveryProgrammedWordAndByteAsDiffering) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     startToIdle();
-    const QString code = exampleFile(QStringLiteral("at90s2313_blink.hex"));
-    const QString data = exampleFile(QStringLiteral("at90s2313_blink.eep"));
+    const QString code = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
+    const QString data = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
     ASSERT_TRUE(openPair(code));
     ASSERT_TRUE(command(QStringLiteral("alt+p"), kVerifyOk, 40)) << traceLog().toStdString();
 

@@ -2,8 +2,9 @@
 #include <QThread>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -25,7 +26,7 @@ const QString kTitle = QStringLiteral("^ファームウエアアップデート$
 TEST_F(FirmwareUpdate, TheBoardReceivesTheWholeFileThroughTheHelpMenu) {
     const QString received = dir.filePath(QStringLiteral("received.hex"));
     startBoardWithChip(QStringLiteral("AT90S2313"), {QStringLiteral("--firmware-out"), received});
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     startToIdle();
     // ファームウエアのアップデート: the item after the first one of the Help menu.
     keys(QStringLiteral("alt+h Down Return"));
@@ -42,7 +43,7 @@ TEST_F(FirmwareUpdate, TheBoardReceivesTheWholeFileThroughTheHelpMenu) {
     click(dialog, kCmdOpen.x(), kCmdOpen.y());
     const QString open = waitForWindow(QStringLiteral("^アップデータを開く$"));
     ASSERT_FALSE(open.isEmpty());
-    const QString firmware = exampleFile(QStringLiteral("at90s8515_wave.hex"));
+    const QString firmware = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
     focus(open);
     type(firmware);
     keys(QStringLiteral("Return"));

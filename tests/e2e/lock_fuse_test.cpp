@@ -1,5 +1,6 @@
 #include "desktop_case.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
 
 namespace e2e {
 namespace {
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(LockAndFuse, WrittenBitsReachTheChipAndAReadShowsThemAgain) {
     startBoardWithChip(QStringLiteral("ATtiny26L"));
-    writeBoardSettings(kATtiny26L);
+    writeBoardSettings(kAttiny26l);
     QString main = startToIdle();
 
     // From the factory settings (SUT 10, CKSEL 0001, no protection): SUT 00, CKSEL 0100 and

@@ -1,6 +1,7 @@
 #include "desktop_case.h"
 #include "program_texts.h"
 #include "silent_terminal.h"
+#include "support/device_indexes.h"
 
 namespace e2e {
 namespace {
@@ -11,7 +12,7 @@ TEST_F(NoBoard, ProgramReportsTheMissingBoardAndTheWindowStaysUsable) {
     SilentTerminal port;
     ASSERT_TRUE(port.isOpen());
     boardPort = port.path();
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     const QString main = startToIdle();
     ASSERT_FALSE(main.isEmpty());
 

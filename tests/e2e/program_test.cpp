@@ -1,8 +1,9 @@
 #include <QRegularExpression>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -11,9 +12,9 @@ using Program = DesktopCase;
 
 TEST_F(Program, WritesTheExamplePairIntoTheChipAndVerifiesIt) {
     startBoardWithChip(QStringLiteral("AT90S2313"));
-    writeBoardSettings(kAT90S2313);
+    writeBoardSettings(kAt90s2313);
     startToIdle();
-    ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s2313_blink.hex"))));
+    ASSERT_TRUE(openPair(ExampleFile(QStringLiteral("at90s2313_blink.hex"))));
     screenshot(QStringLiteral("opened"), mainWindow());
 
     ASSERT_TRUE(command(QStringLiteral("alt+p"), kVerifyOk, 40)) << traceLog().toStdString();
@@ -24,8 +25,8 @@ TEST_F(Program, WritesTheExamplePairIntoTheChipAndVerifiesIt) {
     screenshot(QStringLiteral("programmed"), mainWindow());
 
     const SavedChip chip = savedChip(2048, 128);
-    EXPECT_EQ(chip.flash, HexBytes(exampleFile(QStringLiteral("at90s2313_blink.hex")), 2048));
-    EXPECT_EQ(chip.eeprom, HexBytes(exampleFile(QStringLiteral("at90s2313_blink.eep")), 128));
+    EXPECT_EQ(chip.flash, HexBytes(ExampleFile(QStringLiteral("at90s2313_blink.hex")), 2048));
+    EXPECT_EQ(chip.eeprom, HexBytes(ExampleFile(QStringLiteral("at90s2313_blink.eep")), 128));
 }
 
 }  // namespace

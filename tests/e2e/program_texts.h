@@ -17,9 +17,4 @@ inline const QString kReadDone =
 inline const QString kBufferCleared = QStringLiteral("バッファーをクリアしました。");
 inline const QString kEraseDone = QStringLiteral("チップ イレース完了。");
 
-// Entries of the device list.
-constexpr int kATtiny26L = 2;
-constexpr int kAT90S2313 = 7;
-constexpr int kAT90S8515 = 11;
-
 }  // namespace e2e

@@ -1,8 +1,9 @@
 #include <QFile>
 
 #include "desktop_case.h"
-#include "hex_bytes.h"
 #include "program_texts.h"
+#include "support/device_indexes.h"
+#include "support/hex_bytes.h"
 
 namespace e2e {
 namespace {
@@ -11,15 +12,15 @@ using ReadThenSave = DesktopCase;
 
 TEST_F(ReadThenSave, TheSavedPairHoldsWhatTheChipHolds) {
     // A chip that already holds the example pair.
-    const QString code = exampleFile(QStringLiteral("at90s8515_wave.hex"));
-    const QString data = exampleFile(QStringLiteral("at90s8515_wave.eep"));
+    const QString code = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
+    const QString data = ExampleFile(QStringLiteral("at90s8515_wave.eep"));
     ASSERT_TRUE(QFile::copy(code, chipFolder + QStringLiteral("/flash.hex")));
     ASSERT_TRUE(QFile::copy(data, chipFolder + QStringLiteral("/eeprom.eep")));
     startBoardWithChip(QStringLiteral("AT90S8515"));
-    writeBoardSettings(kAT90S8515);
+    writeBoardSettings(kAt90s8515);
     startToIdle();
     // The buffers hold something else until the clear: the read must replace all of it.
-    ASSERT_TRUE(openPair(exampleFile(QStringLiteral("at90s2313_blink.hex"))));
+    ASSERT_TRUE(openPair(ExampleFile(QStringLiteral("at90s2313_blink.hex"))));
 
     // PCバッファのクリア, the first item of the option menu.
     ASSERT_TRUE(command(QStringLiteral("alt+t Return"), kBufferCleared, 10));

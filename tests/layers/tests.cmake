@@ -5,4 +5,6 @@ add_test(NAME layers.includes_go_down
 add_test(NAME layers.an_upward_include_is_refused
          COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/layers/fixture/src
                  -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
-set_tests_properties(layers.an_upward_include_is_refused PROPERTIES WILL_FAIL TRUE)
+# Refused for the reason the fixture is there for, not for any failure of the check.
+set_tests_properties(layers.an_upward_include_is_refused PROPERTIES
+                     PASS_REGULAR_EXPRESSION "link/reads_a_window\\.cpp: link may not include ui ")

@@ -11,11 +11,12 @@
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "ops/verify_report.h"
+#include "support/device_indexes.h"
+#include "support/example_files.h"
 #include "support/pty_fixture.h"
 
 namespace {
 
-constexpr int kAttiny26l = 2;
 const QString kAllOk =
     QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 
@@ -51,9 +52,8 @@ protected:
     }
 
     void loadExample() {
-        const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/attiny26_pwm");
-        readPair(base + QStringLiteral(".hex"), base + QStringLiteral(".eep"), exampleFlash_,
-                 exampleEeprom_);
+        readPair(ExampleFile(QStringLiteral("attiny26_pwm.hex")),
+                 ExampleFile(QStringLiteral("attiny26_pwm.eep")), exampleFlash_, exampleEeprom_);
     }
 
     FlashImage exampleFlash_{};

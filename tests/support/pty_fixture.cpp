@@ -1,10 +1,10 @@
 #include "support/pty_fixture.h"
 
-#include <QByteArray>
 #include <memory>
 
 #include "common/settings.h"
 #include "link/qt_serial_port.h"
+#include "support/boardsim_process.h"
 
 void PtyFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
@@ -23,18 +23,9 @@ void PtyFixture::TearDown() {
 }
 
 void PtyFixture::startBoard(const QStringList& arguments) {
-    board_.setProgram(QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"));
-    board_.setArguments(arguments);
     board_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    board_.start();
-    pty_.clear();
-    ASSERT_TRUE(board_.waitForStarted(5000)) << "boardsim did not start";
-    QByteArray out;
-    while (pty_.isEmpty() && board_.waitForReadyRead(5000)) {
-        out += board_.readAllStandardOutput();
-        for (const QByteArray& line : out.split('\n'))
-            if (line.trimmed().startsWith("/dev/")) pty_ = QString::fromLocal8Bit(line.trimmed());
-    }
-    ASSERT_FALSE(pty_.isEmpty()) << "boardsim printed no pseudo-terminal: " << out.toStdString();
+    QString why;
+    pty_ = StartBoardsim(board_, arguments, why);
+    ASSERT_FALSE(pty_.isEmpty()) << why.toStdString();
     app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty_);
 }

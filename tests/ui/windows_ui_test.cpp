@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +25,7 @@
 #include "common/trace.h"
 #include "devices/device_selection.h"
 #include "support/widget_fixture.h"
+#include "support/widget_keys.h"
 #include "ui/frm_about.h"
 #include "ui/frm_index.h"
 #include "ui/frm_main.h"
@@ -203,8 +203,7 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
         EXPECT_EQ(next, child(kCom, "Command_ok"));
         if (auto* path = qobject_cast<QComboBox*>(child(kCom, "Combo_path")))
             pathEditable = path->isEditable();
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(dialog, &escape);
+        PressEscape(dialog);
     });
     ui::ShowComDialog(core);
     EXPECT_EQ(items.size(), 21);

@@ -4,12 +4,13 @@
 #include "image/hex_reader.h"
 #include "image/images.h"
 #include "support/board_fixture.h"
+#include "support/example_files.h"
 #include "update/update_commands.h"
 #include "update/update_texts.h"
 
 namespace {
 
-const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
+const QString kExample = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
 
 class BoardUpdateTest : public BoardFixture {
 protected:
@@ -62,14 +63,17 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
 // A board left with half its firmware may not start: the transfer cannot be stopped, and the
 // dialog says so while the words go out, and only then.
 TEST_F(BoardUpdateTest, TheTransferSaysItCannotBeStoppedWhileItRuns) {
-    bool notedDuringTransfer = false;
+    int packets = 0;
+    int packetsWithoutNote = 0;
     board.onCommand = [&](const ::boardsim::ReceivedCommand& command) {
-        if (command.loaderPacket)
-            notedDuringTransfer = views.update.transferNote == update::kTransferCannotStop;
+        if (!command.loaderPacket) return;
+        ++packets;
+        if (views.update.transferNote != update::kTransferCannotStop) ++packetsWithoutNote;
     };
     runUpdate(kExample);
     ASSERT_TRUE(board.firmwareComplete());
-    EXPECT_TRUE(notedDuringTransfer);
+    EXPECT_GT(packets, 1000);
+    EXPECT_EQ(packetsWithoutNote, 0) << "the note stands while every packet goes out";
     EXPECT_EQ(views.update.transferNotes,
               (std::vector<QString>{update::kTransferCannotStop, QString()}));
     EXPECT_EQ(views.update.transfer, views::Transfer::Idle);

@@ -6,13 +6,14 @@
 
 #include "image/hex_reader.h"
 #include "image/images.h"
+#include "support/example_files.h"
 #include "support/pty_fixture.h"
 #include "update/update_commands.h"
 #include "update/update_texts.h"
 
 namespace {
 
-const QString kExample = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s8515_wave.hex");
+const QString kExample = ExampleFile(QStringLiteral("at90s8515_wave.hex"));
 
 bool InLoaderWindow(int word) { return word < 0x1F00 || (word >= 0x1FE0 && word <= 0x1FFE); }
 

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +19,7 @@
 #include <QtMath>
 
 #include "support/widget_fixture.h"
+#include "support/widget_keys.h"
 #include "ui/dialog_update.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
@@ -271,8 +271,7 @@ TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNo
         EXPECT_TRUE(bar->isTextVisible());
         EXPECT_EQ(bar->text(), update::kTransferCannotStop);
         EXPECT_EQ(bar->accessibleDescription(), update::kTransferCannotStop);
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(dialog, &escape);
+        PressEscape(dialog);
         dialog->close();
         QApplication::processEvents();
         EXPECT_TRUE(dialog->isVisible());
@@ -281,8 +280,7 @@ TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNo
     });
     EXPECT_FALSE(bar->isTextVisible()) << "as at first";
     EXPECT_TRUE(bar->accessibleDescription().isEmpty());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &escape);
+    PressEscape(dialog);
     EXPECT_FALSE(views.update.isOpen()) << "once the transfer has ended, Escape closes";
 }
 

@@ -204,7 +204,8 @@ int BoardServer::run() {
             break;
         }
         // Saved before the reply goes out: once a client has seen "L" acknowledged, the chip
-        // folder holds what the chip does.
+        // folder holds what the chip does; once it has an answer to anything sent after the
+        // loader's end packet (which has none), the firmware file holds what the loader took.
         saveWhatIsDue();
         writeDueOutput();
     }

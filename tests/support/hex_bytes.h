@@ -3,11 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace e2e {
-
 // The bytes an Intel HEX file places in a memory of `size` bytes (0xFF where it places none),
 // in file order: for a code file, each word low byte first. Only data records are read; a record
 // that runs past `size` fails the read (an empty result).
 QByteArray HexBytes(const QString& path, int size);
-
-}  // namespace e2e

@@ -1,8 +1,6 @@
-#include "hex_bytes.h"
+#include "support/hex_bytes.h"
 
 #include <QFile>
-
-namespace e2e {
 
 QByteArray HexBytes(const QString& path, int size) {
     QFile file(path);
@@ -22,5 +20,3 @@ QByteArray HexBytes(const QString& path, int size) {
     }
     return memory;
 }
-
-}  // namespace e2e

@@ -1,0 +1,25 @@
+#include "support/boardsim_process.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+
+QString BoardsimPath() { return QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"); }
+
+QString StartBoardsim(QProcess& process, const QStringList& arguments, QString& why) {
+    process.start(BoardsimPath(), arguments);
+    if (!process.waitForStarted(10000)) {
+        why = QStringLiteral("boardsim did not start: ") + process.errorString();
+        return {};
+    }
+    const QDeadlineTimer deadline(10000);
+    QByteArray out;
+    while (!out.contains('\n') && !deadline.hasExpired() && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+    }
+    const QString pty = QString::fromLocal8Bit(out.left(out.indexOf('\n'))).trimmed();
+    if (pty.startsWith(QStringLiteral("/dev/"))) return pty;
+    why = QStringLiteral("boardsim printed no terminal: ") + QString::fromLocal8Bit(out) +
+          QString::fromLocal8Bit(process.readAllStandardError());
+    return {};
+}

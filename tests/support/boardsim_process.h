@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The boardsim executable of this build.
+QString BoardsimPath();
+
+// Starts boardsim with `arguments` in `process` (its environment and channels as the caller set
+// them up) and returns the pseudo-terminal it prints on its first line. Empty when it does not
+// start or prints no terminal within ten seconds; `why` then says what it did instead.
+QString StartBoardsim(QProcess& process, const QStringList& arguments, QString& why);

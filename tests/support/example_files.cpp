@@ -1,0 +1,5 @@
+#include "support/example_files.h"
+
+QString ExampleFile(const QString& name) {
+    return QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
+}
