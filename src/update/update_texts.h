@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "image/hex_reader.h"
+
 // The texts of the firmware update dialog, exactly as the user sees them.
 namespace update {
 
@@ -51,8 +53,8 @@ inline const QString kNothingSent = QStringLiteral("ボードには何も送信�
 
 // `line` 0 stands for the file as a whole (it cannot be opened).
 inline QString RefusalReportText(const QString& file, int line, const QString& reason) {
-    const QString where = line > 0 ? QStringLiteral("%1 行目 : ").arg(line) : QString();
-    return kFileRefused + kCrLf + file + kCrLf + where + reason + kCrLf + kNothingSent;
+    return kFileRefused + kCrLf + file + kCrLf + image::StopPlaceText(line, reason) + kCrLf +
+           kNothingSent;
 }
 
 // The instructions shown at every load.
