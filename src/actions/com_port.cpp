@@ -23,11 +23,6 @@ const QString kPathSeparator = QStringLiteral("  (");
 
 views::PortDialog& dialog(Core& core) { return *core.services.views.port; }
 
-void CloseMainPort(Core& core) {
-    SerialPort* port = link::MainPort(core);
-    if (port && port->isOpen()) port->close();
-}
-
 // "COMn": the name the user picks, and the port's key under [Ports].
 QString PortName(int number) { return QStringLiteral("COM%1").arg(number); }
 
@@ -180,7 +175,7 @@ void frmCom_Load(Core& core) {
     d.setPlace(place);
 
     d.setPortChoices(PortNumberItems());
-    CloseMainPort(core);
+    link::CloseMainPort(core);
     const int number = StoredPortNumber(core);
     d.setChosenPort(number);
     if (number != 0)
@@ -192,7 +187,7 @@ void frmCom_Load(Core& core) {
 void Combo_com_Click(Core& core) { ShowPortPath(core, dialog(core).chosenPort()); }
 
 void Command_ok_Click(Core& core) {
-    CloseMainPort(core);
+    link::CloseMainPort(core);
     const int number = dialog(core).chosenPort();
     if (number <= 0) {
         ReportOpenFailure(core, QStringLiteral("COM?"));
