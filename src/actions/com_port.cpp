@@ -1,7 +1,6 @@
 #include "actions/com_port.h"
 
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <algorithm>
 
 #include "actions/com_port_stable_name.h"
@@ -99,9 +98,8 @@ ReplacedPath ApplyChosenPath(Core& core, int number) {
     const QString chosen = PortPathOf(dialog(core).chosenDevice());
     if (chosen.isEmpty()) return replaced;
     const QString key = PortName(number);
-    const QVariant previous = QSettings(app::SettingsFilePath(core), QSettings::IniFormat)
-                                  .value(app::kPortsSection + u'/' + key);
-    replaced = {true, previous.isValid(), previous.toString()};
+    replaced = {true, app::HasSetting(core, app::kPortsSection, key),
+                app::ReadSetting(core, app::kPortsSection, key, QString())};
     app::WriteSetting(core, app::kPortsSection, key, chosen);
     return replaced;
 }
@@ -112,8 +110,7 @@ void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
         app::WriteSetting(core, app::kPortsSection, PortName(number), replaced.value);
         return;
     }
-    QSettings settings(app::SettingsFilePath(core), QSettings::IniFormat);
-    settings.remove(app::kPortsSection + u'/' + PortName(number));
+    app::RemoveSetting(core, app::kPortsSection, PortName(number));
 }
 
 bool OpenMainPort(Core& core, int number) {
