@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/settings.h"
+#include "common/text_file.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "image/dumps.h"
@@ -190,7 +191,7 @@ void mnuFileOpen_Click(Core& core) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
         app::ShowMessage(core, app::MessageLayout::Result,
-                         kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
+                         kReloadName + shown + app::kCrLf + kReloadUnset);
         core.images.CodeFileName.clear();
         return;
     }

@@ -14,8 +14,6 @@ namespace image {
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
-
 // Shown for control codes and bytes above 0x7E: the half-width middle dot (0xA5 in CP932).
 constexpr char16_t kMiddleDot = u'･';
 
@@ -24,7 +22,7 @@ QChar DumpCharacter(std::uint8_t b) {
 }
 
 QString DumpLine(int address, const QString& hexPart, const QString& characters) {
-    return HexWordText(address) + QStringLiteral(": ") + hexPart + characters + kLineEnd;
+    return HexWordText(address) + QStringLiteral(": ") + hexPart + characters + app::kCrLf;
 }
 
 QString DumpPath(Core& core, const QString& name) { return core.services.ProgramFolder + name; }
@@ -40,7 +38,7 @@ void ShowDump(Core& core, const QString& name, views::Memory memory) {
     if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder decoder(QStringConverter::System);
         text = decoder.decode(file.readAll());
-        text.replace(kLineEnd, QStringLiteral("\n"));
+        text.replace(app::kCrLf, QStringLiteral("\n"));
     }
     core.services.views.dumps->showDump(memory, text);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/messages.h"
+#include "common/text_file.h"
 #include "common/trace.h"
 #include "image/hex_record.h"
 
@@ -64,8 +65,8 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
         result = ReadHexRecords(core, file, target);
     if (result.complete) return true;
 
-    const QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n") +
-                         StopPlaceText(result.line, result.reason);
+    const QString text =
+        errorText + app::kCrLf + fileName + app::kCrLf + StopPlaceText(result.line, result.reason);
     app::ShowInPanel(core, views::Panel::Message, text);
     app::ShowMessage(core, app::MessageLayout::Result, text);
     return false;

@@ -32,7 +32,7 @@ const QString kLineSpeed = QStringLiteral("57600");
 bool Busy(Core& core) { return core.operation.OperationRunning; }
 
 void EmptyLog(Core& core) {
-    app::SaveSystemText(core.services.ProgramFolder + kLogFileName, kCrLf);
+    app::SaveSystemText(core.services.ProgramFolder + kLogFileName, app::kCrLf);
 }
 
 QStringList PortItems() {
