@@ -64,7 +64,6 @@ int main(int argc, char* argv[]) {
     });
 
     const cli::ExitCode code = cli::Run(core, options, terminal, views, interrupt);
-    core.session.Com.reset();
-    core.MSComm100.reset();
+    update::ClosePorts(core);
     return static_cast<int>(code);
 }

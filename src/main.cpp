@@ -42,7 +42,6 @@ int main(int argc, char* argv[]) {
 
     app::Main(core);
     const int result = QApplication::exec();
-    core.session.Com.reset();
-    core.MSComm100.reset();
+    update::ClosePorts(core);
     return result;
 }

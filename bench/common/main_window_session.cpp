@@ -72,7 +72,7 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) {
 MainWindowSession::~MainWindowSession() {
     views_.places.closeAll();
     QApplication::processEvents();
-    core_.session.Com.reset();
+    update::ClosePorts(core_);
 }
 
 bool MainWindowSession::programAndVerify() {

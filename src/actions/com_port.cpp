@@ -1,7 +1,6 @@
 #include "actions/com_port.h"
 
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <algorithm>
 
 #include "actions/com_port_stable_name.h"
@@ -22,11 +21,6 @@ namespace {
 const QString kPathSeparator = QStringLiteral("  (");
 
 views::PortDialog& dialog(Core& core) { return *core.services.views.port; }
-
-void CloseMainPort(Core& core) {
-    SerialPort* port = link::MainPort(core);
-    if (port && port->isOpen()) port->close();
-}
 
 // "COMn": the name the user picks, and the port's key under [Ports].
 QString PortName(int number) { return QStringLiteral("COM%1").arg(number); }
@@ -104,9 +98,8 @@ ReplacedPath ApplyChosenPath(Core& core, int number) {
     const QString chosen = PortPathOf(dialog(core).chosenDevice());
     if (chosen.isEmpty()) return replaced;
     const QString key = PortName(number);
-    const QVariant previous = QSettings(app::SettingsFilePath(core), QSettings::IniFormat)
-                                  .value(app::kPortsSection + u'/' + key);
-    replaced = {true, previous.isValid(), previous.toString()};
+    replaced = {true, app::HasSetting(core, app::kPortsSection, key),
+                app::ReadSetting(core, app::kPortsSection, key, QString())};
     app::WriteSetting(core, app::kPortsSection, key, chosen);
     return replaced;
 }
@@ -117,8 +110,7 @@ void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
         app::WriteSetting(core, app::kPortsSection, PortName(number), replaced.value);
         return;
     }
-    QSettings settings(app::SettingsFilePath(core), QSettings::IniFormat);
-    settings.remove(app::kPortsSection + u'/' + PortName(number));
+    app::RemoveSetting(core, app::kPortsSection, PortName(number));
 }
 
 bool OpenMainPort(Core& core, int number) {
@@ -180,7 +172,7 @@ void frmCom_Load(Core& core) {
     d.setPlace(place);
 
     d.setPortChoices(PortNumberItems());
-    CloseMainPort(core);
+    link::CloseMainPort(core);
     const int number = StoredPortNumber(core);
     d.setChosenPort(number);
     if (number != 0)
@@ -192,7 +184,7 @@ void frmCom_Load(Core& core) {
 void Combo_com_Click(Core& core) { ShowPortPath(core, dialog(core).chosenPort()); }
 
 void Command_ok_Click(Core& core) {
-    CloseMainPort(core);
+    link::CloseMainPort(core);
     const int number = dialog(core).chosenPort();
     if (number <= 0) {
         ReportOpenFailure(core, QStringLiteral("COM?"));

@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/settings.h"
+#include "common/text_file.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "image/dumps.h"
@@ -73,8 +74,6 @@ const QString kPartlyRead = QStringLiteral(
     "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
     "失われます。保存先を指定してください。");
 
-QString& DialogFileName(Core& core) { return core.FileDialogName; }
-
 // "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
 QString QtFilter(const char* filter) {
     const QStringList parts = QString::fromUtf8(filter).split(u'|', Qt::SkipEmptyParts);
@@ -90,18 +89,18 @@ QString QtFilter(const char* filter) {
 
 // Shows the dialog of one command; the chosen path, or empty when cancelled.
 QString AskFileName(Core& core, const DialogSpec& spec) {
-    if (!spec.keepName) DialogFileName(core) = QString::fromUtf8(spec.fileName);
+    if (!spec.keepName) core.FileDialogName = QString::fromUtf8(spec.fileName);
     views::FileDialogSetup setup;
     setup.save = spec.save;
     setup.title = QString::fromUtf8(spec.title);
     setup.filter = QtFilter(spec.filter);
     setup.folder =
         app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
-    setup.fileName = DialogFileName(core);
+    setup.fileName = core.FileDialogName;
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;
     const QString chosen = core.services.views.prompts->chooseFile(setup);
-    if (!chosen.isEmpty()) DialogFileName(core) = chosen;
+    if (!chosen.isEmpty()) core.FileDialogName = chosen;
     return chosen;
 }
 
@@ -190,7 +189,7 @@ void mnuFileOpen_Click(Core& core) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
         app::ShowMessage(core, app::MessageLayout::Result,
-                         kReloadName + shown + QStringLiteral("\r\n") + kReloadUnset);
+                         kReloadName + shown + app::kCrLf + kReloadUnset);
         core.images.CodeFileName.clear();
         return;
     }

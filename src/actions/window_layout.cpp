@@ -8,6 +8,7 @@
 #include "actions/device_index.h"
 #include "common/settings.h"
 #include "image/dumps.h"
+#include "link/main_port.h"
 #include "ops/verify_report.h"
 #include "views/window_places.h"
 
@@ -103,11 +104,6 @@ void DeleteTemporaryFiles(Core& core) {
     for (const QString& file : kTemporaryFiles) QFile::remove(core.services.ProgramFolder + file);
 }
 
-void ClosePort(Core& core) {
-    SerialPort* port = core.session.Com.get();
-    if (port && port->isOpen()) port->close();
-}
-
 void EndProgram(Core& core) {
     places(core).closeAll();
     // Only a running event loop can be left; outside one there is nothing more to end.
@@ -142,7 +138,7 @@ void frmMain_Unload(Core& core) {
         StoreIndexPlace(core);
         StorePlace(core, kMainPlace);
     }
-    ClosePort(core);
+    link::CloseMainPort(core);
     EndProgram(core);
 }
 

@@ -31,6 +31,16 @@ void WriteSetting(Core& core, const QString& section, const QString& key, const 
     settings->sync();
 }
 
+bool HasSetting(Core& core, const QString& section, const QString& key) {
+    return open(core)->contains(keyPath(section, key));
+}
+
+void RemoveSetting(Core& core, const QString& section, const QString& key) {
+    const auto settings = open(core);
+    settings->remove(keyPath(section, key));
+    settings->sync();
+}
+
 double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback) {
     bool ok = false;
     const double value = ReadSetting(core, section, key, QString()).trimmed().toDouble(&ok);

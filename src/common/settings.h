@@ -16,6 +16,9 @@ QString SettingsFilePath(Core& core);
 QString ReadSetting(Core& core, const QString& section, const QString& key,
                     const QString& fallback);
 void WriteSetting(Core& core, const QString& section, const QString& key, const QString& value);
+// Whether the key is there at all, an empty value included.
+bool HasSetting(Core& core, const QString& section, const QString& key);
+void RemoveSetting(Core& core, const QString& section, const QString& key);
 // A value that is absent, empty or not a number gives `fallback`.
 double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback);
 

@@ -6,6 +6,9 @@
 // Japanese Windows), lines ended by CR LF as the caller writes them.
 namespace app {
 
+// The line end of every text the program writes and shows.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 QByteArray EncodeSystemText(const QString& text);
 // Appends to `path`; returns false when the file cannot be written.
 bool AppendSystemText(const QString& path, const QString& text);

@@ -17,7 +17,7 @@ QString TraceFilePath(const Core& core) {
 void AppendTrace(Core& core, const QString& text) {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + QStringLiteral("\r\n"));
+    AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + kCrLf);
 }
 
 void TraceLine(Core& core, views::Panel panel, const QString& text) {

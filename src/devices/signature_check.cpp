@@ -3,6 +3,7 @@
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
+#include "common/text_file.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_lists.h"
@@ -67,8 +68,7 @@ void JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWor
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
     if (chipWords != core.images.FlashWords || !sameName)
         Fail(core,
-             QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
-                 QStringLiteral("\r\n") +
+             QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") + app::kCrLf +
                  QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
                                 "ボタン)を実行してください。"),
              status);

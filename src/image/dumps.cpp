@@ -1,6 +1,7 @@
 #include "image/dumps.h"
 
 #include <QFile>
+#include <QLatin1String>
 #include <QStringDecoder>
 #include <cstdint>
 
@@ -14,7 +15,20 @@ namespace image {
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
+// A dump line: the address in four digits, ": ", each value followed by one blank, then the
+// characters.
+constexpr int kAddressDigits = 4;
+constexpr QLatin1String kAfterAddress(": ");
+constexpr char16_t kAfterValue = u' ';
+constexpr int kFirstValueColumn = kAddressDigits + static_cast<int>(kAfterAddress.size());
+
+// The values of one dump line: how many, and the hexadecimal digits of each.
+struct DumpRow {
+    int values;
+    int digits;
+};
+constexpr DumpRow kFlashRow{8, 4};
+constexpr DumpRow kEepromRow{16, 2};
 
 // Shown for control codes and bytes above 0x7E: the half-width middle dot (0xA5 in CP932).
 constexpr char16_t kMiddleDot = u'･';
@@ -24,7 +38,7 @@ QChar DumpCharacter(std::uint8_t b) {
 }
 
 QString DumpLine(int address, const QString& hexPart, const QString& characters) {
-    return HexWordText(address) + QStringLiteral(": ") + hexPart + characters + kLineEnd;
+    return HexWordText(address) + kAfterAddress + hexPart + characters + app::kCrLf;
 }
 
 QString DumpPath(Core& core, const QString& name) { return core.services.ProgramFolder + name; }
@@ -40,7 +54,7 @@ void ShowDump(Core& core, const QString& name, views::Memory memory) {
     if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder decoder(QStringConverter::System);
         text = decoder.decode(file.readAll());
-        text.replace(kLineEnd, QStringLiteral("\n"));
+        text.replace(app::kCrLf, QStringLiteral("\n"));
     }
     core.services.views.dumps->showDump(memory, text);
 }
@@ -55,11 +69,11 @@ QString FlashDumpText(Core& core) {
     for (int w = 0; w < words; ++w) {
         const std::uint8_t high = core.images.FlashImage[2 * w];
         const std::uint8_t low = core.images.FlashImage[2 * w + 1];
-        hexPart += HexByteText(high) + HexByteText(low) + u' ';
+        hexPart += HexByteText(high) + HexByteText(low) + kAfterValue;
         characters += DumpCharacter(high);
         characters += DumpCharacter(low);
-        if (w % 8 == 7) {
-            text += DumpLine(w - 7, hexPart, characters);
+        if ((w + 1) % kFlashRow.values == 0) {
+            text += DumpLine(w + 1 - kFlashRow.values, hexPart, characters);
             hexPart.clear();
             characters.clear();
         }
@@ -73,10 +87,10 @@ QString EepromDumpText(Core& core) {
     QString hexPart;
     QString characters;
     for (int b = 0; b < bytes; ++b) {
-        hexPart += HexByteText(core.images.EepromImage[b]) + u' ';
+        hexPart += HexByteText(core.images.EepromImage[b]) + kAfterValue;
         characters += DumpCharacter(core.images.EepromImage[b]);
-        if (b % 16 == 15) {
-            text += DumpLine(b - 15, hexPart, characters);
+        if ((b + 1) % kEepromRow.values == 0) {
+            text += DumpLine(b + 1 - kEepromRow.values, hexPart, characters);
             hexPart.clear();
             characters.clear();
         }
@@ -99,13 +113,10 @@ void ClearImagesAndDumps(Core& core) {
 }
 
 DumpSpot DumpSpotOf(views::Memory memory, std::int32_t address) {
-    // After the four address digits and ": ", each value with the blank that follows it.
-    constexpr int kFirstValueColumn = 6;
-    const bool program = memory == views::Memory::Program;
-    const int perLine = program ? 8 : 16;
-    const int digits = program ? 4 : 2;
-    return {static_cast<int>(address / perLine),
-            kFirstValueColumn + static_cast<int>(address % perLine) * (digits + 1), digits};
+    const DumpRow row = memory == views::Memory::Program ? kFlashRow : kEepromRow;
+    const int valueWidth = row.digits + 1;  // with the blank after it
+    return {static_cast<int>(address / row.values),
+            kFirstValueColumn + static_cast<int>(address % row.values) * valueWidth, row.digits};
 }
 
 }  // namespace image

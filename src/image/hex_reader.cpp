@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/messages.h"
+#include "common/text_file.h"
 #include "common/trace.h"
 #include "image/hex_record.h"
 
@@ -64,15 +65,18 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
         result = ReadHexRecords(core, file, target);
     if (result.complete) return true;
 
-    QString text = errorText + QStringLiteral("\r\n") + fileName + QStringLiteral("\r\n");
-    if (result.line > 0) text += QStringLiteral("%1 行目 : ").arg(result.line);
-    text += result.reason;
+    const QString text =
+        errorText + app::kCrLf + fileName + app::kCrLf + StopPlaceText(result.line, result.reason);
     app::ShowInPanel(core, views::Panel::Message, text);
     app::ShowMessage(core, app::MessageLayout::Result, text);
     return false;
 }
 
 }  // namespace
+
+QString StopPlaceText(int line, const QString& reason) {
+    return line > 0 ? QStringLiteral("%1 行目 : ").arg(line) + reason : reason;
+}
 
 std::optional<QByteArray> ReadHexLine(QIODevice& input) {
     // At most kMaxLineLength characters: a longer line is cut there and has no line end.

@@ -39,6 +39,10 @@ inline HexReadResult StoppedAt(int line, QString reason) {
     return {false, line, std::move(reason)};
 }
 
+// Where and why a read stopped, as the reports show it: "<line> 行目 : <reason>", or the reason
+// alone when `line` is 0 (the file as a whole).
+QString StopPlaceText(int line, const QString& reason);
+
 // The next line of `input` with its line end. Nothing when the line is longer than any line of a
 // HEX file may be: reading stops there rather than take in a huge line whole.
 std::optional<QByteArray> ReadHexLine(QIODevice& input);

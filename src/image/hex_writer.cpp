@@ -13,7 +13,6 @@ namespace image {
 namespace {
 
 constexpr int kRecordBytes = 16;
-const QString kLineEnd = QStringLiteral("\r\n");
 const QString kEndRecord = QStringLiteral(":00000001FF");
 
 // One data record over `byteDigits`, which start at file address `address`.
@@ -21,7 +20,7 @@ QString DataRecord(int address, const QString& byteDigits) {
     QString line = u':' + HexByteText(static_cast<std::uint8_t>(byteDigits.size() / 2)) +
                    HexWordText(address) + QStringLiteral("00") + byteDigits;
     AppendChecksum(line);
-    return line + kLineEnd;
+    return line + app::kCrLf;
 }
 
 // A write-protected file or folder is an access error; anything else is a failed save.
@@ -53,7 +52,7 @@ QString CodeHexText(Core& core) {
                       HexByteText(core.images.FlashImage[2 * w]);
         text += DataRecord(2 * first, digits);
     }
-    return text + kEndRecord + kLineEnd;
+    return text + kEndRecord + app::kCrLf;
 }
 
 QString DataHexText(Core& core) {
@@ -66,7 +65,7 @@ QString DataHexText(Core& core) {
             digits += HexByteText(core.images.EepromImage[a]);
         text += DataRecord(first, digits);
     }
-    return text + kEndRecord + kLineEnd;
+    return text + kEndRecord + app::kCrLf;
 }
 
 bool WriteCodeHex(Core& core) {

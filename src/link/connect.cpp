@@ -9,6 +9,7 @@
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/settings.h"
+#include "common/text_file.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "link/commands.h"
@@ -152,7 +153,7 @@ QString RecommendationText(Core& core, double version) {
             "（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
     };
     QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    for (const QString& line : lines) text += line + app::kCrLf;
     return text;
 }
 

@@ -9,6 +9,11 @@ SerialPort* MainPort(Core& core) {
     return core.session.Com.get();
 }
 
+void CloseMainPort(Core& core) {
+    SerialPort* port = core.session.Com.get();
+    if (port && port->isOpen()) port->close();
+}
+
 void TraceOpenFailure(Core& core, const SerialPort& port) {
     app::AppendTrace(core, QStringLiteral("COM%1 を開けませんでした : ").arg(port.portNumber()) +
                                port.errorText());

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/messages.h"
+#include "common/text_file.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
 
@@ -41,7 +42,7 @@ bool ImagesFitDevice(Core& core, const QString& stopped) {
     if (highestByte >= eepromBytes) lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);
     if (lines.isEmpty()) return true;
     lines << stopped;
-    app::ShowResult(core, lines.join(QStringLiteral("\r\n")));
+    app::ShowResult(core, lines.join(app::kCrLf));
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "common/text_file.h"
 #include "ui/font_fit.h"
 #include "ui/twips.h"
 #include "update/update_commands.h"
@@ -76,7 +77,7 @@ QPushButton* MakeButton(update::Core& core, QWidget* parent, const char* name,
 }
 
 // A text of Label3 with its line breaks as the screen shows them.
-QString Shown(QString text) { return text.replace(update::kCrLf, QStringLiteral("\n")); }
+QString Shown(QString text) { return text.replace(app::kCrLf, QStringLiteral("\n")); }
 
 // The largest font, up to the label's own, at which every one of `texts` fits the label whole
 // (a text too wide for one line wraps and then no longer fits its height): the last line of the

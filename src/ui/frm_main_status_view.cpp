@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "common/text_file.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -20,7 +21,7 @@ void StatusBarWidgets::setPanel(views::Panel panel, const QString& text) {
     QLabel* label = PanelLabel(windows_, panel);
     if (!label) return;
     label->setProperty(kGivenTextProperty, text);
-    label->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    label->setText(QString(text).replace(app::kCrLf, QStringLiteral(" ")));
 }
 
 QString StatusBarWidgets::panelText(views::Panel panel) const {

@@ -15,4 +15,11 @@ struct Core : ops::Core {
     std::unique_ptr<SerialPort> MSComm100;  // the update dialog's port
 };
 
+// Closes both ports and lets them go, at the end of a run: while the views and the board they
+// report to are still there.
+inline void ClosePorts(Core& core) {
+    core.session.Com.reset();
+    core.MSComm100.reset();
+}
+
 }  // namespace update

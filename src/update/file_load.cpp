@@ -37,7 +37,7 @@ bool InAddressWindow(std::uint16_t word) {
 QString Hex(unsigned value) { return QString::number(value, 16).toUpper(); }
 
 void WritePacket(Core& core, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-    std::array<std::uint8_t, 4>& packet = dialog(core).UpdatePacket;
+    std::array<std::uint8_t, 4>& packet = core.updateDialog.UpdatePacket;
     packet = {b0, b1, b2, b3};
     UpdatePort(core).write(QByteArray(reinterpret_cast<const char*>(packet.data()), packet.size()));
 }
@@ -59,7 +59,7 @@ WordOutcome SendWord(Core& core, const UpdateWord& word) {
         case WaitOutcome::PortFault:
             return WordOutcome::Failed;
     }
-    QByteArray& reply = dialog(core).UpdateReply;
+    QByteArray& reply = core.updateDialog.UpdateReply;
     reply = port.readAll();
     const auto expected =
         static_cast<std::uint8_t>(addressHigh + addressLow + word.high + word.low);
@@ -92,7 +92,7 @@ void ReportTimeout(Core& core, const UpdateWord& word) {
 
 // The reply byte the report names; "--" while the dialog has read none.
 QString ReplyByteText(Core& core) {
-    const QByteArray& reply = dialog(core).UpdateReply;
+    const QByteArray& reply = core.updateDialog.UpdateReply;
     return reply.isEmpty() ? QStringLiteral("--") : Hex(static_cast<std::uint8_t>(reply.at(0)));
 }
 

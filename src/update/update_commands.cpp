@@ -32,7 +32,7 @@ const QString kLineSpeed = QStringLiteral("57600");
 bool Busy(Core& core) { return core.operation.OperationRunning; }
 
 void EmptyLog(Core& core) {
-    app::SaveSystemText(core.services.ProgramFolder + kLogFileName, kCrLf);
+    app::SaveSystemText(core.services.ProgramFolder + kLogFileName, app::kCrLf);
 }
 
 QStringList PortItems() {
@@ -58,7 +58,7 @@ qsizetype NameStart(const QString& path) {
 void RunUpdate(Core& core) {
     if (PortListEmpty(core)) return;
     msgCmt(core, QString());
-    if (dialog(core).UpdateFileName.isEmpty()) {
+    if (core.updateDialog.UpdateFileName.isEmpty()) {
         msgCmt(core, kNoUpdateFile);
         return;
     }
@@ -72,7 +72,7 @@ void RunUpdate(Core& core) {
     msgCmt(core, kUpdating);
     dialogView(core).setTransfer(views::Transfer::Running);
     dialogView(core).showTransferNote(kTransferCannotStop);
-    File_Load(core, dialog(core).UpdateFileName);
+    File_Load(core, core.updateDialog.UpdateFileName);
     dialogView(core).showTransferNote(QString());
     dialogView(core).setTransfer(views::Transfer::Idle);
 }
@@ -93,7 +93,7 @@ void mnuFirmwareUpdate_Click(Core& core) {
 
 void Dialog_Update_Load(Core& core) {
     resetDialog(core);
-    dialog(core).loaded = true;
+    core.updateDialog.loaded = true;
     views::UpdateDialog& view = dialogView(core);
     EmptyLog(core);
     view.showPorts(PortItems(), app::ReadSetting(core, app::kUpdateSection, kComKey, kNoSetting));
@@ -123,7 +123,7 @@ void CmdOpen_Click(Core& core) {
     if (chosen.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);
-    dialog(core).UpdateFileName = path;
+    core.updateDialog.UpdateFileName = path;
     dialogView(core).showFile(path);
     app::WriteSetting(core, app::kUpdateSection, kOpenDirKey,
                       path.left(std::max<qsizetype>(nameStart - 1, 0)));
@@ -148,12 +148,12 @@ void Dialog_Update_CloseRequest(Core& core) {
 }
 
 void Dialog_Update_Unload(Core& core) {
-    if (!dialog(core).loaded) return;
-    dialog(core).loaded = false;
+    if (!core.updateDialog.loaded) return;
+    core.updateDialog.loaded = false;
     if (core.MSComm100 && core.MSComm100->isOpen()) core.MSComm100->close();
     core.MSComm100.reset();
     // Only a port the dialog took is given back: one the main window never opened stays closed.
-    if (dialog(core).comReleased && core.session.Com && !core.session.Com->isOpen())
+    if (core.updateDialog.comReleased && core.session.Com && !core.session.Com->isOpen())
         core.session.Com->open();
 }
 

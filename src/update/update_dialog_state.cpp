@@ -4,9 +4,7 @@
 
 namespace update {
 
-UpdateDialogState& dialog(Core& core) { return core.updateDialog; }
-
-void resetDialog(Core& core) { dialog(core) = UpdateDialogState{}; }
+void resetDialog(Core& core) { core.updateDialog = UpdateDialogState{}; }
 
 views::UpdateDialog& dialogView(Core& core) { return *core.services.views.update; }
 

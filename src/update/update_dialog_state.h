@@ -22,8 +22,7 @@ struct UpdateDialogState {
 
 struct Core;  // update/core.h, which holds the dialog's state
 
-// The core's instance; every load starts it afresh.
-UpdateDialogState& dialog(Core& core);
+// Starts the dialog's state (Core::updateDialog) afresh, as every load does.
 void resetDialog(Core& core);
 
 // The update dialog the front end shows.

@@ -68,7 +68,7 @@ void COM_PortOff(Core& core) {
     clock.yieldOnce();
     if (com && com->isOpen()) {
         com->close();
-        dialog(core).comReleased = true;
+        core.updateDialog.comReleased = true;
     }
 }
 

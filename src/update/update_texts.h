@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/text_file.h"
+#include "image/hex_reader.h"
+
 // The texts of the firmware update dialog, exactly as the user sees them.
 namespace update {
 
@@ -12,7 +15,6 @@ inline const QString kPortNotOpened = QStringLiteral("通信ポートをオー�
 inline const QString kVersionFailed = QStringLiteral(
     "　　***　ファームウエアアップデート　コミュニケーション失敗。　***　　　　　　");
 inline const QString kIdeographicSpace = QStringLiteral("　");
-inline const QString kCrLf = QStringLiteral("\r\n");
 inline const QString kVersionRead = QStringLiteral("ファームウエアバージョンをリードしました。");
 inline const QString kUpdateComplete = QStringLiteral("アップデート完了。  ");
 inline const QString kSeconds = QStringLiteral("sec");
@@ -51,8 +53,8 @@ inline const QString kNothingSent = QStringLiteral("ボードには何も送信�
 
 // `line` 0 stands for the file as a whole (it cannot be opened).
 inline QString RefusalReportText(const QString& file, int line, const QString& reason) {
-    const QString where = line > 0 ? QStringLiteral("%1 行目 : ").arg(line) : QString();
-    return kFileRefused + kCrLf + file + kCrLf + where + reason + kCrLf + kNothingSent;
+    return kFileRefused + app::kCrLf + file + app::kCrLf + image::StopPlaceText(line, reason) +
+           app::kCrLf + kNothingSent;
 }
 
 // The instructions shown at every load.
@@ -65,17 +67,17 @@ inline const QString kInstruction4 =
     QStringLiteral("４．[UPDATE]ボタンを押してください。ファイルのアップデータが開始されます。");
 
 // A message box text: `text`, then CR LF and one ideographic space.
-inline QString BoxText(const QString& text) { return text + kCrLf + kIdeographicSpace; }
+inline QString BoxText(const QString& text) { return text + app::kCrLf + kIdeographicSpace; }
 
 // The instructions, one per line.
 inline QString InstructionsText() {
-    return QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(kCrLf);
+    return QStringList{kInstruction1, kInstruction2, kInstruction3, kInstruction4}.join(app::kCrLf);
 }
 
 // The failure report, its last line ending in `errorData`, the reply byte in hexadecimal.
 inline QString FailureReportText(const QString& errorData) {
-    return kFailureLine1 + kCrLf + kFailureLine2a + kFailureLine2b + kFailureLine2c + kCrLf +
-           kFailureLine3 + errorData;
+    return kFailureLine1 + app::kCrLf + kFailureLine2a + kFailureLine2b + kFailureLine2c +
+           app::kCrLf + kFailureLine3 + errorData;
 }
 
 // The file dialog for choosing the update file.

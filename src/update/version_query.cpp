@@ -46,8 +46,8 @@ void QueryFirmwareVersion(Core& core) {
             msgCmt(core, kPortNotOpened);
             return;
     }
-    dialog(core).UpdateReply = port.readAll();
-    dialogView(core).showFirmwareVersion(VersionText(dialog(core).UpdateReply));
+    core.updateDialog.UpdateReply = port.readAll();
+    dialogView(core).showFirmwareVersion(VersionText(core.updateDialog.UpdateReply));
     msgCmt(core, kVersionRead);
 }
 

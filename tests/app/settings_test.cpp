@@ -34,6 +34,20 @@ TEST_F(SettingsTest, NumbersFallBackToTheDefaultWhenAbsentEmptyOrNotANumber) {
     }
 }
 
+TEST_F(SettingsTest, AKeyIsThereUntilRemovedAnEmptyValueIncluded) {
+    const QString key = QStringLiteral("COM3");
+    EXPECT_FALSE(app::HasSetting(core, app::kPortsSection, key));
+    app::WriteSetting(core, app::kPortsSection, key, QString());
+    EXPECT_TRUE(app::HasSetting(core, app::kPortsSection, key));
+    EXPECT_FALSE(app::HasSetting(core, app::kSettingsSection, key));
+    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM4"),
+                      QStringLiteral("/dev/ttyS3"));
+    app::RemoveSetting(core, app::kPortsSection, key);
+    EXPECT_FALSE(app::HasSetting(core, app::kPortsSection, key));
+    EXPECT_EQ(app::ReadSetting(core, app::kPortsSection, QStringLiteral("COM4"), QString()),
+              QStringLiteral("/dev/ttyS3"));
+}
+
 TEST(SingleInstance, ASecondLockIsRefusedWhileTheFirstIsHeld) {
     auto first = app::TakeInstanceLock();
     ASSERT_NE(first, nullptr);

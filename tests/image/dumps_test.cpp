@@ -39,6 +39,35 @@ TEST_F(Dumps, CharacterColumnShowsOnlyPrintableAscii) {
                   "0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
 }
 
+TEST_F(Dumps, ASpotPointsAtItsValueInTheDump) {
+    core.images.FlashWords = 512;
+    core.images.EepromBytes = 128;
+    for (int i = 0; i < 64; ++i) {
+        core.images.FlashImage[i] = static_cast<std::uint8_t>(0x80 + i);
+        core.images.EepromImage[i] = static_cast<std::uint8_t>(0x40 + i);
+    }
+    const struct {
+        views::Memory memory;
+        int address;
+        const char* value;
+    } cases[] = {
+        {views::Memory::Program, 0, "8081"}, {views::Memory::Program, 7, "8E8F"},
+        {views::Memory::Program, 8, "9091"}, {views::Memory::Program, 21, "AAAB"},
+        {views::Memory::Eeprom, 0, "40"},    {views::Memory::Eeprom, 15, "4F"},
+        {views::Memory::Eeprom, 16, "50"},   {views::Memory::Eeprom, 37, "65"},
+    };
+    for (const auto& c : cases) {
+        const bool program = c.memory == views::Memory::Program;
+        const QStringList lines =
+            (program ? image::FlashDumpText(core) : image::EepromDumpText(core))
+                .split(QStringLiteral("\r\n"));
+        const image::DumpSpot spot = image::DumpSpotOf(c.memory, c.address);
+        ASSERT_LT(spot.line, lines.size()) << c.address;
+        EXPECT_EQ(lines[spot.line].mid(spot.column, spot.length), QLatin1String(c.value))
+            << (program ? "program " : "EEPROM ") << c.address;
+    }
+}
+
 TEST_F(Dumps, LineCountsFollowTheDeviceAndAZeroSizeGivesAnEmptyFile) {
     core.images.FlashWords = 1024;
     core.images.EepromBytes = 0;

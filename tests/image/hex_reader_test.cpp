@@ -190,6 +190,21 @@ TEST_F(HexReader, NoFileNameReadsNothing) {
     EXPECT_FALSE(views.message.open);
 }
 
+TEST(HexStopPlace, NamesTheLineUnlessTheFileAsAWholeWasRefused) {
+    const struct {
+        int line;
+        const char* expected;
+    } cases[] = {
+        {12, "12 行目 : 理由"},
+        {1, "1 行目 : 理由"},
+        {0, "理由"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(image::StopPlaceText(c.line, QStringLiteral("理由")),
+                  QString::fromUtf8(c.expected))
+            << c.line;
+}
+
 TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {
     // Cut into pieces, the second line would pass as two good records.
     const QByteArray twoRecords = Data(1, {8}) + QByteArray(5000, ' ') + Data(2, {9});

@@ -13,10 +13,7 @@ void CoreFixture::SetUp() {
 }
 
 // The ports go first: a simulated one works on a board that a derived fixture ends before this one.
-void CoreFixture::TearDown() {
-    core.session.Com.reset();
-    core.MSComm100.reset();
-}
+void CoreFixture::TearDown() { update::ClosePorts(core); }
 
 QString CoreFixture::traceText() const {
     QFile file(app::TraceFilePath(core));

@@ -16,8 +16,7 @@ void PtyFixture::SetUp() {
 }
 
 void PtyFixture::TearDown() {
-    core.session.Com.reset();
-    core.MSComm100.reset();
+    update::ClosePorts(core);
     board_.terminate();
     if (!board_.waitForFinished(5000)) board_.kill();
 }

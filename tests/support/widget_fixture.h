@@ -39,8 +39,7 @@ protected:
     void TearDown() override {
         for (const QString& window : unloadedAfterTest_) windows.unload(window);
         QApplication::processEvents();
-        core.session.Com.reset();
-        core.MSComm100.reset();
+        update::ClosePorts(core);
     }
 
     QTemporaryDir dir;

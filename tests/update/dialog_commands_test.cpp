@@ -79,14 +79,14 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
               QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
     EXPECT_EQ(views.update.file, QStringLiteral("C:\\fw\\name.hex"));
-    EXPECT_EQ(update::dialog(core).UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
+    EXPECT_EQ(core.updateDialog.UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
     EXPECT_TRUE(views.update.updateAllowed);
 
     views.prompts.fileAnswers.push_back(QString());
     update::CmdOpen_Click(core);
     ASSERT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.prompts.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
-    EXPECT_EQ(update::dialog(core).UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
+    EXPECT_EQ(core.updateDialog.UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
         << "a cancel keeps the file";
 }
 
@@ -198,7 +198,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     openDialog();
     views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
     update::CmdOpen_Click(core);
-    update::dialog(core).UpdateReply = Bytes({0x5A});
+    core.updateDialog.UpdateReply = Bytes({0x5A});
     ui::Core fresh;
     EXPECT_TRUE(fresh.updateDialog.UpdateFileName.isEmpty());
     EXPECT_TRUE(fresh.updateDialog.UpdateReply.isEmpty());

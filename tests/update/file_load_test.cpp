@@ -27,7 +27,7 @@ TEST_F(FileLoadTest, SendsEachWordHighByteSecondAndEndsWithTheEndPacket) {
     EXPECT_EQ(line.writes[0], QByteArray("U"));
     EXPECT_EQ(line.writes[1], Bytes({0x00, 0x08, 0x94, 0x0C}));
     EXPECT_EQ(line.writes[2], kEndPacket);
-    EXPECT_EQ(update::dialog(core).UpdateReply, Bytes({0xA8}));
+    EXPECT_EQ(core.updateDialog.UpdateReply, Bytes({0xA8}));
     EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
     EXPECT_TRUE(status().endsWith(QStringLiteral("sec")));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(FileLoadTest, ARefusalNeverShowsALeftoverReplyAsErrorData) {
     };
     views.update.port = QStringLiteral("1");
     update::CmdVersion_Click(core);
-    ASSERT_FALSE(update::dialog(core).UpdateReply.isEmpty());
+    ASSERT_FALSE(core.updateDialog.UpdateReply.isEmpty());
     line.writes.clear();
 
     runUpdate(writeFile(QStringLiteral("bad.hex"), {kGood, QStringLiteral(":020010000C9457")}));

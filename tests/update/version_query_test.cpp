@@ -25,7 +25,7 @@ TEST_F(VersionQueryTest, ShowsTheFirstFifteenBytesOfTheReply) {
     EXPECT_EQ(line.portNumber, 2);
     EXPECT_EQ(line.settings, QStringLiteral("57600,n,8,1"));
     EXPECT_EQ(versionText(), QStringLiteral("ZT-KOR415 V6.38"));
-    EXPECT_EQ(update::dialog(core).UpdateReply.size(), 20);
+    EXPECT_EQ(core.updateDialog.UpdateReply.size(), 20);
     EXPECT_EQ(status(), update::kVersionRead);
     EXPECT_TRUE(line.open);
     EXPECT_FALSE(comLine.open);

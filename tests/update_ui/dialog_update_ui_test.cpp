@@ -257,7 +257,7 @@ TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     });
     dialog->close();
     EXPECT_FALSE(views.update.isOpen());
-    EXPECT_FALSE(update::dialog(core).loaded);
+    EXPECT_FALSE(core.updateDialog.loaded);
 }
 
 TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNothing) {
