@@ -5,6 +5,8 @@
 #include <unistd.h>
 #endif
 
+#include "common/text_file.h"
+
 namespace cli {
 
 namespace {
@@ -20,7 +22,7 @@ bool IsTerminal(std::FILE* stream) {
 
 QString TerminalLines(const QString& text) {
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(app::kCrLf, QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     while (lines.endsWith(u'\n')) lines.chop(1);
     return lines;

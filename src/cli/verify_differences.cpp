@@ -1,9 +1,11 @@
 #include "cli/verify_differences.h"
 
+#include "common/text_file.h"
+
 namespace cli {
 
 VerifyDifferences DifferencesOf(const std::vector<views::VerifyRow>& rows, const QString& report) {
-    const QStringList lines = report.split(QStringLiteral("\r\n"));
+    const QStringList lines = report.split(app::kCrLf);
     VerifyDifferences differences;
     for (const views::VerifyRow& row : rows) {
         (row.memory == views::Memory::Program ? differences.flash : differences.eeprom)

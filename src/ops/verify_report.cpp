@@ -11,14 +11,12 @@ namespace ops {
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
-
 void WriteLine(Core& core, const QString& line) {
-    core.verifyReport.text += line + kLineEnd;
+    core.verifyReport.text += line + app::kCrLf;
     ++core.verifyReport.lines;
 }
 
-// The next line written is the difference `row` names.
+// The next line written is the difference these values name.
 void NoteRow(Core& core, views::Memory memory, std::int32_t address, int original, int chip) {
     core.verifyReport.rows.push_back({core.verifyReport.lines, memory, address, original, chip});
 }
