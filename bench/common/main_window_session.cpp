@@ -12,6 +12,7 @@
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "link/main_port.h"
+#include "ops/verify_device.h"
 #include "ui/frm_msg.h"
 #include "ui/windows.h"
 
@@ -20,9 +21,6 @@ namespace bench {
 namespace {
 
 constexpr int kSettleMs = 200;
-
-const QString kVerdict =
-    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 
 // The device list index of `name`, as the "device" setting stores it; -1 when there is none.
 int DeviceIndex(const QString& name) {
@@ -78,7 +76,7 @@ MainWindowSession::~MainWindowSession() {
 bool MainWindowSession::programAndVerify() {
     program_->click();
     const QString verdict = views_.status.panelText(views::Panel::Message);
-    if (verdict == kVerdict) return true;
+    if (verdict == ops::kVerifyPassed) return true;
     std::fprintf(stderr, "program run ended with: %s\n", qPrintable(verdict));
     return false;
 }

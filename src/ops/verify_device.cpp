@@ -90,9 +90,7 @@ const QString kVerdicts[] = {
 
 void GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
-        app::TraceLine(
-            core, views::Panel::Message,
-            QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
+        app::TraceLine(core, views::Panel::Message, kVerifyPassed);
         app::ShowMessage(core, app::MessageLayout::Result, kVerdicts[0]);
         app::YieldOnce(core);
         app::CloseMessage(core);
