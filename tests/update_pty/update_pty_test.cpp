@@ -27,17 +27,6 @@ protected:
                     QStringLiteral("57600")});
     }
 
-    // The simulator's firmware file, once it has written it.
-    bool waitForFirmware() {
-        for (int i = 0; i < 50 && !QFile::exists(firmwareFile()); ++i)
-            clock_.waitUntil(clock_.now() + 0.1);
-        if (!QFile::exists(firmwareFile())) {
-            board_.terminate();
-            board_.waitForFinished(5000);
-        }
-        return QFile::exists(firmwareFile());
-    }
-
     QString firmwareFile() const { return dir_.filePath(QStringLiteral("received.hex")); }
     QString status() const { return views_.update.status; }
 
@@ -67,9 +56,13 @@ TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     update::CmdOpen_Click(core);
     update::CmdUpdate_Click(core);
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
+    // boardsim writes the firmware file before it answers anything after the end packet.
+    views_.update.firmwareVersion.clear();
+    update::CmdVersion_Click(core);
+    EXPECT_EQ(views_.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"))
+        << "the board answers again once the loader is done";
     update::OKButton_Click(core);
-
-    ASSERT_TRUE(waitForFirmware()) << "boardsim wrote no firmware file";
+    ASSERT_TRUE(QFile::exists(firmwareFile())) << "boardsim wrote no firmware file";
     const auto sent = Words(kExample);
     const auto received = Words(firmwareFile());
     int compared = 0;

@@ -86,7 +86,7 @@ void BoardServer::noteCommand(const ReceivedCommand& command) {
                               .toLatin1());
         transcript_.flush();
     }
-    // Files are written after the reply has gone out, so saving never delays an answer.
+    // Marked here and saved before the next reply goes out (see run()).
     if (!command.loaderPacket && command.bytes.at(0) == 'L') chipSaveDue_ = true;
     if (command.loaderPacket && board_.firmwareComplete()) firmwareSaveDue_ = true;
 }
