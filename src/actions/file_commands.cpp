@@ -108,34 +108,6 @@ void RememberFolder(Core& core, const char* key, const QString& path) {
     app::WriteSetting(core, app::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
 }
 
-// Loads CodeFileName into the cleared flash image and shows the dump, however far the file
-// was read; false when the read stopped early (reported by the reader).
-bool LoadCodeFile(Core& core) {
-    core.services.views.dumps->setCaption(views::Memory::Program,
-                                          kProgramCaption + core.images.CodeFileName);
-    image::ClearFlashImage(core);
-    const bool complete = image::ReadCodeHex(core);
-    core.images.CodeLoadPartial = !complete;
-    image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
-    return complete;
-}
-
-// Loads DataFileName into the cleared EEPROM image when the file is there; an absent file leaves
-// the image blank. The dump is refreshed by the caller.
-bool LoadDataFile(Core& core) {
-    image::ClearEepromImage(core);
-    core.images.DataLoadPartial = false;
-    if (!image::FileExists(core.images.DataFileName)) {
-        core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
-        return true;
-    }
-    core.services.views.dumps->setCaption(views::Memory::Eeprom,
-                                          kEepromCaption + core.images.DataFileName);
-    core.images.DataLoadPartial = !image::ReadDataHex(core);
-    return !core.images.DataLoadPartial;
-}
-
 // Asks before replacing an existing file; true to go on.
 bool MayOverwrite(Core& core, const QString& path) {
     if (!image::FileExists(path)) return true;
@@ -163,6 +135,33 @@ QString FolderOf(const QString& path) {
 bool IsCodeFileName(const QString& name) {
     const QString extension = name.right(4).toLower();
     return extension == QLatin1String(".hex") || extension == QLatin1String(".rom");
+}
+
+bool LoadCodeFile(Core& core) {
+    core.services.views.dumps->setCaption(views::Memory::Program,
+                                          kProgramCaption + core.images.CodeFileName);
+    image::ClearFlashImage(core);
+    const bool complete = image::ReadCodeHex(core);
+    core.images.CodeLoadPartial = !complete;
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
+    return complete;
+}
+
+bool ReadDataFile(Core& core) {
+    image::ClearEepromImage(core);
+    core.services.views.dumps->setCaption(views::Memory::Eeprom,
+                                          kEepromCaption + core.images.DataFileName);
+    core.images.DataLoadPartial = !image::ReadDataHex(core);
+    return !core.images.DataLoadPartial;
+}
+
+bool LoadDataFile(Core& core) {
+    if (image::FileExists(core.images.DataFileName)) return ReadDataFile(core);
+    image::ClearEepromImage(core);
+    core.images.DataLoadPartial = false;
+    core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
+    return true;
 }
 
 void mnuFileOpen_Click(Core& core) {

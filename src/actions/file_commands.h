@@ -15,6 +15,16 @@ QString FolderOf(const QString& path);
 // A code file name ends in ".hex" or ".rom", in any case.
 bool IsCodeFileName(const QString& name);
 
+// Loads CodeFileName into the cleared flash image and shows the dump, however far the file was
+// read; false when the read stopped early (the reader has said where and why).
+bool LoadCodeFile(Core& core);
+// Loads DataFileName into the cleared EEPROM image; false when the file cannot be opened or its
+// read stopped early. The dump is refreshed by the caller.
+bool ReadDataFile(Core& core);
+// As ReadDataFile, but a data file that is not there leaves the image blank: a code file may
+// come without one.
+bool LoadDataFile(Core& core);
+
 // Opens a code file and its data file; with ReloadRequested set reads the current pair again.
 void mnuFileOpen_Click(Core& core);
 void mnuFileOpenCode_Click(Core& core);

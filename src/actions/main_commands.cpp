@@ -16,6 +16,7 @@
 #include "ops/erase_device.h"
 #include "ops/image_fit.h"
 #include "ops/lock_fuse_read.h"
+#include "ops/lock_fuse_write.h"
 #include "ops/program_device.h"
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
@@ -133,6 +134,12 @@ void Cmd_btn_reload_Click(Core& core) {
 }
 // The same as the Option menu's COMポート選択.
 void Cmd_btn_comselect_Click(Core& core) { mmuCominucation_Click(core); }
+void cmdFuseRead_Click(Core& core) {
+    app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
+}
+void cmdFuseWrite_Click(Core& core) {
+    app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
+}
 void mnuPC_buffer_clear_Click(Core& core) {
     app::RunExclusive(core, [&core] { ClearBuffers(core); });
 }

@@ -3,8 +3,9 @@
 #include "actions/core.h"
 #include "views/status_bar.h"
 
-// The main window's command bar, the buffer-clear and reload menu items and the status-bar
-// click. Each runs as the one operation of its time: while another runs it is ignored.
+// The main window's command bar, the lock/fuse panel's read and write buttons, the buffer-clear
+// and reload menu items and the status-bar click. Each runs as the one operation of its time:
+// while another runs it is ignored.
 namespace ui {
 
 void Cmd_btn_program_Click(Core& core);
@@ -15,6 +16,8 @@ void Cmd_btn_open_Click(Core& core);
 void Cmd_btn_save_Click(Core& core);
 void Cmd_btn_reload_Click(Core& core);
 void Cmd_btn_comselect_Click(Core& core);
+void cmdFuseRead_Click(Core& core);
+void cmdFuseWrite_Click(Core& core);
 void mnuPC_buffer_clear_Click(Core& core);
 void mnuReLoad_Click(Core& core);
 // Only a panel whose text begins with "COM" (the port panel: "COM?", "COM3", ...) answers.

@@ -4,8 +4,6 @@
 #include "common/trace.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
-#include "ops/lock_fuse_read.h"
-#include "ops/lock_fuse_write.h"
 
 namespace cli {
 
@@ -37,10 +35,10 @@ void RunBoardCommand(ui::Core& core, Command command) {
             break;
         case Command::FusesRead:
         case Command::Calibration:
-            app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
+            ui::cmdFuseRead_Click(core);
             break;
         case Command::FusesWrite:
-            app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
+            ui::cmdFuseWrite_Click(core);
             break;
         case Command::FirmwareUpdate:
         case Command::Devices:

@@ -7,14 +7,13 @@
 #include "cli/terminal_views.h"
 #include "common/error_status.h"
 #include "devices/catalogue.h"
+#include "devices/signature_check.h"
 #include "link/connect.h"
 #include "link/serial_port.h"
 
 namespace cli {
 
 namespace {
-
-const QString kUnreadSignature = QStringLiteral("--:--:--");
 
 // The commands whose end the status line tells: their dialog closes when they succeed.
 bool EndsInStatus(Command command) {
@@ -45,7 +44,7 @@ QString ErrorOf(const Report& report, const BoardFacts& facts, const TerminalVie
 // The signature as the status bar shows it, and the device it names.
 void AddSignature(Report& report, const TerminalViews& views) {
     const QString shown = views.status.panelText(views::Panel::Signature);
-    if (shown.isEmpty() || shown == kUnreadSignature) return;
+    if (shown.isEmpty() || shown == QLatin1String(devices::kUnreadSignature)) return;
     report.signature = shown;
     const QStringList bytes = shown.split(u':');
     if (bytes.size() == 3)

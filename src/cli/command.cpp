@@ -1,32 +1,10 @@
 #include "cli/command.h"
 
+#include "cli/command_table.h"
+
 namespace cli {
 
-QString CommandName(Command command) {
-    switch (command) {
-        case Command::Detect:
-            return QStringLiteral("detect");
-        case Command::Program:
-            return QStringLiteral("program");
-        case Command::Verify:
-            return QStringLiteral("verify");
-        case Command::Read:
-            return QStringLiteral("read");
-        case Command::Erase:
-            return QStringLiteral("erase");
-        case Command::FusesRead:
-            return QStringLiteral("fuses read");
-        case Command::FusesWrite:
-            return QStringLiteral("fuses write");
-        case Command::Calibration:
-            return QStringLiteral("calibration");
-        case Command::FirmwareUpdate:
-            return QStringLiteral("firmware-update");
-        case Command::Devices:
-            return QStringLiteral("devices");
-    }
-    return {};
-}
+QString CommandName(Command command) { return QString::fromLatin1(SpecOf(command).name); }
 
 bool NeedsDevice(Command command) {
     return command != Command::FirmwareUpdate && command != Command::Devices;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "actions/file_commands.h"
 #include "cli/command_table.h"
 #include "cli/fuse_fields.h"
 #include "cli/help_text.h"
@@ -36,11 +37,6 @@ std::optional<std::uint8_t> ByteOf(const QString& text) {
 
 QString Absolute(const QString& path) {
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-}
-
-bool IsCodeFileName(const QString& name) {
-    return name.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".rom"), Qt::CaseInsensitive);
 }
 
 class Reader {
@@ -118,7 +114,7 @@ private:
                 break;
             case Command::Read:
                 if (o.outFile.isEmpty()) return QStringLiteral("--out is needed");
-                if (!IsCodeFileName(o.outFile))
+                if (!ui::IsCodeFileName(o.outFile))
                     return QStringLiteral(
                         "--out names a code file ending in .hex or .rom (the EEPROM goes "
                         "beside it as .eep)");

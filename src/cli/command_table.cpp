@@ -1,6 +1,9 @@
 #include "cli/command_table.h"
 
+#include <QStringList>
+
 #include "cli/fuse_fields.h"
+#include "devices/fuse_lists.h"
 
 namespace cli {
 
@@ -40,9 +43,19 @@ constexpr OptionSpec kAllowResetDisable{
     "Lets RSTDISBL be written as PB5:I/O or PB7:I/O. The chip's reset pin then becomes an I/O pin "
     "and this programmer can no longer reach the chip."};
 
-constexpr OptionSpec kLock{"lock", "item",
-                           "The lock list's item: \"書込み & ベリファイ 禁止\", \"書込み禁止\" or "
-                           "\"プロテクトなし\"."};
+// The lock option's help quotes the lock list's items.
+const char* LockHelp() {
+    static const QByteArray help = [] {
+        QStringList quoted;
+        for (const char* item : devices::kLockItems)
+            quoted << u'"' + QString::fromUtf8(item) + u'"';
+        const QString last = quoted.takeLast();
+        return (QStringLiteral("The lock list's item: ") + quoted.join(QStringLiteral(", ")) +
+                QStringLiteral(" or ") + last + u'.')
+            .toUtf8();
+    }();
+    return help.constData();
+}
 
 // One option per fuse field, then the lock list.
 std::vector<OptionSpec> FieldOptions() {
@@ -53,44 +66,44 @@ std::vector<OptionSpec> FieldOptions() {
                            "The item of the field's list as Mireth's lock/fuse panel shows it, "
                            "in any letter case (Enable, 0010, PB5:Reset, 2.7V, ...)."});
     }
-    options.push_back(kLock);
+    options.push_back({"lock", "item", LockHelp()});
     return options;
 }
 
 }  // namespace
 
 const std::vector<CommandSpec> kCommands = {
-    {Command::Detect, "identify the board and the chip in its socket",
+    {Command::Detect, "detect", "identify the board and the chip in its socket",
      "Starts the connection as every operation does (identification, firmware version, the "
      "device selected on the board), then reads the signature of the chip in the socket and "
      "compares it with --device."},
-    {Command::Program, "erase, program and verify the chip",
+    {Command::Program, "program", "erase, program and verify the chip",
      "Erases the chip, writes --hex into its program memory and --eep into its EEPROM, then "
      "verifies what it wrote: the ﾌﾟﾛｸﾞﾗﾑ command of Mireth. A memory without a file is left "
      "erased."},
-    {Command::Verify, "compare the whole chip with files",
+    {Command::Verify, "verify", "compare the whole chip with files",
      "Reads the whole chip back and compares it with --hex and --eep: the ﾍﾞﾘﾌｧｲ command of "
      "Mireth. A memory without a file is expected to be erased."},
-    {Command::Read, "read the chip into files",
+    {Command::Read, "read", "read the chip into files",
      "Reads the program memory and the EEPROM, then the lock and fuse bits: the リード command of "
      "Mireth. The memories are saved to --out only when everything was read."},
-    {Command::Erase, "erase the chip",
+    {Command::Erase, "erase", "erase the chip",
      "Erases the chip, a protected one too: the イレース command of Mireth."},
-    {Command::FusesRead, "read the lock and fuse bits",
+    {Command::FusesRead, "fuses read", "read the lock and fuse bits",
      "Reads the lock and fuse bits, and the calibration bytes where the chip has them: the "
      "Lock＆Fuseリード command of Mireth."},
-    {Command::FusesWrite, "write the lock and fuse bits",
+    {Command::FusesWrite, "fuses write", "write the lock and fuse bits",
      "Writes the lock and fuse bits: the Lock＆Fuseライト command of Mireth. Every field the "
      "device writes must be chosen, by its list item or through the byte that carries it, so "
      "that nothing is written by default."},
-    {Command::Calibration, "read the oscillator calibration bytes",
+    {Command::Calibration, "calibration", "read the oscillator calibration bytes",
      "Reads the lock and fuse bits and the calibration bytes (ATtiny12L, ATtiny15L, ATtiny26L) "
      "and shows the calibration values."},
-    {Command::FirmwareUpdate, "replace the board's own firmware",
+    {Command::FirmwareUpdate, "firmware-update", "replace the board's own firmware",
      "Reads the board's firmware version, then sends --hex to the board's loader: the firmware "
      "update dialog of Mireth. The file is checked whole before the board hears of it. Once "
      "sent, the update cannot be stopped safely."},
-    {Command::Devices, "list the devices --device names",
+    {Command::Devices, "devices", "list the devices --device names",
      "Lists the device catalogue: index, name, memory sizes, signature and what the lock/fuse "
      "panel offers."},
 };

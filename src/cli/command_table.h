@@ -15,6 +15,7 @@ struct OptionSpec {
 
 struct CommandSpec {
     Command command;
+    const char* name;  // as it is typed
     const char* summary;
     const char* description;
 };

@@ -15,37 +15,8 @@ namespace cli {
 namespace {
 
 using devices::FuseLayout;
-using devices::LockFuseFamily;
+using devices::WrittenBytes;
 using views::PanelList;
-
-// The bytes a device's lock/fuse write sends: its fuse byte, the ATtiny26L's high fuse byte,
-// and the lock byte.
-struct WrittenBytes {
-    const FuseLayout* fuse = nullptr;
-    const FuseLayout* fuseHigh = nullptr;
-    const devices::LockBytes* lock = nullptr;
-};
-
-struct FamilyBytes {
-    LockFuseFamily family;
-    WrittenBytes bytes;
-};
-
-constexpr FamilyBytes kFamilyBytes[] = {
-    {LockFuseFamily::Tiny12, {&devices::kFuseA, nullptr, &devices::kLockL1Bytes}},
-    {LockFuseFamily::Tiny15, {&devices::kFuseB, nullptr, &devices::kLockL1Bytes}},
-    {LockFuseFamily::Tiny26, {&devices::kFuseC, &devices::kFuseD, &devices::kLockL2Bytes}},
-    {LockFuseFamily::Fstrt, {&devices::kFuseGFstrt, nullptr, &devices::kLockL1Bytes}},
-    {LockFuseFamily::Rcen, {&devices::kFuseGRcen, nullptr, &devices::kLockL1Bytes}},
-    {LockFuseFamily::S4433, {&devices::kFuseH, nullptr, &devices::kLockL1Bytes}},
-    {LockFuseFamily::LockOnly, {nullptr, nullptr, &devices::kLockL1Bytes}},
-};
-
-WrittenBytes WrittenBytesOf(const devices::DeviceEntry& entry) {
-    for (const FamilyBytes& row : kFamilyBytes)
-        if (row.family == entry.family) return row.bytes;
-    return {};
-}
 
 QString Option(PanelList list) {
     return QStringLiteral("--") + QString::fromLatin1(FieldOf(list).option);
@@ -91,7 +62,7 @@ public:
           options_(options),
           entry_(entry),
           panel_(panel),
-          bytes_(WrittenBytesOf(entry)),
+          bytes_(devices::WrittenBytesOf(entry.family)),
           name_(devices::ListText(entry)) {}
 
     QString pick() {
@@ -201,7 +172,7 @@ private:
 }  // namespace
 
 std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
-    const WrittenBytes bytes = WrittenBytesOf(entry);
+    const WrittenBytes bytes = devices::WrittenBytesOf(entry.family);
     std::vector<PanelList> lists;
     for (const FuseLayout* layout : {bytes.fuse, bytes.fuseHigh}) {
         if (!layout) continue;

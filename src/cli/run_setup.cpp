@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "actions/file_commands.h"
 #include "cli/fuse_choices.h"
 #include "cli/options.h"
 #include "cli/port_choice.h"
@@ -14,11 +15,11 @@
 #include "devices/device_selection.h"
 #include "image/dumps.h"
 #include "image/hex_reader.h"
-#include "image/images.h"
 #include "link/main_port.h"
 #include "ops/image_fit.h"
 #include "ops/program_device.h"
 #include "ops/verify_device.h"
+#include "update/update_commands.h"
 #include "update/update_file.h"
 #include "update/update_texts.h"
 
@@ -26,29 +27,20 @@ namespace cli {
 
 namespace {
 
-// The update dialog's setting that holds its port number.
-const QString kUpdatePortKey = QStringLiteral("Com");
-
 bool FolderWritable(const QString& file) {
     const QFileInfo folder(QFileInfo(file).absolutePath());
     return folder.isDir() && folder.isWritable();
 }
 
 // Loads the named files into the images as the open commands do; false when a file was
-// refused (the reader has said where and why).
+// refused (the reader has said where and why). A data file named here must be there.
 bool LoadImages(ui::Core& core, const Options& o) {
     core.images.CodeFileName = o.hexFile;
     core.images.DataFileName = o.eepFile;
-    if (!o.hexFile.isEmpty()) {
-        image::ClearFlashImage(core);
-        if (!image::ReadCodeHex(core)) return false;
-        image::WriteFlashDump(core);
-    }
-    if (!o.eepFile.isEmpty()) {
-        image::ClearEepromImage(core);
-        if (!image::ReadDataHex(core)) return false;
-        image::WriteEepromDump(core);
-    }
+    if (!o.hexFile.isEmpty() && !ui::LoadCodeFile(core)) return false;
+    if (o.eepFile.isEmpty()) return true;
+    if (!ui::ReadDataFile(core)) return false;
+    image::WriteEepromDump(core);
     return true;
 }
 
@@ -80,7 +72,7 @@ void PrepareState(ui::Core& core, const Options& o, const RunFolder& folder,
     const QString number = QString::number(port.number);
     app::WriteSetting(core, app::kSettingsSection, link::kComNoxKey, number);
     app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM") + number, port.device);
-    app::WriteSetting(core, app::kUpdateSection, kUpdatePortKey, number);
+    app::WriteSetting(core, app::kUpdateSection, update::kComKey, number);
 }
 
 // The device chosen in the device list, as a user's pick: it is applied and both images are

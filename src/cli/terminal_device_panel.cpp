@@ -28,8 +28,4 @@ void TerminalDevicePanel::selectListItem(PanelList list, int index) {
 
 int TerminalDevicePanel::selectedListItem(PanelList list) const { return this->list(list).index; }
 
-void TerminalDevicePanel::setListEnabled(PanelList list, bool enabled) {
-    lists_[list].enabled = enabled;
-}
-
 }  // namespace cli

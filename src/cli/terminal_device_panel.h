@@ -16,7 +16,6 @@ public:
     struct List {
         QStringList items;
         int index = -1;
-        bool enabled = true;
     };
 
     // The list as the core last left it.
@@ -32,7 +31,7 @@ public:
     void setListItems(views::PanelList list, const QStringList& items) override;
     void selectListItem(views::PanelList list, int index) override;
     int selectedListItem(views::PanelList list) const override;
-    void setListEnabled(views::PanelList list, bool enabled) override;
+    void setListEnabled(views::PanelList, bool) override {}
     void setListVisible(views::PanelList, bool) override {}
 
     void setCommandEnabled(views::PanelCommand, bool) override {}

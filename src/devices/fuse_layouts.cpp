@@ -9,7 +9,30 @@ namespace {
 const views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
 
 unsigned Mask(const BitField& field) { return (1u << field.width) - 1u; }
+
+struct FamilyWrittenBytes {
+    LockFuseFamily family;
+    WrittenBytes bytes;
+};
+
+constexpr FamilyWrittenBytes kFamilyWrittenBytes[] = {
+    {LockFuseFamily::Tiny12, {&kFuseA, FuseCommand::U, nullptr, &kLockL1Bytes, LockCommand::L}},
+    {LockFuseFamily::Tiny15, {&kFuseB, FuseCommand::U, nullptr, &kLockL1Bytes, LockCommand::L}},
+    {LockFuseFamily::Tiny26,
+     {&kFuseC, FuseCommand::U, &kFuseD, &kLockL2Bytes, LockCommand::WriteLockInstruction}},
+    {LockFuseFamily::Fstrt, {&kFuseGFstrt, FuseCommand::F, nullptr, &kLockL1Bytes, LockCommand::L}},
+    {LockFuseFamily::Rcen, {&kFuseGRcen, FuseCommand::F, nullptr, &kLockL1Bytes, LockCommand::L}},
+    {LockFuseFamily::S4433, {&kFuseH, FuseCommand::F, nullptr, &kLockL1Bytes, LockCommand::L}},
+    {LockFuseFamily::LockOnly, {nullptr, FuseCommand::U, nullptr, &kLockL1Bytes, LockCommand::L}},
+};
+
 }  // namespace
+
+WrittenBytes WrittenBytesOf(LockFuseFamily family) {
+    for (const FamilyWrittenBytes& row : kFamilyWrittenBytes)
+        if (row.family == family) return row.bytes;
+    return {};
+}
 
 std::uint8_t ComposeFuseByte(Core& core, const FuseLayout& layout) {
     unsigned value = layout.fixedBits;

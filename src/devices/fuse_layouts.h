@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "devices/catalogue.h"
 #include "devices/core.h"
 #include "views/device_panel.h"
 
@@ -65,6 +66,23 @@ using LockBytes = std::array<std::uint8_t, 3>;
 inline constexpr LockBytes kLockL1Bytes{0xF9, 0xFD, 0xFF};
 // Lock byte L2 (ATtiny26L).
 inline constexpr LockBytes kLockL2Bytes{0xFC, 0xFE, 0xFF};
+
+// The board command each byte of a lock/fuse write goes with.
+enum class FuseCommand : std::uint8_t { U, F };                     // "u" or "f"
+enum class LockCommand : std::uint8_t { L, WriteLockInstruction };  // "l" or the instruction
+
+// The bytes a family's lock/fuse write sends, in this order: its fuse byte, the ATtiny26L's high
+// fuse byte (written with the write-fuse-high instruction) and the lock byte.
+struct WrittenBytes {
+    const FuseLayout* fuse = nullptr;
+    FuseCommand fuseCommand = FuseCommand::U;
+    const FuseLayout* fuseHigh = nullptr;
+    const LockBytes* lock = nullptr;
+    LockCommand lockCommand = LockCommand::L;
+};
+
+// The bytes the family's write sends.
+WrittenBytes WrittenBytesOf(LockFuseFamily family);
 
 // Where a read lock byte carries the lock state, and the list index each two-bit pattern gives.
 struct LockReading {

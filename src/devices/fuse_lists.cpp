@@ -108,9 +108,9 @@ void SetCalibrationLabel(Core& core, bool applicable) {
 }
 
 void FillLockList(Core& core, bool lockListVisible, bool readEnabled, bool writeEnabled) {
-    panel(core).setListItems(
-        PanelList::Lock, {QStringLiteral("書込み & ベリファイ 禁止"), QStringLiteral("書込み禁止"),
-                          QStringLiteral("プロテクトなし")});
+    QStringList items;
+    for (const char* item : kLockItems) items << QString::fromUtf8(item);
+    panel(core).setListItems(PanelList::Lock, items);
     SelectPanelListIndex(core, PanelList::Lock, kNoProtectionIndex);
     panel(core).setListVisible(PanelList::Lock, lockListVisible);
     panel(core).setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include "devices/core.h"
 
 namespace devices {
 
 struct DeviceEntry;
 
+// The lock list's items (UTF-8); an item's index picks the lock byte written.
+inline constexpr std::array<const char*, 3> kLockItems{"書込み & ベリファイ 禁止", "書込み禁止",
+                                                       "プロテクトなし"};
 // Index of "プロテクトなし" in the lock list.
 inline constexpr int kNoProtectionIndex = 2;
 

@@ -76,7 +76,7 @@ void JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWor
 }  // namespace
 
 void CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
-    app::TraceLine(core, views::Panel::Signature, QStringLiteral("--:--:--"));
+    app::TraceLine(core, views::Panel::Signature, QString::fromLatin1(kUnreadSignature));
     chipWords = kAssumedWords;
     Signature signature;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -6,6 +6,9 @@
 
 namespace devices {
 
+// What the signature panel shows while no signature has been read.
+inline constexpr char kUnreadSignature[] = "--:--:--";
+
 // Reads the chip's signature with "s" (up to five attempts while the size byte is not one the
 // program knows), shows it in status panel 2, sets `chipWords` to the size it implies and
 // compares the chip with the selected device. On failure sets `status` to kStatusFailed and tells

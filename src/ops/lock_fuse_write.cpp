@@ -1,7 +1,7 @@
 #include "ops/lock_fuse_write.h"
 
-#include <array>
 #include <optional>
+#include <vector>
 
 #include "common/error_status.h"
 #include "common/messages.h"
@@ -20,64 +20,36 @@ using namespace devices;
 
 namespace {
 
-// One write of a family's column: the byte composed from the lists just before its command.
+// One write: the byte composed from the lists just before its command.
 struct WriteStep {
-    void (*compose)(Core&) = nullptr;
+    const FuseLayout* fuse = nullptr;  // nullptr: the lock byte
     void (*sequence)(Core&) = nullptr;
 };
 
-struct FamilyWrites {
-    LockFuseFamily family;
-    std::array<WriteStep, 3> steps;
-};
-
-constexpr void (*kComposeLockL1)(Core&) = [](Core& core) {
-    core.selection.LockByte = ComposeLockByte(core, kLockL1Bytes);
-};
-
-constexpr FamilyWrites kWrites[] = {
-    {LockFuseFamily::Tiny12,
-     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseA); },
-        WriteFuseUSequence},
-       {kComposeLockL1, WriteLockSequence}}}},
-    {LockFuseFamily::Tiny15,
-     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseB); },
-        WriteFuseUSequence},
-       {kComposeLockL1, WriteLockSequence}}}},
-    {LockFuseFamily::Tiny26,
-     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseC); },
-        WriteFuseUSequence},
-       {[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseD); },
-        WriteFuseHighSequence},
-       {[](Core& core) { core.selection.LockByte = ComposeLockByte(core, kLockL2Bytes); },
-        WriteLockTiny26Sequence}}}},
-    {LockFuseFamily::Fstrt,
-     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseGFstrt); },
-        WriteFuseFSequence},
-       {kComposeLockL1, WriteLockSequence}}}},
-    {LockFuseFamily::Rcen,
-     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseGRcen); },
-        WriteFuseFSequence},
-       {kComposeLockL1, WriteLockSequence}}}},
-    {LockFuseFamily::S4433,
-     {{{[](Core& core) { core.selection.FuseByte = ComposeFuseByte(core, kFuseH); },
-        WriteFuseFSequence},
-       {kComposeLockL1, WriteLockSequence}}}},
-    {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
-};
+std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
+    std::vector<WriteStep> steps;
+    if (bytes.fuse)
+        steps.push_back({bytes.fuse, bytes.fuseCommand == FuseCommand::U ? WriteFuseUSequence
+                                                                         : WriteFuseFSequence});
+    if (bytes.fuseHigh) steps.push_back({bytes.fuseHigh, WriteFuseHighSequence});
+    if (bytes.lock)
+        steps.push_back({nullptr, bytes.lockCommand == LockCommand::L ? WriteLockSequence
+                                                                      : WriteLockTiny26Sequence});
+    return steps;
+}
 
 // Returns how many writes went out before the user stopped them; empty when they all ran.
 std::optional<int> RunWrites(Core& core, LockFuseFamily family) {
+    const WrittenBytes bytes = WrittenBytesOf(family);
     int written = 0;
-    for (const FamilyWrites& writes : kWrites) {
-        if (writes.family != family) continue;
-        for (const WriteStep& step : writes.steps) {
-            if (!step.sequence) break;
-            if (core.operation.CancelRequested) return written;
-            step.compose(core);
-            step.sequence(core);
-            ++written;
-        }
+    for (const WriteStep& step : WriteSteps(bytes)) {
+        if (core.operation.CancelRequested) return written;
+        if (step.fuse)
+            core.selection.FuseByte = ComposeFuseByte(core, *step.fuse);
+        else
+            core.selection.LockByte = ComposeLockByte(core, *bytes.lock);
+        step.sequence(core);
+        ++written;
     }
     return {};
 }

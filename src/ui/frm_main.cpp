@@ -15,6 +15,7 @@
 
 #include "actions/main_commands.h"
 #include "actions/window_layout.h"
+#include "devices/signature_check.h"
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
@@ -31,7 +32,7 @@ struct PanelSpec {
 };
 constexpr PanelSpec kPanels[] = {
     {"メッセージ", "", 1},
-    {"--:--:--", "Device Signeture Vender : Famiry : Part Number", 0},
+    {devices::kUnreadSignature, "Device Signeture Vender : Famiry : Part Number", 0},
     {"Firmware Version", "Firmware Version", 0},
     {"COM?", "通信ポート", 0},
     {"処理時間", "", 0},

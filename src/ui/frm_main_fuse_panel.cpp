@@ -3,10 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "actions/main_commands.h"
 #include "devices/device_selection.h"
 #include "devices/reset_pin_warning.h"
-#include "ops/lock_fuse_read.h"
-#include "ops/lock_fuse_write.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
@@ -108,13 +107,8 @@ void AddLockFuseButtons(ui::Core& core, QWidget* frame4) {
                                          twips::toPixels(2520, 2805, 2265, 315));
     QPushButton* write = Add<QPushButton>(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
                                           twips::toPixels(2520, 3150, 2265, 315));
-    // One operation at a time: a click while another runs is ignored.
-    QObject::connect(read, &QPushButton::clicked, [&core] {
-        app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
-    });
-    QObject::connect(write, &QPushButton::clicked, [&core] {
-        app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
-    });
+    QObject::connect(read, &QPushButton::clicked, [&core] { ui::cmdFuseRead_Click(core); });
+    QObject::connect(write, &QPushButton::clicked, [&core] { ui::cmdFuseWrite_Click(core); });
 }
 
 }  // namespace

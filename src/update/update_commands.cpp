@@ -23,7 +23,6 @@ namespace update {
 namespace {
 
 const QString kLogFileName = QStringLiteral("LOG.txt");
-const QString kComKey = QStringLiteral("Com");
 const QString kSpeedKey = QStringLiteral("Speed");
 const QString kOpenDirKey = QStringLiteral("OPEN_DIR0");
 const QString kNoSetting = QStringLiteral("?");

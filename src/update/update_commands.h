@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include "update/core.h"
 
 // The event handlers of the firmware update dialog Dialog_Update, and the Help menu command that
 // shows it.
 namespace update {
+
+// The setting of the update section that holds the dialog's port number.
+inline const QString kComKey = QStringLiteral("Com");
 
 // Shows Dialog_Update modally; ignored while a device operation runs, which owns the port.
 void mnuFirmwareUpdate_Click(Core& core);

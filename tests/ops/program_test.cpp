@@ -220,6 +220,8 @@ TEST_F(Program, AnotherCommandIsIgnoredWhileOneRuns) {
             const std::size_t before = board.log().size();
             ui::Cmd_btn_read_Click(core);
             ui::mnuPC_buffer_clear_Click(core);
+            ui::cmdFuseRead_Click(core);
+            ui::cmdFuseWrite_Click(core);
             EXPECT_EQ(board.log().size(), before);
         }
     };
