@@ -66,20 +66,20 @@ constexpr FamilyWrites kWrites[] = {
     {LockFuseFamily::LockOnly, {{{kComposeLockL1, WriteLockSequence}}}},
 };
 
-// Returns how many writes went out before the user stopped them; empty when they all ran.
-std::optional<int> RunWrites(Core& core, LockFuseFamily family) {
-    int written = 0;
+// The stop says whether any write went out before it.
+UserStop RunWrites(Core& core, LockFuseFamily family) {
+    StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const FamilyWrites& writes : kWrites) {
         if (writes.family != family) continue;
         for (const WriteStep& step : writes.steps) {
             if (!step.sequence) break;
-            if (core.operation.CancelRequested) return written;
+            if (const UserStop stop = StopBefore(core, stopHere)) return stop;
             step.compose(core);
             step.sequence(core);
-            ++written;
+            stopHere = StoppedStep::LockFuseWritePartly;
         }
     }
-    return {};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -99,9 +99,8 @@ void cmdFuseWrite_Click(Core& core) {
     }
     const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return;
-    if (const std::optional<int> written = RunWrites(core, device->family)) {
-        ReportCancelled(core, *written == 0 ? StoppedStep::LockFuseWriteNone
-                                            : StoppedStep::LockFuseWritePartly);
+    if (const UserStop stop = RunWrites(core, device->family)) {
+        ReportCancelled(core, *stop);
         return;
     }
     if (core.operation.ErrorStatus == app::kStatusOk) {
