@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     ui::Core core;
     WindowRegistry windows;
     RegisterWindows(windows, core);
-    QtViews views(windows);
+    QtViews views(windows, clock);
     core.services.clock = &clock;
     core.services.views = views.bundle();
     core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };

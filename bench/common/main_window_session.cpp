@@ -31,7 +31,7 @@ int DeviceIndex(const QString& name) {
 
 }  // namespace
 
-MainWindowSession::MainWindowSession(const SessionSetup& setup) {
+MainWindowSession::MainWindowSession(const SessionSetup& setup) : views_(windows_, *setup.clock) {
     const int device = DeviceIndex(setup.deviceName);
     if (device < 0) {
         std::fprintf(stderr, "no device entry %s\n", qPrintable(setup.deviceName));

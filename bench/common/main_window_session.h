@@ -48,7 +48,7 @@ private:
     QTemporaryDir dir_;
     ui::Core core_;
     WindowRegistry windows_;
-    QtViews views_{windows_};
+    QtViews views_;
     QPushButton* program_ = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "ops/cancel.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "image/hex_text.h"
@@ -39,11 +42,16 @@ constexpr StepText kSteps[] = {
      "書込みは途中までです。もう一度ライトしてください。", false},
 };
 
-const StepText& TextOf(StoppedStep step) {
-    for (const StepText& text : kSteps)
-        if (text.step == step) return text;
-    return kSteps[0];
+// A row for every step, in the order of the steps.
+static_assert(std::size(kSteps) == static_cast<std::size_t>(StoppedStep::LockFuseWritePartly) + 1);
+constexpr bool RowsInStepOrder() {
+    for (std::size_t i = 0; i < std::size(kSteps); ++i)
+        if (static_cast<std::size_t>(kSteps[i].step) != i) return false;
+    return true;
 }
+static_assert(RowsInStepOrder());
+
+const StepText& TextOf(StoppedStep step) { return kSteps[static_cast<std::size_t>(step)]; }
 
 }  // namespace
 
@@ -61,9 +69,14 @@ QString CancelledText(StoppedStep step, std::int32_t address) {
     return result;
 }
 
-void ReportCancelled(Core& core, StoppedStep step, std::int32_t address) {
+UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address) {
+    if (!core.operation.CancelRequested) return std::nullopt;
+    return StopPoint{step, address};
+}
+
+void ReportCancelled(Core& core, const StopPoint& stop) {
     core.operation.ErrorStatus = app::kStatusFailed;
-    app::ShowResult(core, CancelledText(step, address));
+    app::ShowResult(core, CancelledText(stop.step, stop.address));
 }
 
 bool StoppedByUser(const Core& core) {

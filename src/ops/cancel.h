@@ -22,12 +22,24 @@ enum class StoppedStep {
     Erase,               // before the chip-erase command
     LockFuseRead,        // before one of the reads
     LockFuseWriteNone,   // before the first write
-    LockFuseWritePartly  // after at least one write
+    LockFuseWritePartly  // after at least one write; the last step
 };
 
-// The first word or byte a loop left out at the user's request; empty when the user did not stop
-// it.
-using UserStop = std::optional<std::int32_t>;
+// Where the user stopped an operation: the step, and for a word or byte loop the first word or
+// byte it left out.
+struct StopPoint {
+    StoppedStep step;
+    std::int32_t address = 0;
+};
+
+// Where a loop stopped at the user's request; empty when the user did not stop it. Every loop
+// hands it back as its return value, and the caller ends the operation with ReportCancelled once
+// the board has left programming mode.
+using UserStop = std::optional<StopPoint>;
+
+// Asked before every word or byte of a loop, before every lock or fuse command and before the
+// chip erase: the stop at `step` and `address` when the user has asked for one, otherwise empty.
+UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address = 0);
 
 // Lines joined by CR LF: that the user stopped, in which step, from which address on (word and
 // byte loops; `address` is ignored elsewhere) nothing was done, and, for a program, that the chip
@@ -36,7 +48,7 @@ QString CancelledText(StoppedStep step, std::int32_t address = 0);
 
 // Ends the operation as a failure does: ErrorStatus failed, and the text as the result (status
 // panel 1, trace log, the dialog with OK).
-void ReportCancelled(Core& core, StoppedStep step, std::int32_t address = 0);
+void ReportCancelled(Core& core, const StopPoint& stop);
 
 // The user's request has stopped a step, which then failed or said so: the caller does not go on
 // with its next step.

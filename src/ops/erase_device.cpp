@@ -16,11 +16,11 @@ void EraseDevice(Core& core) {
     app::YieldOnce(core);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
-    const bool stopped = core.operation.CancelRequested;
-    if (!stopped) link::ChipErase(core, core.operation.ErrorStatus);
+    const UserStop stop = StopBefore(core, StoppedStep::Erase);
+    if (!stop) link::ChipErase(core, core.operation.ErrorStatus);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (stopped) {
-        ReportCancelled(core, StoppedStep::Erase);
+    if (stop) {
+        ReportCancelled(core, *stop);
         return;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {

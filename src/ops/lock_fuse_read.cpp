@@ -89,13 +89,13 @@ constexpr FamilyReads kReads[] = {
     {LockFuseFamily::LockOnly, {}},
 };
 
-// Returns false when the user stopped the reads: the lists not yet read keep what they show.
-bool RunReads(Core& core, LockFuseFamily family) {
+// When the user stops the reads, the lists not yet read keep what they show.
+UserStop RunReads(Core& core, LockFuseFamily family) {
     for (const FamilyReads& reads : kReads) {
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
-            if (core.operation.CancelRequested) return false;
+            if (const UserStop stop = StopBefore(core, StoppedStep::LockFuseRead)) return stop;
             if (step.header) {
                 app::TraceLine(core, views::Panel::Message, QString());
                 app::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));
@@ -104,7 +104,7 @@ bool RunReads(Core& core, LockFuseFamily family) {
             step.show(core);
         }
     }
-    return true;
+    return std::nullopt;
 }
 }  // namespace
 
@@ -123,8 +123,8 @@ void cmdFuseRead_Click(Core& core) {
     core.operation.ErrorStatus = app::kStatusOk;
     const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return;
-    if (!RunReads(core, device->family)) {
-        ReportCancelled(core, StoppedStep::LockFuseRead);
+    if (const UserStop stop = RunReads(core, device->family)) {
+        ReportCancelled(core, *stop);
         return;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {

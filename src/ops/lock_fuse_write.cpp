@@ -38,20 +38,20 @@ std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
     return steps;
 }
 
-// Returns how many writes went out before the user stopped them; empty when they all ran.
-std::optional<int> RunWrites(Core& core, LockFuseFamily family) {
+// The stop says whether any write went out before it.
+UserStop RunWrites(Core& core, LockFuseFamily family) {
     const WrittenBytes bytes = WrittenBytesOf(family);
-    int written = 0;
+    StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const WriteStep& step : WriteSteps(bytes)) {
-        if (core.operation.CancelRequested) return written;
+        if (const UserStop stop = StopBefore(core, stopHere)) return stop;
         if (step.fuse)
             core.selection.FuseByte = ComposeFuseByte(core, *step.fuse);
         else
             core.selection.LockByte = ComposeLockByte(core, *bytes.lock);
         step.sequence(core);
-        ++written;
+        stopHere = StoppedStep::LockFuseWritePartly;
     }
-    return {};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -71,9 +71,8 @@ void cmdFuseWrite_Click(Core& core) {
     }
     const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return;
-    if (const std::optional<int> written = RunWrites(core, device->family)) {
-        ReportCancelled(core, *written == 0 ? StoppedStep::LockFuseWriteNone
-                                            : StoppedStep::LockFuseWritePartly);
+    if (const UserStop stop = RunWrites(core, device->family)) {
+        ReportCancelled(core, *stop);
         return;
     }
     if (core.operation.ErrorStatus == app::kStatusOk) {

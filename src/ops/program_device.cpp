@@ -31,7 +31,7 @@ UserStop WriteFlashWords(Core& core) {
     const devices::DeviceEntry* device = core.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
-        if (core.operation.CancelRequested) return w;
+        if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, w)) return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
@@ -49,7 +49,7 @@ UserStop WriteFlashWords(Core& core) {
 // The chip was erased before, so bytes of 0xFF cost no exchange.
 UserStop WriteEepromBytes(Core& core) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
-        if (core.operation.CancelRequested) return b;
+        if (const UserStop stop = StopBefore(core, StoppedStep::ProgramEeprom, b)) return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         const std::uint8_t value = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
@@ -72,7 +72,7 @@ bool ProgramFlash(Core& core) {
     const UserStop stop = WriteFlashWords(core);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) {
-        ReportCancelled(core, StoppedStep::ProgramFlash, *stop);
+        ReportCancelled(core, *stop);
         return false;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {
@@ -95,7 +95,7 @@ bool ProgramEeprom(Core& core) {
     const UserStop stop = WriteEepromBytes(core);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) {
-        ReportCancelled(core, StoppedStep::ProgramEeprom, *stop);
+        ReportCancelled(core, *stop);
         return false;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {
@@ -125,8 +125,8 @@ void ProgramDevice(Core& core) {
     core.images.FlashDataWords = ProgramCount(lastWord);
     core.images.EepromDataBytes = ProgramCount(lastByte);
     // Asked for during the erase, which has run to its end: nothing of the program is written.
-    if (core.operation.CancelRequested) {
-        ReportCancelled(core, StoppedStep::ProgramFlash, 0);
+    if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, 0)) {
+        ReportCancelled(core, *stop);
         return;
     }
 

@@ -18,28 +18,28 @@ namespace {
 
 const QString kFlashReading = QStringLiteral("フラッシュプログラムメモリ　読出し中.....");
 
-// Returns false when a program word did not arrive: the read then ends where it is, the board
-// left in programming mode and the dialog showing its progress note. `received` ends holding the
-// low byte of the last word read; `stop` receives the word the user stopped at.
-bool ReadFlashWords(Core& core, std::uint8_t& received, UserStop& stop) {
+// `wordMissing` is set when a program word did not arrive: the read then ends where it is, the
+// board left in programming mode and the dialog showing its progress note. `received` ends holding
+// the low byte of the last word read.
+UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
     for (std::int32_t w = 0; w < core.images.FlashWords; ++w) {
-        if (core.operation.CancelRequested) {
-            stop = w;
-            break;
-        }
+        if (const UserStop stop = StopBefore(core, StoppedStep::ReadFlash, w)) return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(core, core.images.FlashImage[high], core.images.FlashImage[high + 1],
                               core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) return false;
+        if (BoardFellSilent(core)) {
+            wordMissing = true;
+            return std::nullopt;
+        }
         received = core.images.FlashImage[high + 1];
     }
-    return true;
+    return std::nullopt;
 }
 
 UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
-        if (core.operation.CancelRequested) return b;
+        if (const UserStop stop = StopBefore(core, StoppedStep::ReadEeprom, b)) return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
         if (BoardFellSilent(core)) break;
@@ -72,12 +72,13 @@ void ReadDevice(Core& core) {
     }
     link::SelectAddress(core, 0, core.operation.ErrorStatus);
     std::uint8_t received = 0;
-    UserStop stop;
-    if (!ReadFlashWords(core, received, stop)) return;
+    bool wordMissing = false;
+    const UserStop flashStop = ReadFlashWords(core, received, wordMissing);
+    if (wordMissing) return;
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     // The words read so far stay in the image and the dump stays as it was, as after a failure.
-    if (stop) {
-        ReportCancelled(core, StoppedStep::ReadFlash, *stop);
+    if (flashStop) {
+        ReportCancelled(core, *flashStop);
         return;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {
@@ -93,10 +94,10 @@ void ReadDevice(Core& core) {
     app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    stop = ReadEepromBytes(core, received);
+    const UserStop eepromStop = ReadEepromBytes(core, received);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (stop) {
-        ReportCancelled(core, StoppedStep::ReadEeprom, *stop);
+    if (eepromStop) {
+        ReportCancelled(core, *eepromStop);
         return;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {

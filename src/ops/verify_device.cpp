@@ -35,14 +35,10 @@ std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
     return static_cast<std::uint16_t>(high << 8 | low);
 }
 
-// Returns whether any word differs; `stop` receives the word the user stopped at.
-bool CompareFlash(Core& core, Answer& answer, UserStop& stop) {
-    bool differs = false;
+// `differs` is set when a word differs.
+UserStop CompareFlash(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
-        if (core.operation.CancelRequested) {
-            stop = w;
-            break;
-        }
+        if (const UserStop stop = StopBefore(core, StoppedStep::VerifyFlash, w)) return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         link::ReadProgramWord(core, answer.high, answer.low, core.operation.ErrorStatus);
         if (BoardFellSilent(core)) break;
@@ -55,17 +51,13 @@ bool CompareFlash(Core& core, Answer& answer, UserStop& stop) {
             differs = true;
         }
     }
-    return differs;
+    return std::nullopt;
 }
 
-// Returns whether any byte differs; `stop` receives the byte the user stopped at.
-bool CompareEeprom(Core& core, Answer& answer, UserStop& stop) {
-    bool differs = false;
+// `differs` is set when a byte differs.
+UserStop CompareEeprom(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t b = 0; b < core.images.EepromDataBytes; ++b) {
-        if (core.operation.CancelRequested) {
-            stop = b;
-            break;
-        }
+        if (const UserStop stop = StopBefore(core, StoppedStep::VerifyEeprom, b)) return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
         if (BoardFellSilent(core)) break;
@@ -77,7 +69,7 @@ bool CompareEeprom(Core& core, Answer& answer, UserStop& stop) {
             differs = true;
         }
     }
-    return differs;
+    return std::nullopt;
 }
 
 // The verdict table: index bit 1 = flash differs, bit 0 = EEPROM differs.
@@ -125,13 +117,13 @@ void VerifyDevice(Core& core) {
     link::SelectAddress(core, 0, core.operation.ErrorStatus);
     OpenVerifyReport(core);
     Answer answer;
-    UserStop stop;
-    const bool flashDiffers = CompareFlash(core, answer, stop);
+    bool flashDiffers = false;
+    const UserStop flashStop = CompareFlash(core, answer, flashDiffers);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     // The report keeps the differences found so far, as after a failed flash phase.
-    if (stop) {
+    if (flashStop) {
         CloseVerifyReport(core);
-        ReportCancelled(core, StoppedStep::VerifyFlash, *stop);
+        ReportCancelled(core, *flashStop);
         return;
     }
     if (core.operation.ErrorStatus != app::kStatusOk)
@@ -151,11 +143,12 @@ void VerifyDevice(Core& core) {
     core.images.EepromDataBytes = core.operation.VerifyOnly
                                       ? core.images.EepromBytes
                                       : CompareCount(image::LastUsedEepromByte(core));
-    const bool eepromDiffers = CompareEeprom(core, answer, stop);
+    bool eepromDiffers = false;
+    const UserStop eepromStop = CompareEeprom(core, answer, eepromDiffers);
     CloseVerifyReport(core);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (stop) {
-        ReportCancelled(core, StoppedStep::VerifyEeprom, *stop);
+    if (eepromStop) {
+        ReportCancelled(core, *eepromStop);
         return;
     }
     if (core.operation.ErrorStatus != app::kStatusOk) {

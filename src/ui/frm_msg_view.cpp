@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/clock.h"
 #include "ui/frm_msg.h"
 #include "ui/window_registry.h"
 
@@ -20,12 +21,11 @@ constexpr qint64 kLargeStepParts = 8;  // a step of an eighth of the range or mo
 // it, which it does once its fill has moved by more than a chunk's width (its text, which would
 // change sooner, is hidden). A value it does not draw still costs it a style query and a change
 // notification.
-bool WorthShowing(const QProgressBar& bar, int value, const QElapsedTimer& barMoved) {
+bool WorthShowing(const QProgressBar& bar, int value, bool barMovedLately) {
     const qint64 span = std::max<qint64>(1, qint64(bar.maximum()) - bar.minimum());
     const qint64 step = std::abs(qint64(value) - bar.value());
     if (step * kLargeStepParts >= span) return true;
-    if (barMoved.isValid() && !barMoved.hasExpired(MessageDialogWidgets::kBarMoveIntervalMs))
-        return false;
+    if (barMovedLately) return false;
     const int chunk = bar.style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, nullptr, &bar);
     return step * bar.width() > chunk * span;
 }
@@ -48,6 +48,10 @@ frmMsg& MessageDialogWidgets::dialog() {
     windows_.setGeometry(kWindow, place);
     windows_.show(kWindow);
     return *qobject_cast<frmMsg*>(windows_.window(kWindow));
+}
+
+bool MessageDialogWidgets::barMovedLately() const {
+    return barMovedAt_ && clock_.now() - *barMovedAt_ <= kBarMoveIntervalSeconds;
 }
 
 void MessageDialogWidgets::show(views::MessageLayout layout, const QString& text) {
@@ -82,12 +86,12 @@ void MessageDialogWidgets::setProgress(int minimum, int value, int maximum) {
     // A new range, the first value in a bar that holds none and the last value always go in.
     const bool sameRange = bar->minimum() == minimum && bar->maximum() == maximum;
     const bool holdsValue = bar->value() >= bar->minimum();
-    if (sameRange && holdsValue && value != maximum && !WorthShowing(*bar, value, barMoved_))
+    if (sameRange && holdsValue && value != maximum && !WorthShowing(*bar, value, barMovedLately()))
         return;
     // The range goes first: the bar refuses a value outside its current range.
     bar->setRange(minimum, maximum);
     bar->setValue(value);
-    barMoved_.start();
+    barMovedAt_ = clock_.now();
 }
 
 void MessageDialogWidgets::setProgressVisible(bool visible) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <optional>
 
 #include "views/message_dialog.h"
 
+class Clock;
 class WindowRegistry;
 class frmMsg;
 
@@ -13,9 +14,10 @@ public:
     // A long operation moves the progress bar a word at a time, and every step that shows costs
     // the bar a repaint, far more than the word's exchange with the board: the bar moves at most
     // this often, except by a large part of its range.
-    static constexpr qint64 kBarMoveIntervalMs = 100;
+    static constexpr double kBarMoveIntervalSeconds = 0.1;
 
-    explicit MessageDialogWidgets(WindowRegistry& windows) : windows_(windows) {}
+    MessageDialogWidgets(WindowRegistry& windows, const Clock& clock)
+        : windows_(windows), clock_(clock) {}
 
     void show(views::MessageLayout layout, const QString& text) override;
     void setText(const QString& text) override;
@@ -29,8 +31,11 @@ public:
 private:
     // The open dialog, opened and placed first when it is closed.
     frmMsg& dialog();
+    // Whether the progress bar took a value no longer than the move interval ago.
+    bool barMovedLately() const;
 
     WindowRegistry& windows_;
-    // Since the progress bar last took a value.
-    QElapsedTimer barMoved_;
+    const Clock& clock_;
+    // When the progress bar last took a value.
+    std::optional<double> barMovedAt_;
 };

@@ -14,11 +14,13 @@
 #include "ui/qt_prompts.h"
 #include "views/views.h"
 
+class Clock;
+
 // Every view of the program over its real windows, for the whole run.
 class QtViews {
 public:
-    explicit QtViews(WindowRegistry& windows)
-        : message(windows),
+    QtViews(WindowRegistry& windows, const Clock& clock)
+        : message(windows, clock),
           status(windows),
           device(windows),
           dumps(windows),

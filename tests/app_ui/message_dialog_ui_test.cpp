@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "common/messages.h"
 #include "image/progress.h"
 #include "ops/cancel.h"
+#include "support/test_clock.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 #include "ui/frm_msg_view.h"
@@ -23,15 +23,22 @@
 #include "ui/window_registry.h"
 
 namespace {
-class MessageDialogUi : public WidgetFixture<> {
+template <typename ClockType>
+class MessageDialogFixture : public WidgetFixture<ClockType> {
 protected:
-    MessageDialogUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
+    MessageDialogFixture()
+        : WidgetFixture<ClockType>({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
     template <typename T>
     T* msgChild(const char* name) {
-        QWidget* dialog = windows.window(QStringLiteral("frmMsg"));
+        QWidget* dialog = this->windows.window(QStringLiteral("frmMsg"));
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 };
+
+// The real clock's passes of the event loop lay the dialog out as the program does.
+using MessageDialogUi = MessageDialogFixture<RealClock>;
+// The progress bar keeps time by the core's clock, which these tests move by hand.
+using ProgressBarUi = MessageDialogFixture<TestClock>;
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
     app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
@@ -112,12 +119,14 @@ TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLe
 }
 
 // A step too small to show leaves the bar as it is drawn; the last value always reaches it.
-TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
+TEST_F(ProgressBarUi, StepsThatLookTheSameAreLeftOut) {
     constexpr int kLast = 1000000;
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, kLast);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 0);
+    // Long after the last move: only the step's size holds it back.
+    clock.advance(2 * MessageDialogWidgets::kBarMoveIntervalSeconds);
     image::ShowProgress(core, image::ProgressBar::On, 0, 1, kLast);
     EXPECT_EQ(bar->value(), 0);
     image::ShowProgress(core, image::ProgressBar::On, 0, kLast / 2, kLast);
@@ -126,19 +135,31 @@ TEST_F(MessageDialogUi, ProgressStepsThatLookTheSameAreLeftOut) {
     EXPECT_EQ(bar->value(), kLast);
 }
 
-TEST_F(MessageDialogUi, ASmallStepRightAfterAMoveWaitsButTheLastValueGoesInAtOnce) {
+// A step the bar would draw waits until the bar has stood still for the move interval; a new
+// range, a large step and the last value go in at once.
+TEST_F(ProgressBarUi, ASmallStepWaitsForTheMoveIntervalButANewRangeAndTheLastValueDoNot) {
+    constexpr double kInterval = MessageDialogWidgets::kBarMoveIntervalSeconds;
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, 1000);
-    QElapsedTimer sinceMove;
-    sinceMove.start();
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->value(), 0);
     // A tenth of the bar: a step it would draw, but too soon after the last one.
+    clock.advance(kInterval / 2);
     image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
-    if (sinceMove.hasExpired(MessageDialogWidgets::kBarMoveIntervalMs))
-        GTEST_SKIP() << "the two steps were further apart than the move interval";
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 1000, 1000);
-    EXPECT_EQ(bar->value(), 1000);
+    // The step held back is no move: the interval still runs from the first value.
+    clock.advance(kInterval);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
+    EXPECT_EQ(bar->value(), 100);
+
+    // Small steps right after a move, taken all the same.
+    image::ShowProgress(core, image::ProgressBar::On, 0, 110, 2000);
+    EXPECT_EQ(bar->maximum(), 2000);
+    EXPECT_EQ(bar->value(), 110);
+    image::ShowProgress(core, image::ProgressBar::On, 0, 1990, 2000);
+    ASSERT_EQ(bar->value(), 1990) << "a large step";
+    image::ShowProgress(core, image::ProgressBar::On, 0, 2000, 2000);
+    EXPECT_EQ(bar->value(), 2000);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {

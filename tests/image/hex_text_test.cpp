@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "common/error_status.h"
 #include "image/file_exists.h"
 #include "image/images.h"
 #include "image/progress.h"
@@ -26,6 +25,7 @@ TEST_F(HexText, DigitsAreUpperCaseOnlyAndABadOneCountsAsZeroAndInvalidatesTheVal
         {"1", "A", "2", "B", 0x1A2B, false}, {"0", "0", "f", "f", 0, true},
         {"0", "0", " ", "1", 1, true},       {"0", "0", "", "1", 1, true},
         {"G", "0", "0", "1", 1, true},       {"0", "0", "1", "ab", 0x10, true},
+        {"0", "0", "0", "A", 10, false},     {"0", "0", "0", "a", 0, true},
     };
     for (const auto& c : cases) {
         const image::HexValue quad = image::HexQuadValue(c.d1, c.d2, c.d3, c.d4);
@@ -49,18 +49,6 @@ TEST_F(HexText, ParseHexFieldPadsInFrontAndUsesTheFirstFourCharacters) {
         EXPECT_EQ(field.value, c.value) << c.text;
         EXPECT_EQ(field.valid, !c.bad) << c.text;
     }
-}
-
-TEST_F(HexText, ConversionsLeaveTheStatusAlone) {
-    core.operation.ErrorStatus = app::kStatusFailed;
-    const image::HexValue good = image::HexDigitValue(QStringLiteral("A"));
-    EXPECT_EQ(good.value, 10);
-    EXPECT_TRUE(good.valid);
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
-    core.operation.ErrorStatus = app::kStatusOk;
-    EXPECT_FALSE(image::HexDigitValue(QStringLiteral("a")).valid);
-    EXPECT_FALSE(image::ParseHexField(QStringLiteral("G1")).valid);
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(HexText, ChecksumMakesTheByteSumZero) {

@@ -238,7 +238,9 @@ TEST_F(Cancel, NoteLeftOpenByAnOperationOffersNoStop) {
     EXPECT_FALSE(views.message.cancelShown);
 }
 
-TEST_F(Cancel, EveryProgressNoteOffersTheStopAndEveryResultTakesItAway) {
+// The run puts up its notes in the layout that offers 中止 and nothing takes 中止 away while the
+// words and bytes go out; the run ends on a result, and 中止 goes with it.
+TEST_F(Cancel, EveryNoteOfARunOffersTheStopUntilItsResult) {
     selectDevice(kAt90s2313);
     loadImages();
     board.onCommand = [this](const auto& command) {
@@ -246,7 +248,13 @@ TEST_F(Cancel, EveryProgressNoteOffersTheStopAndEveryResultTakesItAway) {
             EXPECT_TRUE(views.message.cancelShown) << command.text().toStdString();
         }
     };
+    const std::size_t before = views.message.shown.size();
     ui::Cmd_btn_program_Click(core);
+    const auto& shown = views.message.shown;
+    ASSERT_GT(shown.size(), before + 1);
+    for (std::size_t i = before; i + 1 < shown.size(); ++i)
+        EXPECT_EQ(shown[i].first, views::MessageLayout::Progress) << shown[i].second.toStdString();
+    EXPECT_EQ(shown.back().first, views::MessageLayout::Result);
     EXPECT_FALSE(views.message.cancelShown);
 }
 

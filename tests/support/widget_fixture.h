@@ -46,7 +46,7 @@ protected:
     ClockType clock;
     ui::Core core;
     WindowRegistry windows;
-    QtViews views{windows};
+    QtViews views{windows, clock};
 
 private:
     QStringList unloadedAfterTest_;
