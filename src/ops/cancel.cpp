@@ -5,13 +5,12 @@
 
 #include "common/error_status.h"
 #include "common/messages.h"
+#include "common/text_file.h"
 #include "image/hex_text.h"
 
 namespace ops {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Which loop a step is, if any: its address unit and what it left undone.
 struct StepText {
@@ -58,14 +57,14 @@ const StepText& TextOf(StoppedStep step) { return kSteps[static_cast<std::size_t
 QString CancelledText(StoppedStep step, std::int32_t address) {
     const StepText& text = TextOf(step);
     QString result = QStringLiteral("ユーザーが中止しました（") + QString::fromUtf8(text.name) +
-                     QStringLiteral("中）。") + kCrLf;
+                     QStringLiteral("中）。") + app::kCrLf;
     if (text.unit)
         result += QStringLiteral("アドレス(") + QString::fromLatin1(text.unit) +
                   QStringLiteral(") = ") + image::HexWordText(address) + u' ';
     result += QString::fromUtf8(text.undone);
     if (text.partialProgram)
-        result +=
-            kCrLf + QStringLiteral("プログラムは途中までです。使用前に再プログラムしてください。");
+        result += app::kCrLf +
+                  QStringLiteral("プログラムは途中までです。使用前に再プログラムしてください。");
     return result;
 }
 

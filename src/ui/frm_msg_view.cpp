@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "common/clock.h"
+#include "common/text_file.h"
 #include "ui/frm_msg.h"
 #include "ui/window_registry.h"
 
@@ -32,7 +33,7 @@ bool WorthShowing(const QProgressBar& bar, int value, bool barMovedLately) {
 
 // The label breaks its lines at LF.
 QString LabelText(const QString& text) {
-    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString(text).replace(app::kCrLf, QStringLiteral("\n"));
 }
 }  // namespace
 
