@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "ops/cancel.h"
 #include "support/test_clock.h"
 #include "support/widget_fixture.h"
+#include "support/widget_keys.h"
 #include "ui/frm_main.h"
 #include "ui/frm_msg_view.h"
 #include "ui/twips.h"
@@ -217,21 +217,14 @@ TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndL
         return asked;
     };
     EXPECT_TRUE(press([this](QDialog&) { msgChild<QPushButton>("Cmd_abort")->click(); }));
-    EXPECT_TRUE(press([](QDialog& dialog) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &escape);
-    }));
+    EXPECT_TRUE(press([](QDialog& dialog) { PressEscape(&dialog); }));
     // Closed, the note would come back with the next word and without 中止.
     EXPECT_TRUE(press([](QDialog& dialog) { dialog.close(); }));
 }
 
 TEST_F(MessageDialogUi, EscapeAndTheCloseBoxWithoutStopCloseTheDialogAsBefore) {
-    const std::function<void(QDialog&)> closes[] = {
-        [](QDialog& dialog) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&dialog, &escape);
-        },
-        [](QDialog& dialog) { dialog.close(); }};
+    const std::function<void(QDialog&)> closes[] = {[](QDialog& dialog) { PressEscape(&dialog); },
+                                                    [](QDialog& dialog) { dialog.close(); }};
     for (const auto& close : closes) {
         app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
         auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));

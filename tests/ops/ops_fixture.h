@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "support/board_fixture.h"
+#include "support/device_indexes.h"
 
 // The simulated board with a device chosen from the list and images loaded, as the main window
 // would have them.
@@ -26,8 +27,3 @@ protected:
     // The text of the message dialog, empty when it is closed.
     QString dialogText();
 };
-
-// Device list indexes of the examples' devices.
-inline constexpr int kAttiny26l = 2;
-inline constexpr int kAt90s2313 = 7;
-inline constexpr int kAt90s8515 = 11;

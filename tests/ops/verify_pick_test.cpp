@@ -129,7 +129,7 @@ TEST_F(VerifyPick, AMinimisedWindowComesBackAtItsNormalSize) {
 }
 
 TEST_F(VerifyPick, AnAddressTheDeviceNoLongerHasGetsTheRangeMessage) {
-    selectDevice(0);  // the ATtiny12L: 512 words and 64 bytes, fewer than the report's chip
+    selectDevice(kAttiny12l);  // 512 words and 64 bytes, fewer than the report's chip
     views.buffer.shownData.clear();
     ui::rtVerify_Pick(core, {3, Memory::Program, 0x3FF});
     EXPECT_EQ(dialogText(), QStringLiteral("Flash アドレスが範囲を超えています．"));
