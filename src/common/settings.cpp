@@ -17,8 +17,6 @@ std::unique_ptr<QSettings> open(Core& core) {
 QString keyPath(const QString& section, const QString& key) { return section + u'/' + key; }
 }  // namespace
 
-QString SettingsFilePath(Core& core) { return open(core)->fileName(); }
-
 QString ReadSetting(Core& core, const QString& section, const QString& key,
                     const QString& fallback) {
     const QVariant v = open(core)->value(keyPath(section, key));

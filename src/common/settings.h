@@ -12,7 +12,6 @@ inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kUpdateSection = QStringLiteral("Settings6");
 inline const QString kPortsSection = QStringLiteral("Ports");
 
-QString SettingsFilePath(Core& core);
 QString ReadSetting(Core& core, const QString& section, const QString& key,
                     const QString& fallback);
 void WriteSetting(Core& core, const QString& section, const QString& key, const QString& value);

@@ -1,6 +1,5 @@
 #include "ops/lock_fuse_write.h"
 
-#include <optional>
 #include <vector>
 
 #include "common/error_status.h"

@@ -21,6 +21,18 @@ void NoteRow(Core& core, views::Memory memory, std::int32_t address, int origina
     core.verifyReport.rows.push_back({core.verifyReport.lines, memory, address, original, chip});
 }
 
+// "相違 FLASH : n word / EEPROM : m byte".
+QString VerifySummary(const std::vector<views::VerifyRow>& rows) {
+    const auto count = [&rows](views::Memory memory) {
+        return std::count_if(rows.begin(), rows.end(), [memory](const views::VerifyRow& row) {
+            return row.memory == memory;
+        });
+    };
+    return QStringLiteral("相違 FLASH : %1 word / EEPROM : %2 byte")
+        .arg(count(views::Memory::Program))
+        .arg(count(views::Memory::Eeprom));
+}
+
 }  // namespace
 
 QString VerifyReportPath(const Core& core) {
@@ -65,17 +77,6 @@ void ShowVerifyReport(Core& core) {
     views::VerifyView& view = *core.services.views.verify;
     view.showReport(core.verifyReport.text);
     view.showRows(core.verifyReport.rows, VerifySummary(core.verifyReport.rows));
-}
-
-QString VerifySummary(const std::vector<views::VerifyRow>& rows) {
-    const auto count = [&rows](views::Memory memory) {
-        return std::count_if(rows.begin(), rows.end(), [memory](const views::VerifyRow& row) {
-            return row.memory == memory;
-        });
-    };
-    return QStringLiteral("相違 FLASH : %1 word / EEPROM : %2 byte")
-        .arg(count(views::Memory::Program))
-        .arg(count(views::Memory::Eeprom));
 }
 
 }  // namespace ops

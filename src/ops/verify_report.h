@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 #include "ops/core.h"
 
@@ -28,7 +27,5 @@ void CloseVerifyReport(Core& core);
 
 // Shows the report in the verify window, its differences as rows to pick.
 void ShowVerifyReport(Core& core);
-// "相違 FLASH : n word / EEPROM : m byte".
-QString VerifySummary(const std::vector<views::VerifyRow>& rows);
 
 }  // namespace ops

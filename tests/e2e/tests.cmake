@@ -9,8 +9,7 @@ file(GLOB e2e_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*.cpp)
 add_executable(test_e2e ${e2e_sources} support/core_main.cpp)
 target_include_directories(test_e2e PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(test_e2e PRIVATE mireth_testsupport X11::X11)
-target_compile_definitions(test_e2e PRIVATE MIRETH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                            MIRETH_BINARY_DIR="${PROJECT_BINARY_DIR}")
+target_compile_definitions(test_e2e PRIVATE MIRETH_BINARY_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(test_e2e mireth boardsim)
 # A case skips only when no virtual display can start; ctest then reports it as skipped. A case
 # that needs more than a minute is a defect, so the time limit is one minute.

@@ -202,7 +202,7 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
     for (const QString& stored : {QString(), QStringLiteral("0")}) {
         SCOPED_TRACE(stored.toStdString());
         installBoard();
-        QFile::remove(app::SettingsFilePath(core));
+        QFile::remove(core.services.SettingsFile);
         if (!stored.isEmpty())
             app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), stored);
         EXPECT_FALSE(link::ConnectProgrammer(core));

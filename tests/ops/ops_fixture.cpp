@@ -5,6 +5,7 @@
 #include "devices/device_selection.h"
 #include "image/hex_reader.h"
 #include "ops/verify_report.h"
+#include "support/example_files.h"
 
 void OpsFixture::selectDevice(int index) {
     devices::FillDeviceList(core);
@@ -13,7 +14,7 @@ void OpsFixture::selectDevice(int index) {
 }
 
 void OpsFixture::loadExample(const QString& name) {
-    const QString base = QStringLiteral(MIRETH_SOURCE_DIR "/examples/") + name;
+    const QString base = ExampleFile(name);
     core.images.CodeFileName = base + QStringLiteral(".hex");
     core.images.DataFileName = base + QStringLiteral(".eep");
     ASSERT_TRUE(image::ReadCodeHex(core));
