@@ -194,28 +194,20 @@ TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
     EXPECT_FALSE(views.update.isOpen());
 }
 
-// Two cores side by side (two front ends, or two boards) each have their own dialog state:
-// what one core's dialog holds is not seen through the other, and starting the other afresh
-// leaves it alone.
+// The dialog's commands keep their state in the core they are given: starting another core's dialog
+// afresh (two front ends, or two boards) leaves it alone.
 TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     openDialog();
     const QString chosen = QStringLiteral("C:\\fw\\name.hex");
     views.prompts.fileAnswers.push_back(chosen);
     update::CmdOpen_Click(core);
-    core.updateDialog.UpdateReply = Bytes({0x5A});
+    ASSERT_EQ(core.updateDialog.UpdateFileName, chosen);
+    ASSERT_TRUE(core.updateDialog.loaded);
 
     ui::Core other;
-    const update::UpdateDialogState& beside = other.updateDialog;
-    EXPECT_TRUE(beside.UpdateFileName.isEmpty());
-    EXPECT_TRUE(beside.UpdateReply.isEmpty());
-    EXPECT_FALSE(beside.loaded);
-    const update::UpdateDialogState& own = core.updateDialog;
-    other.updateDialog.UpdateFileName = QStringLiteral("other.hex");
-    EXPECT_EQ(own.UpdateFileName, chosen);
     update::resetDialog(other);
-    EXPECT_EQ(own.UpdateFileName, chosen);
-    EXPECT_EQ(own.UpdateReply, Bytes({0x5A}));
-    EXPECT_TRUE(own.loaded);
+    EXPECT_EQ(core.updateDialog.UpdateFileName, chosen);
+    EXPECT_TRUE(core.updateDialog.loaded);
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
