@@ -16,9 +16,19 @@ void WriteLine(Core& core, const QString& line) {
     ++core.verifyReport.lines;
 }
 
-// The next line written is the difference these values name.
-void NoteRow(Core& core, views::Memory memory, std::int32_t address, int original, int chip) {
-    core.verifyReport.rows.push_back({core.verifyReport.lines, memory, address, original, chip});
+// A difference line, its row noted for picking: the address in four digits, the values in the
+// memory's width (a word of the program memory, a byte of the EEPROM).
+void WriteDifference(Core& core, views::VerifyRow row) {
+    const bool word = row.memory == views::Memory::Program;
+    const auto value = [word](int v) {
+        return word ? image::HexWordText(v) : image::HexByteText(static_cast<std::uint8_t>(v));
+    };
+    row.line = core.verifyReport.lines;
+    core.verifyReport.rows.push_back(row);
+    WriteLine(core, (word ? QStringLiteral("PROGRAM Addr(word) = ")
+                          : QStringLiteral("EEPROM  Addr(byte) = ")) +
+                        image::HexWordText(row.address) + QStringLiteral("  Original = ") +
+                        value(row.original) + QStringLiteral("   NG = ") + value(row.chip));
 }
 
 // "相違 FLASH : n word / EEPROM : m byte".
@@ -47,10 +57,7 @@ void OpenVerifyReport(Core& core) {
 
 void WriteFlashDifference(Core& core, std::int32_t word, std::uint16_t original,
                           std::uint16_t chip) {
-    NoteRow(core, views::Memory::Program, word, original, chip);
-    WriteLine(core, QStringLiteral("PROGRAM Addr(word) = ") + image::HexWordText(word) +
-                        QStringLiteral("  Original = ") + image::HexWordText(original) +
-                        QStringLiteral("   NG = ") + image::HexWordText(chip));
+    WriteDifference(core, {0, views::Memory::Program, word, original, chip});
 }
 
 void WriteEepromHeader(Core& core) {
@@ -61,10 +68,7 @@ void WriteEepromHeader(Core& core) {
 
 void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t original,
                            std::uint8_t chip) {
-    NoteRow(core, views::Memory::Eeprom, address, original, chip);
-    WriteLine(core, QStringLiteral("EEPROM  Addr(byte) = ") + image::HexWordText(address) +
-                        QStringLiteral("  Original = ") + image::HexByteText(original) +
-                        QStringLiteral("   NG = ") + image::HexByteText(chip));
+    WriteDifference(core, {0, views::Memory::Eeprom, address, original, chip});
 }
 
 void CloseVerifyReport(Core& core) {
