@@ -57,9 +57,7 @@ void AddCommandData(Report& report, const devices::DeviceEntry& entry, const Ter
     switch (report.command) {
         case Command::Program:
         case Command::Verify:
-            report.differences = views.verify.reportShown()
-                                     ? DifferencesOf(views.verify.rows(), views.verify.report())
-                                     : VerifyDifferences{};
+            report.differences = DifferencesOf(views.verify.rows(), views.verify.report());
             break;
         case Command::FusesRead:
             if (report.exitCode != ExitCode::Success) break;

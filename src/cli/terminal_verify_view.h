@@ -7,8 +7,8 @@
 
 namespace cli {
 
-// The verify window on a terminal: the report it would show, kept for the run's report (the
-// program shows it only when something differs).
+// The verify window on a terminal: the report it would show and its rows, kept for the run's report
+// (the program shows it only when something differs).
 class TerminalVerifyView final : public views::VerifyView {
 public:
     bool reportShown() const { return shown_; }
