@@ -16,6 +16,7 @@
 #include "common/pty_handover.h"
 #include "common/real_clock.h"
 #include "common/settings.h"
+#include "link/main_port.h"
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 
@@ -57,7 +58,7 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty);
     core.session.Com = std::make_unique<QtSerialPort>(core);
     core.session.Com->setPortNumber(1);
-    core.session.Com->setSettings(QStringLiteral("57600,n,8,1"));
+    core.session.Com->setSettings(link::kMainLineSettings);
     if (!core.session.Com->open()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty),
                      qPrintable(core.session.Com->errorText()));

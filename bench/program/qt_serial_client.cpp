@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/line_speed.h"
+
 namespace bench {
 
 namespace {
@@ -54,7 +56,7 @@ public:
 
 private:
     bool open() {
-        port_.setBaudRate(57600);
+        port_.setBaudRate(bench::kBaud);
         port_.setDataBits(QSerialPort::Data8);
         port_.setParity(QSerialPort::NoParity);
         port_.setStopBits(QSerialPort::OneStop);

@@ -1,7 +1,5 @@
 #include "common/settings.h"
 
-#include <QFile>
-
 #include "common/single_instance.h"
 #include "support/core_fixture.h"
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <functional>
 
 #include "common/cancel_request.h"
@@ -147,8 +146,9 @@ TEST_F(ProgressBarUi, ASmallStepWaitsForTheMoveIntervalButANewRangeAndTheLastVal
     clock.advance(kInterval / 2);
     image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
     EXPECT_EQ(bar->value(), 0);
-    // The step held back is no move: the interval still runs from the first value.
-    clock.advance(kInterval);
+    // The step held back is no move: the interval still runs from the first value, which is now
+    // 1.25 intervals ago (the held step only 0.75).
+    clock.advance(0.75 * kInterval);
     image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
     EXPECT_EQ(bar->value(), 100);
 

@@ -5,6 +5,8 @@
 #include <csignal>
 
 #include "cli_process.h"
+#include "support/boardsim_process.h"
+#include "support/saved_chip.h"
 
 namespace {
 
@@ -42,10 +44,9 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
         const Run result = finish(*runs[i]);
         ASSERT_EQ(result.code, 0) << t.device << ": " << result.err.toStdString();
         const QString example = ExampleFile(QString::fromLatin1(t.example));
-        EXPECT_EQ(HexBytes(boards[i]->chipFolder + QStringLiteral("/flash.hex"), t.flashBytes),
-                  HexBytes(example + QStringLiteral(".hex"), t.flashBytes));
-        EXPECT_EQ(HexBytes(boards[i]->chipFolder + QStringLiteral("/eeprom.eep"), t.eepromBytes),
-                  HexBytes(example + QStringLiteral(".eep"), t.eepromBytes));
+        const SavedChip chip = ReadSavedChip(boards[i]->chipFolder, t.flashBytes, t.eepromBytes);
+        EXPECT_EQ(chip.flash, HexBytes(example + QStringLiteral(".hex"), t.flashBytes));
+        EXPECT_EQ(chip.eeprom, HexBytes(example + QStringLiteral(".eep"), t.eepromBytes));
         // Each run keeps a trace log of its own, of its own board.
         const QString trace = result.json()[QStringLiteral("traceFile")].toString();
         QFile log(trace);
@@ -93,7 +94,7 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
                     .contains(QStringLiteral("プログラム中")));
     // Well into the flash words: the board has taken a few of them, each ending with "C".
     constexpr qsizetype kWordsBeforeCtrlC = 32;
-    const auto wordsTaken = [&] { return TranscriptLetters(board).count('C'); };
+    const auto wordsTaken = [&] { return TranscriptLetters(board.transcript).count('C'); };
     FollowUntil(*running, err, [&] { return wordsTaken() >= kWordsBeforeCtrlC; });
     ASSERT_GE(wordsTaken(), kWordsBeforeCtrlC) << QString::fromUtf8(err).toStdString();
     ::kill(static_cast<pid_t>(running->processId()), SIGINT);
@@ -102,7 +103,7 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     EXPECT_TRUE((QString::fromUtf8(err) + stopped.err).contains(QStringLiteral("Ctrl+C")));
 
     // The flash loop stopped after a whole word: its high byte, then "L".
-    const QByteArray letters = TranscriptLetters(board);
+    const QByteArray letters = TranscriptLetters(board.transcript);
     const qsizetype lastWord = letters.lastIndexOf('C');
     ASSERT_GT(lastWord, 0);
     EXPECT_EQ(letters.at(lastWord - 1), 'c');
@@ -112,7 +113,7 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     // The board and the chip are fine: the next run programs the whole example.
     const Run again = run(program + QStringList{QStringLiteral("--quiet")});
     EXPECT_EQ(again.code, 0) << again.err.toStdString();
-    EXPECT_EQ(HexBytes(board.chipFolder + QStringLiteral("/flash.hex"), 8192),
+    EXPECT_EQ(ReadSavedChip(board.chipFolder, 8192, 0).flash,
               HexBytes(example + QStringLiteral(".hex"), 8192));
 }
 

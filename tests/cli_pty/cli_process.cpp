@@ -1,7 +1,5 @@
 #include "cli_process.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QJsonDocument>
 
 #include "support/boardsim_process.h"
@@ -71,16 +69,4 @@ QJsonObject CliProcess::Run::json() const {
     EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
     EXPECT_TRUE(document.isObject());
     return document.object();
-}
-
-QByteArray CliProcess::TranscriptLetters(const Board& board) {
-    QFile file(board.transcript);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray letters;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 2) continue;
-        letters += fields[1] == "ESC" ? QByteArray(1, 27) : fields[1].left(1);
-    }
-    return letters;
 }

@@ -44,8 +44,6 @@ protected:
     std::unique_ptr<QProcess> start(const QStringList& arguments);
     static Run finish(QProcess& process);
 
-    // The letters of the commands the board received, in order ("ESC" as 0x1B).
-    static QByteArray TranscriptLetters(const Board& board);
     QString file(const QString& name) const { return dir_.filePath(name); }
 
 private:

@@ -1,6 +1,5 @@
 // Every command of mireth-cli once the way it is meant to go, against boardsim on a
 // pseudo-terminal: the chip boardsim keeps is the witness of what was written.
-#include <QFile>
 #include <QJsonArray>
 
 #include "cli_process.h"
@@ -17,11 +16,6 @@ const QString kVerifyOk = QStringLiteral("ベリファイ　FLASH : OK / EEPROM 
 QStringList PairOf(const QString& example) {
     return {QStringLiteral("--hex"), ExampleFile(example + QStringLiteral(".hex")),
             QStringLiteral("--eep"), ExampleFile(example + QStringLiteral(".eep"))};
-}
-
-// A line of fuses.txt that boardsim keeps beside the chip ("fuse 0xE1").
-QString ChipValue(const QString& chipFolder, const QString& name) {
-    return SavedChipValues(chipFolder).value(name);
 }
 
 TEST_F(Commands, DetectNamesTheBoardAndTheChip) {
@@ -50,8 +44,9 @@ TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {
     EXPECT_TRUE(program.out.endsWith(kVerifyOk + u'\n'));
     const QString hex = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
     const QString eep = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
-    EXPECT_EQ(HexBytes(board.chipFolder + QStringLiteral("/flash.hex"), 2048), HexBytes(hex, 2048));
-    EXPECT_EQ(HexBytes(board.chipFolder + QStringLiteral("/eeprom.eep"), 128), HexBytes(eep, 128));
+    const SavedChip chip = ReadSavedChip(board.chipFolder, 2048, 128);
+    EXPECT_EQ(chip.flash, HexBytes(hex, 2048));
+    EXPECT_EQ(chip.eeprom, HexBytes(eep, 128));
 
     const Run verify = run(QStringList{QStringLiteral("verify"), QStringLiteral("--json")} +
                            target + PairOf(QStringLiteral("at90s2313_blink")));
@@ -110,9 +105,10 @@ TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
                                       QStringLiteral("--lock"), QStringLiteral("書込み禁止")});
     EXPECT_EQ(write.code, 0) << write.err.toStdString();
     EXPECT_TRUE(write.out.endsWith(QStringLiteral("Lock/Fuse bit ライトが完了しました。\n")));
-    EXPECT_EQ(ChipValue(board.chipFolder, QStringLiteral("fuse")), QStringLiteral("0xE4"));
-    EXPECT_EQ(ChipValue(board.chipFolder, QStringLiteral("fusehigh")), QStringLiteral("0xF3"));
-    EXPECT_EQ(ChipValue(board.chipFolder, QStringLiteral("lock")), QStringLiteral("0xFE"));
+    const QMap<QString, QString> written = SavedChipValues(board.chipFolder);
+    EXPECT_EQ(written.value(QStringLiteral("fuse")), QStringLiteral("0xE4"));
+    EXPECT_EQ(written.value(QStringLiteral("fusehigh")), QStringLiteral("0xF3"));
+    EXPECT_EQ(written.value(QStringLiteral("lock")), QStringLiteral("0xFE"));
 
     const Run read =
         run(QStringList{QStringLiteral("fuses"), QStringLiteral("read"), QStringLiteral("--json")} +
@@ -127,9 +123,8 @@ TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
     const Run calibration = run(QStringList{QStringLiteral("calibration")} + target);
     EXPECT_EQ(calibration.code, 0) << calibration.err.toStdString();
     EXPECT_TRUE(calibration.out.startsWith(QStringLiteral("programmer: ")));
-    EXPECT_TRUE(
-        calibration.out.contains(QStringLiteral("calibration: ") +
-                                 ChipValue(board.chipFolder, QStringLiteral("calibration"))));
+    EXPECT_TRUE(calibration.out.contains(QStringLiteral("calibration: ") +
+                                         written.value(QStringLiteral("calibration"))));
 }
 
 TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {

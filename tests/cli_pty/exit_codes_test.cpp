@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "cli_process.h"
+#include "support/boardsim_process.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
     EXPECT_EQ(tooBig.code, 2);
     EXPECT_TRUE(tooBig.err.contains(QStringLiteral("のデータがデバイスの容量を超えています。")))
         << tooBig.err.toStdString();
-    EXPECT_TRUE(TranscriptLetters(board).isEmpty());
+    EXPECT_TRUE(TranscriptLetters(board.transcript).isEmpty());
 }
 
 }  // namespace

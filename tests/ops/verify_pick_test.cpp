@@ -5,6 +5,7 @@
 #include "actions/main_commands.h"
 #include "ops/verify_report.h"
 #include "ops_fixture.h"
+#include "support/core_fixture.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const QString kReport = QStringLiteral(
     "EEPROM  Addr(byte) = 007F  Original = 12   NG = FF\r\n");
 
 // The report as the writers build it, and the rows they note beside it.
-class VerifyRows : public OpsFixture {
+class VerifyRows : public CoreFixture {
 protected:
     void writeReport() {
         ops::OpenVerifyReport(core);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QFile>
 
 QString BoardsimPath() { return QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"); }
 
@@ -22,4 +23,16 @@ QString StartBoardsim(QProcess& process, const QStringList& arguments, QString& 
     why = QStringLiteral("boardsim printed no terminal: ") + QString::fromLocal8Bit(out) +
           QString::fromLocal8Bit(process.readAllStandardError());
     return {};
+}
+
+QByteArray TranscriptLetters(const QString& transcript) {
+    QFile file(transcript);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray letters;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2) continue;
+        letters += fields[1] == "ESC" ? QByteArray(1, 27) : fields[1].left(1);
+    }
+    return letters;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,3 +12,6 @@ QString BoardsimPath();
 // them up) and returns the pseudo-terminal it prints on its first line. Empty when it does not
 // start or prints no terminal within ten seconds; `why` then says what it did instead.
 QString StartBoardsim(QProcess& process, const QStringList& arguments, QString& why);
+
+// The letters of the commands boardsim wrote to its --transcript file, in order ("ESC" as 0x1B).
+QByteArray TranscriptLetters(const QString& transcript);

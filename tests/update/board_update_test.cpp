@@ -1,5 +1,4 @@
 // The update dialog against the simulated board and its firmware loader.
-#include <QDir>
 
 #include "image/hex_reader.h"
 #include "image/images.h"
@@ -72,7 +71,7 @@ TEST_F(BoardUpdateTest, TheTransferSaysItCannotBeStoppedWhileItRuns) {
     };
     runUpdate(kExample);
     ASSERT_TRUE(board.firmwareComplete());
-    EXPECT_GT(packets, 1000);
+    EXPECT_GT(packets, 1000) << "the example's words inside the loader's window, one packet each";
     EXPECT_EQ(packetsWithoutNote, 0) << "the note stands while every packet goes out";
     EXPECT_EQ(views.update.transferNotes,
               (std::vector<QString>{update::kTransferCannotStop, QString()}));

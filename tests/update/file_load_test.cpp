@@ -1,5 +1,3 @@
-#include <QFile>
-
 #include "hex_lines.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
