@@ -39,62 +39,81 @@ void ShowElapsedTime(Core& core) {
                    QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
 }
 
-void Program(Core& core) {
+app::Outcome Program(Core& core) {
     app::TraceStartMarker(core);
     StartTiming(core);
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
-    if (!ops::ImagesFitDevice(core, ops::kProgrammingStopped)) return;
-    if (!link::ConnectProgrammer(core)) return;
-    ops::CheckDevice(core);
+    if (app::Outcome fit = ops::ImagesFitDevice(core, ops::kProgrammingStopped); !fit) return fit;
+    if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
+    app::Outcome outcome = ops::CheckDevice(core);
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
     if (!core.selection.SignatureMismatch) {
         // ProgramDevice runs after a failed erase too: its own device check and verify report.
         // An erase the user stopped has said so and left the chip as it was.
-        ops::EraseDevice(core);
-        if (!ops::StoppedByUser(core)) {
+        const app::Outcome erase = ops::EraseDevice(core);
+        if (erase.kind == app::OutcomeKind::Stopped) {
+            outcome = app::Followed(outcome, erase);
+        } else {
             core.operation.VerifyOnly = false;
-            ops::ProgramDevice(core);
+            const app::Outcome program = app::Followed(outcome, ops::ProgramDevice(core));
+            // A failed erase is the outcome unless the program stopped or failed on its own.
+            outcome = erase.ok() || !program.ok() ? program : app::Followed(program, erase);
         }
     }
     ShowElapsedTime(core);
+    return outcome;
 }
 
-void Verify(Core& core) {
+app::Outcome Verify(Core& core) {
     app::TraceStartMarker(core);
     // Data beyond the chip is never read back, so the verdict would not cover it.
-    if (!ops::ImagesFitDevice(core, ops::kVerifyStopped)) return;
-    if (!link::ConnectProgrammer(core)) return;
+    if (app::Outcome fit = ops::ImagesFitDevice(core, ops::kVerifyStopped); !fit) return fit;
+    if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
     core.operation.VerifyOnly = true;
-    ops::VerifyDevice(core);
+    app::Outcome outcome = ops::VerifyDevice(core);
     app::TraceLine(core, views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
+    return outcome;
 }
 
-void Read(Core& core) {
+app::Outcome Read(Core& core) {
     app::TraceStartMarker(core);
     StartTiming(core);
-    if (!link::ConnectProgrammer(core)) return;
-    ops::ReadDevice(core);
-    if (core.operation.ErrorStatus == app::kStatusOk) {
-        ops::cmdFuseRead_Click(core);
-        if (core.operation.ErrorStatus == app::kStatusOk)
-            app::TraceLine(
-                core, views::Panel::Message,
-                QStringLiteral(
-                    "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
+    if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
+    app::Outcome outcome = ops::ReadDevice(core);
+    if (outcome.ok()) {
+        outcome = app::Followed(outcome, ops::ReadLockAndFuses(core));
+        if (outcome.ok()) {
+            outcome.message = QStringLiteral(
+                "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。");
+            app::TraceLine(core, views::Panel::Message, outcome.message);
+        }
     }
     ShowElapsedTime(core);
+    return outcome;
 }
 
-void Erase(Core& core) {
+app::Outcome Erase(Core& core) {
     app::TraceStartMarker(core);
-    if (!link::ConnectProgrammer(core)) return;
+    if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same.
-    devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
+    const app::Outcome check =
+        devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
     core.operation.ErrorStatus = app::kStatusOk;
-    ops::EraseDevice(core);
-    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    app::Outcome outcome = ops::EraseDevice(core);
+    outcome.signature = check.signature;
+    if (!outcome) return outcome;
     devices::ApplyDeviceSelection(core);
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("チップ イレース完了。"));
+    outcome.message = QStringLiteral("チップ イレース完了。");
+    app::TraceLine(core, views::Panel::Message, outcome.message);
+    return outcome;
+}
+
+// The outcome of `operation` run as the one operation of its time; nothing while another runs.
+template <typename Operation>
+std::optional<app::Outcome> Exclusive(Core& core, Operation operation) {
+    std::optional<app::Outcome> outcome;
+    app::RunExclusive(core, [&] { outcome = operation(core); });
+    return outcome;
 }
 
 void Reload(Core& core) {
@@ -111,18 +130,21 @@ void ClearBuffers(Core& core) {
 
 }  // namespace
 
-void Cmd_btn_program_Click(Core& core) {
-    app::RunExclusive(core, [&core] { Program(core); });
+std::optional<app::Outcome> ProgramChip(Core& core) { return Exclusive(core, Program); }
+std::optional<app::Outcome> VerifyChip(Core& core) { return Exclusive(core, Verify); }
+std::optional<app::Outcome> ReadChip(Core& core) { return Exclusive(core, Read); }
+std::optional<app::Outcome> EraseChip(Core& core) { return Exclusive(core, Erase); }
+std::optional<app::Outcome> ReadChipLockAndFuses(Core& core) {
+    return Exclusive(core, ops::ReadLockAndFuses);
 }
-void Cmd_btn_verify_Click(Core& core) {
-    app::RunExclusive(core, [&core] { Verify(core); });
+std::optional<app::Outcome> WriteChipLockAndFuses(Core& core) {
+    return Exclusive(core, ops::WriteLockAndFuses);
 }
-void Cmd_btn_read_Click(Core& core) {
-    app::RunExclusive(core, [&core] { Read(core); });
-}
-void Cmd_btn_erase_Click(Core& core) {
-    app::RunExclusive(core, [&core] { Erase(core); });
-}
+
+void Cmd_btn_program_Click(Core& core) { ProgramChip(core); }
+void Cmd_btn_verify_Click(Core& core) { VerifyChip(core); }
+void Cmd_btn_read_Click(Core& core) { ReadChip(core); }
+void Cmd_btn_erase_Click(Core& core) { EraseChip(core); }
 void Cmd_btn_open_Click(Core& core) {
     app::RunExclusive(core, [&core] { mnuFileOpen_Click(core); });
 }
@@ -134,12 +156,8 @@ void Cmd_btn_reload_Click(Core& core) {
 }
 // The same as the Option menu's COMポート選択.
 void Cmd_btn_comselect_Click(Core& core) { mmuCominucation_Click(core); }
-void cmdFuseRead_Click(Core& core) {
-    app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
-}
-void cmdFuseWrite_Click(Core& core) {
-    app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
-}
+void cmdFuseRead_Click(Core& core) { ReadChipLockAndFuses(core); }
+void cmdFuseWrite_Click(Core& core) { WriteChipLockAndFuses(core); }
 void mnuPC_buffer_clear_Click(Core& core) {
     app::RunExclusive(core, [&core] { ClearBuffers(core); });
 }

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "actions/core.h"
+#include "common/outcome.h"
 #include "views/status_bar.h"
 
 // The main window's command bar, the lock/fuse panel's read and write buttons, the buffer-clear
 // and reload menu items and the status-bar click. Each runs as the one operation of its time:
 // while another runs it is ignored.
 namespace ui {
+
+// The device commands, each run as the one operation of its time: the outcome, or nothing when
+// another operation was running. The window's buttons and mireth-cli both run them.
+std::optional<app::Outcome> ProgramChip(Core& core);
+std::optional<app::Outcome> VerifyChip(Core& core);
+std::optional<app::Outcome> ReadChip(Core& core);
+std::optional<app::Outcome> EraseChip(Core& core);
+std::optional<app::Outcome> ReadChipLockAndFuses(Core& core);
+std::optional<app::Outcome> WriteChipLockAndFuses(Core& core);
 
 void Cmd_btn_program_Click(Core& core);
 void Cmd_btn_verify_Click(Core& core);

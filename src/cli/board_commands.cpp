@@ -8,42 +8,52 @@
 namespace cli {
 
 namespace {
-// The connection start and the device check that open every chip operation, alone.
-void Detect(ui::Core& core) {
-    app::TraceStartMarker(core);
-    if (!link::ConnectProgrammer(core)) return;
-    ops::CheckDevice(core);
-}
-}  // namespace
 
-void RunBoardCommand(ui::Core& core, Command command) {
+// The connection start and the device check that open every chip operation, alone.
+app::Outcome Detect(ui::Core& core) {
+    app::TraceStartMarker(core);
+    const app::Outcome connected = link::ConnectProgrammer(core);
+    if (!connected) return connected;
+    app::Outcome check = ops::CheckDevice(core);
+    if (check) check.message = connected.message;
+    return check;
+}
+
+std::optional<app::Outcome> ExclusiveDetect(ui::Core& core) {
+    std::optional<app::Outcome> outcome;
+    app::RunExclusive(core, [&] { outcome = Detect(core); });
+    return outcome;
+}
+
+std::optional<app::Outcome> Run(ui::Core& core, Command command) {
     switch (command) {
         case Command::Detect:
-            app::RunExclusive(core, [&core] { Detect(core); });
-            break;
+            return ExclusiveDetect(core);
         case Command::Program:
-            ui::Cmd_btn_program_Click(core);
-            break;
+            return ui::ProgramChip(core);
         case Command::Verify:
-            ui::Cmd_btn_verify_Click(core);
-            break;
+            return ui::VerifyChip(core);
         case Command::Read:
-            ui::Cmd_btn_read_Click(core);
-            break;
+            return ui::ReadChip(core);
         case Command::Erase:
-            ui::Cmd_btn_erase_Click(core);
-            break;
+            return ui::EraseChip(core);
         case Command::FusesRead:
         case Command::Calibration:
-            ui::cmdFuseRead_Click(core);
-            break;
+            return ui::ReadChipLockAndFuses(core);
         case Command::FusesWrite:
-            ui::cmdFuseWrite_Click(core);
-            break;
+            return ui::WriteChipLockAndFuses(core);
         case Command::FirmwareUpdate:
         case Command::Devices:
             break;
     }
+    return app::Outcome{};
+}
+
+}  // namespace
+
+app::Outcome RunBoardCommand(ui::Core& core, Command command) {
+    // mireth-cli runs one operation in its process, so none can be running already.
+    return Run(core, command).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
 }
 
 }  // namespace cli

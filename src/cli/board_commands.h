@@ -2,6 +2,7 @@
 
 #include "actions/core.h"
 #include "cli/command.h"
+#include "common/outcome.h"
 
 // What each command of mireth-cli asks of the core: the same procedures the windows' commands
 // run, each as the one operation of its time.
@@ -9,6 +10,6 @@ namespace cli {
 
 // Runs a command that talks to a chip: detect, program, verify, read, erase, fuses read and
 // write, calibration. The device is selected and the images are loaded.
-void RunBoardCommand(ui::Core& core, Command command);
+app::Outcome RunBoardCommand(ui::Core& core, Command command);
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 
 #include "cli/fuse_choices.h"
 #include "cli/fuse_fields.h"
+#include "cli/report.h"
 #include "cli/terminal.h"
 #include "common/hex_byte.h"
 #include "devices/catalogue.h"
@@ -73,12 +74,14 @@ ExitCode ListDevices(Terminal& terminal) {
             terminal.result(Line(index, entry));
         ++index;
     }
-    if (terminal.jsonMode())
-        terminal.json(QJsonDocument(QJsonObject{{"command", QStringLiteral("devices")},
-                                                {"devices", entries},
-                                                {"exitCode", 0}})
-                          .toJson(QJsonDocument::Compact) +
-                      '\n');
+    if (terminal.jsonMode()) {
+        // The run's report, as every command gives it, with the catalogue beside it.
+        Report report;
+        report.command = Command::Devices;
+        QJsonObject listing = ReportObject(report);
+        listing.insert("devices", entries);
+        terminal.json(QJsonDocument(listing).toJson(QJsonDocument::Compact) + '\n');
+    }
     return ExitCode::Success;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/outcome.h"
+
 namespace cli {
 
 // What mireth-cli exits with; --help and the README list them.
@@ -11,5 +13,8 @@ enum class ExitCode : int {
     ChipRejected = 4,  // the chip in the socket is not the selected device, locked, or absent
     Interrupted = 130,
 };
+
+// The exit code of a run that ended with `outcome`; Ctrl+C (`interrupted`) wins over the rest.
+ExitCode ExitCodeOf(const app::Outcome& outcome, bool interrupted);
 
 }  // namespace cli

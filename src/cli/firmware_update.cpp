@@ -2,32 +2,39 @@
 
 #include "cli/interrupt_watch.h"
 #include "cli/terminal_views.h"
-#include "link/serial_port.h"
 #include "update/update_commands.h"
-#include "update/update_texts.h"
 
 namespace cli {
 
-UpdateFacts RunFirmwareUpdate(ui::Core& core, const QString& file, TerminalViews& views,
-                              const InterruptWatch& interrupt) {
-    UpdateFacts facts;
+namespace {
+
+app::Outcome QueryThenUpdate(ui::Core& core, const QString& file, TerminalViews& views,
+                             const InterruptWatch& interrupt) {
+    const app::Outcome version = update::ReadLoaderVersion(core).value_or(app::Outcome{});
+    if (!version) return version;
+    if (interrupt.fired())
+        return {.kind = app::OutcomeKind::Stopped,
+                .message = QStringLiteral("stopped by Ctrl+C before the update: nothing was sent"),
+                .phase = app::Phase::FirmwareUpdate,
+                .firmware = version.firmware};
+    views.prompts.answerFileDialog(file);
+    update::CmdOpen_Click(core);
+    app::Outcome updated = update::UpdateFirmware(core).value_or(app::Outcome{});
+    updated.firmware = version.firmware;
+    return updated;
+}
+
+}  // namespace
+
+app::Outcome RunFirmwareUpdate(ui::Core& core, const QString& file, TerminalViews& views,
+                               const InterruptWatch& interrupt) {
     views.update.open();
     update::Dialog_Update_Load(core);
-    update::CmdVersion_Click(core);
-    facts.versionRead = !views.update.firmwareVersion().isEmpty();
-    if (facts.versionRead && !interrupt.fired()) {
-        views.prompts.answerFileDialog(file);
-        update::CmdOpen_Click(core);
-        update::CmdUpdate_Click(core);
-        const QStringList& statuses = views.update.statuses();
-        facts.complete = !statuses.isEmpty() && statuses.last().startsWith(update::kUpdateComplete);
-    }
-    if (core.MSComm100) facts.portError = core.MSComm100->errorText();
-    facts.interrupted = interrupt.fired();
+    const app::Outcome outcome = QueryThenUpdate(core, file, views, interrupt);
     // However it ended, the line goes back as the dialog's closing gives it back.
     update::Dialog_Update_Unload(core);
     views.update.close();
-    return facts;
+    return outcome;
 }
 
 }  // namespace cli

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "actions/core.h"
-#include "cli/outcome.h"
+#include "common/outcome.h"
 
 namespace cli {
 
@@ -12,8 +12,9 @@ struct TerminalViews;
 
 // The firmware update dialog's commands in the order its instructions give them: read the
 // board's version, choose the file, update; then the dialog closes. Nothing but the version
-// query goes to a board that does not answer it.
-UpdateFacts RunFirmwareUpdate(ui::Core& core, const QString& file, TerminalViews& views,
+// query goes to a board that does not answer it. The outcome carries the version the board gave;
+// Stopped when Ctrl+C came before anything but the version query was sent.
+app::Outcome RunFirmwareUpdate(ui::Core& core, const QString& file, TerminalViews& views,
                               const InterruptWatch& interrupt);
 
 }  // namespace cli

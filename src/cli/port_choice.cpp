@@ -63,7 +63,9 @@ PortChoice ChoosePort(link::Core& core, const QString& text) {
                         .arg(name)
                         .arg(link::kFirstPortNumber)
                         .arg(link::kLastPortNumber)};
-        return Checked(number, link::PortDeviceName(core, number));
+        PortChoice choice = Checked(number, link::PortDeviceName(core, number));
+        choice.givenAsNumber = true;
+        return choice;
     }
 #ifdef Q_OS_WIN
     return {0, {}, QStringLiteral("--port %1: name the port COM1 to COM20").arg(name)};

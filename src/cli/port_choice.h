@@ -10,6 +10,7 @@ struct PortChoice {
     int number = 0;  // the COM number the program works with
     QString device;  // what the port opens: a device path (COMn on Windows)
     QString error;   // why the text names no port to use
+    bool givenAsNumber = false;  // the text was COMn
 };
 
 // The port `text` names: COM1 to COM20, resolved through the user's settings as Mireth does, or

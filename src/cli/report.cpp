@@ -5,20 +5,22 @@
 #include <QJsonObject>
 
 #include "cli/terminal.h"
+#include "common/hex_byte.h"
 
 namespace cli {
 
 namespace {
 
+const QJsonValue kNull(QJsonValue::Null);
+
 // Texts keep their lines, each ended by LF as everywhere on the terminal.
 QJsonValue TextOrNull(const QString& text) {
-    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(TerminalLines(text));
+    return text.isEmpty() ? kNull : QJsonValue(TerminalLines(text));
 }
 
-QJsonArray TextArray(const QStringList& texts) {
-    QJsonArray array;
-    for (const QString& text : texts) array.append(TerminalLines(text));
-    return array;
+template <typename T>
+QJsonValue NumberOrNull(const std::optional<T>& value) {
+    return value ? QJsonValue(static_cast<double>(*value)) : kNull;
 }
 
 QJsonArray DifferenceArray(const std::vector<views::VerifyRow>& list) {
@@ -29,15 +31,57 @@ QJsonArray DifferenceArray(const std::vector<views::VerifyRow>& list) {
     return array;
 }
 
+QString SignatureText(const app::SignatureFacts& s) {
+    return app::HexByteText(s.maker) + u':' + app::HexByteText(s.size) + u':' +
+           app::HexByteText(s.part);
+}
+
+QJsonValue SignatureJson(const std::optional<app::SignatureFacts>& s) {
+    if (!s) return kNull;
+    return QJsonObject{{"text", SignatureText(*s)},
+                       {"bytes", QJsonArray{s->maker, s->size, s->part}},
+                       {"device", TextOrNull(s->device)}};
+}
+
+bool HasLockFuseBytes(const app::LockFuseFacts& f) {
+    return f.lock || f.fuse || f.fuseHigh || f.lockFuse;
+}
+
+QJsonValue FuseJson(const Report& r) {
+    const app::LockFuseFacts& f = r.outcome.lockFuse;
+    if (!HasLockFuseBytes(f)) return kNull;
+    QJsonObject fields;
+    for (const auto& [field, item] : r.fields) fields.insert(field, item);
+    return QJsonObject{{"lock", NumberOrNull(f.lock)},
+                       {"fuse", NumberOrNull(f.fuse)},
+                       {"fuseHigh", NumberOrNull(f.fuseHigh)},
+                       {"lockFuse", NumberOrNull(f.lockFuse)},
+                       {"fields", fields}};
+}
+
+QJsonValue CalibrationJson(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return kNull;
+    QJsonArray array;
+    for (const std::uint8_t b : bytes) array.append(b);
+    return array;
+}
+
+QString CalibrationText(const std::vector<std::uint8_t>& bytes) {
+    QStringList values;
+    for (const std::uint8_t b : bytes) values << QStringLiteral("0x") + app::HexByteText(b);
+    return values.join(u' ');
+}
+
 QStringList DataLines(const Report& r) {
     QStringList lines;
+    const app::Outcome& o = r.outcome;
     if (!r.firmwareId.isEmpty()) lines << QStringLiteral("programmer: ") + r.firmwareId;
-    if (!r.signature.isEmpty())
-        lines << QStringLiteral("signature: ") + r.signature +
-                     (r.chip.isEmpty() ? QString() : u' ' + r.chip);
+    if (o.signature)
+        lines << QStringLiteral("signature: ") + SignatureText(*o.signature) +
+                     (o.signature->device.isEmpty() ? QString() : u' ' + o.signature->device);
     for (const auto& [field, item] : r.fields) lines << field + QStringLiteral(": ") + item;
-    if (!r.calibration.isEmpty())
-        lines << QStringLiteral("calibration: ") + r.calibration.trimmed();
+    if (!o.lockFuse.calibration.empty())
+        lines << QStringLiteral("calibration: ") + CalibrationText(o.lockFuse.calibration);
     if (r.differences) lines << r.differences->lines;
     for (const QString& file : r.files) lines << QStringLiteral("saved: ") + file;
     return lines;
@@ -45,40 +89,54 @@ QStringList DataLines(const Report& r) {
 
 }  // namespace
 
-QByteArray ReportJson(const Report& r) {
-    QJsonObject o{
-        {"command", CommandName(r.command)},
+QString StatusOf(const Report& r) {
+    return r.usageError ? QStringLiteral("usage-error")
+                        : QString::fromLatin1(app::StatusToken(r.outcome.kind));
+}
+
+QJsonObject ReportObject(const Report& r) {
+    const app::Outcome& o = r.outcome;
+    return QJsonObject{
+        {"command", r.command ? QJsonValue(CommandName(*r.command)) : kNull},
+        {"status", StatusOf(r)},
+        {"exitCode", static_cast<int>(r.exitCode)},
+        {"message", TextOrNull(o.message)},
+        {"error", TextOrNull(r.error)},
+        {"warnings", QJsonArray::fromStringList(r.warnings)},
         {"device", TextOrNull(r.device)},
         {"port", TextOrNull(r.port)},
-        {"comPort", r.comPort > 0 ? QJsonValue(r.comPort) : QJsonValue()},
-        {"firmwareVersion", r.firmwareVersion > 0 ? QJsonValue(r.firmwareVersion) : QJsonValue()},
+        {"portDevice", TextOrNull(r.portDevice)},
+        {"comPort", r.comPort > 0 ? QJsonValue(r.comPort) : kNull},
+        {"firmwareVersion", r.firmwareVersion > 0 ? QJsonValue(r.firmwareVersion) : kNull},
         {"firmwareId", TextOrNull(r.firmwareId)},
-        {"signature", TextOrNull(r.signature)},
-        {"chip", TextOrNull(r.chip)},
-        {"verdict", TextOrNull(r.verdict)},
-        {"error", TextOrNull(r.error)},
-        {"messages", TextArray(r.messages)},
+        {"signature", SignatureJson(o.signature)},
+        {"phase", o.phase == app::Phase::None ? kNull : QJsonValue(app::PhaseToken(o.phase))},
+        {"address", NumberOrNull(o.address)},
+        {"failedCommand", TextOrNull(app::FailedCommandLabel(o.failure))},
+        {"file", TextOrNull(o.file)},
+        {"line", o.line > 0 ? QJsonValue(o.line) : kNull},
+        {"reason", TextOrNull(o.reason)},
+        {"differences", r.differences
+                            ? QJsonValue(QJsonObject{{"flash", DifferenceArray(r.differences->flash)},
+                                                     {"eeprom", DifferenceArray(r.differences->eeprom)}})
+                            : kNull},
+        {"fuses", FuseJson(r)},
+        {"calibration", CalibrationJson(o.lockFuse.calibration)},
+        {"files", QJsonArray::fromStringList(r.files)},
         {"elapsedSeconds", r.elapsedSeconds},
-        {"exitCode", static_cast<int>(r.exitCode)},
         {"traceFile", TextOrNull(r.traceFile)}};
-    if (r.differences)
-        o.insert("differences", QJsonObject{{"flash", DifferenceArray(r.differences->flash)},
-                                            {"eeprom", DifferenceArray(r.differences->eeprom)}});
-    if (!r.fields.empty()) {
-        QJsonObject fields;
-        for (const auto& [field, item] : r.fields) fields.insert(field, item);
-        o.insert("fuses", fields);
-    }
-    if (!r.calibration.isEmpty()) o.insert("calibration", r.calibration.trimmed());
-    if (!r.files.isEmpty()) o.insert("files", QJsonArray::fromStringList(r.files));
-    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray ReportJson(const Report& r) {
+    return QJsonDocument(ReportObject(r)).toJson(QJsonDocument::Compact) + '\n';
 }
 
 QByteArray UsageErrorJson(const QString& why) {
-    const QJsonObject o{{"command", QJsonValue()},
-                        {"error", TerminalLines(why)},
-                        {"exitCode", static_cast<int>(ExitCode::Usage)}};
-    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    Report report;
+    report.usageError = true;
+    report.exitCode = ExitCode::Usage;
+    report.error = why;
+    return ReportJson(report);
 }
 
 void PrintReport(const Report& r, Terminal& terminal) {
@@ -88,11 +146,10 @@ void PrintReport(const Report& r, Terminal& terminal) {
     }
     for (const QString& line : DataLines(r)) terminal.result(line);
     // A verify that found differences has a verdict, not a failure of the run.
-    const bool differs =
-        r.differences && (!r.differences->flash.empty() || !r.differences->eeprom.empty());
-    const bool verdictIsResult = r.exitCode == ExitCode::Success || differs;
+    const bool verdictIsResult = r.exitCode == ExitCode::Success ||
+                                 r.outcome.kind == app::OutcomeKind::VerifyDifferences;
     if (verdictIsResult) {
-        if (!r.verdict.isEmpty()) terminal.result(r.verdict);
+        if (!r.outcome.message.isEmpty()) terminal.result(TerminalLines(r.outcome.message));
         return;
     }
     terminal.failure(r.error);

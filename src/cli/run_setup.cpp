@@ -32,16 +32,27 @@ bool FolderWritable(const QString& file) {
     return folder.isDir() && folder.isWritable();
 }
 
-// Loads the named files into the images as the open commands do; false when a file was
+// Loads the named files into the images as the open commands do; FileRefused when a file was
 // refused (the reader has said where and why). A data file named here must be there.
-bool LoadImages(ui::Core& core, const Options& o) {
+app::Outcome LoadImages(ui::Core& core, const Options& o) {
     core.images.CodeFileName = o.hexFile;
     core.images.DataFileName = o.eepFile;
-    if (!o.hexFile.isEmpty() && !ui::LoadCodeFile(core)) return false;
-    if (o.eepFile.isEmpty()) return true;
-    if (!ui::ReadDataFile(core)) return false;
+    if (!o.hexFile.isEmpty() && !ui::LoadCodeFile(core)) return core.images.LoadRefusal;
+    if (o.eepFile.isEmpty()) return {};
+    if (!ui::ReadDataFile(core)) return core.images.LoadRefusal;
     image::WriteEepromDump(core);
-    return true;
+    return {};
+}
+
+// A file the reader refused, or images beyond the chip: the report already shown.
+std::optional<Refusal> RefusedFile(const app::Outcome& outcome) {
+    if (outcome) return std::nullopt;
+    return Refusal{outcome.message, outcome};
+}
+
+std::optional<Refusal> Refused(const QString& why) {
+    if (why.isEmpty()) return std::nullopt;
+    return Refusal{why, {}};
 }
 
 }  // namespace
@@ -83,38 +94,37 @@ void SelectChosenDevice(ui::Core& core, int index) {
     devices::Combo_device_Click(core);
 }
 
-// What must hold before the command may reach the board; why it does not, or empty.
-QString PrepareCommand(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
-                       TerminalViews& views) {
+std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,
+                                      const devices::DeviceEntry& entry, TerminalViews& views) {
     const QString name = devices::ListText(entry);
     switch (o.command) {
         case Command::Program:
         case Command::Verify: {
             const QString& stopped =
                 o.command == Command::Program ? ops::kProgrammingStopped : ops::kVerifyStopped;
-            if (!LoadImages(core, o) || !ops::ImagesFitDevice(core, stopped))
-                return views.message.takeResult();
-            return {};
+            if (app::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
+            return RefusedFile(ops::ImagesFitDevice(core, stopped));
         }
         case Command::FusesRead:
             if (!entry.panel.read)
-                return name + QStringLiteral(
-                                  " has no lock/fuse read: the board cannot read its "
-                                  "lock and fuse bits back");
-            return {};
+                return Refused(name + QStringLiteral(
+                                          " has no lock/fuse read: the board cannot read its "
+                                          "lock and fuse bits back"));
+            return std::nullopt;
         case Command::Calibration:
-            if (!entry.calibration) return name + QStringLiteral(" has no calibration byte");
-            return {};
+            if (!entry.calibration)
+                return Refused(name + QStringLiteral(" has no calibration byte"));
+            return std::nullopt;
         case Command::FusesWrite:
-            return PickFuseChoices(core, o, entry, views.device);
+            return Refused(PickFuseChoices(core, o, entry, views.device));
         case Command::Detect:
         case Command::Read:
         case Command::Erase:
         case Command::FirmwareUpdate:
         case Command::Devices:
-            return {};
+            return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace cli

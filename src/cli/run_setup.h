@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "actions/core.h"
+#include "common/outcome.h"
 
 namespace devices {
 struct DeviceEntry;
@@ -26,9 +28,15 @@ void PrepareState(ui::Core& core, const Options& options, const RunFolder& folde
                   const PortChoice& port);
 // The device chosen in the device list, as a user's pick: it is applied, both images cleared.
 void SelectChosenDevice(ui::Core& core, int index);
+// Why a command may not reach the board: the text, and the file's outcome behind it (Ok when
+// the command line itself is refused).
+struct Refusal {
+    QString why;
+    app::Outcome outcome;
+};
 // What must hold before the command may reach the board (the files loaded and fitting the chip,
-// the lock/fuse choices picked); why it does not, or empty.
-QString PrepareCommand(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
-                       TerminalViews& views);
+// the lock/fuse choices picked); why it does not, or nothing.
+std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& options,
+                                      const devices::DeviceEntry& entry, TerminalViews& views);
 
 }  // namespace cli

@@ -8,7 +8,6 @@
 #include "cli/firmware_update.h"
 #include "cli/interrupt_watch.h"
 #include "cli/options.h"
-#include "cli/outcome.h"
 #include "cli/port_choice.h"
 #include "cli/report.h"
 #include "cli/run_folder.h"
@@ -24,22 +23,33 @@ namespace cli {
 
 namespace {
 
-ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString& why) {
+// A run refused before the board heard anything: a usage error, or the outcome of a file check.
+ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString& why,
+                const app::Outcome& outcome = {}) {
     report.exitCode = code;
     report.error = why;
+    report.outcome = outcome;
+    report.usageError = outcome.ok();
     PrintReport(report, terminal);
     return code;
 }
 
-// The memories read, saved as the save command saves the pair; false after a failure the
+// The memories read, saved as the save command saves the pair; SaveFailed after a failure the
 // writer has reported.
-bool SaveRead(ui::Core& core, const QString& out, Report& report) {
+app::Outcome SaveRead(ui::Core& core, const QString& out, Report& report) {
     image::Images& images = core.images;
     images.CodeSaveFileName = out;
     images.DataSaveFileName = ui::DataFileNameFor(out);
-    if (!image::WriteCodeHex(core) || !image::WriteDataHex(core)) return false;
+    using Writer = bool (*)(image::Core&);
+    for (const auto& [write, file] :
+         {std::pair<Writer, QString>{image::WriteCodeHex, images.CodeSaveFileName},
+          std::pair<Writer, QString>{image::WriteDataHex, images.DataSaveFileName}})
+        if (!write(core))
+            return {.kind = app::OutcomeKind::SaveFailed,
+                    .message = QStringLiteral("cannot save ") + file,
+                    .file = file};
     report.files = QStringList{images.CodeSaveFileName, images.DataSaveFileName};
-    return true;
+    return {};
 }
 
 ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
@@ -47,17 +57,11 @@ ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry&
                    const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
-    RunBoardCommand(core, o.command);
+    report.outcome = RunBoardCommand(core, o.command);
     report.elapsedSeconds = clock.now() - start;
-
-    const BoardFacts facts = FactsOfRun(core, views, interrupt.fired());
-    report.exitCode = JudgeBoardRun(facts);
-    if (o.command == Command::Read && report.exitCode == ExitCode::Success &&
-        !SaveRead(core, o.outFile, report)) {
-        report.exitCode = ExitCode::Failed;
-        report.verdict = views.prompts.boxes().value(views.prompts.boxes().size() - 1);
-    }
-    FillBoardReport(core, report, facts, entry, views);
+    if (o.command == Command::Read && report.outcome && !interrupt.fired())
+        report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));
+    FillBoardReport(core, report, entry, views, interrupt.fired());
     terminal.flush();
     PrintReport(report, terminal);
     return report.exitCode;
@@ -67,18 +71,16 @@ ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& t
                    TerminalViews& views, const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
-    const UpdateFacts facts = RunFirmwareUpdate(core, o.hexFile, views, interrupt);
+    report.outcome = RunFirmwareUpdate(core, o.hexFile, views, interrupt);
     report.elapsedSeconds = clock.now() - start;
-    report.exitCode = JudgeUpdateRun(facts);
-    report.firmwareId = views.update.firmwareVersion();
-    report.verdict = views.update.takeStatus();
-    report.messages = views.update.statuses() + views.prompts.boxes();
+    const app::Outcome& outcome = report.outcome;
+    // Once sent, the update goes on whatever Ctrl+C says: its own result is the run's.
+    const bool stoppedBefore = outcome.kind == app::OutcomeKind::Stopped;
+    report.exitCode = ExitCodeOf(outcome, stoppedBefore);
+    report.firmwareId = outcome.firmware;
     if (report.exitCode != ExitCode::Success) {
-        // A board that did not answer the version query has had its say in a message box.
-        const QString box = views.prompts.boxes().value(views.prompts.boxes().size() - 1);
         QStringList lines;
-        for (const QString& line : {report.verdict.isEmpty() ? box : report.verdict,
-                                    views.update.failureReport(), facts.portError})
+        for (const QString& line : {outcome.message, outcome.reason})
             if (!line.isEmpty()) lines << TerminalLines(line);
         report.error = lines.join(u'\n');
     }
@@ -97,8 +99,9 @@ ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews
     // Read while the settings are still the user's own: COMn stands for what they say.
     const PortChoice port = ChoosePort(core, o.port);
     if (!port.error.isEmpty()) return Refuse(report, terminal, ExitCode::Usage, port.error);
-    report.port = port.device;
-    report.comPort = port.number;
+    report.port = o.port;
+    report.portDevice = port.device;
+    if (port.givenAsNumber) report.comPort = port.number;
     const devices::DeviceEntry* entry = nullptr;
     if (NeedsDevice(o.command)) {
         const DeviceChoice device = ChooseDevice(o.device);
@@ -122,10 +125,10 @@ ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews
     if (!entry) return RunUpdate(core, o, report, terminal, views, interrupt);
 
     SelectChosenDevice(core, devices::CatalogueIndex(*entry));
-    if (const QString refused = PrepareCommand(core, o, *entry, views); !refused.isEmpty()) {
+    if (const std::optional<Refusal> refused = PrepareCommand(core, o, *entry, views)) {
         // What the program said on the way (the reset-pin warning, say) comes first.
         terminal.flush();
-        return Refuse(report, terminal, ExitCode::Usage, refused);
+        return Refuse(report, terminal, ExitCode::Usage, refused->why, refused->outcome);
     }
     return RunOnChip(core, o, *entry, report, terminal, views, interrupt);
 }

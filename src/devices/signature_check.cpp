@@ -37,56 +37,67 @@ bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
     return true;
 }
 
-void Fail(Core& core, const QString& message, std::int16_t& status) {
+app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message,
+                  std::int16_t& status) {
     core.report.FailureMessage = message;
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
     status = app::kStatusFailed;
+    return {.kind = kind, .message = message, .phase = app::Phase::SignatureCheck};
 }
 
 // The size bytes a locked chip answers with.
 bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
 
-void JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWords,
-                    std::int16_t& status) {
+app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWords,
+                            std::int16_t& status) {
     if (LooksLocked(signature.size)) {
         SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
-        Fail(core,
+        return Fail(core, app::OutcomeKind::ChipLocked,
              QStringLiteral(
                  "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
                  QStringLiteral(
                      "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
-             status);
-        return;
+                    status);
     }
-    if (signature.size == 0xFF) {
-        Fail(core, QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
-        return;
-    }
+    if (signature.size == 0xFF)
+        return Fail(core, app::OutcomeKind::ChipAbsent,
+                    QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
     const DeviceEntry* selected = core.selection.SelectedDevice;
     const QString selectedName =
         selected ? QString::fromLatin1(selected->signatureName) : QString();
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
     if (chipWords != core.images.FlashWords || !sameName)
-        Fail(core,
+        return Fail(core, app::OutcomeKind::ChipMismatch,
              QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") + app::kCrLf +
                  QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
                                 "ボタン)を実行してください。"),
-             status);
+                    status);
+    return {.phase = app::Phase::SignatureCheck};
 }
 }  // namespace
 
-void CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
+app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
     app::TraceLine(core, views::Panel::Signature, QString::fromLatin1(kUnreadSignature));
     chipWords = kAssumedWords;
     Signature signature;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!ReadSignature(core, signature, status)) return;
+        // A time-out has been reported; the chip is not judged.
+        if (!ReadSignature(core, signature, status))
+            return {.kind = app::OutcomeKind::CommandFailed,
+                    .phase = app::Phase::SignatureCheck,
+                    .failure = core.session.FirstCommandFailure};
         if (const auto words = ImpliedFlashWords(signature.size)) {
             chipWords = *words;
             break;
         }
     }
-    JudgeSignature(core, signature, chipWords, status);
+    app::Outcome outcome = JudgeSignature(core, signature, chipWords, status);
+    outcome.signature = app::SignatureFacts{.maker = signature.maker,
+                                            .size = signature.size,
+                                            .part = signature.part,
+                                            .device = IdentifiedName(signature.size,
+                                                                     signature.part)};
+    return outcome;
 }
 
 }  // namespace devices

@@ -69,6 +69,11 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
         errorText + app::kCrLf + fileName + app::kCrLf + StopPlaceText(result.line, result.reason);
     app::ShowInPanel(core, views::Panel::Message, text);
     app::ShowMessage(core, app::MessageLayout::Result, text);
+    core.images.LoadRefusal = {.kind = app::OutcomeKind::FileRefused,
+                               .message = text,
+                               .file = fileName,
+                               .line = result.line,
+                               .reason = result.reason};
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/outcome.h"
+
 // The PC-side memory images. Program word w lies high byte first at FlashImage[2w], [2w+1].
 namespace image {
 
@@ -28,6 +30,8 @@ struct Images {
     bool DataLoadPartial = false;
     bool ReloadRequested = false;
     bool ReadRequested = false;
+    // The last file the reader refused, with where and why (FileRefused).
+    app::Outcome LoadRefusal;
 };
 
 struct Core;  // image/core.h, which holds the images

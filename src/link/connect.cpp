@@ -29,12 +29,16 @@ constexpr int kIdentificationSleepMs = 100;
 
 views::MessageDialog& dialog(Core& core) { return *core.services.views.message; }
 
+app::Outcome Failure(app::OutcomeKind kind, const QString& message) {
+    return {.kind = kind, .message = message, .phase = app::Phase::Connect};
+}
+
 void ShowInMessageLabel(Core& core, const QString& text) { dialog(core).setText(text); }
 
 void ShowOkButton(Core& core) { dialog(core).showOk(); }
 
 // The failure block of a connection start: the port stays as it is.
-bool ConnectionFailed(Core& core) {
+app::Outcome ConnectionFailed(Core& core, app::OutcomeKind kind) {
     core.report.FailureMessage = QStringLiteral(
         "ライタと通信ができませんでした。\r\n"
         "PCとライタの接続を確認後、メニューバーの\r\n"
@@ -42,7 +46,7 @@ bool ConnectionFailed(Core& core) {
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
     app::TraceLine(core, views::Panel::Message,
                    QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
-    return false;
+    return Failure(kind, core.report.FailureMessage);
 }
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
@@ -67,7 +71,7 @@ void ForgetIdentification(Core& core, double& version) {
     version = 0;
 }
 
-void ReportNotFound(Core& core, double& version, std::int16_t& status) {
+app::Outcome ReportNotFound(Core& core, double& version, std::int16_t& status) {
     core.report.FailureMessage =
         QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
     app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
@@ -76,18 +80,20 @@ void ReportNotFound(Core& core, double& version, std::int16_t& status) {
     ForgetIdentification(core, version);
     ShowOkButton(core);
     status = app::kStatusFailed;
+    return Failure(app::OutcomeKind::BoardSilent, core.report.FailureMessage);
 }
 
-void ReportUnreadable(Core& core, double& version, std::int16_t& status) {
+app::Outcome ReportUnreadable(Core& core, double& version, std::int16_t& status) {
     core.report.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
     app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     ShowInMessageLabel(core, core.report.StatusMessage);
     ShowOkButton(core);
     ForgetIdentification(core, version);
     status = app::kStatusFailed;
+    return Failure(app::OutcomeKind::BoardUnreadable, core.report.StatusMessage);
 }
 
-void RefuseFirmware(Core& core, std::int16_t& status) {
+app::Outcome RefuseFirmware(Core& core, std::int16_t& status) {
     core.report.FailureMessage = QStringLiteral(
         "このソフトは使用できません。\r\n"
         "ファームウエアバージョン6.38以降にアップデートしてください。");
@@ -96,11 +102,13 @@ void RefuseFirmware(Core& core, std::int16_t& status) {
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
     ShowOkButton(core);
     status = app::kStatusFirmwareTooOld;
+    return Failure(app::OutcomeKind::FirmwareTooOld, core.report.FailureMessage);
 }
 
-// The board identified itself: show it and judge its firmware. False when the version field is
+// The board identified itself: show it and judge its firmware. Nothing when the version field is
 // not a number.
-bool AcceptIdentification(Core& core, const QString& id, double& version, std::int16_t& status) {
+std::optional<app::Outcome> AcceptIdentification(Core& core, const QString& id, double& version,
+                                                 std::int16_t& status) {
     core.report.StatusMessage = QStringLiteral("ライターを COM") +
                                 QString::number(core.session.Com->portNumber()) +
                                 QStringLiteral("に検出しました。");
@@ -112,15 +120,12 @@ bool AcceptIdentification(Core& core, const QString& id, double& version, std::i
     // QString::toDouble reads "." as the decimal point whatever the system locale.
     bool ok = false;
     const double read = id.right(4).toDouble(&ok);
-    if (!ok || !std::isfinite(read)) return false;
+    if (!ok || !std::isfinite(read)) return std::nullopt;
     version = read;
-    if (version >= kMinimumFirmware) {
-        SendCommand(core, 'A');  // into AVR mode; the connection start awaits its reply before "T"
-        status = app::kStatusOk;
-    } else {
-        RefuseFirmware(core, status);
-    }
-    return true;
+    if (version < kMinimumFirmware) return RefuseFirmware(core, status);
+    SendCommand(core, 'A');  // into AVR mode; the connection start awaits its reply before "T"
+    status = app::kStatusOk;
+    return app::Outcome{};
 }
 
 // The board answers the identification's "A" in its own time; left on the line, that answer
@@ -159,16 +164,17 @@ QString RecommendationText(Core& core, double version) {
 
 }  // namespace
 
-bool ConnectProgrammer(Core& core) {
+app::Outcome ConnectProgrammer(Core& core) {
+    core.session.FirstCommandFailure.clear();
     core.report.StatusMessage = QStringLiteral("ライタと通信中！");
     app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     app::YieldOnce(core);
 
     SerialPort* port = MainPort(core);
-    if (!port) return ConnectionFailed(core);
+    if (!port) return ConnectionFailed(core, app::OutcomeKind::PortUnusable);
     if (port->isOpen()) port->close();
     const std::optional<std::int16_t> number = StoredPortNumber(core, 1);
-    if (!number) return ConnectionFailed(core);
+    if (!number) return ConnectionFailed(core, app::OutcomeKind::PortUnusable);
     port->setPortNumber(*number);
     app::ShowInPanel(core, views::Panel::Port,
                      QStringLiteral("COM") + QString::number(port->portNumber()));
@@ -179,28 +185,33 @@ bool ConnectProgrammer(Core& core) {
     // No port chosen yet: nothing is written to any port.
     if (app::ReadNumberSetting(core, app::kSettingsSection, kComNoxKey, 0) == 0) {
         port->close();
-        return ConnectionFailed(core);
+        return ConnectionFailed(core, app::OutcomeKind::PortUnusable);
     }
     if (!port->isOpen() && !port->open()) {
         TraceOpenFailure(core, *port);
-        return ConnectionFailed(core);
+        app::Outcome failed = ConnectionFailed(core, app::OutcomeKind::PortUnusable);
+        failed.reason = port->errorText();
+        return failed;
     }
 
-    if (!IdentifyProgrammer(core, core.session.FirmwareVersion, core.operation.ErrorStatus))
-        return ConnectionFailed(core);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
+    const std::optional<app::Outcome> identified =
+        IdentifyProgrammer(core, core.session.FirmwareVersion, core.operation.ErrorStatus);
+    if (!identified) return ConnectionFailed(core, app::OutcomeKind::BoardUnreadable);
+    if (!identified->ok()) {
         port->close();
         ResetProgrammer(core);
-        return false;
+        return *identified;
     }
 
     CheckRecommendedFirmware(core);
     AwaitAvrModeReply(core);
     SelectDevice(core, core.session.DeviceCode, core.operation.ErrorStatus);
-    bool result = false;
+    app::Outcome result =
+        Failure(app::OutcomeKind::DeviceRefused, core.session.FirstCommandFailure);
+    result.failure = core.session.FirstCommandFailure;
     if (core.operation.ErrorStatus == app::kStatusOk) {
         app::CloseMessage(core);
-        result = true;
+        result = {.message = kProgrammerOk};
         core.report.StatusMessage = kProgrammerOk;
         app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
         app::YieldOnce(core);
@@ -209,7 +220,8 @@ bool ConnectProgrammer(Core& core) {
     return result;
 }
 
-bool IdentifyProgrammer(Core& core, double& version, std::int16_t& status) {
+std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version,
+                                               std::int16_t& status) {
     Clock& clock = *core.services.clock;
     app::TraceLine(core, views::Panel::Message, kEscapeTrace);
     SendCommand(core, kEscape);
@@ -220,16 +232,11 @@ bool IdentifyProgrammer(Core& core, double& version, std::int16_t& status) {
     clock.sleepMs(kIdentificationSleepMs);
     app::YieldOnce(core);
     SendCommand(core, '?');
-    if (!WaitForReply(core, kIdentificationWaitLength, 1)) {
-        ReportNotFound(core, version, status);
-        return true;
-    }
+    if (!WaitForReply(core, kIdentificationWaitLength, 1))
+        return ReportNotFound(core, version, status);
     // The identification is ASCII: one character per byte.
     const QString id = QString::fromLatin1(core.session.ReplyBuffer.left(kIdentificationLength));
-    if (!HasModelPrefix(id)) {
-        ReportUnreadable(core, version, status);
-        return true;
-    }
+    if (!HasModelPrefix(id)) return ReportUnreadable(core, version, status);
     return AcceptIdentification(core, id, version, status);
 }
 

@@ -107,6 +107,7 @@ QString TimeOutText(const Command& command) {
 
 void CommandFailed(Core& core, const QString& text, std::int16_t& status) {
     status = app::kStatusFailed;
+    if (core.session.FirstCommandFailure.isEmpty()) core.session.FirstCommandFailure = text;
     app::TraceLine(core, views::Panel::Message, text);
 }
 

@@ -25,6 +25,8 @@ struct Session {
     double ReplyWaitStart = 0;
     double FirmwareVersion = 0;
     QString FirmwareIdText;
+    // The trace text of the first command that failed since the connection started.
+    QString FirstCommandFailure;
 };
 
 }  // namespace mireth::link

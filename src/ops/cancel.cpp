@@ -15,6 +15,7 @@ namespace {
 // Which loop a step is, if any: its address unit and what it left undone.
 struct StepText {
     StoppedStep step;
+    app::Phase phase;
     const char* name;     // the step, as the first line names it
     const char* unit;     // "word" or "byte" for a loop; nullptr for a step without addresses
     const char* undone;   // after the address for a loop; the whole second line otherwise
@@ -22,22 +23,22 @@ struct StepText {
 };
 
 constexpr StepText kSteps[] = {
-    {StoppedStep::ProgramFlash, "フラッシュ プログラム", "word", "から先は書き込んでいません。",
+    {StoppedStep::ProgramFlash, app::Phase::ProgramFlash, "フラッシュ プログラム", "word", "から先は書き込んでいません。",
      true},
-    {StoppedStep::ProgramEeprom, "ＥＥＰＲＯＭ プログラム", "byte", "から先は書き込んでいません。",
+    {StoppedStep::ProgramEeprom, app::Phase::ProgramEeprom, "ＥＥＰＲＯＭ プログラム", "byte", "から先は書き込んでいません。",
      true},
-    {StoppedStep::VerifyFlash, "フラッシュ ベリファイ", "word", "から先は比較していません。",
+    {StoppedStep::VerifyFlash, app::Phase::VerifyFlash, "フラッシュ ベリファイ", "word", "から先は比較していません。",
      false},
-    {StoppedStep::VerifyEeprom, "ＥＥＰＲＯＭ ベリファイ", "byte", "から先は比較していません。",
+    {StoppedStep::VerifyEeprom, app::Phase::VerifyEeprom, "ＥＥＰＲＯＭ ベリファイ", "byte", "から先は比較していません。",
      false},
-    {StoppedStep::ReadFlash, "フラッシュ 読出し", "word", "から先は読み出していません。", false},
-    {StoppedStep::ReadEeprom, "ＥＥＰＲＯＭ 読出し", "byte", "から先は読み出していません。", false},
-    {StoppedStep::Erase, "チップ イレース", nullptr, "デバイスは消去していません。", false},
-    {StoppedStep::LockFuseRead, "Lock/Fuse bit リード", nullptr,
+    {StoppedStep::ReadFlash, app::Phase::ReadFlash, "フラッシュ 読出し", "word", "から先は読み出していません。", false},
+    {StoppedStep::ReadEeprom, app::Phase::ReadEeprom, "ＥＥＰＲＯＭ 読出し", "byte", "から先は読み出していません。", false},
+    {StoppedStep::Erase, app::Phase::Erase, "チップ イレース", nullptr, "デバイスは消去していません。", false},
+    {StoppedStep::LockFuseRead, app::Phase::LockFuseRead, "Lock/Fuse bit リード", nullptr,
      "残りのビットは読み出していません。", false},
-    {StoppedStep::LockFuseWriteNone, "Lock/Fuse bit ライト", nullptr,
+    {StoppedStep::LockFuseWriteNone, app::Phase::LockFuseWrite, "Lock/Fuse bit ライト", nullptr,
      "デバイスには何も書き込んでいません。", false},
-    {StoppedStep::LockFuseWritePartly, "Lock/Fuse bit ライト", nullptr,
+    {StoppedStep::LockFuseWritePartly, app::Phase::LockFuseWrite, "Lock/Fuse bit ライト", nullptr,
      "書込みは途中までです。もう一度ライトしてください。", false},
 };
 
@@ -73,9 +74,15 @@ UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address) {
     return StopPoint{step, address};
 }
 
-void ReportCancelled(Core& core, const StopPoint& stop) {
+app::Outcome ReportCancelled(Core& core, const StopPoint& stop) {
     core.operation.ErrorStatus = app::kStatusFailed;
-    app::ShowResult(core, CancelledText(stop.step, stop.address));
+    const QString text = CancelledText(stop.step, stop.address);
+    app::ShowResult(core, text);
+    const StepText& step = TextOf(stop.step);
+    return {.kind = app::OutcomeKind::Stopped,
+            .message = text,
+            .phase = step.phase,
+            .address = step.unit ? std::optional<std::int32_t>(stop.address) : std::nullopt};
 }
 
 bool StoppedByUser(const Core& core) {

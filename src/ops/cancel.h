@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 // Ending a device operation at the user's request (中止): a word or byte loop stops before its
@@ -47,8 +48,9 @@ UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address = 0
 QString CancelledText(StoppedStep step, std::int32_t address = 0);
 
 // Ends the operation as a failure does: ErrorStatus failed, and the text as the result (status
-// panel 1, trace log, the dialog with OK).
-void ReportCancelled(Core& core, const StopPoint& stop);
+// panel 1, trace log, the dialog with OK). The outcome is Stopped, with the phase and, for a
+// word or byte loop, the first address left undone.
+app::Outcome ReportCancelled(Core& core, const StopPoint& stop);
 
 // The user's request has stopped a step, which then failed or said so: the caller does not go on
 // with its next step.

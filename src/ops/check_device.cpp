@@ -12,15 +12,25 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-void CheckDevice(Core& core) {
+app::Outcome CheckDevice(Core& core) {
     link::AvrExtend(core, core.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
-    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    if (core.operation.ErrorStatus != app::kStatusOk)
+        return {.kind = app::OutcomeKind::CommandFailed,
+                .phase = app::Phase::SignatureCheck,
+                .failure = core.session.FirstCommandFailure};
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     app::Pause(core, kSettleSeconds);
-    devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
+    app::Outcome outcome =
+        devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
     core.selection.SignatureMismatch = core.operation.ErrorStatus == app::kStatusFailed;
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    // A chip that matched is still no good when "P" or "L" failed around its check.
+    if (outcome.ok() && core.operation.ErrorStatus != app::kStatusOk) {
+        outcome.kind = app::OutcomeKind::CommandFailed;
+        outcome.failure = core.session.FirstCommandFailure;
+    }
+    return outcome;
 }
 
 }  // namespace ops

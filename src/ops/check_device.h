@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
 
 // Brackets the signature check in programming mode: "A", "P", a 50 ms wait, the check, "L".
-// Leaves the outcome in ErrorStatus (kStatusOk: the chip answered and matched) and
-// SignatureMismatch.
-void CheckDevice(Core& core);
+// Leaves ErrorStatus (kStatusOk: the chip answered and matched) and SignatureMismatch, and
+// returns the check's outcome with the signature read.
+app::Outcome CheckDevice(Core& core);
 
 }  // namespace ops

@@ -5,13 +5,15 @@
 #include "image/dumps.h"
 #include "link/commands.h"
 #include "ops/cancel.h"
+#include "ops/programming_mode.h"
 
 namespace ops {
 
-void EraseDevice(Core& core) {
+app::Outcome EraseDevice(Core& core) {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return;
+    if (core.operation.ErrorStatus != app::kStatusOk)
+        return SilentFailure(core, app::Phase::Erase);
     app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
     app::YieldOnce(core);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
@@ -19,17 +21,13 @@ void EraseDevice(Core& core) {
     const UserStop stop = StopBefore(core, StoppedStep::Erase);
     if (!stop) link::ChipErase(core, core.operation.ErrorStatus);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (stop) {
-        ReportCancelled(core, *stop);
-        return;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("チップ イレース失敗"));
-        return;
-    }
+    if (stop) return ReportCancelled(core, *stop);
+    if (core.operation.ErrorStatus != app::kStatusOk)
+        return ReportPhaseFailure(core, app::Phase::Erase, QStringLiteral("チップ イレース失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);
+    return {};
 }
 
 }  // namespace ops

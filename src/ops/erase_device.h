@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
 
-// Erases the chip: "A", "P", "e", "L". Outcome in ErrorStatus; the images stay as they were. The
-// user's request to stop, taken before "e", leaves the chip unerased and says so.
-void EraseDevice(Core& core);
+// Erases the chip: "A", "P", "e", "L". The status also in ErrorStatus; the images stay as they
+// were. The user's request to stop, taken before "e", leaves the chip unerased and says so.
+app::Outcome EraseDevice(Core& core);
 
 }  // namespace ops

@@ -32,18 +32,28 @@ QString BeyondDeviceText(const Memory& memory, int highest, int size) {
 
 }  // namespace
 
-bool ImagesFitDevice(Core& core, const QString& stopped) {
+app::Outcome ImagesFitDevice(Core& core, const QString& stopped) {
     const int flashWords = image::UsedFlashWords(core);
     const int eepromBytes = image::UsedEepromBytes(core);
     const int highestWord = image::HighestFlashWordInImage(core);
     const int highestByte = image::HighestEepromByteInImage(core);
     QStringList lines;
-    if (highestWord >= flashWords) lines << BeyondDeviceText(kFlash, highestWord, flashWords);
-    if (highestByte >= eepromBytes) lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);
-    if (lines.isEmpty()) return true;
+    app::Outcome outcome;
+    if (highestWord >= flashWords) {
+        lines << BeyondDeviceText(kFlash, highestWord, flashWords);
+        outcome.address = highestWord;
+    }
+    if (highestByte >= eepromBytes) {
+        lines << BeyondDeviceText(kEeprom, highestByte, eepromBytes);
+        if (!outcome.address) outcome.address = highestByte;
+    }
+    if (lines.isEmpty()) return outcome;
     lines << stopped;
-    app::ShowResult(core, lines.join(app::kCrLf));
-    return false;
+    outcome.kind = app::OutcomeKind::ImageTooBig;
+    outcome.message = lines.join(app::kCrLf);
+    outcome.reason = lines.front();
+    app::ShowResult(core, outcome.message);
+    return outcome;
 }
 
 }  // namespace ops

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
@@ -9,7 +10,8 @@ namespace ops {
 // Whether the images fit the selected device. Data (any byte other than 0xFF) beyond its flash
 // words or EEPROM bytes would never reach the chip, and a verify would still pass; then this
 // shows which memory, its highest used address and the device's size, followed by `stopped`, as
-// a result with OK in the dialog, status panel 1 and the trace log, and returns false.
-bool ImagesFitDevice(Core& core, const QString& stopped);
+// a result with OK in the dialog, status panel 1 and the trace log, and returns ImageTooBig with
+// the highest used address beyond it (flash first).
+app::Outcome ImagesFitDevice(Core& core, const QString& stopped);
 
 }  // namespace ops

@@ -13,6 +13,7 @@
 #include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/one_command_sequence.h"
+#include "ops/programming_mode.h"
 
 namespace ops {
 
@@ -34,11 +35,43 @@ void ShowCalibration(Core& core, int count) {
 
 // One read of a family's column: the command, then the lists set from its byte whether or not
 // the command succeeded. `header` (ATtiny26L only) is traced before the command.
+// `read` names the byte the step leaves in the selection.
+enum class ReadByte { Fuse, FuseHigh, Lock, LockFuse, Calibration };
+
 struct ReadStep {
     void (*sequence)(Core&) = nullptr;
     void (*show)(Core&) = nullptr;
     const char* header = nullptr;
+    ReadByte read = ReadByte::Fuse;
 };
+
+// The byte a step read, into the outcome's facts.
+void NoteRead(const Core& core, ReadByte read, app::LockFuseFacts& facts) {
+    const devices::Selection& selection = core.selection;
+    switch (read) {
+        case ReadByte::Fuse:
+            facts.fuse = selection.FuseByte;
+            break;
+        case ReadByte::FuseHigh:
+            facts.fuseHigh = selection.FuseByte;
+            break;
+        case ReadByte::Lock:
+            facts.lock = selection.LockByte;
+            break;
+        case ReadByte::LockFuse:
+            facts.lockFuse = selection.LockFuseByte;
+            break;
+        case ReadByte::Calibration: {
+            const int count = core.selection.SelectedDevice &&
+                                      core.selection.SelectedDevice->family == LockFuseFamily::Tiny26
+                                  ? 4
+                                  : 1;
+            facts.calibration.assign(selection.CalibrationBytes.begin(),
+                                     selection.CalibrationBytes.begin() + count);
+            break;
+        }
+    }
+}
 
 struct FamilyReads {
     LockFuseFamily family;
@@ -50,47 +83,54 @@ constexpr FamilyReads kReads[] = {
      {{{ReadFuseSequence,
         [](Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
        {ReadLockSequence,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }},
-       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }}}}},
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
+        nullptr, ReadByte::Lock},
+       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
+        ReadByte::Calibration}}}},
     {LockFuseFamily::Tiny15,
      {{{ReadFuseSequence,
         [](Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
        {ReadLockSequence,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }},
-       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }}}}},
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
+        nullptr, ReadByte::Lock},
+       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
+        ReadByte::Calibration}}}},
     {LockFuseFamily::Tiny26,
      {{{ReadFuseSequence, [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
         "<< Read Fuse Bit >>"},
        {ReadFuseHighSequence,
         [](Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
-        "<< Read Fuse Hi Bit >>"},
+        "<< Read Fuse Hi Bit >>", ReadByte::FuseHigh},
        {ReadLockSequence,
         [](Core& core) { DecodeLockByte(core, kLockL2Reading, core.selection.LockByte); },
-        "<< Read Lock Bit >>"},
+        "<< Read Lock Bit >>", ReadByte::Lock},
        {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 4); },
-        "<< Read Calibration Byte >>"}}}},
+        "<< Read Calibration Byte >>", ReadByte::Calibration}}}},
     {LockFuseFamily::Fstrt,
      {{{ReadLockAndFuseSequence,
         [](Core& core) {
             DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseEFstrt, core.selection.LockFuseByte);
-        }}}}},
+        },
+        nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::Rcen,
      {{{ReadLockAndFuseSequence,
         [](Core& core) {
             DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseERcen, core.selection.LockFuseByte);
-        }}}}},
+        },
+        nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::S4433,
      {{{ReadFuseSequence,
         [](Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
        {ReadLockSequence,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }}}}},
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
+        nullptr, ReadByte::Lock}}}},
     {LockFuseFamily::LockOnly, {}},
 };
 
 // When the user stops the reads, the lists not yet read keep what they show.
-UserStop RunReads(Core& core, LockFuseFamily family) {
+UserStop RunReads(Core& core, LockFuseFamily family, app::LockFuseFacts& facts) {
     for (const FamilyReads& reads : kReads) {
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
@@ -102,38 +142,46 @@ UserStop RunReads(Core& core, LockFuseFamily family) {
             }
             step.sequence(core);
             step.show(core);
+            NoteRead(core, step.read, facts);
         }
     }
     return std::nullopt;
 }
 }  // namespace
 
-void cmdFuseRead_Click(Core& core) {
+app::Outcome ReadLockAndFuses(Core& core) {
     app::TraceStartMarker(core);
-    if (!link::ConnectProgrammer(core)) return;
+    const app::Outcome connected = link::ConnectProgrammer(core);
+    if (!connected) return connected;
     app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     core.operation.ErrorStatus = app::kStatusOk;
-    CheckDevice(core);
+    const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowMessage(core, app::MessageLayout::Result,
-                         QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
-        return;
+        const QString mismatch =
+            QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。");
+        app::ShowMessage(core, app::MessageLayout::Result, mismatch);
+        app::Outcome refused = check;
+        refused.message = mismatch;
+        return refused;
     }
     core.operation.ErrorStatus = app::kStatusOk;
     const DeviceEntry* device = core.selection.SelectedDevice;
-    if (!device) return;
-    if (const UserStop stop = RunReads(core, device->family)) {
-        ReportCancelled(core, *stop);
-        return;
-    }
+    if (!device) return check;
+    app::LockFuseFacts facts;
+    if (const UserStop stop = RunReads(core, device->family, facts))
+        return app::Followed(check, ReportCancelled(core, *stop));
+    app::Outcome outcome;
     if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+        outcome = ReportPhaseFailure(core, app::Phase::LockFuseRead,
+                                     QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
     } else {
-        app::TraceLine(core, views::Panel::Message,
-                       QStringLiteral("Lock/Fuse bit リードが完了しました。"));
+        outcome.message = QStringLiteral("Lock/Fuse bit リードが完了しました。");
+        app::TraceLine(core, views::Panel::Message, outcome.message);
         app::CloseMessage(core);
     }
+    outcome.lockFuse = std::move(facts);
+    return app::Followed(check, outcome);
 }
 
 }  // namespace ops

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
 
-// Click of cmdFuseRead, also run by the main window's Read command: reads the lock and fuse bits
-// and, where the chip has them, the calibration bytes into the panel.
-void cmdFuseRead_Click(Core& core);
+// Reads the lock and fuse bits and, where the chip has them, the calibration bytes into the
+// panel: the lock/fuse panel's read button, and the end of the main window's Read command. The
+// outcome carries the bytes read.
+app::Outcome ReadLockAndFuses(Core& core);
 
 }  // namespace ops

@@ -11,6 +11,7 @@
 #include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/one_command_sequence.h"
+#include "ops/programming_mode.h"
 
 namespace ops {
 
@@ -38,15 +39,21 @@ std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
 }
 
 // The stop says whether any write went out before it.
-UserStop RunWrites(Core& core, LockFuseFamily family) {
+UserStop RunWrites(Core& core, LockFuseFamily family, app::LockFuseFacts& facts) {
     const WrittenBytes bytes = WrittenBytesOf(family);
     StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const WriteStep& step : WriteSteps(bytes)) {
         if (const UserStop stop = StopBefore(core, stopHere)) return stop;
-        if (step.fuse)
+        if (step.fuse == bytes.fuseHigh && step.fuse) {
             core.selection.FuseByte = ComposeFuseByte(core, *step.fuse);
-        else
+            facts.fuseHigh = core.selection.FuseByte;
+        } else if (step.fuse) {
+            core.selection.FuseByte = ComposeFuseByte(core, *step.fuse);
+            facts.fuse = core.selection.FuseByte;
+        } else {
             core.selection.LockByte = ComposeLockByte(core, *bytes.lock);
+            facts.lock = core.selection.LockByte;
+        }
         step.sequence(core);
         stopHere = StoppedStep::LockFuseWritePartly;
     }
@@ -54,33 +61,40 @@ UserStop RunWrites(Core& core, LockFuseFamily family) {
 }
 }  // namespace
 
-void cmdFuseWrite_Click(Core& core) {
+app::Outcome WriteLockAndFuses(Core& core) {
     app::TraceStartMarker(core);
-    if (!link::ConnectProgrammer(core)) return;
+    const app::Outcome connected = link::ConnectProgrammer(core);
+    if (!connected) return connected;
     app::ShowMessage(core, app::MessageLayout::Progress,
                      QStringLiteral("Lock/Fuse bit ライト中...."));
     core.operation.ErrorStatus = app::kStatusOk;
     core.report.FailureMessage.clear();
-    CheckDevice(core);
+    const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
         if (core.report.FailureMessage.isEmpty()) app::ShowCommError(core);
-        return;
+        return check;
     }
     const DeviceEntry* device = core.selection.SelectedDevice;
-    if (!device) return;
-    if (const UserStop stop = RunWrites(core, device->family)) {
-        ReportCancelled(core, *stop);
-        return;
+    if (!device) return check;
+    app::LockFuseFacts facts;
+    if (const UserStop stop = RunWrites(core, device->family, facts)) {
+        app::Outcome stopped = ReportCancelled(core, *stop);
+        stopped.lockFuse = std::move(facts);
+        return app::Followed(check, stopped);
     }
+    app::Outcome outcome;
     if (core.operation.ErrorStatus == app::kStatusOk) {
-        app::TraceLine(core, views::Panel::Message,
-                       QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
+        outcome.message = QStringLiteral("Lock/Fuse bit ライトが完了しました。");
+        app::TraceLine(core, views::Panel::Message, outcome.message);
         app::CloseMessage(core);
     } else {
-        app::ShowResult(core, QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
+        outcome = ReportPhaseFailure(core, app::Phase::LockFuseWrite,
+                                     QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
     }
+    outcome.lockFuse = std::move(facts);
+    return app::Followed(check, outcome);
 }
 
 }  // namespace ops

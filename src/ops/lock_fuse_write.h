@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
 
-// Click of cmdFuseWrite: composes the fuse and lock bytes from the panel's lists and writes them.
-void cmdFuseWrite_Click(Core& core);
+// Composes the fuse and lock bytes from the panel's lists and writes them: the lock/fuse
+// panel's write button. The outcome carries the bytes written.
+app::Outcome WriteLockAndFuses(Core& core);
 
 }  // namespace ops

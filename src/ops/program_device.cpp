@@ -13,6 +13,7 @@
 #include "ops/board_silence.h"
 #include "ops/cancel.h"
 #include "ops/check_device.h"
+#include "ops/programming_mode.h"
 #include "ops/verify_device.h"
 
 namespace ops {
@@ -61,56 +62,56 @@ UserStop WriteEepromBytes(Core& core) {
     return {};
 }
 
-// Returns false when the operation ends here: the board refused AVR mode (without a word), or
-// the user stopped it.
-bool ProgramFlash(Core& core) {
-    link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
-    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    link::SelectAddress(core, 0, core.operation.ErrorStatus);
-    const UserStop stop = WriteFlashWords(core);
-    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (stop) {
-        ReportCancelled(core, *stop);
-        return false;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
-    } else {
-        image::WriteFlashDump(core);
-        image::ShowFlashDump(core);
-        app::CloseMessage(core);
-    }
-    return true;
+// The flash phase's outcome. `goOn` is set when the operation goes on after it: after a failure
+// too, so that the EEPROM phase and the verify still run and the verify report shows what the
+// chip holds.
+app::Outcome ProgramFlash(Core& core, bool& goOn) {
+    const PhaseRun run = RunInProgrammingMode(core, kFlashProgramming, [&core] {
+        link::SelectAddress(core, 0, core.operation.ErrorStatus);
+        return LoopEnd{.stop = WriteFlashWords(core)};
+    });
+    goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
+    if (run.end == PhaseEnd::NoAvrMode) return SilentFailure(core, app::Phase::ProgramFlash);
+    if (run.end == PhaseEnd::Stopped) return ReportCancelled(core, *run.stop);
+    if (run.end == PhaseEnd::Failed)
+        return ReportPhaseFailure(core, app::Phase::ProgramFlash,
+                                  QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
+    app::CloseMessage(core);
+    return {};
 }
 
-bool ProgramEeprom(Core& core) {
+app::Outcome ProgramEeprom(Core& core, bool& goOn) {
     core.operation.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return false;
-    app::ShowMessage(core, app::MessageLayout::Progress,
-                     QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
-    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    const UserStop stop = WriteEepromBytes(core);
-    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (stop) {
-        ReportCancelled(core, *stop);
-        return false;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
-    } else {
-        image::WriteEepromDump(core);
-        image::ShowEepromDump(core);
-        app::CloseMessage(core);
-    }
-    return true;
+    const PhaseRun run = RunInProgrammingMode(
+        core, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."),
+        [&core] { return LoopEnd{.stop = WriteEepromBytes(core)}; });
+    goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
+    if (run.end == PhaseEnd::NoAvrMode) return SilentFailure(core, app::Phase::ProgramEeprom);
+    if (run.end == PhaseEnd::Stopped) return ReportCancelled(core, *run.stop);
+    if (run.end == PhaseEnd::Failed)
+        return ReportPhaseFailure(core, app::Phase::ProgramEeprom,
+                                  QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+    app::CloseMessage(core);
+    return {};
+}
+
+// A phase that failed stays the outcome of the whole program; the verify after it adds what the
+// chip holds.
+app::Outcome Judged(const app::Outcome& flash, const app::Outcome& eeprom, app::Outcome verify) {
+    const app::Outcome& failed = !flash.ok() ? flash : eeprom;
+    if (failed.ok() || verify.kind == app::OutcomeKind::Stopped) return verify;
+    app::Outcome outcome = failed;
+    outcome.differences = std::move(verify.differences);
+    return outcome;
 }
 
 }  // namespace
 
-void ProgramDevice(Core& core) {
+app::Outcome ProgramDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
     app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
     const int lastWord = image::LastUsedFlashWord(core);
@@ -119,26 +120,27 @@ void ProgramDevice(Core& core) {
         const QString blank = QStringLiteral("全てのメモリは消去されました。");
         app::ShowMessage(core, app::MessageLayout::Result, blank);
         app::TraceLine(core, views::Panel::Message, blank);
-        return;
+        return {.kind = app::OutcomeKind::NothingToDo, .message = blank};
     }
     core.operation.ErrorStatus = app::kStatusOk;
     core.images.FlashDataWords = ProgramCount(lastWord);
     core.images.EepromDataBytes = ProgramCount(lastByte);
     // Asked for during the erase, which has run to its end: nothing of the program is written.
-    if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, 0)) {
-        ReportCancelled(core, *stop);
-        return;
-    }
+    if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, 0))
+        return ReportCancelled(core, *stop);
 
-    CheckDevice(core);
+    const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
         app::TraceLine(core, views::Panel::Message, kProgrammingStopped);
         app::ShowCommError(core);
-        return;
+        return check;
     }
-    if (!ProgramFlash(core)) return;
-    if (!ProgramEeprom(core)) return;
-    VerifyDevice(core);
+    bool goOn = false;
+    const app::Outcome flash = ProgramFlash(core, goOn);
+    if (!goOn) return app::Followed(check, flash);
+    const app::Outcome eeprom = ProgramEeprom(core, goOn);
+    if (!goOn) return app::Followed(check, eeprom);
+    return app::Followed(check, Judged(flash, eeprom, VerifyDevice(core)));
 }
 
 }  // namespace ops

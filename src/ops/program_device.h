@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
@@ -9,7 +10,8 @@ namespace ops {
 inline const QString kProgrammingStopped = QStringLiteral("プログラミングを中止しました。");
 
 // Writes the used parts of FlashImage and EepromImage into the erased chip, then verifies them.
-// Reports through the message dialog and status panel 1.
-void ProgramDevice(Core& core);
+// Reports through the message dialog and status panel 1; the outcome is the verify's, unless a
+// phase failed or was stopped before it (NothingToDo when both images are blank).
+app::Outcome ProgramDevice(Core& core);
 
 }  // namespace ops

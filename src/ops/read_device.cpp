@@ -11,6 +11,7 @@
 #include "ops/board_silence.h"
 #include "ops/cancel.h"
 #include "ops/check_device.h"
+#include "ops/programming_mode.h"
 
 namespace ops {
 
@@ -53,60 +54,58 @@ UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
 
 }  // namespace
 
-void ReadDevice(Core& core) {
+app::Outcome ReadDevice(Core& core) {
     app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
     core.operation.ErrorStatus = app::kStatusOk;
-    CheckDevice(core);
+    const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
         app::TraceLine(core, views::Panel::Message, QStringLiteral("リードを中止しました。"));
-        return;
+        return check;
     }
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
-    link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
-    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowCommError(core);
-        return;
-    }
-    link::SelectAddress(core, 0, core.operation.ErrorStatus);
     std::uint8_t received = 0;
-    bool wordMissing = false;
-    const UserStop flashStop = ReadFlashWords(core, received, wordMissing);
-    if (wordMissing) return;
-    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
+    const PhaseRun flash = RunInProgrammingMode(core, kFlashReading, [&] {
+        if (core.operation.ErrorStatus != app::kStatusOk) {
+            app::ShowCommError(core);
+            return LoopEnd{.abandoned = true};
+        }
+        link::SelectAddress(core, 0, core.operation.ErrorStatus);
+        bool wordMissing = false;
+        const UserStop stop = ReadFlashWords(core, received, wordMissing);
+        return LoopEnd{.stop = stop, .abandoned = wordMissing};
+    });
+    if (flash.end == PhaseEnd::NoAvrMode || flash.end == PhaseEnd::Abandoned)
+        return app::Followed(check, SilentFailure(core, app::Phase::ReadFlash));
     // The words read so far stay in the image and the dump stays as it was, as after a failure.
-    if (flashStop) {
-        ReportCancelled(core, *flashStop);
-        return;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+    if (flash.end == PhaseEnd::Stopped)
+        return app::Followed(check, ReportCancelled(core, *flash.stop));
+    app::Outcome flashFailure;
+    if (flash.end == PhaseEnd::Failed) {
+        flashFailure = ReportPhaseFailure(core, app::Phase::ReadFlash,
+                                          QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
     } else {
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
     }
 
     core.operation.ErrorStatus = app::kStatusOk;
-    link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return;
-    app::ShowMessage(core, app::MessageLayout::Progress,
-                     QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."));
-    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    const UserStop eepromStop = ReadEepromBytes(core, received);
-    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (eepromStop) {
-        ReportCancelled(core, *eepromStop);
-        return;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗"));
-        return;
-    }
+    const PhaseRun eeprom = RunInProgrammingMode(
+        core, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."),
+        [&] { return LoopEnd{.stop = ReadEepromBytes(core, received)}; });
+    if (eeprom.end == PhaseEnd::Stopped)
+        return app::Followed(check, ReportCancelled(core, *eeprom.stop));
+    if (eeprom.end == PhaseEnd::Failed)
+        return app::Followed(
+            check, ReportPhaseFailure(core, app::Phase::ReadEeprom,
+                                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗")));
+    if (eeprom.end == PhaseEnd::NoAvrMode)
+        return app::Followed(check, flashFailure.ok()
+                                        ? SilentFailure(core, app::Phase::ReadEeprom)
+                                        : flashFailure);
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);
+    return app::Followed(check, flashFailure);
 }
 
 }  // namespace ops

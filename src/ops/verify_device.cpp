@@ -11,6 +11,7 @@
 #include "ops/board_silence.h"
 #include "ops/cancel.h"
 #include "ops/check_device.h"
+#include "ops/programming_mode.h"
 #include "ops/verify_report.h"
 #include "views/message_dialog.h"
 
@@ -80,82 +81,96 @@ const QString kVerdicts[] = {
     QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"),
 };
 
-void GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
+app::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         app::TraceLine(core, views::Panel::Message, kVerifyPassed);
         app::ShowMessage(core, app::MessageLayout::Result, kVerdicts[0]);
         app::YieldOnce(core);
         app::CloseMessage(core);
-        return;
+        return {.message = kVerdicts[0]};
     }
     ShowVerifyReport(core);
-    app::ShowResult(core, kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+    const QString& verdict = kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)];
+    app::ShowResult(core, verdict);
     core.services.views.message->focusOk();
+    return {.kind = app::OutcomeKind::VerifyDifferences,
+            .message = verdict,
+            .differences = core.verifyReport.rows};
+}
+
+// The flash phase: from word 0, the whole device after a device check, the used part otherwise.
+// `differs` is set when a word differs; `goOn` when the EEPROM phase follows (after a failure
+// too: its "A" then fails at once and ends the verify).
+app::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) {
+    const PhaseRun run = RunInProgrammingMode(core, kFlashVerifying, [&] {
+        link::SelectAddress(core, 0, core.operation.ErrorStatus);
+        OpenVerifyReport(core);
+        return LoopEnd{.stop = CompareFlash(core, answer, differs)};
+    });
+    goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
+    if (run.end == PhaseEnd::NoAvrMode) return SilentFailure(core, app::Phase::VerifyFlash);
+    // The report keeps the differences found so far, as after a failed flash phase.
+    if (run.end == PhaseEnd::Stopped) {
+        CloseVerifyReport(core);
+        return ReportCancelled(core, *run.stop);
+    }
+    if (run.end == PhaseEnd::Failed)
+        return ReportPhaseFailure(core, app::Phase::VerifyFlash,
+                                  QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+    return {};
+}
+
+app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
+    const PhaseRun run = RunInProgrammingMode(
+        core, QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."), [&] {
+            WriteEepromHeader(core);
+            core.images.EepromDataBytes = core.operation.VerifyOnly
+                                              ? core.images.EepromBytes
+                                              : CompareCount(image::LastUsedEepromByte(core));
+            const UserStop stop = CompareEeprom(core, answer, differs);
+            CloseVerifyReport(core);
+            return LoopEnd{.stop = stop};
+        });
+    if (run.end == PhaseEnd::NoAvrMode) {
+        CloseVerifyReport(core);
+        return SilentFailure(core, app::Phase::VerifyEeprom);
+    }
+    if (run.end == PhaseEnd::Stopped) return ReportCancelled(core, *run.stop);
+    if (run.end == PhaseEnd::Failed)
+        return ReportPhaseFailure(core, app::Phase::VerifyEeprom,
+                                  QStringLiteral("ベリファイ　通信エラー"));
+    return {};
 }
 
 }  // namespace
 
-void VerifyDevice(Core& core) {
+app::Outcome VerifyDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
     app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
     core.operation.ErrorStatus = app::kStatusOk;
+    app::Outcome check;
     if (core.operation.VerifyOnly) {
-        CheckDevice(core);
+        check = CheckDevice(core);
         if (core.operation.ErrorStatus != app::kStatusOk) {
             app::TraceLine(core, views::Panel::Message, kVerifyStopped);
-            return;
+            return check;
         }
         core.images.FlashDataWords = core.images.FlashWords;
     } else {
         core.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(core));
     }
-    link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return;
-
-    app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
-    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    link::SelectAddress(core, 0, core.operation.ErrorStatus);
-    OpenVerifyReport(core);
     Answer answer;
     bool flashDiffers = false;
-    const UserStop flashStop = CompareFlash(core, answer, flashDiffers);
-    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    // The report keeps the differences found so far, as after a failed flash phase.
-    if (flashStop) {
-        CloseVerifyReport(core);
-        ReportCancelled(core, *flashStop);
-        return;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk)
-        app::ShowResult(core, QStringLiteral("フラッシュメモリ ベリファイ失敗"));
-
-    // The flag is not cleared first: after a flash-phase failure the verify ends here, so that
-    // its failure report is not followed by a verdict.
-    link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        CloseVerifyReport(core);
-        return;
-    }
-    app::ShowMessage(core, app::MessageLayout::Progress,
-                     QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."));
-    link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    WriteEepromHeader(core);
-    core.images.EepromDataBytes = core.operation.VerifyOnly
-                                      ? core.images.EepromBytes
-                                      : CompareCount(image::LastUsedEepromByte(core));
+    bool goOn = false;
+    const app::Outcome flash = VerifyFlash(core, answer, flashDiffers, goOn);
+    if (!goOn) return app::Followed(check, flash);
+    // ErrorStatus is not cleared first: after a flash-phase failure the EEPROM phase's "A" fails
+    // and ends the verify, so that the failure report is not followed by a verdict.
     bool eepromDiffers = false;
-    const UserStop eepromStop = CompareEeprom(core, answer, eepromDiffers);
-    CloseVerifyReport(core);
-    link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
-    if (eepromStop) {
-        ReportCancelled(core, *eepromStop);
-        return;
-    }
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::ShowResult(core, QStringLiteral("ベリファイ　通信エラー"));
-        return;
-    }
-    GiveVerdict(core, flashDiffers, eepromDiffers);
+    const app::Outcome eeprom = VerifyEeprom(core, answer, eepromDiffers);
+    if (!flash.ok()) return app::Followed(check, flash);
+    if (!eeprom.ok()) return app::Followed(check, eeprom);
+    return app::Followed(check, GiveVerdict(core, flashDiffers, eepromDiffers));
 }
 
 }  // namespace ops

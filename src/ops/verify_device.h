@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "common/outcome.h"
 #include "ops/core.h"
 
 namespace ops {
@@ -13,7 +14,8 @@ inline const QString kVerifyPassed =
 
 // Reads the chip back and compares it with FlashImage and EepromImage: the whole device when
 // VerifyOnly is set (after a device check), the used parts otherwise. Every difference goes into
-// the report "avrvfy.txt"; the verdict goes to status panel 1 and the message dialog.
-void VerifyDevice(Core& core);
+// the report "avrvfy.txt"; the verdict goes to status panel 1 and the message dialog. The outcome
+// is Ok, VerifyDifferences (with the differences as rows), or the failure or stop that ended it.
+app::Outcome VerifyDevice(Core& core);
 
 }  // namespace ops

@@ -73,21 +73,28 @@ void SendEndPacket(Core& core) {
     WritePacket(core, kEndByte, kEndByte, kEndByte, kEndByte);
 }
 
-void ReportComplete(Core& core, double start) {
+app::Outcome ReportComplete(Core& core, double start) {
     const auto seconds = static_cast<long long>(std::floor(core.services.clock->now() - start));
-    msgCmt(core, kUpdateComplete + QString::number(seconds) + kSeconds);
+    const QString status = kUpdateComplete + QString::number(seconds) + kSeconds;
+    msgCmt(core, status);
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok, kUpdateTitle,
                                             BoxText(kUpdateCompleteBox));
+    return {.message = status, .phase = app::Phase::FirmwareUpdate};
 }
 
-void ReportTimeout(Core& core, const UpdateWord& word) {
-    msgCmt(core,
-           kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
+app::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
+    const QString status =
+        kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low);
+    msgCmt(core, status);
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok, kUpdateTitle,
                                             BoxText(kUpdateFailedBox));
     msgProgressBar(core, QStringLiteral("off"), 0, 0, 0);
+    return {.kind = app::OutcomeKind::CommandFailed,
+            .message = status,
+            .phase = app::Phase::FirmwareUpdate,
+            .address = word.address};
 }
 
 // The reply byte the report names; "--" while the dialog has read none.
@@ -96,30 +103,38 @@ QString ReplyByteText(Core& core) {
     return reply.isEmpty() ? QStringLiteral("--") : Hex(static_cast<std::uint8_t>(reply.at(0)));
 }
 
-void ReportFailure(Core& core) {
-    dialogView(core).showFailure(FailureReportText(ReplyByteText(core)));
+app::Outcome ReportFailure(Core& core) {
+    const QString report = FailureReportText(ReplyByteText(core));
+    dialogView(core).showFailure(report);
     msgCmt(core, kUpdateFailed);
+    return {.kind = app::OutcomeKind::CommandFailed,
+            .message = kUpdateFailed,
+            .phase = app::Phase::FirmwareUpdate,
+            .reason = report};
 }
 
 // Nothing has gone to the board, so the report says why the file is unusable instead of
 // warning that the board may not restart. The trace log names the whole path.
-void ReportRefusal(Core& core, const QString& path, const image::HexReadResult& read) {
+app::Outcome ReportRefusal(Core& core, const QString& path, const image::HexReadResult& read) {
     dialogView(core).showFailure(
         RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
     app::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
     msgCmt(core, kFileRefused);
+    return {.kind = app::OutcomeKind::FileRefused,
+            .message = kFileRefused,
+            .file = path,
+            .line = read.line,
+            .reason = read.reason};
 }
 
 }  // namespace
 
-void File_Load(Core& core, const QString& path) {
+app::Outcome File_Load(Core& core, const QString& path) {
     const double start = core.services.clock->now();
     // The board leaves its own firmware on "U": check the whole file before saying it.
     std::vector<UpdateWord> words;
-    if (const image::HexReadResult read = ReadUpdateFile(path, words); !read.complete) {
-        ReportRefusal(core, path, read);
-        return;
-    }
+    if (const image::HexReadResult read = ReadUpdateFile(path, words); !read.complete)
+        return ReportRefusal(core, path, read);
     SerialPort& port = UpdatePort(core);
     port.discardInput();
     port.write(QByteArray(1, kEntry));
@@ -131,22 +146,17 @@ void File_Load(Core& core, const QString& path) {
                 case WordOutcome::Accepted:
                     break;
                 case WordOutcome::TimedOut:
-                    ReportTimeout(core, word);
-                    return;
+                    return ReportTimeout(core, word);
                 case WordOutcome::Failed:
-                    ReportFailure(core);
-                    return;
+                    return ReportFailure(core);
             }
         }
         msgProgressBar(core, QStringLiteral("on"), 0, kProgressMax, word.address);
     }
     SendEndPacket(core);
     // The board has not taken the end packet from a port that went away.
-    if (port.isBroken()) {
-        ReportFailure(core);
-        return;
-    }
-    ReportComplete(core, start);
+    if (port.isBroken()) return ReportFailure(core);
+    return ReportComplete(core, start);
 }
 
 }  // namespace update

@@ -54,26 +54,32 @@ qsizetype NameStart(const QString& path) {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
 }
 
-void RunUpdate(Core& core) {
-    if (PortListEmpty(core)) return;
+app::Outcome RunUpdate(Core& core) {
+    const app::Outcome unusable{.kind = app::OutcomeKind::PortUnusable,
+                                .message = kPortNotOpened,
+                                .phase = app::Phase::FirmwareUpdate};
+    if (PortListEmpty(core))
+        return {.kind = app::OutcomeKind::PortUnusable, .message = kSetPortNumber};
     msgCmt(core, QString());
     if (core.updateDialog.UpdateFileName.isEmpty()) {
         msgCmt(core, kNoUpdateFile);
-        return;
+        return {.kind = app::OutcomeKind::NothingToDo, .message = kNoUpdateFile};
     }
-    if (!Com_Initialize(core)) return;
+    if (!Com_Initialize(core))
+        return {.kind = app::OutcomeKind::PortUnusable, .message = kSetPortNumber};
     if (!OpenUpdatePort(core)) {
         msgCmt(core, kPortNotOpened);
-        return;
+        return unusable;
     }
     // The version read stays off until the dialog is opened again.
     dialogView(core).allowVersionRead(false);
     msgCmt(core, kUpdating);
     dialogView(core).setTransfer(views::Transfer::Running);
     dialogView(core).showTransferNote(kTransferCannotStop);
-    File_Load(core, core.updateDialog.UpdateFileName);
+    const app::Outcome outcome = File_Load(core, core.updateDialog.UpdateFileName);
     dialogView(core).showTransferNote(QString());
     dialogView(core).setTransfer(views::Transfer::Idle);
+    return outcome;
 }
 
 }  // namespace
@@ -130,13 +136,21 @@ void CmdOpen_Click(Core& core) {
     dialogView(core).allowUpdate(true);
 }
 
-void CmdVersion_Click(Core& core) {
-    app::RunExclusive(core, [&core] { QueryFirmwareVersion(core); });
+std::optional<app::Outcome> ReadLoaderVersion(Core& core) {
+    std::optional<app::Outcome> outcome;
+    app::RunExclusive(core, [&] { outcome = QueryFirmwareVersion(core); });
+    return outcome;
 }
 
-void CmdUpdate_Click(Core& core) {
-    app::RunExclusive(core, [&core] { RunUpdate(core); });
+std::optional<app::Outcome> UpdateFirmware(Core& core) {
+    std::optional<app::Outcome> outcome;
+    app::RunExclusive(core, [&] { outcome = RunUpdate(core); });
+    return outcome;
 }
+
+void CmdVersion_Click(Core& core) { ReadLoaderVersion(core); }
+
+void CmdUpdate_Click(Core& core) { UpdateFirmware(core); }
 
 void OKButton_Click(Core& core) { Dialog_Update_CloseRequest(core); }
 

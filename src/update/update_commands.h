@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "common/outcome.h"
 #include "update/core.h"
 
 // The event handlers of the firmware update dialog Dialog_Update, and the Help menu command that
@@ -19,6 +21,10 @@ void Dialog_Update_Load(Core& core);
 void Combo_ComPort_Click(Core& core);
 void Combo_speed_Click(Core& core);
 void CmdOpen_Click(Core& core);
+// The version read and the update, each as the one operation of its time: the outcome, or
+// nothing while another operation runs.
+std::optional<app::Outcome> ReadLoaderVersion(Core& core);
+std::optional<app::Outcome> UpdateFirmware(Core& core);
 void CmdVersion_Click(Core& core);
 void CmdUpdate_Click(Core& core);
 void OKButton_Click(Core& core);

@@ -25,11 +25,17 @@ QString VersionText(const QByteArray& reply) {
 }
 }  // namespace
 
-void QueryFirmwareVersion(Core& core) {
-    if (!Com_Initialize(core)) return;
+app::Outcome QueryFirmwareVersion(Core& core) {
+    const app::Outcome unusable{.kind = app::OutcomeKind::PortUnusable,
+                                .message = kPortNotOpened,
+                                .phase = app::Phase::FirmwareUpdate};
+    if (!Com_Initialize(core))
+        return {.kind = app::OutcomeKind::PortUnusable, .message = kSetPortNumber};
     if (!OpenUpdatePort(core)) {
         msgCmt(core, kPortNotOpened);
-        return;
+        app::Outcome refused = unusable;
+        refused.reason = UpdatePort(core).errorText();
+        return refused;
     }
     SerialPort& port = UpdatePort(core);
     port.discardInput();
@@ -41,14 +47,18 @@ void QueryFirmwareVersion(Core& core) {
             core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                                     views::MessageButtons::Ok, app::kProgramTitle,
                                                     BoxText(kVersionFailed));
-            return;
+            return {.kind = app::OutcomeKind::BoardSilent,
+                    .message = BoxText(kVersionFailed),
+                    .phase = app::Phase::FirmwareUpdate};
         case WaitOutcome::PortFault:
             msgCmt(core, kPortNotOpened);
-            return;
+            return unusable;
     }
     core.updateDialog.UpdateReply = port.readAll();
-    dialogView(core).showFirmwareVersion(VersionText(core.updateDialog.UpdateReply));
+    const QString version = VersionText(core.updateDialog.UpdateReply);
+    dialogView(core).showFirmwareVersion(version);
     msgCmt(core, kVersionRead);
+    return {.message = kVersionRead, .firmware = version};
 }
 
 }  // namespace update

@@ -58,7 +58,28 @@ CliProcess::Run CliProcess::finish(QProcess& process) {
     result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
+    if (result.out.startsWith(u'{')) ExpectValidReports(result.out);
     return result;
+}
+
+// Every JSON object mireth-cli prints is checked against the published schema, by the
+// jsonschema package rather than by checks of our own.
+void CliProcess::ExpectValidReports(const QString& out) {
+    static const char* const kValidate =
+        "import json, sys, jsonschema\n"
+        "validator = jsonschema.Draft202012Validator(json.load(open(sys.argv[1])))\n"
+        "for line in sys.stdin:\n"
+        "    if line.strip():\n"
+        "        validator.validate(json.loads(line))\n";
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(kValidate),
+                  QStringLiteral(MIRETH_SOURCE_DIR "/docs/mireth-cli-report.schema.json")});
+    ASSERT_TRUE(python.waitForStarted()) << "python3 is needed to check the JSON reports";
+    python.write(out.toUtf8());
+    python.closeWriteChannel();
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << out.toStdString() << python.readAllStandardError().toStdString();
 }
 
 CliProcess::Run CliProcess::run(const QStringList& arguments) { return finish(*start(arguments)); }

@@ -43,6 +43,7 @@ protected:
     // Starts mireth-cli and leaves it running.
     std::unique_ptr<QProcess> start(const QStringList& arguments);
     static Run finish(QProcess& process);
+    static void ExpectValidReports(const QString& out);
 
     QString file(const QString& name) const { return dir_.filePath(name); }
 

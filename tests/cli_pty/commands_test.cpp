@@ -53,8 +53,15 @@ TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {
     EXPECT_EQ(verify.code, 0) << verify.err.toStdString();
     const QJsonObject report = verify.json();
     EXPECT_EQ(report[QStringLiteral("command")].toString(), QStringLiteral("verify"));
-    EXPECT_EQ(report[QStringLiteral("verdict")].toString(), kVerifyOk);
-    EXPECT_EQ(report[QStringLiteral("signature")].toString(), QStringLiteral("1E:91:01"));
+    EXPECT_EQ(report[QStringLiteral("status")].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(report[QStringLiteral("message")].toString(), kVerifyOk);
+    const QJsonObject signature = report[QStringLiteral("signature")].toObject();
+    EXPECT_EQ(signature[QStringLiteral("text")].toString(), QStringLiteral("1E:91:01"));
+    EXPECT_EQ(signature[QStringLiteral("bytes")].toArray(), (QJsonArray{0x1E, 0x91, 0x01}));
+    EXPECT_EQ(signature[QStringLiteral("device")].toString(), QStringLiteral("AT90S2313"));
+    // The port was given as a path: no COM number stands for it.
+    EXPECT_EQ(report[QStringLiteral("port")].toString(), board.pty);
+    EXPECT_TRUE(report[QStringLiteral("comPort")].isNull());
     EXPECT_EQ(report[QStringLiteral("firmwareVersion")].toDouble(), 6.38);
     EXPECT_TRUE(report[QStringLiteral("error")].isNull());
     EXPECT_TRUE(report[QStringLiteral("differences")][QStringLiteral("flash")].toArray().isEmpty());
@@ -88,6 +95,7 @@ TEST_F(Commands, EraseThenVerifyNamesEveryDifference) {
     const Run json = run(QStringList{QStringLiteral("verify"), QStringLiteral("--json")} + target +
                          PairOf(QStringLiteral("at90s2313_blink")));
     EXPECT_EQ(json.code, 1);
+    EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QStringLiteral("verify-differences"));
     const QJsonArray flash =
         json.json()[QStringLiteral("differences")][QStringLiteral("flash")].toArray();
     ASSERT_FALSE(flash.isEmpty());
@@ -114,7 +122,12 @@ TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
         run(QStringList{QStringLiteral("fuses"), QStringLiteral("read"), QStringLiteral("--json")} +
             target);
     EXPECT_EQ(read.code, 0) << read.err.toStdString();
-    const QJsonObject fuses = read.json()[QStringLiteral("fuses")].toObject();
+    const QJsonObject bits = read.json()[QStringLiteral("fuses")].toObject();
+    EXPECT_EQ(bits[QStringLiteral("fuse")].toInt(), 0xE4);
+    EXPECT_EQ(bits[QStringLiteral("fuseHigh")].toInt(), 0xF3);
+    EXPECT_EQ(bits[QStringLiteral("lock")].toInt() & 0x03, 0x02);
+    EXPECT_EQ(read.json()[QStringLiteral("calibration")].toArray().size(), 4);
+    const QJsonObject fuses = bits[QStringLiteral("fields")].toObject();
     EXPECT_EQ(fuses[QStringLiteral("CKSEL")].toString(), QStringLiteral("0100"));
     EXPECT_EQ(fuses[QStringLiteral("EESAVE")].toString(), QStringLiteral("Enable"));
     EXPECT_EQ(fuses[QStringLiteral("BODLEVEL")].toString(), QStringLiteral("2.7V"));
@@ -136,7 +149,7 @@ TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {
                             QStringLiteral("--hex"), firmware, QStringLiteral("--json")});
     EXPECT_EQ(update.code, 0) << update.err.toStdString();
     const QJsonObject report = update.json();
-    EXPECT_TRUE(report[QStringLiteral("verdict")].toString().startsWith(
+    EXPECT_TRUE(report[QStringLiteral("message")].toString().startsWith(
         QStringLiteral("アップデート完了。  ")));
     EXPECT_EQ(report[QStringLiteral("firmwareId")].toString(), QStringLiteral("ZT-KOR415  V6.3"));
     // The end packet has no answer; boardsim writes what it received before it answers anything

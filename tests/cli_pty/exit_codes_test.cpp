@@ -12,7 +12,8 @@ struct Ending {
     QStringList board;      // boardsim's switches; empty: no board (nothing to reach)
     QStringList arguments;  // "PORT" stands for the board's terminal
     int code;
-    const char* says;  // part of stderr
+    const char* says;    // part of stderr
+    const char* status;  // the JSON report's status token
 };
 
 class ExitCodes : public CliProcess, public ::testing::WithParamInterface<Ending> {};
@@ -27,6 +28,10 @@ TEST_P(ExitCodes, EachEndingHasItsCodeAndSaysWhy) {
     const Run result = run(arguments);
     EXPECT_EQ(result.code, e.code) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QString::fromUtf8(e.says))) << result.err.toStdString();
+    const Run json = run(arguments + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(json.code, e.code);
+    EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QString::fromLatin1(e.status));
+    EXPECT_EQ(json.json()[QStringLiteral("exitCode")].toInt(), e.code);
 }
 
 const QStringList kChip{QStringLiteral("--device"), QStringLiteral("AT90S2313")};
@@ -39,40 +44,40 @@ QStringList Detect(const char* device = "AT90S2313") {
 INSTANTIATE_TEST_SUITE_P(
     Table, ExitCodes,
     ::testing::Values(
-        Ending{"UnknownCommand", {}, {QStringLiteral("burn")}, 2, "unknown command 'burn'"},
-        Ending{"UnknownDevice", {}, Detect("AT90S9999"), 2, "--device AT90S9999: no such device"},
+        Ending{"UnknownCommand", {}, {QStringLiteral("burn")}, 2, "unknown command 'burn'", "usage-error"},
+        Ending{"UnknownDevice", {}, Detect("AT90S9999"), 2, "--device AT90S9999: no such device", "usage-error"},
         Ending{"PortThatIsNoSerialDevice",
                {},
                {QStringLiteral("erase"), QStringLiteral("--port"), QStringLiteral("FOLDER"),
                 QStringLiteral("--device"), QStringLiteral("0")},
                2,
-               "is not a serial device"},
+               "is not a serial device", "usage-error"},
         Ending{"ConflictingOptions",
                {},
                Detect() + QStringList{QStringLiteral("--device"), QStringLiteral("7")},
                2,
-               "--device is given more than once"},
+               "--device is given more than once", "usage-error"},
         Ending{"SilentBoard",
                {QStringLiteral("--silent")},
                Detect(),
                3,
-               "ライターを検出できませんでした。使用可能な通信ポートを設定してください。"},
-        Ending{"PortThatDoesNotExist", {}, Detect(), 3, "No such file or directory"},
+               "ライターを検出できませんでした。使用可能な通信ポートを設定してください。", "board-silent"},
+        Ending{"PortThatDoesNotExist", {}, Detect(), 3, "No such file or directory", "port-unusable"},
         Ending{"OldFirmware",
                kChip + QStringList{QStringLiteral("--version"), QStringLiteral("6.20")}, Detect(),
-               1, "このソフトは使用できません。"},
+               1, "このソフトは使用できません。", "firmware-too-old"},
         Ending{"WrongChip",
                {QStringLiteral("--device"), QStringLiteral("AT90S8515")},
                Detect(),
                4,
-               "デバイス選択と、ソケット上のデバイスが一致しません。"},
+               "デバイス選択と、ソケット上のデバイスが一致しません。", "chip-mismatch"},
         Ending{"ProtectedChip", kChip + QStringList{QStringLiteral("--locked")}, Detect(), 4,
-               "デバイスがソケットに正しくセットされていないか、プロテクトされています。"},
+               "デバイスがソケットに正しくセットされていないか、プロテクトされています。", "chip-locked"},
         Ending{"EmptySocket",
                {QStringLiteral("--device"), QStringLiteral("empty")},
                Detect(),
                4,
-               "デバイスがソケットに正しくセットされていません。"}),
+               "デバイスがソケットに正しくセットされていません。", "chip-absent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExitCodes, ARefusedCommandLineStillGivesJsonWhenAskedFor) {
@@ -80,6 +85,7 @@ TEST_F(ExitCodes, ARefusedCommandLineStillGivesJsonWhenAskedFor) {
                              QStringLiteral("--device"), QStringLiteral("0")});
     EXPECT_EQ(refused.code, 2);
     EXPECT_EQ(refused.json()[QStringLiteral("exitCode")].toInt(), 2);
+    EXPECT_EQ(refused.json()[QStringLiteral("status")].toString(), QStringLiteral("usage-error"));
     EXPECT_EQ(refused.json()[QStringLiteral("error")].toString(),
               QStringLiteral("program: --port is needed"));
 }
@@ -109,6 +115,11 @@ TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
     EXPECT_EQ(json.json()[QStringLiteral("exitCode")].toInt(), 2);
     EXPECT_TRUE(json.json()[QStringLiteral("error")].toString().startsWith(
         QStringLiteral("EEP  ファイルのオープンエラー\n")));
+    // The refusal as facts: the file, the line and why.
+    EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QStringLiteral("file-refused"));
+    EXPECT_EQ(json.json()[QStringLiteral("file")].toString(), bad);
+    EXPECT_EQ(json.json()[QStringLiteral("line")].toInt(), 2);
+    EXPECT_FALSE(json.json()[QStringLiteral("reason")].toString().isEmpty());
     // Data beyond the chip would never reach it.
     const Run tooBig =
         run({QStringLiteral("program"), QStringLiteral("--port"), board.pty,

@@ -7,8 +7,8 @@
 
 namespace {
 using namespace devices;
-using ops::cmdFuseRead_Click;
-using ops::cmdFuseWrite_Click;
+using ops::ReadLockAndFuses;
+using ops::WriteLockAndFuses;
 using views::PanelList;
 
 constexpr PanelList kPanelLists[] = {PanelList::Fstrt,  PanelList::Rcen,     PanelList::Rstdisbl,
@@ -58,13 +58,13 @@ TEST_F(LockFuseBoard, WritingThenReadingBackGivesTheSameListsOnEveryReadableDevi
         ApplyDevice(core, entry.listText);
         PickOtherThanDefaults();
         const QStringList written = Panel();
-        cmdFuseWrite_Click(core);
+        WriteLockAndFuses(core);
         ASSERT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
 
         ApplyDevice(core, entry.listText);
         ASSERT_NE(Panel(), written);
-        cmdFuseRead_Click(core);
+        ReadLockAndFuses(core);
         EXPECT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit リードが完了しました。"));
         EXPECT_EQ(Panel(), written);
@@ -98,7 +98,7 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
         SCOPED_TRACE(c.device);
         ApplyDevice(core, c.device);
         for (const auto& [list, index] : c.picks) views.device.pick(list, index);
-        cmdFuseWrite_Click(core);
+        WriteLockAndFuses(core);
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
         EXPECT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
@@ -107,7 +107,7 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
 
 TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
     ApplyDevice(core, "ATtiny26L");
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     EXPECT_EQ(views.device.calibration, QStringLiteral("0xA4 0xA7 0xAA 0xAD "));
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", ": 58 08 00", "L",
                                                  "A", "P", "F", "L", "A", "P", "o", "L"}));
@@ -132,7 +132,7 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
         EXPECT_TRUE(traced.contains(QString::fromLatin1(label))) << label;
 
     ApplyDevice(core, "ATtiny12L");
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x9A"));
     // Only the ATtiny26L traces headers.
     EXPECT_EQ(traceText().count(QStringLiteral("<< Read Fuse Bit >>")), 1);
@@ -141,7 +141,7 @@ TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
 TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
     board.chip(0x59).fuseHigh = 0xE7;
     ApplyDevice(core, "ATtiny26L");
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
     const QStringList traced = Traced();
     qsizetype warning = -1;
@@ -157,7 +157,7 @@ TEST_F(LockFuseBoard, AResetPinReadAsIoWarnsInTheMiddleOfTheRead) {
 
 TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
     ApplyDevice(core, "ATtiny12L");
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     const qsizetype lockRead = [&] {
         for (std::size_t i = 0; i < board.log().size(); ++i)
             if (board.log()[i].text() == QStringLiteral("F")) return static_cast<qsizetype>(i);
@@ -171,7 +171,7 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
     // Left from before: the lists are set from them all the same.
     core.selection.CalibrationBytes[0] = 0x42;
     core.selection.LockByte = 0xFD;
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "r", "L", "A", "P", "F", "L", "A"}));
     EXPECT_EQ(views.device.calibration, QStringLiteral("0x42"));
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み禁止"));
@@ -183,11 +183,11 @@ TEST_F(LockFuseBoard, ALockReadTimeOutLeavesOnlyAForTheCalibrationRead) {
 TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
     board.putChip(0x56);
     ApplyDevice(core, "ATtiny12L");
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(Shown(), QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。"));
 
-    cmdFuseWrite_Click(core);
+    WriteLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_TRUE(
         Shown().startsWith(QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。")));
@@ -198,7 +198,7 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
     ASSERT_TRUE(link::ConnectProgrammer(core));
     const int connect = static_cast<int>(board.log().size());
     board.faults.answeredCommands = 2 * connect;
-    cmdFuseWrite_Click(core);
+    WriteLockAndFuses(core);
     EXPECT_EQ(board.letters().right(1), QByteArray("A"));
     EXPECT_EQ(Shown(), QStringLiteral("通信エラーが発生しました。"));
     EXPECT_TRUE(views.message.okShown);
@@ -207,7 +207,7 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
     ApplyDevice(core, "AT90S8515");
     views.device.pick(PanelList::Lock, 0);
-    cmdFuseRead_Click(core);
+    ReadLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み & ベリファイ 禁止"));
     EXPECT_EQ(views.status.text(views::Panel::Message),

@@ -43,7 +43,7 @@ TEST_P(LateAvrModeReply, SelectDeviceIsJudgedByItsOwnAnswer) {
     board.faults.lateReplies['A'] = kLate;
     board.faults.refusedLetters = GetParam().refusedLetters;
     board.faults.answeredCommands = GetParam().answeredCommands;
-    EXPECT_EQ(link::ConnectProgrammer(core), GetParam().connects);
+    EXPECT_EQ(link::ConnectProgrammer(core).ok(), GetParam().connects);
 
     if (GetParam().message.isEmpty()) {
         EXPECT_FALSE(views.message.open);

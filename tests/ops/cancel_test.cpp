@@ -75,10 +75,10 @@ struct Phase {
 void PrintTo(const Phase& phase, std::ostream* os) { *os << phase.name; }
 
 void RunFuseRead(ui::Core& core) {
-    app::RunExclusive(core, [&core] { ops::cmdFuseRead_Click(core); });
+    app::RunExclusive(core, [&core] { ops::ReadLockAndFuses(core); });
 }
 void RunFuseWrite(ui::Core& core) {
-    app::RunExclusive(core, [&core] { ops::cmdFuseWrite_Click(core); });
+    app::RunExclusive(core, [&core] { ops::WriteLockAndFuses(core); });
 }
 
 class CancelPhase : public Cancel, public ::testing::WithParamInterface<Phase> {};
