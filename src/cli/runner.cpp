@@ -62,7 +62,7 @@ ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry&
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
         report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));
     FillBoardReport(core, report, entry, views, interrupt.fired());
-    terminal.flush();
+    terminal.flushExcept(report.outcome.message);
     PrintReport(report, terminal);
     return report.exitCode;
 }
@@ -84,7 +84,7 @@ ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& t
             if (!line.isEmpty()) lines << TerminalLines(line);
         report.error = lines.join(u'\n');
     }
-    terminal.flush();
+    terminal.flushExcept(report.outcome.message);
     PrintReport(report, terminal);
     return report.exitCode;
 }

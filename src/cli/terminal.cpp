@@ -63,6 +63,11 @@ void Terminal::flush() {
     note(heldText_);
 }
 
+void Terminal::flushExcept(const QString& reported) {
+    if (held_ && TerminalLines(heldText_) == TerminalLines(reported)) held_ = false;
+    flush();
+}
+
 void Terminal::result(const QString& text) {
     if (!json_) writeLine(out_, TerminalLines(text));
 }

@@ -32,6 +32,8 @@ public:
     QString take();
     // Prints the text held as a note.
     void flush();
+    // Prints the text held as a note unless it is `reported`, which the run's report prints.
+    void flushExcept(const QString& reported);
     // A line of the command's result.
     void result(const QString& text);
     // Why the command failed; its lines that were printed as notes already are left out.

@@ -22,7 +22,6 @@ public:
     const List& list(views::PanelList list) const;
     // The item the list shows; empty for none.
     QString shownItem(views::PanelList list) const;
-    const QString& calibration() const { return calibration_; }
 
     void setDeviceList(const QStringList&) override {}
     void showSelectedDevice(int) override {}
@@ -35,13 +34,12 @@ public:
     void setListVisible(views::PanelList, bool) override {}
 
     void setCommandEnabled(views::PanelCommand, bool) override {}
-    void showCalibration(const QString& text) override { calibration_ = text; }
+    void showCalibration(const QString&) override {}
     void setFuseFieldsVisible(bool) override {}
     void setBufferEditingVisible(bool) override {}
 
 private:
     std::map<views::PanelList, List> lists_;
-    QString calibration_;
 };
 
 }  // namespace cli

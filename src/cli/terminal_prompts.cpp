@@ -6,7 +6,6 @@ namespace cli {
 
 views::MessageAnswer TerminalPrompts::messageBox(views::MessageIcon, views::MessageButtons buttons,
                                                  const QString&, const QString& text) {
-    boxes_ << text;
     terminal_.note(text);
     const bool yesNo =
         buttons == views::MessageButtons::YesNo || buttons == views::MessageButtons::YesNoCancel;

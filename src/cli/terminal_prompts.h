@@ -19,8 +19,6 @@ public:
 
     // The file the next file dialog returns.
     void answerFileDialog(const QString& path) { fileAnswer_ = path; }
-    // The texts of every box shown, in order.
-    const QStringList& boxes() const { return boxes_; }
 
     views::MessageAnswer messageBox(views::MessageIcon icon, views::MessageButtons buttons,
                                     const QString& caption, const QString& text) override;
@@ -30,7 +28,6 @@ public:
 private:
     Terminal& terminal_;
     QString fileAnswer_;
-    QStringList boxes_;
 };
 
 }  // namespace cli

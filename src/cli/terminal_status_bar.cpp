@@ -1,7 +1,5 @@
 #include "cli/terminal_status_bar.h"
 
-#include "common/trace.h"
-
 namespace cli {
 
 namespace {
@@ -10,9 +8,6 @@ std::size_t Slot(views::Panel panel) { return static_cast<std::size_t>(panel) - 
 
 void TerminalStatusBar::setPanel(views::Panel panel, const QString& text) {
     texts_[Slot(panel)] = text;
-    if (panel == views::Panel::Message && firstCommFailure_.isEmpty() &&
-        text.startsWith(app::kCommFailurePrefix))
-        firstCommFailure_ = text;
 }
 
 QString TerminalStatusBar::panelText(views::Panel panel) const { return texts_[Slot(panel)]; }

@@ -11,15 +11,12 @@ namespace cli {
 // trace log holds every message panel 1 was given).
 class TerminalStatusBar final : public views::StatusBar {
 public:
-    // The first "ｺﾐﾆｭｹｰｼｮﾝ失敗 : " text of the run: the command the board failed first.
-    const QString& firstCommFailure() const { return firstCommFailure_; }
 
     void setPanel(views::Panel panel, const QString& text) override;
     QString panelText(views::Panel panel) const override;
 
 private:
     std::array<QString, 5> texts_;
-    QString firstCommFailure_;
 };
 
 }  // namespace cli

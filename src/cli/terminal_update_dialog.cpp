@@ -20,8 +20,8 @@ void TerminalUpdateDialog::showStatus(const QString& text) {
     ticket_ = terminal_.hold(text);
 }
 
-void TerminalUpdateDialog::showFailure(const QString& report) {
-    failure_ = report;
+// The run's report gives the failure report, from the update's outcome.
+void TerminalUpdateDialog::showFailure(const QString&) {
     terminal_.progress(minimum_, minimum_, maximum_, false);
 }
 

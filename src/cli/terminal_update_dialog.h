@@ -21,8 +21,6 @@ public:
     // The status still shown at the end, for the caller to print; empty when another text has
     // replaced it.
     QString takeStatus();
-    const QString& firmwareVersion() const { return firmwareVersion_; }
-    const QString& failureReport() const { return failure_; }
 
     void open() override { open_ = true; }
     bool isOpen() const override { return open_; }
@@ -34,7 +32,7 @@ public:
     void showSpeeds(const QStringList&, const QString& text) override { speedText_ = text; }
     QString speedText() const override { return open_ ? speedText_ : QString(); }
 
-    void showFirmwareVersion(const QString& text) override { firmwareVersion_ = text; }
+    void showFirmwareVersion(const QString&) override {}
     void showFile(const QString&) override {}
     void showStatus(const QString& text) override;
     void showInstructions(const QString&) override {}
@@ -55,8 +53,6 @@ private:
     bool open_ = false;
     QString portText_;
     QString speedText_;
-    QString firmwareVersion_;
-    QString failure_;
     QStringList statuses_;
     int minimum_ = 0;
     int maximum_ = 100;

@@ -5,7 +5,6 @@
 #include "cli/terminal_prompts.h"
 #include "cli/terminal_status_bar.h"
 #include "cli/terminal_update_dialog.h"
-#include "cli/terminal_verify_view.h"
 #include "cli/unseen_views.h"
 #include "views/views.h"
 
@@ -37,7 +36,7 @@ struct TerminalViews {
     TerminalStatusBar status;
     TerminalDevicePanel device;
     UnseenDumpViews dumps;
-    TerminalVerifyView verify;
+    UnseenVerifyView verify;
     TerminalPrompts prompts;
     TerminalUpdateDialog update;
     UnseenDeviceIndex index;
