@@ -1,5 +1,7 @@
 #include "cli/board_report.h"
 
+#include <algorithm>
+
 #include "cli/fuse_choices.h"
 #include "cli/fuse_fields.h"
 #include "cli/report.h"
@@ -15,9 +17,13 @@ QString ErrorOf(const app::Outcome& outcome, bool interrupted) {
     if (interrupted)
         lines << QStringLiteral(
             "stopped by Ctrl+C: the operation ended at its next word and left programming mode");
-    if (!outcome.message.isEmpty()) lines << TerminalLines(outcome.message);
-    if (!outcome.failure.isEmpty() && !lines.contains(outcome.failure)) lines << outcome.failure;
-    if (!outcome.reason.isEmpty() && !lines.contains(outcome.reason)) lines << outcome.reason;
+    if (!outcome.message.isEmpty()) lines << TerminalLines(outcome.message).split(u'\n');
+    // A line the message has already said is not said twice.
+    for (const QString& more : {outcome.failure, outcome.reason}) {
+        const QString line = TerminalLines(more);
+        const auto said = [&line](const QString& l) { return l.trimmed() == line.trimmed(); };
+        if (!line.isEmpty() && std::none_of(lines.begin(), lines.end(), said)) lines << line;
+    }
     return lines.join(u'\n');
 }
 

@@ -55,6 +55,8 @@ constexpr Command kWriteDataByte{
 // The device refused or did not answer: the message dialog shows why, with its OK button.
 void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& status) {
     core.report.StatusMessage = TimeOutText(kSelectDevice);
+    if (core.session.FirstCommandFailure.isEmpty())
+        core.session.FirstCommandFailure = core.report.StatusMessage;
     if (outcome == ReplyOutcome::WrongReply)
         core.report.StatusMessage +=
             QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");

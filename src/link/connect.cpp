@@ -206,8 +206,7 @@ app::Outcome ConnectProgrammer(Core& core) {
     CheckRecommendedFirmware(core);
     AwaitAvrModeReply(core);
     SelectDevice(core, core.session.DeviceCode, core.operation.ErrorStatus);
-    app::Outcome result =
-        Failure(app::OutcomeKind::DeviceRefused, core.session.FirstCommandFailure);
+    app::Outcome result = Failure(app::OutcomeKind::DeviceRefused, core.report.StatusMessage);
     result.failure = core.session.FirstCommandFailure;
     if (core.operation.ErrorStatus == app::kStatusOk) {
         app::CloseMessage(core);

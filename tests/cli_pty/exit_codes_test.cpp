@@ -27,7 +27,8 @@ TEST_P(ExitCodes, EachEndingHasItsCodeAndSaysWhy) {
     arguments.replaceInStrings(QStringLiteral("FOLDER"), file(QString()));
     const Run result = run(arguments);
     EXPECT_EQ(result.code, e.code) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains(QString::fromUtf8(e.says))) << result.err.toStdString();
+    // Said once: neither a note and the failure, nor the failure twice.
+    EXPECT_EQ(result.err.count(QString::fromUtf8(e.says)), 1) << result.err.toStdString();
     const Run json = run(arguments + QStringList{QStringLiteral("--json")});
     EXPECT_EQ(json.code, e.code);
     EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QString::fromLatin1(e.status));
@@ -66,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"OldFirmware",
                kChip + QStringList{QStringLiteral("--version"), QStringLiteral("6.20")}, Detect(),
                1, "このソフトは使用できません。", "firmware-too-old"},
+        Ending{"BoardRefusedTheDevice",
+               kChip + QStringList{QStringLiteral("--refuse"), QStringLiteral("T")}, Detect(), 1,
+               "プログラマは、選択したマイコンを認識できませんでした。", "device-refused"},
         Ending{"WrongChip",
                {QStringLiteral("--device"), QStringLiteral("AT90S8515")},
                Detect(),
