@@ -4,6 +4,7 @@
 
 #include "cli/fuse_choices.h"
 #include "cli/fuse_fields.h"
+#include "cli/interrupt_watch.h"
 #include "cli/report.h"
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
@@ -12,11 +13,12 @@ namespace cli {
 
 namespace {
 
-QString ErrorOf(const app::Outcome& outcome, bool interrupted) {
+QString ErrorOf(const app::Outcome& outcome, const InterruptWatch& interrupt) {
     QStringList lines;
-    if (interrupted)
-        lines << QStringLiteral(
-            "stopped by Ctrl+C: the operation ended at its next word and left programming mode");
+    if (interrupt.fired())
+        lines << QStringLiteral("stopped by ") + interrupt.cause() +
+                     QStringLiteral(
+                         ": the operation ended at its next word and left programming mode");
     if (!outcome.message.isEmpty()) lines << TerminalLines(outcome.message).split(u'\n');
     // A line the message has already said is not said twice.
     for (const QString& more : {outcome.failure, outcome.reason}) {
@@ -37,9 +39,10 @@ void AddFields(Report& report, const devices::DeviceEntry& entry, const Terminal
 }  // namespace
 
 void FillBoardReport(const ui::Core& core, Report& report, const devices::DeviceEntry& entry,
-                     const TerminalViews& views, bool interrupted) {
+                     const TerminalViews& views, const InterruptWatch& interrupt) {
     const app::Outcome& outcome = report.outcome;
-    report.exitCode = ExitCodeOf(outcome, interrupted);
+    const bool interrupted = interrupt.fired();
+    report.exitCode = interrupted ? interrupt.exitCode() : ExitCodeOf(outcome);
     report.firmwareVersion = core.session.FirmwareVersion;
     report.firmwareId = core.session.FirmwareIdText;
     switch (*report.command) {
@@ -62,7 +65,7 @@ void FillBoardReport(const ui::Core& core, Report& report, const devices::Device
     // Differences are the verify's verdict, not a failure of the run.
     const bool onlyDiffers = outcome.kind == app::OutcomeKind::VerifyDifferences && !interrupted;
     if (report.exitCode != ExitCode::Success && !onlyDiffers)
-        report.error = ErrorOf(outcome, interrupted);
+        report.error = ErrorOf(outcome, interrupt);
 }
 
 }  // namespace cli

@@ -10,12 +10,13 @@ struct DeviceEntry;
 // What a run on a chip reports, from the outcome of its command.
 namespace cli {
 
+class InterruptWatch;
 struct Report;
 struct TerminalViews;
 
 // The exit code, the board, the command's data (verify differences, lock and fuse fields) and,
-// for a failed run, why. `interrupted`: Ctrl+C was pressed.
+// for a failed run, why. `interrupt`: what stopped the run, if anything did.
 void FillBoardReport(const ui::Core& core, Report& report, const devices::DeviceEntry& entry,
-                     const TerminalViews& views, bool interrupted);
+                     const TerminalViews& views, const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -2,9 +2,8 @@
 
 namespace cli {
 
-ExitCode ExitCodeOf(const app::Outcome& outcome, bool interrupted) {
+ExitCode ExitCodeOf(const app::Outcome& outcome) {
     using app::OutcomeKind;
-    if (interrupted) return ExitCode::Interrupted;
     switch (outcome.kind) {
         case OutcomeKind::Ok:
         case OutcomeKind::NothingToDo:

@@ -11,10 +11,12 @@ enum class ExitCode : int {
     Usage = 2,         // bad usage, or a file that cannot be read
     NoBoard = 3,       // no board found, or the port cannot be opened
     ChipRejected = 4,  // the chip in the socket is not the selected device, locked, or absent
-    Interrupted = 130,
+    HungUp = 129,       // SIGHUP: stopped as Ctrl+C stops
+    Interrupted = 130,  // Ctrl+C
+    Terminated = 143,   // SIGTERM: stopped as Ctrl+C stops
 };
 
-// The exit code of a run that ended with `outcome`; Ctrl+C (`interrupted`) wins over the rest.
-ExitCode ExitCodeOf(const app::Outcome& outcome, bool interrupted);
+// The exit code of a run that ended with `outcome` (a signal that stopped it wins over it).
+ExitCode ExitCodeOf(const app::Outcome& outcome);
 
 }  // namespace cli

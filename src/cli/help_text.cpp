@@ -18,7 +18,8 @@ const char* const kExitCodes =
     "  3    no board found, or the port cannot be opened (with the system's reason)\n"
     "  4    the chip in the socket is not the selected device, is protected, or is absent\n"
     "  130  stopped by Ctrl+C: the operation ended at its next word, as on a failure, and left\n"
-    "       programming mode (a second Ctrl+C ends the program at once)\n";
+    "       programming mode (a second Ctrl+C ends the program at once)\n"
+    "  143  stopped by SIGTERM, 129 by SIGHUP, as Ctrl+C stops it\n";
 
 const char* const kBehaviour =
     "Each run talks to one board; boards on other ports can run at the same time, each in a "

@@ -61,7 +61,7 @@ ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry&
     report.elapsedSeconds = clock.now() - start;
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
         report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));
-    FillBoardReport(core, report, entry, views, interrupt.fired());
+    FillBoardReport(core, report, entry, views, interrupt);
     terminal.flushExcept(report.outcome.message);
     PrintReport(report, terminal);
     return report.exitCode;
@@ -76,7 +76,7 @@ ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& t
     const app::Outcome& outcome = report.outcome;
     // Once sent, the update goes on whatever Ctrl+C says: its own result is the run's.
     const bool stoppedBefore = outcome.kind == app::OutcomeKind::Stopped;
-    report.exitCode = ExitCodeOf(outcome, stoppedBefore);
+    report.exitCode = stoppedBefore ? interrupt.exitCode() : ExitCodeOf(outcome);
     report.firmwareId = outcome.firmware;
     if (report.exitCode != ExitCode::Success) {
         QStringList lines;

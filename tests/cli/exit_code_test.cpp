@@ -22,10 +22,8 @@ struct Case {
 
 class Ending : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Ending, GivesItsExitCodeAndCtrlCWins) {
-    const app::Outcome outcome{.kind = GetParam().kind};
-    EXPECT_EQ(cli::ExitCodeOf(outcome, false), GetParam().code);
-    EXPECT_EQ(cli::ExitCodeOf(outcome, true), ExitCode::Interrupted);
+TEST_P(Ending, GivesItsExitCode) {
+    EXPECT_EQ(cli::ExitCodeOf(app::Outcome{.kind = GetParam().kind}), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(

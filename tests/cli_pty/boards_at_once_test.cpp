@@ -57,7 +57,6 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
     EXPECT_NE(traces[0], traces[1]);
 }
 
-using Interrupt = CliProcess;
 
 // Collects `process`'s stderr in `err` until `done()` holds, the process ends or 30 s pass.
 template <typename Done>
@@ -75,7 +74,16 @@ QString WaitForErr(QProcess& process, const QString& text, QByteArray& err) {
     return QString::fromUtf8(err);
 }
 
-TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammingMode) {
+// Ctrl+C, and the signals a service manager or a closed terminal send, stop a run alike.
+struct Stop {
+    int signal;
+    int code;
+    const char* named;  // how the report names what stopped the run
+};
+
+class StopSignal : public CliProcess, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(StopSignal, EndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammingMode) {
     const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S8515"),
                                      QStringLiteral("--baud"), QStringLiteral("57600")});
     const QString example = ExampleFile(QStringLiteral("at90s8515_wave"));
@@ -97,10 +105,15 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     const auto wordsTaken = [&] { return TranscriptLetters(board.transcript).count('C'); };
     FollowUntil(*running, err, [&] { return wordsTaken() >= kWordsBeforeCtrlC; });
     ASSERT_GE(wordsTaken(), kWordsBeforeCtrlC) << QString::fromUtf8(err).toStdString();
-    ::kill(static_cast<pid_t>(running->processId()), SIGINT);
+    ::kill(static_cast<pid_t>(running->processId()), GetParam().signal);
     const Run stopped = finish(*running);
-    EXPECT_EQ(stopped.code, 130) << (QString::fromUtf8(err) + stopped.err).toStdString();
-    EXPECT_TRUE((QString::fromUtf8(err) + stopped.err).contains(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(stopped.code, GetParam().code) << (QString::fromUtf8(err) + stopped.err).toStdString();
+    EXPECT_TRUE(stopped.err.contains(QStringLiteral("stopped by ") +
+                                     QString::fromLatin1(GetParam().named)))
+        << stopped.err.toStdString();
+    // The stop report names where the flash was left.
+    EXPECT_TRUE(stopped.err.contains(QStringLiteral("ユーザーが中止しました（フラッシュ プログラム中）。")))
+        << stopped.err.toStdString();
 
     // The flash loop stopped after a whole word: its high byte, then "L".
     const QByteArray letters = TranscriptLetters(board.transcript);
@@ -116,5 +129,14 @@ TEST_F(Interrupt, CtrlCEndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammin
     EXPECT_EQ(ReadSavedChip(board.chipFolder, 8192, 0).flash,
               HexBytes(example + QStringLiteral(".hex"), 8192));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         ::testing::Values(Stop{SIGINT, 130, "Ctrl+C"},
+                                           Stop{SIGTERM, 143, "SIGTERM"},
+                                           Stop{SIGHUP, 129, "SIGHUP"}),
+                         [](const auto& info) {
+                             return std::string(info.param.signal == SIGINT ? "CtrlC"
+                                                                            : info.param.named);
+                         });
 
 }  // namespace
