@@ -125,8 +125,9 @@ void Seat(const QTemporaryDir& socket, const QByteArray& request) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(request + '\n');
     file.close();
-    ASSERT_EQ(::rename(qPrintable(socket.filePath("socket.new")), qPrintable(socket.filePath("socket"))),
-              0);
+    ASSERT_EQ(
+        ::rename(qPrintable(socket.filePath("socket.new")), qPrintable(socket.filePath("socket"))),
+        0);
 }
 
 TEST_F(BoardsimProgram, ChipsChangeInTheSocketWhileItRuns) {

@@ -66,8 +66,7 @@ TEST_P(SocketRequestLine, NamesAChipFolderOrTheEmptySocket) {
     const RequestCase& c = GetParam();
     SocketRequest request;
     QString error;
-    ASSERT_EQ(ParseSocketRequest(QString::fromLatin1(c.line), request, error), c.valid)
-        << c.line;
+    ASSERT_EQ(ParseSocketRequest(QString::fromLatin1(c.line), request, error), c.valid) << c.line;
     if (!c.valid) {
         EXPECT_TRUE(error.startsWith(QStringLiteral("socket request"))) << error.toStdString();
         return;
@@ -112,7 +111,8 @@ protected:
 
 TEST_F(SocketFolder, EachChipIsSavedIntoItsOwnFolder) {
     EXPECT_EQ(update(), QStringList{"the socket is empty"});  // no socket file yet
-    EXPECT_EQ(Exchange(board_, Bytes({'A', 'T', k2313, 0, 's'})), QByteArray("\r\r") + kEmptySocket);
+    EXPECT_EQ(Exchange(board_, Bytes({'A', 'T', k2313, 0, 's'})),
+              QByteArray("\r\r") + kEmptySocket);
 
     request("chip1 AT90S2313");
     EXPECT_EQ(update(), QStringList{"chip1 (AT90S2313) seated"});
@@ -154,7 +154,8 @@ TEST_F(SocketFolder, ARequestThatCannotBeMetLeavesTheSocketEmpty) {
     EXPECT_EQ(update(), (QStringList{"chip1 taken out",
                                      "nothing-here holds no chip yet: name its device; the "
                                      "socket is empty"}));
-    EXPECT_EQ(Exchange(board_, Bytes({'A', 'T', k2313, 0, 's'})), QByteArray("\r\r") + kEmptySocket);
+    EXPECT_EQ(Exchange(board_, Bytes({'A', 'T', k2313, 0, 's'})),
+              QByteArray("\r\r") + kEmptySocket);
 
     request("chip1 AT90S8515");  // chip1 is an AT90S2313
     EXPECT_EQ(update(),

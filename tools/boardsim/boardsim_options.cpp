@@ -152,8 +152,8 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     options.loadFolder = set("state") ? value("state") : value("load");
     options.saveFolder = set("state") ? value("state") : value("save");
     options.socketFolder = value("socket");
-    if (set("socket") && (set("device") || set("locked") || set("state") || set("load") ||
-                          set("save"))) {
+    if (set("socket") &&
+        (set("device") || set("locked") || set("state") || set("load") || set("save"))) {
         error = QStringLiteral(
             "--socket keeps its chips in its folder: it does not go with --device, --locked, "
             "--state, --load or --save");

@@ -73,9 +73,9 @@ QStringList SocketControl::update(Board& board) {
         seated_.clear();
         return notes << error + QStringLiteral("; the socket is empty");
     }
-    return notes << (seated_.isEmpty() ? QStringLiteral("the socket is empty")
-                                       : Described(seated_, *board.socketChip()) +
-                                             QStringLiteral(" seated"));
+    return notes << (seated_.isEmpty()
+                         ? QStringLiteral("the socket is empty")
+                         : Described(seated_, *board.socketChip()) + QStringLiteral(" seated"));
 }
 
 bool SocketControl::seat(Board& board, const SocketRequest& request, QString& error) {
