@@ -6,12 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <algorithm>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "support/write_protection.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -116,5 +122,50 @@ TEST_F(CounterFile, ParallelClaimsNeverGiveANumberTwice) {
     EXPECT_EQ(*all.rbegin(), 100u + 3 * (kRuns * kClaims - 1));
     EXPECT_EQ(contents(), QByteArray::number(100 + 3 * kRuns * kClaims) + "\r\n");
 }
+
+#ifdef Q_OS_UNIX
+// The same with processes, as boards run side by side: each child claims, writes what it got to
+// a file of its own, and ends without running the parent's clean-up.
+TEST_F(CounterFile, ParallelProcessesNeverGetTheSameNumber) {
+    constexpr int kProcesses = 3;
+    constexpr int kClaims = 40;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            QFile out(dir_.filePath(QStringLiteral("claimed%1").arg(p)));
+            if (!out.open(QIODevice::WriteOnly)) ::_exit(1);
+            QString error;
+            for (int i = 0; i < kClaims; ++i) {
+                const auto n = ProductionCounter(path()).claim(1, 1, kNoLimit, error);
+                if (n) out.write(QByteArray::number(static_cast<qulonglong>(*n)) + '\n');
+            }
+            out.close();
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<std::uint64_t> all;
+    for (int p = 0; p < kProcesses; ++p) {
+        QFile in(dir_.filePath(QStringLiteral("claimed%1").arg(p)));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = in.readAll().split('\n');
+        EXPECT_EQ(lines.size(), kClaims + 1);  // and the empty piece after the last line end
+        for (const QByteArray& line : lines) {
+            if (!line.isEmpty()) {
+                EXPECT_TRUE(all.insert(line.toULongLong()).second) << line.data();
+            }
+        }
+    }
+    EXPECT_EQ(all.size(), std::size_t{kProcesses * kClaims});
+    EXPECT_EQ(contents(), QByteArray::number(1 + kProcesses * kClaims) + "\r\n");
+}
+#endif
 
 }  // namespace
