@@ -47,8 +47,10 @@ constexpr Switch kSwitches[] = {
      "as it is seated). Replace the file whole (write socket.new, then rename it to socket): "
      "boardsim looks at it before it takes in each command, so a command sent after the "
      "rename meets the new socket. The chip taken out, and the seated chip on every L and at "
-     "exit, is saved into its own folder. No socket file: the socket is empty. Not with "
-     "--device, --locked, --state, --load or --save."},
+     "exit, is saved into its own folder. Each change is reported on standard output "
+     "('socket: chip1 taken out'); a request that cannot be met leaves the socket empty. No "
+     "socket file: the socket is empty. Not with --device, --locked, --state, --load or "
+     "--save."},
     {"transcript", "file",
      "Write every command received to <file>, one line each: seconds since "
      "start, the letter and its data bytes in hexadecimal."},
