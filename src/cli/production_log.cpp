@@ -47,7 +47,8 @@ bool EndsWithLineEnd(QFile& file) {
 
 QByteArray ProductionLogLine(const ProductionRecord& r) {
     const QJsonObject o{
-        {"time", r.time.toUTC().toString(Qt::ISODateWithMs)},
+        {"time",
+         r.time.isValid() ? QJsonValue(r.time.toUTC().toString(Qt::ISODateWithMs)) : QJsonValue()},
         {"port", TextOrNull(r.port)},
         {"firmwareVersion", r.firmwareVersion > 0 ? QJsonValue(r.firmwareVersion) : QJsonValue()},
         {"signature", TextOrNull(r.signature)},

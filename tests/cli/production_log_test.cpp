@@ -61,6 +61,7 @@ TEST(ProductionLogLine, OneObjectOnOneLineUnknownsAsNull) {
     wrong.status = QStringLiteral("chip-mismatch");
     wrong.stoppedAt = QStringLiteral("signature");
     const QJsonObject o = Parsed(cli::ProductionLogLine(wrong));
+    EXPECT_TRUE(Parsed(cli::ProductionLogLine({})).value("time").isNull());
     for (const char* key : {"port", "firmwareVersion", "serial", "flashCrc32", "eepromCrc32"})
         EXPECT_TRUE(o.value(QLatin1String(key)).isNull()) << key;
     EXPECT_EQ(o.value("stoppedAt").toString(), "signature");
