@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "board_exchange.h"
 #include "support/boardsim_process.h"
@@ -119,17 +118,6 @@ TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
     EXPECT_EQ(file.readAll(), ":020010000C944E\n:00000001FF\n");
 }
 
-// The socket file replaced whole, as a script does it.
-void Seat(const QTemporaryDir& socket, const QByteArray& request) {
-    QFile file(socket.filePath("socket.new"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(request + '\n');
-    file.close();
-    ASSERT_EQ(
-        ::rename(qPrintable(socket.filePath("socket.new")), qPrintable(socket.filePath("socket"))),
-        0);
-}
-
 TEST_F(BoardsimProgram, ChipsChangeInTheSocketWhileItRuns) {
     QTemporaryDir socket;
     ASSERT_TRUE(socket.isValid());
@@ -140,16 +128,19 @@ TEST_F(BoardsimProgram, ChipsChangeInTheSocketWhileItRuns) {
     const auto program = [&](std::uint8_t value) {
         return exchange(Bytes({'P', 'a', 0, 0x10, 'D', value, 'L'}), 4);
     };
-    ASSERT_NO_FATAL_FAILURE(Seat(socket, "one AT90S2313"));
+    const auto seat = [&](const char* request) {
+        return SeatChip(socket.path(), QString::fromLatin1(request));
+    };
+    ASSERT_TRUE(seat("one AT90S2313"));
     EXPECT_EQ(exchange("s", 3), "\x01\x91\x1e");
     EXPECT_EQ(program(0x11), "\r\r\r\r");
-    ASSERT_NO_FATAL_FAILURE(Seat(socket, "wrong AT90S8515"));
+    ASSERT_TRUE(seat("wrong AT90S8515"));
     EXPECT_EQ(exchange("s", 3), "\x01\x93\x1e");
-    ASSERT_NO_FATAL_FAILURE(Seat(socket, "locked AT90S2313 locked"));
+    ASSERT_TRUE(seat("locked AT90S2313 locked"));
     EXPECT_EQ(exchange("s", 3), QByteArray("\x02\x01\x00", 3));
-    ASSERT_NO_FATAL_FAILURE(Seat(socket, "empty"));
+    ASSERT_TRUE(seat("empty"));
     EXPECT_EQ(exchange("s", 3), "\xff\xff\xff");
-    ASSERT_NO_FATAL_FAILURE(Seat(socket, "two AT90S2313"));
+    ASSERT_TRUE(seat("two AT90S2313"));
     EXPECT_EQ(program(0x22), "\r\r\r\r");
     exchange(Bytes({'P', 'a', 0, 0x11, 'D', 0x33}), 3);  // not left by "L": saved at exit
 
