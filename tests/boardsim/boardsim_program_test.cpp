@@ -12,6 +12,7 @@
 
 #include "board_exchange.h"
 #include "support/boardsim_process.h"
+#include "support/saved_chip.h"
 
 namespace {
 
@@ -117,11 +118,52 @@ TEST_F(BoardsimProgram, LoaderWritesTheReceivedFirmware) {
     EXPECT_EQ(file.readAll(), ":020010000C944E\n:00000001FF\n");
 }
 
+TEST_F(BoardsimProgram, ChipsChangeInTheSocketWhileItRuns) {
+    QTemporaryDir socket;
+    ASSERT_TRUE(socket.isValid());
+    ASSERT_NO_FATAL_FAILURE(start({"--socket", socket.path()}));
+    const QByteArray select = Bytes({'A', 'T', 0x20, 0});
+    EXPECT_EQ(exchange(select + "s", 5), QByteArray("\r\r\xff\xff\xff"));  // empty at start
+
+    const auto program = [&](std::uint8_t value) {
+        return exchange(Bytes({'P', 'a', 0, 0x10, 'D', value, 'L'}), 4);
+    };
+    const auto seat = [&](const char* request) {
+        return SeatChip(socket.path(), QString::fromLatin1(request));
+    };
+    ASSERT_TRUE(seat("one AT90S2313"));
+    EXPECT_EQ(exchange("s", 3), "\x01\x91\x1e");
+    EXPECT_EQ(program(0x11), "\r\r\r\r");
+    ASSERT_TRUE(seat("wrong AT90S8515"));
+    EXPECT_EQ(exchange("s", 3), "\x01\x93\x1e");
+    ASSERT_TRUE(seat("locked AT90S2313 locked"));
+    EXPECT_EQ(exchange("s", 3), QByteArray("\x02\x01\x00", 3));
+    ASSERT_TRUE(seat("empty"));
+    EXPECT_EQ(exchange("s", 3), "\xff\xff\xff");
+    ASSERT_TRUE(seat("two AT90S2313"));
+    EXPECT_EQ(program(0x22), "\r\r\r\r");
+    exchange(Bytes({'P', 'a', 0, 0x11, 'D', 0x33}), 3);  // not left by "L": saved at exit
+
+    board_.terminate();
+    ASSERT_TRUE(board_.waitForFinished(5000));
+    EXPECT_EQ(board_.exitCode(), 0);
+    const QByteArray one = ReadSavedChip(socket.filePath("one"), 2048, 128).eeprom;
+    const QByteArray two = ReadSavedChip(socket.filePath("two"), 2048, 128).eeprom;
+    EXPECT_EQ(one.mid(0x10, 2), "\x11\xff");
+    EXPECT_EQ(two.mid(0x10, 2), "\x22\x33");
+    EXPECT_EQ(ReadSavedChip(socket.filePath("wrong"), 8192, 512).eeprom.at(0x10), '\xff');
+    const QByteArray output = board_.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("socket: one taken out\nsocket: wrong (AT90S8515) seated\n"))
+        << output.toStdString();
+}
+
 TEST(BoardsimSwitches, BadValuesStopTheProgramWithAReason) {
     for (const QStringList& arguments :
          {QStringList{"--device", "ATmega8"}, QStringList{"--baud", "-1"},
           QStringList{"--extra-bytes", "3G"}, QStringList{"--late", "A300"},
-          QStringList{"--late", "A:soon"}, QStringList{"stray"}}) {
+          QStringList{"--late", "A:soon"}, QStringList{"stray"},
+          QStringList{"--socket", "chips", "--device", "AT90S2313"},
+          QStringList{"--socket", "chips", "--state", "chip"}}) {
         QProcess board;
         board.start(BoardsimPath(), arguments);
         ASSERT_TRUE(board.waitForFinished(5000)) << arguments.join(' ').toStdString();

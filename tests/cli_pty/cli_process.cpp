@@ -22,6 +22,15 @@ void CliProcess::TearDown() {
 }
 
 CliProcess::Board& CliProcess::startBoard(const QStringList& arguments) {
+    return startBoardKeepingChipsIn(QStringLiteral("--state"), arguments);
+}
+
+CliProcess::Board& CliProcess::startBoardWithSocket(const QStringList& arguments) {
+    return startBoardKeepingChipsIn(QStringLiteral("--socket"), arguments);
+}
+
+CliProcess::Board& CliProcess::startBoardKeepingChipsIn(const QString& chipSwitch,
+                                                        const QStringList& arguments) {
     const QString name = QStringLiteral("board%1").arg(boards_.size());
     Board board;
     board.chipFolder = dir_.filePath(name);
@@ -31,7 +40,7 @@ CliProcess::Board& CliProcess::startBoard(const QStringList& arguments) {
     QString why;
     board.pty =
         StartBoardsim(*board.process,
-                      arguments + QStringList{QStringLiteral("--state"), board.chipFolder,
+                      arguments + QStringList{chipSwitch, board.chipFolder,
                                               QStringLiteral("--transcript"), board.transcript},
                       why);
     EXPECT_FALSE(board.pty.isEmpty()) << why.toStdString();

@@ -21,7 +21,9 @@ protected:
     struct Board {
         std::unique_ptr<QProcess> process;
         QString pty;
-        QString chipFolder;  // where boardsim keeps the chip (loaded at start, saved on "L")
+        // Where boardsim keeps the chip (loaded at start, saved on "L"), or the folder of its
+        // socket, which keeps each chip in a folder of its own.
+        QString chipFolder;
         QString transcript;  // every command it received, one line each
     };
 
@@ -38,6 +40,9 @@ protected:
 
     // boardsim with `arguments` and a chip folder and transcript of its own.
     Board& startBoard(const QStringList& arguments);
+    // boardsim with `arguments`, a transcript, and a socket (--socket) whose folder is the
+    // board's chipFolder: seat chips with SeatChip(board.chipFolder, "chip1 AT90S2313").
+    Board& startBoardWithSocket(const QStringList& arguments);
     // Runs mireth-cli to its end.
     Run run(const QStringList& arguments);
     // Starts mireth-cli and leaves it running.
@@ -50,5 +55,7 @@ protected:
 private:
     QTemporaryDir dir_;
     QProcessEnvironment env_;
+    Board& startBoardKeepingChipsIn(const QString& chipSwitch, const QStringList& arguments);
+
     std::deque<Board> boards_;  // a board stays where it is while more are started
 };

@@ -1,8 +1,6 @@
 #include "image/hex_writer.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <random>
 #include <set>
 
@@ -11,6 +9,7 @@
 #include "image/images.h"
 #include "image_fixture.h"
 #include "srec_tool.h"
+#include "support/write_protection.h"
 
 namespace {
 
@@ -160,27 +159,6 @@ TEST_F(HexWriter, SrecCatAcceptsWrittenFilesWithChecksumsCheckedAndReadsTheSameB
     bad.close();
     EXPECT_TRUE(SrecCatBinary(bad.fileName(), 512).isEmpty());
 }
-
-// Makes `file` unwritable even for the superuser (immutable attribute) while it lives.
-class WriteProtection {
-public:
-    explicit WriteProtection(QString file) : file_(std::move(file)) {
-        QFile::setPermissions(
-            file_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (QFileInfo(file_).isWritable())
-            immutable_ =
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file_}) == 0;
-    }
-    ~WriteProtection() {
-        if (immutable_) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file_});
-        QFile::setPermissions(file_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    bool active() const { return !QFileInfo(file_).isWritable(); }
-
-private:
-    QString file_;
-    bool immutable_ = false;
-};
 
 TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
     core.images.FlashWords = 512;

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 QString BoardsimPath() { return QStringLiteral(MIRETH_BINARY_DIR "/bin/boardsim"); }
 
@@ -23,6 +25,12 @@ QString StartBoardsim(QProcess& process, const QStringList& arguments, QString& 
     why = QStringLiteral("boardsim printed no terminal: ") + QString::fromLocal8Bit(out) +
           QString::fromLocal8Bit(process.readAllStandardError());
     return {};
+}
+
+bool SeatChip(const QString& socketFolder, const QString& request) {
+    QSaveFile file(QDir(socketFolder).filePath(QStringLiteral("socket")));
+    const QByteArray line = request.toUtf8() + '\n';
+    return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
 }
 
 QByteArray TranscriptLetters(const QString& transcript) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace boardsim {
 
@@ -58,15 +59,34 @@ void Board::setBaud(int baud) { byteTime_ = baud > 0 ? 10.0 / baud : 0; }
 
 Chip& Board::chip(std::uint8_t code) { return chips_.at(code); }
 
-void Board::followSelection() { socket_ = Socket::FollowsSelection; }
+void Board::followSelection() {
+    socket_ = Socket::FollowsSelection;
+    seated_.reset();
+}
 
 void Board::putChip(std::uint8_t code) {
     chip(code);  // an unknown code fails here, not at the first command
     socket_ = Socket::Fixed;
     fixedCode_ = code;
+    seated_.reset();
 }
 
-void Board::emptySocket() { socket_ = Socket::Empty; }
+void Board::emptySocket() {
+    socket_ = Socket::Empty;
+    seated_.reset();
+}
+
+void Board::seatChip(Chip chip) {
+    seated_ = std::move(chip);
+    socket_ = Socket::Seated;
+}
+
+std::optional<Chip> Board::takeChip() {
+    if (socket_ != Socket::Seated) return std::nullopt;
+    std::optional<Chip> taken = std::move(seated_);
+    emptySocket();
+    return taken;
+}
 
 Chip* Board::socketChip() {
     switch (socket_) {
@@ -74,6 +94,8 @@ Chip* Board::socketChip() {
             return &chip(fixedCode_);
         case Socket::FollowsSelection:
             return selected_ ? &chip(*selected_) : nullptr;
+        case Socket::Seated:
+            return &*seated_;
         case Socket::Empty:
             break;
     }

@@ -75,10 +75,17 @@ public:
     // selections). An unknown code is a programming error of the caller.
     Chip& chip(std::uint8_t code);
     // The socket: by default it holds the chip of the selected device; a fixed chip stays
-    // whatever is selected (the wrong chip for the selection); or it is empty.
+    // whatever is selected (the wrong chip for the selection); or it is empty. Each of these
+    // drops a chip seated with seatChip.
     void followSelection();
     void putChip(std::uint8_t code);
     void emptySocket();
+    // A chip of its own, not one of the board's chips by code: one taken from a tray, whatever
+    // is selected, until it is taken out again.
+    void seatChip(Chip chip);
+    // Takes a chip seated with seatChip out, leaving the socket empty; nothing, and the socket
+    // as it was, when none is seated.
+    std::optional<Chip> takeChip();
     // nullptr when the socket is empty (or follows a selection not yet made).
     Chip* socketChip();
 
@@ -160,8 +167,9 @@ private:
     QByteArray idText_;
     double byteTime_ = 0;
     std::map<std::uint8_t, Chip> chips_;
-    enum class Socket { FollowsSelection, Fixed, Empty } socket_ = Socket::FollowsSelection;
+    enum class Socket { FollowsSelection, Fixed, Empty, Seated } socket_ = Socket::FollowsSelection;
     std::uint8_t fixedCode_ = 0;
+    std::optional<Chip> seated_;
     std::optional<std::uint8_t> selected_;
     bool avrMode_ = false;
     bool programming_ = false;

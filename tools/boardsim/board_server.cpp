@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -69,6 +70,13 @@ bool BoardServer::start(QString& error) {
             return false;
         }
     }
+    if (!options_.socketFolder.isEmpty()) {
+        if (!QDir().mkpath(options_.socketFolder)) {
+            error = options_.socketFolder + QStringLiteral(": cannot create the folder");
+            return false;
+        }
+        socket_.emplace(options_.socketFolder);
+    }
     board_.onCommand = [this](const ReceivedCommand& command) { noteCommand(command); };
     if (!probe_.open(error)) return false;
 #ifdef __linux__
@@ -91,10 +99,20 @@ void BoardServer::noteCommand(const ReceivedCommand& command) {
     if (command.loaderPacket && board_.firmwareComplete()) firmwareSaveDue_ = true;
 }
 
+// Changes of the socket go to standard output, one line each.
+void BoardServer::lookAtSocket() {
+    if (!socket_) return;
+    const QStringList notes = socket_->update(board_);
+    for (const QString& note : notes) std::printf("socket: %s\n", qPrintable(note));
+    if (!notes.isEmpty()) std::fflush(stdout);
+}
+
 // The first bytes are dated from when the client wrote them: a delivery time before `woke`,
 // but not before the line was last seen empty. Bytes that come in while reading are dated now.
 bool BoardServer::readInput(double woke) {
     double written = std::max(lineEmptyAt_, woke - deliveryTime());
+    // Before the bytes are taken in: whatever the client sent them after meets the new socket.
+    lookAtSocket();
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(terminal_.fd(), buffer, sizeof buffer);
@@ -136,9 +154,14 @@ void BoardServer::writeDueOutput() {
 }
 
 bool BoardServer::saveChip() {
+    QString error;
+    if (socket_) {
+        if (socket_->save(board_, error)) return true;
+        Warn(error);
+        return false;
+    }
     const Chip* chip = board_.socketChip();
     if (options_.saveFolder.isEmpty() || !chip) return true;
-    QString error;
     if (SaveChip(*chip, options_.saveFolder, error)) return true;
     Warn(error);
     return false;
@@ -166,6 +189,7 @@ void BoardServer::probeDuringWait(double wakeAt) {
 
 int BoardServer::run() {
     int status = 0;
+    lookAtSocket();  // after the terminal's path, which is the first line of the output
     for (;;) {
         pollfd fds[3] = {
             {terminal_.fd(), static_cast<short>(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT)), 0},

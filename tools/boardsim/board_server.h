@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
 
 #include "boardsim/board.h"
 #include "boardsim/boardsim_options.h"
 #include "boardsim/latency_probe.h"
 #include "boardsim/pseudo_terminal.h"
+#include "boardsim/socket_control.h"
 
 namespace boardsim {
 
@@ -20,7 +22,8 @@ public:
 
     // Opens the transcript; false with the reason.
     bool start(QString& error);
-    // Runs until SIGTERM, SIGINT or SIGHUP; returns the process exit status.
+    // Runs until SIGTERM, SIGINT or SIGHUP; returns the process exit status. Call it after the
+    // terminal's path has been printed: it reports changes of the socket on standard output.
     int run();
 
 private:
@@ -32,11 +35,13 @@ private:
     double writeLead() const;
     void saveWhatIsDue();
     bool saveChip();
+    void lookAtSocket();
 
     Board& board_;
     PseudoTerminal& terminal_;
     const Options& options_;
     QFile transcript_;
+    std::optional<SocketControl> socket_;
     double startTime_ = 0;
     LatencyProbe probe_;
     RecentMedian wakeLag_;    // how late timed wake-ups come

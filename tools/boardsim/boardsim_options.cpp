@@ -40,6 +40,17 @@ constexpr Switch kSwitches[] = {
      "chip-file"},
     {"load", "folder", "Load the chip from <folder> at start."},
     {"save", "folder", "Save the chip to <folder> on every L and at exit."},
+    {"socket", "folder",
+     "A socket to change chips in while boardsim runs. <folder>/socket holds one line: "
+     "'empty', or 'NAME [DEVICE] [locked]' to seat the chip kept in <folder>/NAME (a chip "
+     "folder; a fresh DEVICE chip when it holds none yet; 'locked' programs both lock bits "
+     "as it is seated). Replace the file whole (write socket.new, then rename it to socket): "
+     "boardsim looks at it before it takes in each command, so a command sent after the "
+     "rename meets the new socket. The chip taken out, and the seated chip on every L and at "
+     "exit, is saved into its own folder. Each change is reported on standard output "
+     "('socket: chip1 taken out'); a request that cannot be met leaves the socket empty. No "
+     "socket file: the socket is empty. Not with --device, --locked, --state, --load or "
+     "--save."},
     {"transcript", "file",
      "Write every command received to <file>, one line each: seconds since "
      "start, the letter and its data bytes in hexadecimal."},
@@ -142,6 +153,18 @@ bool ParseOptions(const QStringList& arguments, Options& options, QString& error
     options.locked = set("locked");
     options.loadFolder = set("state") ? value("state") : value("load");
     options.saveFolder = set("state") ? value("state") : value("save");
+    options.socketFolder = value("socket");
+    if (set("socket") &&
+        (set("device") || set("locked") || set("state") || set("load") || set("save"))) {
+        error = QStringLiteral(
+            "--socket keeps its chips in its folder: it does not go with --device, --locked, "
+            "--state, --load or --save");
+        return false;
+    }
+    if (set("socket") && options.socketFolder.isEmpty()) {
+        error = QStringLiteral("--socket needs a folder");
+        return false;
+    }
     options.transcript = value("transcript");
     options.firmwareOut = value("firmware-out");
 

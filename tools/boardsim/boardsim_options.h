@@ -18,6 +18,7 @@ struct Options {
     bool locked = false;
     QString loadFolder;
     QString saveFolder;
+    QString socketFolder;  // chips seated and taken out while the board runs
     QString transcript;
     QString firmwareOut;
     int baud = 0;

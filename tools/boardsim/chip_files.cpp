@@ -150,35 +150,74 @@ bool SaveChip(const Chip& chip, const QString& folder, QString& error) {
            WriteFile(dir.filePath(kFusesFile), FusesText(chip), error);
 }
 
+namespace {
+
+// The files of a chip folder, as they were read.
+struct ChipFolder {
+    QByteArray flash, eeprom, fuses;
+    bool hasFlash = false, hasEeprom = false, hasFuses = false;
+};
+
+// False with `error` set when a file cannot be read.
+bool ReadChipFolder(const QDir& dir, ChipFolder& files, QString& error) {
+    return ReadFile(dir.filePath(kFlashFile), files.flash, files.hasFlash, error) &&
+           ReadFile(dir.filePath(kEepromFile), files.eeprom, files.hasEeprom, error) &&
+           ReadFile(dir.filePath(kFusesFile), files.fuses, files.hasFuses, error);
+}
+
+const ChipKind* NamedKind(const std::map<QString, QStringList>& lines) {
+    const auto device = lines.find(QStringLiteral("device"));
+    return device == lines.end() ? nullptr : FindChipKind(device->second.join(u' '));
+}
+
+bool ApplyChipFolder(const ChipFolder& files, const std::map<QString, QStringList>& lines,
+                     Chip& chip, QString& error) {
+    return (!files.hasFlash || ApplyHex(files.flash, kFlashFile, true, chip, error)) &&
+           (!files.hasEeprom || ApplyHex(files.eeprom, kEepromFile, false, chip, error)) &&
+           (!files.hasFuses || ApplyFuses(lines, chip, error));
+}
+
+}  // namespace
+
 std::optional<std::uint8_t> LoadChip(Board& board, const QString& folder,
                                      std::optional<std::uint8_t> code, QString& error) {
     error.clear();
     const QDir dir(folder);
-    QByteArray flash, eeprom, fuses;
-    bool hasFlash = false, hasEeprom = false, hasFuses = false;
-    if (!ReadFile(dir.filePath(kFlashFile), flash, hasFlash, error) ||
-        !ReadFile(dir.filePath(kEepromFile), eeprom, hasEeprom, error) ||
-        !ReadFile(dir.filePath(kFusesFile), fuses, hasFuses, error))
-        return std::nullopt;
-    if (!hasFlash && !hasEeprom && !hasFuses) return std::nullopt;
+    ChipFolder files;
+    if (!ReadChipFolder(dir, files, error)) return std::nullopt;
+    if (!files.hasFlash && !files.hasEeprom && !files.hasFuses) return std::nullopt;
 
-    const auto lines = FuseLines(fuses);
+    const auto lines = FuseLines(files.fuses);
     if (!code) {
-        const auto device = lines.find(QStringLiteral("device"));
-        const ChipKind* kind =
-            device == lines.end() ? nullptr : FindChipKind(device->second.join(u' '));
+        const ChipKind* kind = NamedKind(lines);
         if (!kind) {
             error = dir.filePath(kFusesFile) + QStringLiteral(": no known device named");
             return std::nullopt;
         }
         code = kind->code;
     }
-    Chip& chip = board.chip(*code);
-    if ((hasFlash && !ApplyHex(flash, kFlashFile, true, chip, error)) ||
-        (hasEeprom && !ApplyHex(eeprom, kEepromFile, false, chip, error)) ||
-        (hasFuses && !ApplyFuses(lines, chip, error)))
-        return std::nullopt;
+    if (!ApplyChipFolder(files, lines, board.chip(*code), error)) return std::nullopt;
     return code;
+}
+
+std::optional<Chip> ReadChip(const QString& folder, std::optional<std::uint8_t> fallback,
+                             QString& error) {
+    error.clear();
+    const QDir dir(folder);
+    ChipFolder files;
+    if (!ReadChipFolder(dir, files, error)) return std::nullopt;
+    if (!files.hasFlash && !files.hasEeprom && !files.hasFuses) return std::nullopt;
+
+    const auto lines = FuseLines(files.fuses);
+    const ChipKind* kind = NamedKind(lines);
+    if (!kind && fallback) kind = FindChipKind(*fallback);
+    if (!kind) {
+        error = dir.filePath(kFusesFile) + QStringLiteral(": no known device named");
+        return std::nullopt;
+    }
+    Chip chip(*kind);
+    if (!ApplyChipFolder(files, lines, chip, error)) return std::nullopt;
+    return chip;
 }
 
 bool SaveFirmware(const std::map<int, std::uint16_t>& words, const QString& file, QString& error) {

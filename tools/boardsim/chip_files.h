@@ -26,6 +26,12 @@ bool SaveChip(const Chip& chip, const QString& folder, QString& error);
 std::optional<std::uint8_t> LoadChip(Board& board, const QString& folder,
                                      std::optional<std::uint8_t> code, QString& error);
 
+// A chip of its own from `folder`: of the device "fuses.txt" names, or of `fallback` when it
+// names none; a fresh chip of that device where a file is not there. Nothing, with `error` empty,
+// when the folder holds no chip at all, or with `error` set as LoadChip sets it.
+std::optional<Chip> ReadChip(const QString& folder, std::optional<std::uint8_t> fallback,
+                             QString& error);
+
 // The words the firmware loader received (by word address, data high byte first) as an Intel
 // HEX file in the byte order of the update file: low byte at 2W, high byte at 2W + 1.
 bool SaveFirmware(const std::map<int, std::uint16_t>& words, const QString& file, QString& error);
