@@ -92,12 +92,17 @@ app::Outcome Read(Core& core) {
     return outcome;
 }
 
-app::Outcome Erase(Core& core) {
+app::Outcome Erase(Core& core, EraseCheck erase) {
     app::TraceStartMarker(core);
     if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
-    // Shown for its display and messages only: a locked or unknown chip is erased all the same.
+    // Shown for its display and messages only: a locked or unknown chip is erased all the same,
+    // unless the caller refuses a chip that is not the selected device.
     const app::Outcome check =
         devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
+    const bool wrongChip = check.kind == app::OutcomeKind::ChipMismatch ||
+                           check.kind == app::OutcomeKind::ChipAbsent ||
+                           check.kind == app::OutcomeKind::CommandFailed;
+    if (erase == EraseCheck::RefuseWrongChip && wrongChip) return check;
     core.operation.ErrorStatus = app::kStatusOk;
     app::Outcome outcome = ops::EraseDevice(core);
     outcome.signature = check.signature;
@@ -133,7 +138,9 @@ void ClearBuffers(Core& core) {
 std::optional<app::Outcome> ProgramChip(Core& core) { return Exclusive(core, Program); }
 std::optional<app::Outcome> VerifyChip(Core& core) { return Exclusive(core, Verify); }
 std::optional<app::Outcome> ReadChip(Core& core) { return Exclusive(core, Read); }
-std::optional<app::Outcome> EraseChip(Core& core) { return Exclusive(core, Erase); }
+std::optional<app::Outcome> EraseChip(Core& core, EraseCheck check) {
+    return Exclusive(core, [check](Core& core) { return Erase(core, check); });
+}
 std::optional<app::Outcome> ReadChipLockAndFuses(Core& core) {
     return Exclusive(core, ops::ReadLockAndFuses);
 }
@@ -144,7 +151,7 @@ std::optional<app::Outcome> WriteChipLockAndFuses(Core& core) {
 void Cmd_btn_program_Click(Core& core) { ProgramChip(core); }
 void Cmd_btn_verify_Click(Core& core) { VerifyChip(core); }
 void Cmd_btn_read_Click(Core& core) { ReadChip(core); }
-void Cmd_btn_erase_Click(Core& core) { EraseChip(core); }
+void Cmd_btn_erase_Click(Core& core) { EraseChip(core, EraseCheck::ShowOnly); }
 void Cmd_btn_open_Click(Core& core) {
     app::RunExclusive(core, [&core] { mnuFileOpen_Click(core); });
 }

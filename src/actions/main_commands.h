@@ -16,7 +16,12 @@ namespace ui {
 std::optional<app::Outcome> ProgramChip(Core& core);
 std::optional<app::Outcome> VerifyChip(Core& core);
 std::optional<app::Outcome> ReadChip(Core& core);
-std::optional<app::Outcome> EraseChip(Core& core);
+// What the erase makes of the signature it reads first.
+enum class EraseCheck {
+    ShowOnly,         // the window: shown, and the chip is erased whatever it is
+    RefuseWrongChip,  // a chip that is not the selected device, or none, is not erased
+};
+std::optional<app::Outcome> EraseChip(Core& core, EraseCheck check);
 std::optional<app::Outcome> ReadChipLockAndFuses(Core& core);
 std::optional<app::Outcome> WriteChipLockAndFuses(Core& core);
 

@@ -25,7 +25,7 @@ std::optional<app::Outcome> ExclusiveDetect(ui::Core& core) {
     return outcome;
 }
 
-std::optional<app::Outcome> Run(ui::Core& core, Command command) {
+std::optional<app::Outcome> Run(ui::Core& core, Command command, bool force) {
     switch (command) {
         case Command::Detect:
             return ExclusiveDetect(core);
@@ -36,7 +36,8 @@ std::optional<app::Outcome> Run(ui::Core& core, Command command) {
         case Command::Read:
             return ui::ReadChip(core);
         case Command::Erase:
-            return ui::EraseChip(core);
+            return ui::EraseChip(core, force ? ui::EraseCheck::ShowOnly
+                                             : ui::EraseCheck::RefuseWrongChip);
         case Command::FusesRead:
         case Command::Calibration:
             return ui::ReadChipLockAndFuses(core);
@@ -51,9 +52,9 @@ std::optional<app::Outcome> Run(ui::Core& core, Command command) {
 
 }  // namespace
 
-app::Outcome RunBoardCommand(ui::Core& core, Command command) {
+app::Outcome RunBoardCommand(ui::Core& core, Command command, bool force) {
     // mireth-cli runs one operation in its process, so none can be running already.
-    return Run(core, command).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
+    return Run(core, command, force).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
 }
 
 }  // namespace cli

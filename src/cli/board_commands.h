@@ -9,7 +9,8 @@
 namespace cli {
 
 // Runs a command that talks to a chip: detect, program, verify, read, erase, fuses read and
-// write, calibration. The device is selected and the images are loaded.
-app::Outcome RunBoardCommand(ui::Core& core, Command command);
+// write, calibration. The device is selected and the images are loaded. `force`: erase whatever
+// chip the socket holds.
+app::Outcome RunBoardCommand(ui::Core& core, Command command, bool force);
 
 }  // namespace cli

@@ -43,6 +43,11 @@ constexpr OptionSpec kAllowResetDisable{
     "Lets RSTDISBL be written as PB5:I/O or PB7:I/O. The chip's reset pin then becomes an I/O pin "
     "and this programmer can no longer reach the chip."};
 
+constexpr OptionSpec kForce{"force", nullptr,
+                            "Erases whatever chip the socket holds: without it a chip that is not "
+                            "--device, and an empty socket, are refused before anything is "
+                            "erased."};
+
 // The lock option's help quotes the lock list's items.
 const char* LockHelp() {
     static const QByteArray help = [] {
@@ -88,7 +93,9 @@ const std::vector<CommandSpec> kCommands = {
      "Reads the program memory and the EEPROM, then the lock and fuse bits: the リード command of "
      "Mireth. The memories are saved to --out only when everything was read."},
     {Command::Erase, "erase", "erase the chip",
-     "Erases the chip, a protected one too: the イレース command of Mireth."},
+     "Erases the chip, a protected one too, which leaves its lock bits clear: the イレース "
+     "command of Mireth. A chip that is not --device, or an empty socket, is refused unless "
+     "--force is given."},
     {Command::FusesRead, "fuses read", "read the lock and fuse bits",
      "Reads the lock and fuse bits, and the calibration bytes where the chip has them: the "
      "Lock＆Fuseリード command of Mireth."},
@@ -136,8 +143,10 @@ std::vector<OptionSpec> OptionsOf(Command command) {
         case Command::FirmwareUpdate:
             options.push_back(kUpdateFile);
             break;
-        case Command::Detect:
         case Command::Erase:
+            options.push_back(kForce);
+            break;
+        case Command::Detect:
         case Command::FusesRead:
         case Command::Calibration:
         case Command::Devices:

@@ -33,6 +33,8 @@ struct Options {
     std::optional<std::uint8_t> fuseHighByte;
     std::optional<std::uint8_t> lockByte;
     bool allowResetDisable = false;
+    // erase
+    bool force = false;
 };
 
 }  // namespace cli

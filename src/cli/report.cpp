@@ -145,6 +145,7 @@ void PrintReport(const Report& r, Terminal& terminal) {
         return;
     }
     for (const QString& line : DataLines(r)) terminal.result(line);
+    for (const QString& warning : r.warnings) terminal.warning(warning);
     // A verify that found differences has a verdict, not a failure of the run.
     const bool verdictIsResult = r.exitCode == ExitCode::Success ||
                                  r.outcome.kind == app::OutcomeKind::VerifyDifferences;

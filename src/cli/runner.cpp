@@ -57,7 +57,12 @@ ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry&
                    const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
-    report.outcome = RunBoardCommand(core, o.command);
+    report.outcome = RunBoardCommand(core, o.command, o.force);
+    // Erasing is how a protected chip is recovered: say what it did to the lock bits.
+    if (o.command == Command::Erase && report.outcome && report.outcome.signature &&
+        report.outcome.signature->locked)
+        report.warnings << QStringLiteral(
+            "the chip read as protected; the erase has cleared its lock bits");
     report.elapsedSeconds = clock.now() - start;
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
         report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));

@@ -79,6 +79,10 @@ void Terminal::failure(const QString& text) {
     if (!lines.isEmpty()) writeLine(err_, lines.join(u'\n'));
 }
 
+void Terminal::warning(const QString& text) {
+    if (!json_) writeLine(err_, QStringLiteral("warning: ") + TerminalLines(text));
+}
+
 void Terminal::json(const QByteArray& document) {
     bar_.clear();
     std::fwrite(document.constData(), 1, static_cast<std::size_t>(document.size()), out_);

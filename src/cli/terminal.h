@@ -38,6 +38,8 @@ public:
     void result(const QString& text);
     // Why the command failed; its lines that were printed as notes already are left out.
     void failure(const QString& text);
+    // What the user must know of a run that did not fail, on stderr, --quiet or not.
+    void warning(const QString& text);
     // The run's JSON object.
     void json(const QByteArray& document);
     // The message dialog's progress bar; drawn only on a terminal.

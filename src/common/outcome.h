@@ -54,6 +54,7 @@ struct SignatureFacts {
     std::uint8_t size = 0;
     std::uint8_t part = 0;
     QString device{};  // empty when the bytes name no device of the catalogue
+    bool locked = false;  // the chip answered as protected
 };
 
 // The lock and fuse bytes an operation read or wrote, each only where the device has it.

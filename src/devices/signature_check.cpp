@@ -96,7 +96,8 @@ app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& s
                                             .size = signature.size,
                                             .part = signature.part,
                                             .device = IdentifiedName(signature.size,
-                                                                     signature.part)};
+                                                                     signature.part),
+                                            .locked = LooksLocked(signature.size)};
     return outcome;
 }
 
