@@ -39,7 +39,7 @@ void ShowCalibration(Core& core, int count) {
 enum class ReadByte { Fuse, FuseHigh, Lock, LockFuse, Calibration };
 
 struct ReadStep {
-    void (*sequence)(Core&) = nullptr;
+    std::optional<OneCommand> sequence{};
     void (*show)(Core&) = nullptr;
     const char* header = nullptr;
     ReadByte read = ReadByte::Fuse;
@@ -80,50 +80,50 @@ struct FamilyReads {
 
 constexpr FamilyReads kReads[] = {
     {LockFuseFamily::Tiny12,
-     {{{ReadFuseSequence,
+     {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
-       {ReadLockSequence,
+       {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
         nullptr, ReadByte::Lock},
-       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
+       {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
         ReadByte::Calibration}}}},
     {LockFuseFamily::Tiny15,
-     {{{ReadFuseSequence,
+     {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
-       {ReadLockSequence,
+       {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
         nullptr, ReadByte::Lock},
-       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
+       {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
         ReadByte::Calibration}}}},
     {LockFuseFamily::Tiny26,
-     {{{ReadFuseSequence, [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
+     {{{OneCommand::ReadFuse, [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
         "<< Read Fuse Bit >>"},
-       {ReadFuseHighSequence,
+       {OneCommand::ReadFuseHigh,
         [](Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
         "<< Read Fuse Hi Bit >>", ReadByte::FuseHigh},
-       {ReadLockSequence,
+       {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL2Reading, core.selection.LockByte); },
         "<< Read Lock Bit >>", ReadByte::Lock},
-       {ReadCalibrationSequence, [](Core& core) { ShowCalibration(core, 4); },
+       {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 4); },
         "<< Read Calibration Byte >>", ReadByte::Calibration}}}},
     {LockFuseFamily::Fstrt,
-     {{{ReadLockAndFuseSequence,
+     {{{OneCommand::ReadLockAndFuse,
         [](Core& core) {
             DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseEFstrt, core.selection.LockFuseByte);
         },
         nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::Rcen,
-     {{{ReadLockAndFuseSequence,
+     {{{OneCommand::ReadLockAndFuse,
         [](Core& core) {
             DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseERcen, core.selection.LockFuseByte);
         },
         nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::S4433,
-     {{{ReadFuseSequence,
+     {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
-       {ReadLockSequence,
+       {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
         nullptr, ReadByte::Lock}}}},
     {LockFuseFamily::LockOnly, {}},
@@ -140,7 +140,7 @@ UserStop RunReads(Core& core, LockFuseFamily family, app::LockFuseFacts& facts) 
                 app::TraceLine(core, views::Panel::Message, QString());
                 app::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));
             }
-            step.sequence(core);
+            RunOneCommandSequence(core, *step.sequence);
             step.show(core);
             NoteRead(core, step.read, facts);
         }

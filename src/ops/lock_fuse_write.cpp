@@ -23,18 +23,18 @@ namespace {
 // One write: the byte composed from the lists just before its command.
 struct WriteStep {
     const FuseLayout* fuse = nullptr;  // nullptr: the lock byte
-    void (*sequence)(Core&) = nullptr;
+    OneCommand sequence = OneCommand::WriteLock;
 };
 
 std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
     std::vector<WriteStep> steps;
     if (bytes.fuse)
-        steps.push_back({bytes.fuse, bytes.fuseCommand == FuseCommand::U ? WriteFuseUSequence
-                                                                         : WriteFuseFSequence});
-    if (bytes.fuseHigh) steps.push_back({bytes.fuseHigh, WriteFuseHighSequence});
+        steps.push_back({bytes.fuse, bytes.fuseCommand == FuseCommand::U ? OneCommand::WriteFuseU
+                                                                         : OneCommand::WriteFuseF});
+    if (bytes.fuseHigh) steps.push_back({bytes.fuseHigh, OneCommand::WriteFuseHigh});
     if (bytes.lock)
-        steps.push_back({nullptr, bytes.lockCommand == LockCommand::L ? WriteLockSequence
-                                                                      : WriteLockTiny26Sequence});
+        steps.push_back({nullptr, bytes.lockCommand == LockCommand::L ? OneCommand::WriteLock
+                                                                      : OneCommand::WriteLockTiny26});
     return steps;
 }
 
@@ -54,7 +54,7 @@ UserStop RunWrites(Core& core, LockFuseFamily family, app::LockFuseFacts& facts)
             core.selection.LockByte = ComposeLockByte(core, *bytes.lock);
             facts.lock = core.selection.LockByte;
         }
-        step.sequence(core);
+        RunOneCommandSequence(core, step.sequence);
         stopHere = StoppedStep::LockFuseWritePartly;
     }
     return std::nullopt;

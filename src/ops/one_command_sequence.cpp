@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <iterator>
 
 #include "common/error_status.h"
 #include "common/trace.h"
@@ -9,93 +10,80 @@
 
 namespace ops {
 
-// The device family tables and the panel's lists this operation works on.
-using namespace devices;
-
 namespace {
-using BoardCommand = void (*)(Core& core, std::int16_t& status);
 
-// `label` empty: the member traces none of its steps.
-void OneCommandSequence(Core& core, const QString& label, BoardCommand command) {
-    std::int16_t& status = core.operation.ErrorStatus;
-    const bool traced = !label.isEmpty();
-    if (traced) app::TraceLine(core, views::Panel::Message, QStringLiteral("A_AvrExtendCommand"));
-    link::AvrExtend(core, status);
-    if (status != app::kStatusOk) return;
-    if (traced)
-        app::TraceLine(core, views::Panel::Message, QStringLiteral("P_enterProgrammingMode"));
-    link::EnterProgrammingMode(core, status);
-    // The command runs even after a failed "P"; it then fails on its own.
-    if (traced) app::TraceLine(core, views::Panel::Message, label);
-    command(core, status);
-    if (traced)
-        app::TraceLine(core, views::Panel::Message, QStringLiteral("L_leaveProgrammingMode"));
-    link::LeaveProgrammingMode(core, status);
+// One member: the label its steps are traced with (nullptr: none are traced) and its command,
+// which takes its byte from the selection or leaves it there.
+struct Sequence {
+    OneCommand command;
+    const char* label;
+    void (*run)(Core& core, std::int16_t& status);
+};
+
+constexpr Sequence kSequences[] = {
+    {.command = OneCommand::WriteFuseF,
+     .label = nullptr,
+     .run = [](Core& c, std::int16_t& s) { link::WriteFuseBitsF(c, c.selection.FuseByte, s); }},
+    {.command = OneCommand::WriteFuseU,
+     .label = nullptr,
+     .run = [](Core& c, std::int16_t& s) { link::WriteFuseBitsU(c, c.selection.FuseByte, s); }},
+    {.command = OneCommand::WriteFuseHigh,
+     .label = nullptr,
+     .run = [](Core& c, std::int16_t& s) { link::WriteFuseHighBits(c, c.selection.FuseByte, s); }},
+    {.command = OneCommand::WriteLock,
+     .label = nullptr,
+     .run = [](Core& c, std::int16_t& s) { link::WriteLockBits(c, c.selection.LockByte, s); }},
+    {.command = OneCommand::WriteLockTiny26,
+     .label = nullptr,
+     .run = [](Core& c,
+               std::int16_t& s) { link::WriteLockBitsTiny26(c, c.selection.LockByte, s); }},
+    {.command = OneCommand::ReadFuse,
+     .label = "r_readFuseBit",
+     .run = [](Core& c, std::int16_t& s) { link::ReadFuseBits(c, c.selection.FuseByte, s); }},
+    {.command = OneCommand::ReadFuseHigh,
+     .label = "U_readFuseHiBit_Tiny26",
+     .run = [](Core& c, std::int16_t& s) { link::ReadFuseHighBits(c, c.selection.FuseByte, s); }},
+    {.command = OneCommand::ReadCalibration,
+     .label = "o_readCalibtationByte",
+     .run = [](Core& c,
+               std::int16_t& s) { link::ReadCalibrationBytes(c, c.selection.CalibrationBytes, s); }},
+    {.command = OneCommand::ReadLock,
+     .label = "F_readLockFuseBit",
+     .run = [](Core& c, std::int16_t& s) { link::ReadLockFuseBits(c, c.selection.LockByte, s); }},
+    {.command = OneCommand::ReadLockAndFuse,
+     .label = nullptr,
+     .run = [](Core& c,
+               std::int16_t& s) { link::ReadLockFuseBits(c, c.selection.LockFuseByte, s); }},
+};
+
+// A row for every member, in the order of the enum.
+static_assert(std::size(kSequences) == static_cast<std::size_t>(OneCommand::ReadLockAndFuse) + 1);
+constexpr bool RowsInOrder() {
+    for (std::size_t i = 0; i < std::size(kSequences); ++i)
+        if (static_cast<std::size_t>(kSequences[i].command) != i) return false;
+    return true;
+}
+static_assert(RowsInOrder());
+
+void Trace(Core& core, const Sequence& sequence, const QString& step) {
+    if (sequence.label) app::TraceLine(core, views::Panel::Message, step);
 }
 
 }  // namespace
 
-void WriteFuseFSequence(Core& core) {
-    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
-        link::WriteFuseBitsF(core, core.selection.FuseByte, status);
-    });
-}
-
-void WriteFuseUSequence(Core& core) {
-    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
-        link::WriteFuseBitsU(core, core.selection.FuseByte, status);
-    });
-}
-
-void WriteFuseHighSequence(Core& core) {
-    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
-        link::WriteFuseHighBits(core, core.selection.FuseByte, status);
-    });
-}
-
-void WriteLockSequence(Core& core) {
-    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
-        link::WriteLockBits(core, core.selection.LockByte, status);
-    });
-}
-
-void WriteLockTiny26Sequence(Core& core) {
-    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
-        link::WriteLockBitsTiny26(core, core.selection.LockByte, status);
-    });
-}
-
-void ReadFuseSequence(Core& core) {
-    OneCommandSequence(core, QStringLiteral("r_readFuseBit"), [](Core& core, std::int16_t& status) {
-        link::ReadFuseBits(core, core.selection.FuseByte, status);
-    });
-}
-
-void ReadFuseHighSequence(Core& core) {
-    OneCommandSequence(core, QStringLiteral("U_readFuseHiBit_Tiny26"),
-                       [](Core& core, std::int16_t& status) {
-                           link::ReadFuseHighBits(core, core.selection.FuseByte, status);
-                       });
-}
-
-void ReadCalibrationSequence(Core& core) {
-    OneCommandSequence(
-        core, QStringLiteral("o_readCalibtationByte"), [](Core& core, std::int16_t& status) {
-            link::ReadCalibrationBytes(core, core.selection.CalibrationBytes, status);
-        });
-}
-
-void ReadLockSequence(Core& core) {
-    OneCommandSequence(core, QStringLiteral("F_readLockFuseBit"),
-                       [](Core& core, std::int16_t& status) {
-                           link::ReadLockFuseBits(core, core.selection.LockByte, status);
-                       });
-}
-
-void ReadLockAndFuseSequence(Core& core) {
-    OneCommandSequence(core, {}, [](Core& core, std::int16_t& status) {
-        link::ReadLockFuseBits(core, core.selection.LockFuseByte, status);
-    });
+void RunOneCommandSequence(Core& core, OneCommand command) {
+    const Sequence& sequence = kSequences[static_cast<std::size_t>(command)];
+    std::int16_t& status = core.operation.ErrorStatus;
+    Trace(core, sequence, QStringLiteral("A_AvrExtendCommand"));
+    link::AvrExtend(core, status);
+    if (status != app::kStatusOk) return;
+    Trace(core, sequence, QStringLiteral("P_enterProgrammingMode"));
+    link::EnterProgrammingMode(core, status);
+    // The command runs even after a failed "P"; it then fails on its own.
+    Trace(core, sequence, QString::fromLatin1(sequence.label));
+    sequence.run(core, status);
+    Trace(core, sequence, QStringLiteral("L_leaveProgrammingMode"));
+    link::LeaveProgrammingMode(core, status);
 }
 
 }  // namespace ops

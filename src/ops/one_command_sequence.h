@@ -7,15 +7,19 @@
 // kStatusFailed, so every later member of the same run sends only "A".
 namespace ops {
 
-void WriteFuseFSequence(Core& core);       // FuseByte with "f"
-void WriteFuseUSequence(Core& core);       // FuseByte with "u"
-void WriteFuseHighSequence(Core& core);    // FuseByte with the write-fuse-high instruction
-void WriteLockSequence(Core& core);        // LockByte with "l"
-void WriteLockTiny26Sequence(Core& core);  // LockByte with the write-lock instruction
-void ReadFuseSequence(Core& core);         // "r" into FuseByte
-void ReadFuseHighSequence(Core& core);     // the read-fuse-high instruction into FuseByte
-void ReadCalibrationSequence(Core& core);  // "o" into CalibrationBytes
-void ReadLockSequence(Core& core);         // "F" into LockByte
-void ReadLockAndFuseSequence(Core& core);  // "F" into LockFuseByte
+enum class OneCommand {
+    WriteFuseF,       // FuseByte with "f"
+    WriteFuseU,       // FuseByte with "u"
+    WriteFuseHigh,    // FuseByte with the write-fuse-high instruction
+    WriteLock,        // LockByte with "l"
+    WriteLockTiny26,  // LockByte with the write-lock instruction
+    ReadFuse,         // "r" into FuseByte
+    ReadFuseHigh,     // the read-fuse-high instruction into FuseByte
+    ReadCalibration,  // "o" into CalibrationBytes
+    ReadLock,         // "F" into LockByte
+    ReadLockAndFuse,  // "F" into LockFuseByte
+};
+
+void RunOneCommandSequence(Core& core, OneCommand command);
 
 }  // namespace ops
