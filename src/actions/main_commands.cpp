@@ -80,12 +80,16 @@ app::Outcome Read(Core& core) {
     StartTiming(core);
     if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
     app::Outcome outcome = ops::ReadDevice(core);
-    if (outcome.ok()) {
-        outcome = app::Followed(outcome, ops::ReadLockAndFuses(core));
-        if (outcome.ok()) {
-            outcome.message = QStringLiteral(
+    // The lock and fuse read follows whenever the EEPROM phase, the last one, went well; a failed
+    // flash phase before it stays the outcome.
+    if (core.operation.ErrorStatus == app::kStatusOk) {
+        const app::Outcome fuses = ops::ReadLockAndFuses(core);
+        if (outcome.ok()) outcome = app::Followed(outcome, fuses);
+        if (fuses.ok()) {
+            const QString done = QStringLiteral(
                 "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。");
-            app::TraceLine(core, views::Panel::Message, outcome.message);
+            if (outcome.ok()) outcome.message = done;
+            app::TraceLine(core, views::Panel::Message, done);
         }
     }
     ShowElapsedTime(core);

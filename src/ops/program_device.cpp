@@ -71,11 +71,9 @@ app::Outcome ProgramFlash(Core& core, bool& goOn) {
         return LoopEnd{.stop = WriteFlashWords(core)};
     });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
-    if (run.end == PhaseEnd::NoAvrMode) return SilentFailure(core, app::Phase::ProgramFlash);
-    if (run.end == PhaseEnd::Stopped) return ReportCancelled(core, *run.stop);
-    if (run.end == PhaseEnd::Failed)
-        return ReportPhaseFailure(core, app::Phase::ProgramFlash,
-                                  QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+    if (run.end != PhaseEnd::Done)
+        return PhaseOutcome(core, run, app::Phase::ProgramFlash,
+                            QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);
     app::CloseMessage(core);
@@ -88,11 +86,9 @@ app::Outcome ProgramEeprom(Core& core, bool& goOn) {
         core, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."),
         [&core] { return LoopEnd{.stop = WriteEepromBytes(core)}; });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
-    if (run.end == PhaseEnd::NoAvrMode) return SilentFailure(core, app::Phase::ProgramEeprom);
-    if (run.end == PhaseEnd::Stopped) return ReportCancelled(core, *run.stop);
-    if (run.end == PhaseEnd::Failed)
-        return ReportPhaseFailure(core, app::Phase::ProgramEeprom,
-                                  QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+    if (run.end != PhaseEnd::Done)
+        return PhaseOutcome(core, run, app::Phase::ProgramEeprom,
+                            QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);

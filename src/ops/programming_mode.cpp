@@ -19,6 +19,22 @@ PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::functi
     return {.end = status == app::kStatusOk ? PhaseEnd::Done : PhaseEnd::Failed};
 }
 
+app::Outcome PhaseOutcome(Core& core, const PhaseRun& run, app::Phase phase,
+                          const QString& failedText) {
+    switch (run.end) {
+        case PhaseEnd::NoAvrMode:
+        case PhaseEnd::Abandoned:
+            return SilentFailure(core, phase);
+        case PhaseEnd::Stopped:
+            return ReportCancelled(core, *run.stop);
+        case PhaseEnd::Failed:
+            return ReportPhaseFailure(core, phase, failedText);
+        case PhaseEnd::Done:
+            break;
+    }
+    return {};
+}
+
 app::Outcome ReportPhaseFailure(Core& core, app::Phase phase, const QString& text) {
     app::ShowResult(core, text);
     app::Outcome outcome = SilentFailure(core, phase);

@@ -35,6 +35,12 @@ struct PhaseRun {
 // the caller clears where a phase starts afresh.
 PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::function<LoopEnd()>& loop);
 
+// The phase's end as its outcome: a stop reported as the user's, a failure with `failedText` as
+// the result, a refused "A" or an abandoned loop as a failure with nothing more said; Ok when
+// the phase is done.
+app::Outcome PhaseOutcome(Core& core, const PhaseRun& run, app::Phase phase,
+                          const QString& failedText);
+
 // A failed phase: `text` as the result (status panel 1, trace log, the dialog with OK), and the
 // outcome naming the phase and the first command that failed.
 app::Outcome ReportPhaseFailure(Core& core, app::Phase phase, const QString& text);

@@ -74,16 +74,12 @@ app::Outcome ReadDevice(Core& core) {
         const UserStop stop = ReadFlashWords(core, received, wordMissing);
         return LoopEnd{.stop = stop, .abandoned = wordMissing};
     });
-    if (flash.end == PhaseEnd::NoAvrMode || flash.end == PhaseEnd::Abandoned)
-        return app::Followed(check, SilentFailure(core, app::Phase::ReadFlash));
     // The words read so far stay in the image and the dump stays as it was, as after a failure.
-    if (flash.end == PhaseEnd::Stopped)
-        return app::Followed(check, ReportCancelled(core, *flash.stop));
-    app::Outcome flashFailure;
-    if (flash.end == PhaseEnd::Failed) {
-        flashFailure = ReportPhaseFailure(core, app::Phase::ReadFlash,
-                                          QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
-    } else {
+    const app::Outcome flashFailure = PhaseOutcome(
+        core, flash, app::Phase::ReadFlash, QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+    if (flash.end != PhaseEnd::Done && flash.end != PhaseEnd::Failed)
+        return app::Followed(check, flashFailure);
+    if (flash.end == PhaseEnd::Done) {
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
     }
@@ -92,16 +88,13 @@ app::Outcome ReadDevice(Core& core) {
     const PhaseRun eeprom = RunInProgrammingMode(
         core, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."),
         [&] { return LoopEnd{.stop = ReadEepromBytes(core, received)}; });
-    if (eeprom.end == PhaseEnd::Stopped)
-        return app::Followed(check, ReportCancelled(core, *eeprom.stop));
-    if (eeprom.end == PhaseEnd::Failed)
-        return app::Followed(
-            check, ReportPhaseFailure(core, app::Phase::ReadEeprom,
-                                      QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗")));
-    if (eeprom.end == PhaseEnd::NoAvrMode)
-        return app::Followed(check, flashFailure.ok()
-                                        ? SilentFailure(core, app::Phase::ReadEeprom)
-                                        : flashFailure);
+    // A refused "A" adds nothing to a failure of the flash phase.
+    if (eeprom.end == PhaseEnd::NoAvrMode && !flashFailure.ok())
+        return app::Followed(check, flashFailure);
+    if (eeprom.end != PhaseEnd::Done)
+        return app::Followed(check,
+                             PhaseOutcome(core, eeprom, app::Phase::ReadEeprom,
+                                          QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗")));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);

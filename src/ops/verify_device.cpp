@@ -108,16 +108,10 @@ app::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) 
         return LoopEnd{.stop = CompareFlash(core, answer, differs)};
     });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
-    if (run.end == PhaseEnd::NoAvrMode) return SilentFailure(core, app::Phase::VerifyFlash);
     // The report keeps the differences found so far, as after a failed flash phase.
-    if (run.end == PhaseEnd::Stopped) {
-        CloseVerifyReport(core);
-        return ReportCancelled(core, *run.stop);
-    }
-    if (run.end == PhaseEnd::Failed)
-        return ReportPhaseFailure(core, app::Phase::VerifyFlash,
-                                  QStringLiteral("フラッシュメモリ ベリファイ失敗"));
-    return {};
+    if (run.end == PhaseEnd::Stopped) CloseVerifyReport(core);
+    return PhaseOutcome(core, run, app::Phase::VerifyFlash,
+                        QStringLiteral("フラッシュメモリ ベリファイ失敗"));
 }
 
 app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
@@ -131,15 +125,9 @@ app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
             CloseVerifyReport(core);
             return LoopEnd{.stop = stop};
         });
-    if (run.end == PhaseEnd::NoAvrMode) {
-        CloseVerifyReport(core);
-        return SilentFailure(core, app::Phase::VerifyEeprom);
-    }
-    if (run.end == PhaseEnd::Stopped) return ReportCancelled(core, *run.stop);
-    if (run.end == PhaseEnd::Failed)
-        return ReportPhaseFailure(core, app::Phase::VerifyEeprom,
-                                  QStringLiteral("ベリファイ　通信エラー"));
-    return {};
+    if (run.end == PhaseEnd::NoAvrMode) CloseVerifyReport(core);
+    return PhaseOutcome(core, run, app::Phase::VerifyEeprom,
+                        QStringLiteral("ベリファイ　通信エラー"));
 }
 
 }  // namespace
