@@ -25,9 +25,11 @@ const char* const kHelp =
     "  -h, --help     show this help and end\n"
     "  -v, --version  show the version and end\n"
     "\n"
+    "Files:\n"
     "Settings are kept in $XDG_CONFIG_HOME/MirethV6/MirethV6.ini (default\n"
-    "~/.config/MirethV6/MirethV6.ini), the trace log _debug_avr.txt, the dumps and the verify\n"
+    "~/.config/MirethV6/MirethV6.ini); the trace log _debug_avr.txt, the dumps and the verify\n"
     "report in $XDG_DATA_HOME/MirethV6/MirethV6/ when the program's folder is not writable.\n"
+    "\n"
     "mireth-cli does the same work from a terminal; boardsim simulates a board.\n";
 
 const char* const kVersionNotice =
