@@ -137,7 +137,9 @@ bool IsCodeFileName(const QString& name) {
     return extension == QLatin1String(".hex") || extension == QLatin1String(".rom");
 }
 
-bool IsDataFileName(const QString& name) { return name.right(4).toLower() == QLatin1String(".eep"); }
+bool IsDataFileName(const QString& name) {
+    return name.right(4).toLower() == QLatin1String(".eep");
+}
 
 bool LoadCodeFile(Core& core) {
     core.services.views.dumps->setCaption(views::Memory::Program,

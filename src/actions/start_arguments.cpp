@@ -12,14 +12,15 @@ namespace {
 // Also the source of mireth's manual page (help2man at build time): keep it in its layout.
 const char* const kHelp =
     "Usage: mireth [OPTION]... [FILE]\n"
-    "Programs AT90S and ATtiny chips with the ZT-KOR415 programmer board on a serial port: loads\n"
-    "Intel HEX code (.hex) and EEPROM (.eep) files, shows them as dumps, programs, verifies,\n"
-    "reads and erases the chip, edits its lock and fuse bits and updates the board's firmware.\n"
-    "The windows are in Japanese.\n"
+    "Programs AT90S and ATtiny chips with the ZT-KOR415 programmer board on a\n"
+    "serial port: loads Intel HEX code (.hex) and EEPROM (.eep) files, shows them\n"
+    "as dumps, programs, verifies, reads and erases the chip, edits its lock and\n"
+    "fuse bits and updates the board's firmware. The windows are in Japanese.\n"
     "\n"
-    "FILE is opened at start as the File menu's open command opens a chosen file: a code file\n"
-    "(.hex, .rom) with the data file of the same name ending in .eep beside it, or a data file\n"
-    "(.eep) alone. A file that cannot be opened is reported in the window, as the menu reports it.\n"
+    "FILE is opened at start as the File menu's open command opens a chosen file:\n"
+    "a code file (.hex, .rom) with the data file of the same name ending in .eep\n"
+    "beside it, or a data file (.eep) alone. A file that cannot be opened is\n"
+    "reported in the window, as the menu reports it.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and end\n"
@@ -27,8 +28,9 @@ const char* const kHelp =
     "\n"
     "Files:\n"
     "Settings are kept in $XDG_CONFIG_HOME/MirethV6/MirethV6.ini (default\n"
-    "~/.config/MirethV6/MirethV6.ini); the trace log _debug_avr.txt, the dumps and the verify\n"
-    "report in $XDG_DATA_HOME/MirethV6/MirethV6/ when the program's folder is not writable.\n"
+    "~/.config/MirethV6/MirethV6.ini); the trace log _debug_avr.txt, the dumps and\n"
+    "the verify report in $XDG_DATA_HOME/MirethV6/MirethV6/ when the program's\n"
+    "folder is not writable.\n"
     "\n"
     "mireth-cli does the same work from a terminal; boardsim simulates a board.\n";
 
@@ -53,8 +55,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 StartArguments ReadStartArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(
-        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
     // The parser takes the first word for the program's name.
@@ -63,13 +64,15 @@ StartArguments ReadStartArguments(const QStringList& arguments) {
     // Qt's own options, which only the application object takes out.
     if (parser.isSet(help)) return {StartArguments::Kind::Help, {}, QString::fromUtf8(kHelp)};
     if (parser.isSet(version))
-        return {StartArguments::Kind::Version, {},
+        return {StartArguments::Kind::Version,
+                {},
                 QStringLiteral("mireth ") + VersionNumber() + u'\n' +
                     QString::fromUtf8(kVersionNotice)};
     if (!known) return {StartArguments::Kind::Refused, {}, parser.errorText()};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return {StartArguments::Kind::Refused, {},
+        return {StartArguments::Kind::Refused,
+                {},
                 QStringLiteral("one file at most, not ") + QString::number(files.size())};
     if (files.isEmpty()) return {};
     if (files.first().isEmpty())

@@ -428,8 +428,8 @@ TEST_F(FileCommands, ANamedFileThatCannotBeOpenedGetsTheOpenCommandsMessages) {
         if (c.exists) writePair(c.name, false);
         core.images.EepromImage[0] = 0x55;
         ui::OpenNamedFile(core, path(c.name));
-        EXPECT_EQ(result(), c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset
-                                     : kCannotOpen)
+        EXPECT_EQ(result(),
+                  c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset : kCannotOpen)
             << c.name;
         EXPECT_EQ(core.images.CodeFileName, QString()) << c.name;
         EXPECT_EQ(core.images.EepromImage[0], 0x55) << c.name;

@@ -16,8 +16,8 @@ TEST(StartArguments, AFileIsTakenAsAnAbsolutePathAndNoneIsARunAsBefore) {
     const app::StartArguments relative =
         app::ReadStartArguments({QStringLiteral("examples/at90s2313_blink.hex")});
     EXPECT_EQ(relative.kind, Kind::Run);
-    EXPECT_EQ(relative.file, QDir::current().absoluteFilePath(
-                                 QStringLiteral("examples/at90s2313_blink.hex")));
+    EXPECT_EQ(relative.file,
+              QDir::current().absoluteFilePath(QStringLiteral("examples/at90s2313_blink.hex")));
     // After "--" a name that starts with a dash is a file.
     const app::StartArguments dashed =
         app::ReadStartArguments({QStringLiteral("--"), QStringLiteral("-x.hex")});
@@ -40,8 +40,7 @@ TEST(StartArguments, HelpAndVersionAnswerEvenBesideWordsOnlyQtKnows) {
     for (const auto& c : cases) {
         const app::StartArguments read = app::ReadStartArguments(c.arguments);
         EXPECT_EQ(read.kind, c.kind) << c.arguments.join(u' ').toStdString();
-        EXPECT_TRUE(read.text.startsWith(QString::fromUtf8(c.start)))
-            << read.text.toStdString();
+        EXPECT_TRUE(read.text.startsWith(QString::fromUtf8(c.start))) << read.text.toStdString();
     }
     EXPECT_TRUE(app::ReadStartArguments({QStringLiteral("--version")})
                     .text.contains(QStringLiteral("GPL-3.0-or-later")));
