@@ -40,7 +40,7 @@ if(GZIP)
         COMMAND ${GZIP} -9nf ${changelog}
         DEPENDS ${packaging}/changelog
         VERBATIM)
-    add_custom_target(changelog ALL DEPENDS ${changelog}.gz)
+    add_custom_target(package_changelog ALL DEPENDS ${changelog}.gz)
     install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)

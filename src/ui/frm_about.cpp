@@ -47,8 +47,7 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     QLabel* description = AddLabel(this, "lblDescription");
     QLabel* licence = AddLabel(this, "lblLicence");
     licence->setText(QStringLiteral(
-        "GNU 一般公衆利用許諾書 第3版以降 (GPL-3.0-or-later) で配布するフリーソフトウェアです。"));
-    licence->setWordWrap(true);
+        "GNU GPL 第3版以降 (GPL-3.0-or-later) のフリーソフトウェアです。"));
     QLabel* disclaimer = AddLabel(this, "lblDisclaimer");
     disclaimer->setWordWrap(true);
     disclaimer->setMinimumWidth(340);
