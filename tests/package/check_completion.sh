@@ -3,8 +3,13 @@
 # Tab would: commands, a command's second word, options, device names, ports and files.
 #   check_completion.sh <completion script> <folder holding mireth-cli>
 set -uo pipefail
+loader=/usr/share/bash-completion/bash_completion
+if [ ! -r "$loader" ]; then
+    echo "FAIL: bash-completion is not installed (scripts/setup installs it)" >&2
+    exit 1
+fi
 # shellcheck source=/dev/null
-source /usr/share/bash-completion/bash_completion
+source "$loader"
 # shellcheck source=/dev/null
 source "$1"
 PATH=$2:$PATH

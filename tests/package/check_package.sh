@@ -15,6 +15,11 @@ fail() {
     status=1
 }
 
+for tool in lintian desktop-file-validate appstreamcli update-mime-database man dpkg-deb; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
+done
+[ $status -eq 0 ] || exit 1
+
 if ! MIRETH_PACKAGE_DIR="$work/build" "$source/scripts/package" >"$work/package.log" 2>&1; then
     cat "$work/package.log" >&2
     echo "FAIL: scripts/package" >&2
@@ -49,13 +54,18 @@ appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml >&2 ||
     fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$tree" >&2 || fail "appstreamcli validate-tree"
 
-mkdir -p "$work/mime/packages"
-cp "$tree/usr/share/mime/packages/mireth.xml" "$work/mime/packages/"
-if ! update-mime-database "$work/mime" >"$work/mime.txt" 2>&1; then
-    cat "$work/mime.txt" >&2
-    fail "update-mime-database"
+mime=$tree/usr/share/mime/packages/mireth.xml
+if [ -f "$mime" ]; then
+    mkdir -p "$work/mime/packages"
+    cp "$mime" "$work/mime/packages/"
+    if ! update-mime-database "$work/mime" >"$work/mime.txt" 2>&1; then
+        cat "$work/mime.txt" >&2
+        fail "update-mime-database"
+    fi
+    grep -q '^50:text/x-ihex:\*\.hex$' "$work/mime/globs2" || fail "*.hex is not text/x-ihex"
+else
+    fail "no Intel HEX file type"
 fi
-grep -q '^50:text/x-ihex:\*\.hex$' "$work/mime/globs2" || fail "*.hex is not text/x-ihex"
 
 # Every page renders without a warning from man or groff.
 for program in mireth mireth-cli boardsim; do
