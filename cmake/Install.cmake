@@ -16,17 +16,50 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/mireth.png
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/mireth.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+# The type of Intel HEX files, which the desktop entry opens (shared-mime-info has none).
+install(FILES ${packaging}/mireth-ihex.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME mireth.xml)
+configure_file(${packaging}/org.example.mireth.metainfo.xml
+               ${PROJECT_BINARY_DIR}/packaging/org.example.mireth.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/org.example.mireth.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# bash-completion loads a command's completion from here by the command's name.
+install(FILES ${packaging}/mireth-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME mireth-cli)
+install(FILES ${packaging}/70-mireth-usb-serial.rules
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth/examples)
+# Debian's machine-readable copyright and the changelog, compressed as Debian installs it.
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
+find_program(GZIP gzip)
+if(GZIP)
+    set(changelog ${PROJECT_BINARY_DIR}/packaging/changelog)
+    add_custom_command(
+        OUTPUT ${changelog}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${packaging}/changelog ${changelog}
+        COMMAND ${GZIP} -9nf ${changelog}
+        DEPENDS ${packaging}/changelog
+        VERBATIM)
+    add_custom_target(package_changelog ALL DEPENDS ${changelog}.gz)
+    install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mireth)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mireth")
-set(CPACK_PACKAGE_CONTACT "Mireth developers <mireth@localhost>")
+# A role address, as lintian wants a real domain: the project's, as in its support address.
+set(CPACK_PACKAGE_CONTACT "Mireth developers <maintainers@mireth.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZT-KOR415 programmer control for AT90S and ATtiny chips")
-set(CPACK_PACKAGE_DESCRIPTION "Mireth drives the ZT-KOR415 programmer board over a serial port: \
-it loads Intel HEX code and EEPROM files, programs, verifies, reads and erases AT90S and ATtiny \
-chips, edits lock and fuse bits and updates the board's firmware. Its user interface is Japanese. \
-mireth-cli does the same from a terminal, for scripts and for several boards at once, and \
-boardsim simulates a board on a pseudo-terminal.")
+# Debian's lines stay within 80 columns: CPack keeps these line breaks.
+set(CPACK_PACKAGE_DESCRIPTION "Mireth drives the ZT-KOR415 programmer board over a serial port:
+it loads Intel HEX code and EEPROM files, programs, verifies, reads and
+erases AT90S and ATtiny chips, edits lock and fuse bits and updates the
+board's firmware. Its user interface is Japanese.
+mireth-cli does the same from a terminal, for scripts and for several
+boards at once, and boardsim simulates a board on a pseudo-terminal.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mireth.example.org/support")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)

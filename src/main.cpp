@@ -2,8 +2,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 #include "actions/core.h"
+#include "actions/file_commands.h"
+#include "actions/start_arguments.h"
 #include "actions/startup.h"
 #include "common/real_clock.h"
 #include "common/single_instance.h"
@@ -14,7 +17,21 @@
 #include "ui/windows.h"
 
 int main(int argc, char* argv[]) {
+    // Help and the version are printed before the application object needs a display.
+    const app::StartArguments asked = app::ReadStartArguments(app::ArgumentsOf(argc, argv));
+    if (asked.kind == app::StartArguments::Kind::Help ||
+        asked.kind == app::StartArguments::Kind::Version) {
+        std::fputs(asked.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
+    // Read again without Qt's own options (-platform, -style...), which the application took.
+    const app::StartArguments start = app::ReadStartArguments(QApplication::arguments().mid(1));
+    if (start.kind == app::StartArguments::Kind::Refused) {
+        std::fprintf(stderr, "mireth: %s (mireth --help shows the usage)\n",
+                     start.text.toLocal8Bit().constData());
+        return 2;
+    }
     QApplication::setOrganizationName(QStringLiteral("MirethV6"));
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -41,6 +58,7 @@ int main(int argc, char* argv[]) {
     core.session.Com = core.session.makePort();
 
     app::Main(core);
+    if (!start.file.isEmpty()) ui::OpenNamedFile(core, start.file);
     const int result = QApplication::exec();
     update::ClosePorts(core);
     return result;

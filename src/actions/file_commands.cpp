@@ -137,6 +137,10 @@ bool IsCodeFileName(const QString& name) {
     return extension == QLatin1String(".hex") || extension == QLatin1String(".rom");
 }
 
+bool IsDataFileName(const QString& name) {
+    return name.right(4).toLower() == QLatin1String(".eep");
+}
+
 bool LoadCodeFile(Core& core) {
     core.services.views.dumps->setCaption(views::Memory::Program,
                                           kProgramCaption + core.images.CodeFileName);
@@ -164,17 +168,18 @@ bool LoadDataFile(Core& core) {
     return true;
 }
 
-void mnuFileOpen_Click(Core& core) {
-    if (!core.images.ReloadRequested) {
-        const QString chosen = AskFileName(core, kOpenDialog);
-        if (!chosen.isEmpty()) {
-            core.images.CodeFileName = chosen;
-            core.images.DataFileName = DataFileNameFor(chosen);
-            // Neither new file is in the images until its read completes.
-            core.images.CodeLoadPartial = true;
-            core.images.DataLoadPartial = true;
-        }
-    }
+namespace {
+
+void NameChosenPair(Core& core, const QString& chosen) {
+    core.images.CodeFileName = chosen;
+    core.images.DataFileName = DataFileNameFor(chosen);
+    // Neither new file is in the images until its read completes.
+    core.images.CodeLoadPartial = true;
+    core.images.DataLoadPartial = true;
+}
+
+// Reads the named pair; the open command's steps after its dialog.
+void OpenNamedPair(Core& core) {
     if (!core.images.CodeFileName.isEmpty() && !image::FileExists(core.images.CodeFileName)) {
         core.images.CodeFileName.clear();
         core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
@@ -201,6 +206,39 @@ void mnuFileOpen_Click(Core& core) {
     if (dataComplete) app::TraceLine(core, views::Panel::Message, kOpened);
 }
 
+// The data-file command's steps after its dialog.
+void OpenNamedData(Core& core) {
+    LoadDataFile(core);
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(core);
+}
+
+}  // namespace
+
+void mnuFileOpen_Click(Core& core) {
+    if (!core.images.ReloadRequested) {
+        const QString chosen = AskFileName(core, kOpenDialog);
+        if (!chosen.isEmpty()) NameChosenPair(core, chosen);
+    }
+    OpenNamedPair(core);
+}
+
+void OpenNamedFile(Core& core, const QString& name) {
+    if (!IsDataFileName(name)) {
+        NameChosenPair(core, name);
+        OpenNamedPair(core);
+        return;
+    }
+    // The data-file command says nothing of a file that is not there; a name the user gave
+    // outside the dialog deserves the open error.
+    if (!image::FileExists(name)) {
+        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
+        return;
+    }
+    core.images.DataFileName = name;
+    OpenNamedData(core);
+}
+
 void mnuFileOpenCode_Click(Core& core) {
     const QString chosen = AskFileName(core, kOpenCodeDialog);
     if (!chosen.isEmpty()) core.images.CodeFileName = chosen;
@@ -218,9 +256,7 @@ void mnuFileOpenCode_Click(Core& core) {
 void mnuFileOpenData_Click(Core& core) {
     const QString chosen = AskFileName(core, kOpenDataDialog);
     if (!chosen.isEmpty()) core.images.DataFileName = DataFileNameFor(chosen);
-    LoadDataFile(core);
-    image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    OpenNamedData(core);
 }
 
 void mnuFileSave_Click(Core& core) {

@@ -15,6 +15,9 @@ QString FolderOf(const QString& path);
 // A code file name ends in ".hex" or ".rom", in any case.
 bool IsCodeFileName(const QString& name);
 
+// A data file name ends in ".eep", in any case.
+bool IsDataFileName(const QString& name);
+
 // Loads CodeFileName into the cleared flash image and shows the dump, however far the file was
 // read; false when the read stopped early (the reader has said where and why).
 bool LoadCodeFile(Core& core);
@@ -27,6 +30,10 @@ bool LoadDataFile(Core& core);
 
 // Opens a code file and its data file; with ReloadRequested set reads the current pair again.
 void mnuFileOpen_Click(Core& core);
+// Opens a file named outside the dialogs (on mireth's command line) as the open command opens a
+// chosen one: a code file with its data file; a data file (.eep) alone, as the data-file command
+// does. A data file that is not there gets the open error, as a missing code file does.
+void OpenNamedFile(Core& core, const QString& name);
 void mnuFileOpenCode_Click(Core& core);
 void mnuFileOpenData_Click(Core& core);
 // Overwrites the loaded pair; when the images hold only part of it (a read that stopped), asks

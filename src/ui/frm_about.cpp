@@ -45,6 +45,9 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     title->setFont(big);
     QLabel* version = AddLabel(this, "lblVersion");
     QLabel* description = AddLabel(this, "lblDescription");
+    QLabel* licence = AddLabel(this, "lblLicence");
+    licence->setText(QStringLiteral(
+        "GNU GPL 第3版以降 (GPL-3.0-or-later) のフリーソフトウェアです。"));
     QLabel* disclaimer = AddLabel(this, "lblDisclaimer");
     disclaimer->setWordWrap(true);
     disclaimer->setMinimumWidth(340);
@@ -53,6 +56,7 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     text->addWidget(title);
     text->addWidget(version);
     text->addWidget(description);
+    text->addWidget(licence);
     text->addSpacing(12);
     text->addWidget(disclaimer);
     text->addStretch(1);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/example_files.h"
+
 namespace {
 // The real program, copied into a folder of the test's own: that folder is its program folder.
 class StartupProcess : public ::testing::Test {
@@ -46,11 +48,24 @@ protected:
         QFile f(trace());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void start(QProcess& p) const {
+    void start(QProcess& p, const QStringList& arguments = {}) const {
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
-        p.start(program, {});
+        p.start(program, arguments);
         ASSERT_TRUE(p.waitForStarted(10000));
+    }
+    // The dump file `name` in the program folder once it starts with `start`, or what it held
+    // when the wait ended.
+    QByteArray awaitDump(const char* name, const QByteArray& start) const {
+        QByteArray text;
+        const QDeadlineTimer deadline(20000);
+        do {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            if (text.startsWith(start)) break;
+            QThread::msleep(20);
+        } while (!deadline.hasExpired());
+        return text;
     }
 
     QTemporaryDir dir;
@@ -75,5 +90,43 @@ TEST_F(StartupProcess, StartDeletesAnOldLogAndASecondCopyEndsAtOnceLeavingItAlon
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(readTrace(), QByteArray("written by the running copy\r\n"));
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+TEST_F(StartupProcess, AFileOnTheCommandLineOpensWithItsDataFile) {
+    // A relative name, as typed in a terminal, is taken from the working folder.
+    for (const char* name : {"blink.hex", "blink.eep"})
+        ASSERT_TRUE(QFile::copy(ExampleFile(QStringLiteral("at90s2313_") + QLatin1String(name)),
+                                dir.filePath(QString::fromLatin1(name))));
+    start(first, {QStringLiteral("blink.hex")});
+    EXPECT_TRUE(awaitDump("avrhex.txt", "0000: C00A C00F").startsWith("0000: C00A C00F"));
+    EXPECT_TRUE(awaitDump("avreep.txt", "0000: 4D 69 72 65").startsWith("0000: 4D 69 72 65"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// Help and the version need no display: the manual page is written from them at build time.
+TEST_F(StartupProcess, HelpAndVersionAnswerWithoutADisplayAndABadLineIsRefused) {
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const struct {
+        const char* argument;
+        const char* output;
+    } cases[] = {
+        {"--help", "Usage: mireth [OPTION]... [FILE]\n"},
+        {"--version", "mireth 6.5.5\n"},
+    };
+    for (const auto& c : cases) {
+        QProcess p;
+        start(p, {QString::fromLatin1(c.argument)});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.argument;
+        EXPECT_EQ(p.exitCode(), 0) << c.argument;
+        EXPECT_TRUE(p.readAllStandardOutput().startsWith(c.output)) << c.argument;
+    }
+    QProcess refused;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start(refused, {QStringLiteral("--no-such-option")});
+    ASSERT_TRUE(refused.waitForFinished(20000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_TRUE(refused.readAllStandardError().contains("no-such-option"));
 }
 }  // namespace

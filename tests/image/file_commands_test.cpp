@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/settings.h"
+#include "common/text_file.h"
 #include "hex_lines.h"
 #include "image_fixture.h"
 
@@ -386,3 +387,52 @@ TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
 }
 
 }  // namespace
+
+// A file named on mireth's command line opens without a dialog, as the dialog's choice would.
+TEST_F(FileCommands, ANamedFileOpensAsTheOpenCommandOpensItsChoice) {
+    writePair();
+    ui::OpenNamedFile(core, path("prog.hex"));
+    EXPECT_TRUE(views.prompts.fileDialogs.empty());
+    EXPECT_EQ(core.images.CodeFileName, path("prog.hex"));
+    EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
+    EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
+    EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
+    EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
+    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
+              ui::FolderOf(path("prog.hex")));
+    // Reload reads the same pair again.
+    ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
+    core.images.ReloadRequested = true;
+    ui::mnuFileOpen_Click(core);
+    EXPECT_EQ(core.images.FlashImage[0], 0x02);
+}
+
+TEST_F(FileCommands, ANamedDataFileOpensAloneAndLeavesTheCodeSide) {
+    writePair();
+    core.images.FlashImage[0] = 0x77;
+    ui::OpenNamedFile(core, path("prog.eep"));
+    EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
+    EXPECT_EQ(core.images.CodeFileName, QString());
+    EXPECT_EQ(core.images.EepromImage[0], 0x41);
+    EXPECT_EQ(core.images.FlashImage[0], 0x77);
+    EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM : ") + path("prog.eep"));
+}
+
+TEST_F(FileCommands, ANamedFileThatCannotBeOpenedGetsTheOpenCommandsMessages) {
+    // A name of another kind gets the open command's message for a name it cannot read.
+    const struct {
+        const char* name;
+        bool exists;
+    } cases[] = {{"gone.hex", false}, {"gone.eep", false}, {"prog.ihx", true}};
+    for (const auto& c : cases) {
+        if (c.exists) writePair(c.name, false);
+        core.images.EepromImage[0] = 0x55;
+        ui::OpenNamedFile(core, path(c.name));
+        EXPECT_EQ(result(),
+                  c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset : kCannotOpen)
+            << c.name;
+        EXPECT_EQ(core.images.CodeFileName, QString()) << c.name;
+        EXPECT_EQ(core.images.EepromImage[0], 0x55) << c.name;
+        EXPECT_NE(views.status.text(views::Panel::Message), kOpened) << c.name;
+    }
+}

@@ -1,4 +1,5 @@
-# `cmake --install` puts the program, its manual, icon and desktop entry where a desktop finds them,
+# `cmake --install` puts the program, its manual, icon, desktop entry, manual pages, completion and
+# package documents where a desktop and a shell find them,
 # and mireth-cli and boardsim beside the program.
 add_test(NAME install.layout
          COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}

@@ -261,6 +261,9 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
         EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(),
                   QStringLiteral("MirethV6"));
         EXPECT_FALSE(qobject_cast<QLabel*>(child(about_, "picIcon"))->pixmap().isNull());
+        EXPECT_TRUE(qobject_cast<QLabel*>(child(about_, "lblLicence"))
+                        ->text()
+                        .contains(QStringLiteral("GPL-3.0-or-later")));
         EXPECT_EQ(qobject_cast<QPushButton*>(child(about_, "Command1"))->text(),
                   QStringLiteral("サポートホームページへジャンプ"));
         auto* ok = qobject_cast<QPushButton*>(child(about_, "cmdOK"));
