@@ -85,8 +85,4 @@ app::Outcome ReportCancelled(Core& core, const StopPoint& stop) {
             .address = step.unit ? std::optional<std::int32_t>(stop.address) : std::nullopt};
 }
 
-bool StoppedByUser(const Core& core) {
-    return core.operation.CancelRequested && core.operation.ErrorStatus != app::kStatusOk;
-}
-
 }  // namespace ops

@@ -52,8 +52,4 @@ QString CancelledText(StoppedStep step, std::int32_t address = 0);
 // word or byte loop, the first address left undone.
 app::Outcome ReportCancelled(Core& core, const StopPoint& stop);
 
-// The user's request has stopped a step, which then failed or said so: the caller does not go on
-// with its next step.
-bool StoppedByUser(const Core& core);
-
 }  // namespace ops
