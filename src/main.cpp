@@ -1,12 +1,12 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <cstdio>
 
 #include "actions/core.h"
 #include "actions/startup.h"
+#include "common/language.h"
 #include "common/real_clock.h"
 #include "common/single_instance.h"
+#include "common/translations.h"
 #include "link/qt_serial_port.h"
 #include "ui/frm_about.h"
 #include "ui/qt_views.h"
@@ -19,19 +19,20 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(ProgramIcon());
-    // Qt's own dialogs (file dialog, message box buttons) speak Japanese like the rest of the
-    // program; without the translation files they stay in English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
     const auto lock = app::TakeInstanceLock();
     if (!lock) return 0;
 
     RealClock clock;
     // The whole core; the windows and the views keep references into it, so it outlives them.
     ui::Core core;
+    // The language of the settings (or of --lang for this run), before any window is built.
+    app::Translations translations;
+    const QString languageError =
+        app::SetUpLanguage(translations, QApplication::arguments(), app::ReadLanguageSetting(core));
+    if (!languageError.isEmpty()) {
+        std::fprintf(stderr, "mireth: %s\n", languageError.toLocal8Bit().constData());
+        return 2;
+    }
     WindowRegistry windows;
     RegisterWindows(windows, core);
     QtViews views(windows, clock);

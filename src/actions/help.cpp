@@ -14,9 +14,14 @@ namespace ui {
 namespace {
 
 // The description and comment texts of the program's version information.
-const QString kDescription = QStringLiteral("ZT-KOR415 AVRライター制御ソフトウェア");
-const QString kComment = QStringLiteral(
-    "本ソフトウェアの使用により生じたいかなる損害についても、作者は責任を負いません。");
+QString descriptionText() {
+    return QCoreApplication::translate("actions", "ZT-KOR415 AVRライター制御ソフトウェア");
+}
+QString commentText() {
+    return QCoreApplication::translate(
+        "actions",
+        "本ソフトウェアの使用により生じたいかなる損害についても、作者は責任を負いません。");
+}
 
 using views::AboutLabel;
 
@@ -43,8 +48,8 @@ void frmAbout_Load(Core& core) {
     views::AboutBox& box = about(core);
     box.setLabel(AboutLabel::Version, app::VersionText());
     box.setLabel(AboutLabel::Title, app::kProgramTitle);
-    box.setLabel(AboutLabel::Description, kDescription);
-    box.setLabel(AboutLabel::Disclaimer, kComment);
+    box.setLabel(AboutLabel::Description, descriptionText());
+    box.setLabel(AboutLabel::Disclaimer, commentText());
 }
 
 void SetAboutInfo(Core& core) {
@@ -53,8 +58,9 @@ void SetAboutInfo(Core& core) {
 }
 
 void ShowSupportLine(Core& core) {
-    about(core).setLabel(AboutLabel::Disclaimer,
-                         QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl(core));
+    about(core).setLabel(
+        AboutLabel::Disclaimer,
+        QCoreApplication::translate("actions", "ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl(core));
 }
 
 void mnuHelpSub_Click(Core& core) {

@@ -77,16 +77,18 @@ void ReportComplete(Core& core, double start) {
     const auto seconds = static_cast<long long>(std::floor(core.services.clock->now() - start));
     msgCmt(core, kUpdateComplete + QString::number(seconds) + kSeconds);
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, kUpdateTitle,
-                                            BoxText(kUpdateCompleteBox));
+                                            views::MessageButtons::Ok,
+                                            app::Translated("update", kUpdateTitle),
+                                            BoxText(app::Translated("update", kUpdateCompleteBox)));
 }
 
 void ReportTimeout(Core& core, const UpdateWord& word) {
-    msgCmt(core,
-           kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low));
+    msgCmt(core, app::Translated("update", kTimeoutStatus) + Hex(word.address) + kTimeoutData +
+                     Hex(word.high) + Hex(word.low));
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, kUpdateTitle,
-                                            BoxText(kUpdateFailedBox));
+                                            views::MessageButtons::Ok,
+                                            app::Translated("update", kUpdateTitle),
+                                            BoxText(app::Translated("update", kUpdateFailedBox)));
     msgProgressBar(core, QStringLiteral("off"), 0, 0, 0);
 }
 
@@ -98,7 +100,7 @@ QString ReplyByteText(Core& core) {
 
 void ReportFailure(Core& core) {
     dialogView(core).showFailure(FailureReportText(ReplyByteText(core)));
-    msgCmt(core, kUpdateFailed);
+    msgCmt(core, app::Translated("update", kUpdateFailed));
 }
 
 // Nothing has gone to the board, so the report says why the file is unusable instead of
@@ -107,7 +109,7 @@ void ReportRefusal(Core& core, const QString& path, const image::HexReadResult& 
     dialogView(core).showFailure(
         RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
     app::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
-    msgCmt(core, kFileRefused);
+    msgCmt(core, app::Translated("update", kFileRefused));
 }
 
 }  // namespace

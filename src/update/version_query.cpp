@@ -28,7 +28,7 @@ QString VersionText(const QByteArray& reply) {
 void QueryFirmwareVersion(Core& core) {
     if (!Com_Initialize(core)) return;
     if (!OpenUpdatePort(core)) {
-        msgCmt(core, kPortNotOpened);
+        msgCmt(core, app::Translated("update", kPortNotOpened));
         return;
     }
     SerialPort& port = UpdatePort(core);
@@ -38,17 +38,17 @@ void QueryFirmwareVersion(Core& core) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
-            core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                                    views::MessageButtons::Ok, app::kProgramTitle,
-                                                    BoxText(kVersionFailed));
+            core.services.views.prompts->messageBox(
+                views::MessageIcon::Information, views::MessageButtons::Ok, app::kProgramTitle,
+                BoxText(app::Translated("update", kVersionFailed)));
             return;
         case WaitOutcome::PortFault:
-            msgCmt(core, kPortNotOpened);
+            msgCmt(core, app::Translated("update", kPortNotOpened));
             return;
     }
     core.updateDialog.UpdateReply = port.readAll();
     dialogView(core).showFirmwareVersion(VersionText(core.updateDialog.UpdateReply));
-    msgCmt(core, kVersionRead);
+    msgCmt(core, app::Translated("update", kVersionRead));
 }
 
 }  // namespace update
