@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>通信(&amp;C)</source>
-        <translation>&amp;Port</translation>
+        <translation>&amp;COM port</translation>
     </message>
     <message>
         <source>リード(&amp;R)</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>発振校正値 1・・・ 8MHz</source>
-        <translation>Calibration byte 1 ... 8MHz</translation>
+        <translation>Calibration 1...8MHz</translation>
     </message>
     <message>
         <source>キャリブレーションリードデータ&#x3000;表示のみ</source>
