@@ -149,11 +149,11 @@
     <name>devices</name>
     <message>
         <source>AT90S1200 (外部ｸﾛｯｸ)</source>
-        <translation>AT90S1200 (ext. clock)</translation>
+        <translation>AT90S1200 (ext. clk)</translation>
     </message>
     <message>
         <source>AT90S1200A(内部RCｸﾛｯｸ1MHz)</source>
-        <translation>AT90S1200A(int. RC 1MHz)</translation>
+        <translation>AT90S1200A(RC 1MHz)</translation>
     </message>
     <message>
         <source>ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :</source>

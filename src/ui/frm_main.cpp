@@ -1,5 +1,6 @@
 #include "ui/frm_main.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,17 +11,36 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 
 #include "actions/main_commands.h"
 #include "actions/window_layout.h"
 #include "devices/signature_check.h"
+#include "ui/font_fit.h"
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
 namespace {
+// The longest device names need more room than the list gives the entry it shows: that entry's
+// font shrinks until it fits; the open list keeps the window's font.
+void FitShownEntry(QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const int room =
+        list.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+            .width();
+    const QFont font = list.parentWidget()->font();
+    list.setFont(ui::ShrunkFont(font, [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(list.currentText()) <= room;
+    }));
+    list.view()->setFont(font);
+}
+
 const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");
 // How often a close waits for a running operation to end.
 constexpr int kCloseRetryMs = 50;
@@ -98,6 +118,7 @@ void frmMain::buildDeviceFrame() {
     list->setObjectName(QStringLiteral("Combo_device"));
     list->setAccessibleName(tr("デバイス選択"));
     list->setGeometry(twips::toPixels(120, 300, 4635, 360));
+    connect(list, &QComboBox::currentIndexChanged, list, [list] { FitShownEntry(*list); });
 }
 
 void frmMain::buildStatusBar() {

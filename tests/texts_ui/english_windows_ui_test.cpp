@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "texts_ui/texts_fixture.h"
+#include "texts_ui/window_texts.h"
+
+namespace {
+
+class EnglishWindows : public TextsFixture {};
+
+// The language menu names Japanese in its own script, as language menus do.
+bool IsJapanesesOwnName(const QString& what) {
+    return what.startsWith(QStringLiteral("menu item mnuLanguageJapanese"));
+}
+
+TEST_P(EnglishWindows, ShowNoJapaneseCharacter) {
+    QStringList japanese;
+    forEachDevice([&](const QString&) {
+        forEachShownWidget([&](QWidget* widget) {
+            ForEachText(widget, [&](const QString& what, const QString& text) {
+                const QString entry = Place(widget) + u' ' + what + QStringLiteral(": ") + text;
+                if (HasJapanese(text) && !IsJapanesesOwnName(what) && !japanese.contains(entry))
+                    japanese << entry;
+            });
+        });
+    });
+    EXPECT_TRUE(japanese.isEmpty()) << qPrintable(japanese.join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EnglishWindows, ::testing::Values(app::Language::English),
+                         LanguageName);
+
+}  // namespace
