@@ -129,6 +129,14 @@
         <source>開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が失われます。保存先を指定してください。</source>
         <translation>The open file was read only in part: saving over it would lose the part that could not be read. Please choose where to save.</translation>
     </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>言語の変更は次回の起動から有効になります。</source>
+        <translation>The new language takes effect the next time Mireth starts.</translation>
+    </message>
 </context>
 <context>
     <name>common</name>
@@ -469,14 +477,6 @@
     <message>
         <source>自動</source>
         <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>言語の変更は次回の起動から有効になります。</source>
-        <translation>The new language takes effect the next time Mireth starts.</translation>
     </message>
     <message>
         <source>言語(&amp;G)</source>

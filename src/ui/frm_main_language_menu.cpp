@@ -1,9 +1,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QMessageBox>
 
-#include "common/language.h"
+#include "actions/language_choice.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
@@ -27,15 +26,6 @@ QString captionOf(const LanguageItem& item) {
                                                     : QStringLiteral("English");
 }
 
-// The windows are built once in the language of the start, so a new choice shows from the next
-// start on.
-void chooseLanguage(frmMain& main, app::Language language) {
-    if (app::ReadLanguageSetting(main.core()) == language) return;
-    app::WriteLanguageSetting(main.core(), language);
-    QMessageBox::information(&main, frmMain::tr("言語"),
-                             frmMain::tr("言語の変更は次回の起動から有効になります。"));
-}
-
 }  // namespace
 
 void AddLanguageMenu(frmMain& main) {
@@ -51,6 +41,8 @@ void AddLanguageMenu(frmMain& main) {
         action->setChecked(item.language == chosen);
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, &main,
-                         [&main, language = item.language] { chooseLanguage(main, language); });
+                         [&core = main.core(), language = item.language] {
+                             ui::ChooseLanguage(core, language);
+                         });
     }
 }
