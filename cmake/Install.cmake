@@ -9,7 +9,7 @@ if(TARGET boardsim)
     install(TARGETS boardsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 # Help looks for the manual among the installed documents when it is not beside the program.
-install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf
+install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf ${PROJECT_BINARY_DIR}/bin/readme_mireth6_en.pdf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
 install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/mireth.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)

@@ -137,6 +137,10 @@
         <source>言語の変更は次回の起動から有効になります。</source>
         <translation>The new language takes effect the next time Mireth starts.</translation>
     </message>
+    <message>
+        <source>readme_mireth6.pdf</source>
+        <translation>readme_mireth6_en.pdf</translation>
+    </message>
 </context>
 <context>
     <name>common</name>

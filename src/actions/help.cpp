@@ -27,6 +27,14 @@ using views::AboutLabel;
 
 views::AboutBox& about(Core& core) { return *core.services.views.about; }
 
+// The manual in the language of the run: its file name is a translated text (the English edition
+// is readme_mireth6_en.pdf); the Japanese one stands in where the other is missing.
+QStringList ManualNames() {
+    QStringList names{QCoreApplication::translate("actions", "readme_mireth6.pdf")};
+    if (names.first() != kHelpFileName) names << kHelpFileName;
+    return names;
+}
+
 // The manual lies in the program folder; an installed copy, whose program folder is the per-user
 // data folder, finds it beside the executable or among the installed documents.
 QString FindManual(Core& core) {
@@ -35,10 +43,11 @@ QString FindManual(Core& core) {
         const QString executable = QCoreApplication::applicationDirPath();
         folders << executable << executable + QStringLiteral("/../share/doc/mireth");
     }
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(kHelpFileName);
-        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
-    }
+    for (const QString& name : ManualNames())
+        for (const QString& folder : folders) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+        }
     return {};
 }
 
