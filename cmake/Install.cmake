@@ -24,7 +24,8 @@ set(CPACK_PACKAGE_CONTACT "Mireth developers <mireth@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZT-KOR415 programmer control for AT90S and ATtiny chips")
 set(CPACK_PACKAGE_DESCRIPTION "Mireth drives the ZT-KOR415 programmer board over a serial port: \
 it loads Intel HEX code and EEPROM files, programs, verifies, reads and erases AT90S and ATtiny \
-chips, edits lock and fuse bits and updates the board's firmware. Its user interface is Japanese. \
+chips, edits lock and fuse bits and updates the board's firmware. Its user interface is Japanese \
+or English. \
 mireth-cli does the same from a terminal, for scripts and for several boards at once, and \
 boardsim simulates a board on a pseudo-terminal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
