@@ -9,7 +9,7 @@ if(TARGET boardsim)
     install(TARGETS boardsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 # Help looks for the manual among the installed documents when it is not beside the program.
-install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf
+install(FILES ${PROJECT_BINARY_DIR}/bin/readme_mireth6.pdf ${PROJECT_BINARY_DIR}/bin/readme_mireth6_en.pdf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mireth)
 install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/mireth.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
@@ -56,7 +56,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZT-KOR415 programmer control for AT90S an
 set(CPACK_PACKAGE_DESCRIPTION "Mireth drives the ZT-KOR415 programmer board over a serial port:
 it loads Intel HEX code and EEPROM files, programs, verifies, reads and
 erases AT90S and ATtiny chips, edits lock and fuse bits and updates the
-board's firmware. Its user interface is Japanese.
+board's firmware. Its user interface is Japanese or English.
 mireth-cli does the same from a terminal, for scripts and for several
 boards at once, and boardsim simulates a board on a pseudo-terminal.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mireth.example.org/support")

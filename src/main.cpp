@@ -1,24 +1,33 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 #include "actions/core.h"
 #include "actions/file_commands.h"
 #include "actions/start_arguments.h"
 #include "actions/startup.h"
+#include "common/language.h"
 #include "common/real_clock.h"
 #include "common/single_instance.h"
+#include "common/translations.h"
 #include "link/qt_serial_port.h"
 #include "ui/frm_about.h"
 #include "ui/qt_views.h"
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
+namespace {
+
+// The start arguments without the program's name and without --lang, which is read apart.
+QStringList StartArgumentsOf(const QStringList& withName) {
+    return app::WithoutLanguageArgument(withName).mid(1);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // Help and the version are printed before the application object needs a display.
-    const app::StartArguments asked = app::ReadStartArguments(app::ArgumentsOf(argc, argv));
+    const app::StartArguments asked = app::ReadStartArguments(
+        StartArgumentsOf(QStringList{QStringLiteral("mireth")} + app::ArgumentsOf(argc, argv)));
     if (asked.kind == app::StartArguments::Kind::Help ||
         asked.kind == app::StartArguments::Kind::Version) {
         std::fputs(asked.text.toLocal8Bit().constData(), stdout);
@@ -26,7 +35,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     // Read again without Qt's own options (-platform, -style...), which the application took.
-    const app::StartArguments start = app::ReadStartArguments(QApplication::arguments().mid(1));
+    const app::StartArguments start =
+        app::ReadStartArguments(StartArgumentsOf(QApplication::arguments()));
     if (start.kind == app::StartArguments::Kind::Refused) {
         std::fprintf(stderr, "mireth: %s (mireth --help shows the usage)\n",
                      start.text.toLocal8Bit().constData());
@@ -36,19 +46,20 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(ProgramIcon());
-    // Qt's own dialogs (file dialog, message box buttons) speak Japanese like the rest of the
-    // program; without the translation files they stay in English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
     const auto lock = app::TakeInstanceLock();
     if (!lock) return 0;
 
     RealClock clock;
     // The whole core; the windows and the views keep references into it, so it outlives them.
     ui::Core core;
+    // The language of the settings (or of --lang for this run), before any window is built.
+    app::Translations translations;
+    const QString languageError =
+        app::SetUpLanguage(translations, QApplication::arguments(), app::ReadLanguageSetting(core));
+    if (!languageError.isEmpty()) {
+        std::fprintf(stderr, "mireth: %s\n", languageError.toLocal8Bit().constData());
+        return 2;
+    }
     WindowRegistry windows;
     RegisterWindows(windows, core);
     QtViews views(windows, clock);

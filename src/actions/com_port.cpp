@@ -1,5 +1,6 @@
 #include "actions/com_port.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 #include <algorithm>
 
@@ -129,9 +130,9 @@ bool OpenMainPort(Core& core, int number) {
 void ReportOpenFailure(Core& core, const QString& portName) {
     core.services.views.prompts->messageBox(
         views::MessageIcon::Critical, views::MessageButtons::Ok,
-        QStringLiteral("ポートオープン失敗"),
-        portName + QStringLiteral(" のオープンに失敗しました。") + u'\r' +
-            QStringLiteral("ポート番号を再設定してください。"));
+        QCoreApplication::translate("actions", "ポートオープン失敗"),
+        portName + QCoreApplication::translate("actions", " のオープンに失敗しました。") + u'\r' +
+            QCoreApplication::translate("actions", "ポート番号を再設定してください。"));
     core.operation.ErrorStatus = app::kStatusFailed;
 }
 
@@ -208,7 +209,7 @@ void Command_ok_Click(Core& core) {
 
 void Command_cancel_Click(Core& core) {
     app::TraceLine(core, views::Panel::Message,
-                   QStringLiteral("ライター接続確認が終了していません。"));
+                   QCoreApplication::translate("actions", "ライター接続確認が終了していません。"));
     core.operation.ErrorStatus = app::kStatusFailed;
     dialog(core).close();
 }

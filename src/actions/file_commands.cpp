@@ -1,5 +1,6 @@
 #include "actions/file_commands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -7,6 +8,7 @@
 #include "common/settings.h"
 #include "common/text_file.h"
 #include "common/trace.h"
+#include "common/translated.h"
 #include "common/version.h"
 #include "image/dumps.h"
 #include "image/file_exists.h"
@@ -31,28 +33,45 @@ struct DialogSpec {
     const char* fileName;
 };
 
-constexpr DialogSpec kOpenDialog = {false,
-                                    "コードファイル ＆ データファイルを開く",
-                                    "Hex File|*.hex;*.rom|All Files|*.*|",
-                                    "OPEN_DIR",
-                                    true,
-                                    ""};
-constexpr DialogSpec kOpenCodeDialog = {
-    false, "コードファイル(*.hex)を開く", "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", false,
+constexpr DialogSpec kOpenDialog = {
+    false,
+    QT_TRANSLATE_NOOP("actions", "コードファイル ＆ データファイルを開く"),
+    "Hex File|*.hex;*.rom|All Files|*.*|",
+    "OPEN_DIR",
+    true,
     ""};
-constexpr DialogSpec kOpenDataDialog = {
-    false, "データファイル(*.eep)を開く", "eep File|*.eep|All Files|*.*|", "OPEN_DIR", false, ""};
-constexpr DialogSpec kSaveAsDialog = {true,
-                                      "コードファイル ＆ データファイルの保存",
-                                      "Hex File|*.HEX|All Files|*.*|",
-                                      "SAVE_DIR",
-                                      true,
-                                      ""};
+constexpr DialogSpec kOpenCodeDialog = {false,
+                                        QT_TRANSLATE_NOOP("actions", "コードファイル(*.hex)を開く"),
+                                        "Hex File|*.hex;*.rom|All Files|*.*|",
+                                        "OPEN_DIR",
+                                        false,
+                                        ""};
+constexpr DialogSpec kOpenDataDialog = {false,
+                                        QT_TRANSLATE_NOOP("actions", "データファイル(*.eep)を開く"),
+                                        "eep File|*.eep|All Files|*.*|",
+                                        "OPEN_DIR",
+                                        false,
+                                        ""};
+constexpr DialogSpec kSaveAsDialog = {
+    true,
+    QT_TRANSLATE_NOOP("actions", "コードファイル ＆ データファイルの保存"),
+    "Hex File|*.HEX|All Files|*.*|",
+    "SAVE_DIR",
+    true,
+    ""};
 constexpr DialogSpec kSaveAsCodeDialog = {
-    true,   "コードファイル(*.hex)の保存", "Hex File|*.HEX|All Files|*.*|", "SAVE_DIR", false,
+    true,
+    QT_TRANSLATE_NOOP("actions", "コードファイル(*.hex)の保存"),
+    "Hex File|*.HEX|All Files|*.*|",
+    "SAVE_DIR",
+    false,
     "*.hex"};
 constexpr DialogSpec kSaveAsDataDialog = {
-    true,   "データファイル(*.eep)の保存", "Eep File|*.eep|All Files|*.*|", "SAVE_DIR", false,
+    true,
+    QT_TRANSLATE_NOOP("actions", "データファイル(*.eep)の保存"),
+    "Eep File|*.eep|All Files|*.*|",
+    "SAVE_DIR",
+    false,
     "*.eep"};
 
 const QString kProgramCaption = QStringLiteral("Program : ");
@@ -60,19 +79,38 @@ const QString kProgramNotFound = QStringLiteral("Program : Not found HEX file");
 const QString kEepromCaption = QStringLiteral("EEPROM : ");
 const QString kEepromNotFound = QStringLiteral("EEPROM memory : Not found EEP file");
 
-const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
-const QString kReloadName = QStringLiteral("再ロードするファイル名 ： ");
-const QString kReloadUnset = QStringLiteral(
-    "再ロードするファイルが未指定です。 "
-    "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
-const QString kOpened = QStringLiteral("ファイルをオープンしました。");
-const QString kNotOpenResult = QStringLiteral("ファイルがオープンされていません．");
-const QString kNotOpenStatus = QStringLiteral("ファイルがオープンされていません");
-const QString kSaved = QStringLiteral("ファイルを保存しました．");
-const QString kOverwrite = QStringLiteral("ファイルが存在します。上書きしますか？");
-const QString kPartlyRead = QStringLiteral(
-    "開いたファイルが途中までしか読み込まれていないため、そのまま上書きすると読み込めなかった部分が"
-    "失われます。保存先を指定してください。");
+QString cannotOpenText() {
+    return QCoreApplication::translate("actions",
+                                       "指定されたファイルを開くことができませんでした。");
+}
+QString reloadNameText() {
+    return QCoreApplication::translate("actions", "再ロードするファイル名 ： ");
+}
+QString reloadUnsetText() {
+    return QCoreApplication::translate(
+        "actions",
+        "再ロードするファイルが未指定です。 "
+        "一度、メニューバーのファイルからＨＥＸファイルを開くと自動的にファイル名が指定されます。");
+}
+QString openedText() {
+    return QCoreApplication::translate("actions", "ファイルをオープンしました。");
+}
+QString notOpenResultText() {
+    return QCoreApplication::translate("actions", "ファイルがオープンされていません．");
+}
+QString notOpenStatusText() {
+    return QCoreApplication::translate("actions", "ファイルがオープンされていません");
+}
+QString savedText() { return QCoreApplication::translate("actions", "ファイルを保存しました．"); }
+QString overwriteText() {
+    return QCoreApplication::translate("actions", "ファイルが存在します。上書きしますか？");
+}
+QString partlyReadText() {
+    return QCoreApplication::translate("actions",
+                                       "開いたファイルが途中までしか読み込まれていないため、そのま"
+                                       "ま上書きすると読み込めなかった部分が"
+                                       "失われます。保存先を指定してください。");
+}
 
 // "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
 QString QtFilter(const char* filter) {
@@ -92,7 +130,7 @@ QString AskFileName(Core& core, const DialogSpec& spec) {
     if (!spec.keepName) core.FileDialogName = QString::fromUtf8(spec.fileName);
     views::FileDialogSetup setup;
     setup.save = spec.save;
-    setup.title = QString::fromUtf8(spec.title);
+    setup.title = QCoreApplication::translate("actions", spec.title);
     setup.filter = QtFilter(spec.filter);
     setup.folder =
         app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
@@ -111,9 +149,10 @@ void RememberFolder(Core& core, const char* key, const QString& path) {
 // Asks before replacing an existing file; true to go on.
 bool MayOverwrite(Core& core, const QString& path) {
     if (!image::FileExists(path)) return true;
-    return core.services.views.prompts->messageBox(
-               views::MessageIcon::Information, views::MessageButtons::OkCancel, image::kSaveTitle,
-               kOverwrite) != views::MessageAnswer::Cancel;
+    return core.services.views.prompts->messageBox(views::MessageIcon::Information,
+                                                   views::MessageButtons::OkCancel,
+                                                   app::Translated("image", image::kSaveTitle),
+                                                   overwriteText()) != views::MessageAnswer::Cancel;
 }
 
 // A file the user has chosen to replace holds the image now, so saving over it loses nothing.
@@ -186,14 +225,14 @@ void OpenNamedPair(Core& core) {
         image::ClearFlashImage(core);
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
-        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
+        app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName)) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
         app::ShowMessage(core, app::MessageLayout::Result,
-                         kReloadName + shown + app::kCrLf + kReloadUnset);
+                         reloadNameText() + shown + app::kCrLf + reloadUnsetText());
         core.images.CodeFileName.clear();
         return;
     }
@@ -203,7 +242,7 @@ void OpenNamedPair(Core& core) {
     const bool dataComplete = LoadDataFile(core);
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    if (dataComplete) app::TraceLine(core, views::Panel::Message, kOpened);
+    if (dataComplete) app::TraceLine(core, views::Panel::Message, openedText());
 }
 
 // The data-file command's steps after its dialog.
@@ -232,7 +271,7 @@ void OpenNamedFile(Core& core, const QString& name) {
     // The data-file command says nothing of a file that is not there; a name the user gave
     // outside the dialog deserves the open error.
     if (!image::FileExists(name)) {
-        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
+        app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
         return;
     }
     core.images.DataFileName = name;
@@ -250,7 +289,7 @@ void mnuFileOpenCode_Click(Core& core) {
     core.images.CodeFileName.clear();
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok, app::MainCaption(),
-                                            kCannotOpen);
+                                            cannotOpenText());
 }
 
 void mnuFileOpenData_Click(Core& core) {
@@ -261,17 +300,17 @@ void mnuFileOpenData_Click(Core& core) {
 
 void mnuFileSave_Click(Core& core) {
     if (core.images.CodeFileName.isEmpty()) {
-        app::ShowMessage(core, app::MessageLayout::Result, kNotOpenResult);
-        app::TraceLine(core, views::Panel::Message, kNotOpenStatus);
+        app::ShowMessage(core, app::MessageLayout::Result, notOpenResultText());
+        app::TraceLine(core, views::Panel::Message, notOpenStatusText());
         return;
     }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
     // names the target instead, and is asked before an existing file is replaced.
     if (core.images.CodeLoadPartial || core.images.DataLoadPartial) {
         // The user asked to overwrite: say why a dialog comes up instead.
-        core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                                views::MessageButtons::Ok, image::kSaveTitle,
-                                                kPartlyRead);
+        core.services.views.prompts->messageBox(
+            views::MessageIcon::Information, views::MessageButtons::Ok,
+            app::Translated("image", image::kSaveTitle), partlyReadText());
         mnuFileSaveAs_Click(core);
         return;
     }
@@ -280,7 +319,7 @@ void mnuFileSave_Click(Core& core) {
     const bool codeSaved = image::WriteCodeHex(core);
     const bool dataSaved = image::WriteDataHex(core);
     // A failed save has shown its own message; the status must not say the files were saved.
-    if (codeSaved && dataSaved) app::TraceLine(core, views::Panel::Message, kSaved);
+    if (codeSaved && dataSaved) app::TraceLine(core, views::Panel::Message, savedText());
 }
 
 void mnuFileSaveAs_Click(Core& core) {

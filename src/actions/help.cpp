@@ -14,13 +14,26 @@ namespace ui {
 namespace {
 
 // The description and comment texts of the program's version information.
-const QString kDescription = QStringLiteral("ZT-KOR415 AVRライター制御ソフトウェア");
-const QString kComment = QStringLiteral(
-    "本ソフトウェアの使用により生じたいかなる損害についても、作者は責任を負いません。");
+QString descriptionText() {
+    return QCoreApplication::translate("actions", "ZT-KOR415 AVRライター制御ソフトウェア");
+}
+QString commentText() {
+    return QCoreApplication::translate(
+        "actions",
+        "本ソフトウェアの使用により生じたいかなる損害についても、作者は責任を負いません。");
+}
 
 using views::AboutLabel;
 
 views::AboutBox& about(Core& core) { return *core.services.views.about; }
+
+// The manual in the language of the run: its file name is a translated text (the English edition
+// is readme_mireth6_en.pdf); the Japanese one stands in where the other is missing.
+QStringList ManualNames() {
+    QStringList names{QCoreApplication::translate("actions", "readme_mireth6.pdf")};
+    if (names.first() != kHelpFileName) names << kHelpFileName;
+    return names;
+}
 
 // The manual lies in the program folder; an installed copy, whose program folder is the per-user
 // data folder, finds it beside the executable or among the installed documents.
@@ -30,10 +43,11 @@ QString FindManual(Core& core) {
         const QString executable = QCoreApplication::applicationDirPath();
         folders << executable << executable + QStringLiteral("/../share/doc/mireth");
     }
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(kHelpFileName);
-        if (QFileInfo::exists(path)) return QDir::cleanPath(path);
-    }
+    for (const QString& name : ManualNames())
+        for (const QString& folder : folders) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo::exists(path)) return QDir::cleanPath(path);
+        }
     return {};
 }
 
@@ -43,8 +57,8 @@ void frmAbout_Load(Core& core) {
     views::AboutBox& box = about(core);
     box.setLabel(AboutLabel::Version, app::VersionText());
     box.setLabel(AboutLabel::Title, app::kProgramTitle);
-    box.setLabel(AboutLabel::Description, kDescription);
-    box.setLabel(AboutLabel::Disclaimer, kComment);
+    box.setLabel(AboutLabel::Description, descriptionText());
+    box.setLabel(AboutLabel::Disclaimer, commentText());
 }
 
 void SetAboutInfo(Core& core) {
@@ -53,8 +67,9 @@ void SetAboutInfo(Core& core) {
 }
 
 void ShowSupportLine(Core& core) {
-    about(core).setLabel(AboutLabel::Disclaimer,
-                         QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl(core));
+    about(core).setLabel(
+        AboutLabel::Disclaimer,
+        QCoreApplication::translate("actions", "ｻﾎﾟｰﾄﾍﾟｰｼﾞ : ") + link::SupportUrl(core));
 }
 
 void mnuHelpSub_Click(Core& core) {

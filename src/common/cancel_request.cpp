@@ -2,6 +2,7 @@
 
 #include "common/core.h"
 #include "common/trace.h"
+#include "common/translated.h"
 #include "views/message_dialog.h"
 
 namespace app {
@@ -12,7 +13,7 @@ void Cmd_abort_Click(Core& core) {
     operation.CancelRequested = true;
     // The button goes at once, so the press shows as taken while the current word finishes.
     core.services.views.message->withdrawCancel();
-    TraceLine(core, views::Panel::Message, kCancelTaken);
+    TraceLine(core, views::Panel::Message, Translated("common", kCancelTaken));
 }
 
 }  // namespace app

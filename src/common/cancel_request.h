@@ -10,7 +10,8 @@ namespace app {
 struct Core;
 
 // Traced when the request is taken, before the operation has reached its next word or byte.
-inline const QString kCancelTaken = QStringLiteral("中止を受け付けました。");
+inline const QString kCancelTaken =
+    QStringLiteral(QT_TRANSLATE_NOOP("common", "中止を受け付けました。"));
 
 // The message dialog's 中止 button (and Esc while it shows). Outside an operation, and for a
 // second press, it does nothing.

@@ -1,5 +1,7 @@
 #include "common/messages.h"
 
+#include <QCoreApplication>
+
 #include "common/clock.h"
 #include "common/trace.h"
 
@@ -27,7 +29,7 @@ void CloseMessage(Core& core) { dialog(core).close(); }
 
 void ShowCommError(Core& core) {
     views::MessageDialog& d = dialog(core);
-    d.setText(QStringLiteral("通信エラーが発生しました。"));
+    d.setText(QCoreApplication::translate("common", "通信エラーが発生しました。"));
     d.showOk();
     d.setProgressVisible(false);
 }

@@ -1,5 +1,6 @@
 #include "devices/device_selection.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "common/messages.h"
@@ -60,10 +61,10 @@ void ApplyDeviceSelection(Core& core) {
         app::WriteSetting(core, app::kSettingsSection, kDeviceKey,
                           QString::number(SelectedIndex(core)));
     panel(core).showMemorySizes(
-        QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") + QString::number(core.images.FlashWords) +
-            QStringLiteral(" word"),
-        QStringLiteral("EEPROMﾃﾞｰﾀﾒﾓﾘ:") + QString::number(core.images.EepromBytes) +
-            QStringLiteral(" byte"));
+        QCoreApplication::translate("devices", "ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") +
+            QString::number(core.images.FlashWords) + QStringLiteral(" word"),
+        QCoreApplication::translate("devices", "EEPROMﾃﾞｰﾀﾒﾓﾘ:") +
+            QString::number(core.images.EepromBytes) + QStringLiteral(" byte"));
     // The dumps follow the new sizes.
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);

@@ -8,9 +8,11 @@ namespace devices {
 
 struct DeviceEntry;
 
-// The lock list's items (UTF-8); an item's index picks the lock byte written.
-inline constexpr std::array<const char*, 3> kLockItems{"書込み & ベリファイ 禁止", "書込み禁止",
-                                                       "プロテクトなし"};
+// The lock list's items (UTF-8); an item's index picks the lock byte written. They are data (the
+// command line's choices): the windows show them translated.
+inline constexpr std::array<const char*, 3> kLockItems{
+    QT_TRANSLATE_NOOP("devices", "書込み & ベリファイ 禁止"),
+    QT_TRANSLATE_NOOP("devices", "書込み禁止"), QT_TRANSLATE_NOOP("devices", "プロテクトなし")};
 // Index of "プロテクトなし" in the lock list.
 inline constexpr int kNoProtectionIndex = 2;
 

@@ -1,5 +1,6 @@
 #include "image/buffer_edit.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "common/messages.h"
@@ -14,9 +15,15 @@ namespace {
 
 using views::Memory;
 
-const QString kInputError = QStringLiteral("入力データに誤りがあります．");
-const QString kFlashRangeError = QStringLiteral("Flash アドレスが範囲を超えています．");
-const QString kEepromRangeError = QStringLiteral("EEPROM アドレスが範囲を超えています．");
+QString inputErrorText() {
+    return QCoreApplication::translate("image", "入力データに誤りがあります．");
+}
+QString flashRangeErrorText() {
+    return QCoreApplication::translate("image", "Flash アドレスが範囲を超えています．");
+}
+QString eepromRangeErrorText() {
+    return QCoreApplication::translate("image", "EEPROM アドレスが範囲を超えています．");
+}
 
 views::BufferEditor& editor(Core& core) { return *core.services.views.buffer; }
 
@@ -25,7 +32,7 @@ bool ParseField(Core& core, const QString& text, int& value) {
     const HexValue field = ParseHexField(text);
     value = field.value;
     if (field.valid) return true;
-    app::ShowMessage(core, app::MessageLayout::Result, kInputError);
+    app::ShowMessage(core, app::MessageLayout::Result, inputErrorText());
     return false;
 }
 
@@ -33,13 +40,13 @@ bool ParseField(Core& core, const QString& text, int& value) {
 bool FlashByteAddress(Core& core, int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
     if (wordAddress < UsedFlashWords(core)) return true;
-    app::ShowMessage(core, app::MessageLayout::Result, kFlashRangeError);
+    app::ShowMessage(core, app::MessageLayout::Result, flashRangeErrorText());
     return false;
 }
 
 bool EepromAddressInRange(Core& core, int address) {
     if (address < UsedEepromBytes(core)) return true;
-    app::ShowMessage(core, app::MessageLayout::Result, kEepromRangeError);
+    app::ShowMessage(core, app::MessageLayout::Result, eepromRangeErrorText());
     return false;
 }
 

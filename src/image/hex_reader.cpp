@@ -1,11 +1,13 @@
 #include "image/hex_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdint>
 
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "common/trace.h"
+#include "common/translated.h"
 #include "image/hex_record.h"
 
 namespace image {
@@ -37,8 +39,9 @@ bool StoreData(Core& core, HexTarget target, std::uint64_t base, const HexRecord
     const std::uint64_t first = base + record.address;
     for (qsizetype i = 0; i < record.data.size(); ++i) {
         if (ImageIndex(target, first + i) < 0) {
-            reason = QStringLiteral("アドレス %1 がメモリイメージの範囲外です")
-                         .arg(QString::number(first + i, 16).toUpper());
+            reason =
+                QCoreApplication::translate("image", "アドレス %1 がメモリイメージの範囲外です")
+                    .arg(QString::number(first + i, 16).toUpper());
             return false;
         }
     }
@@ -60,7 +63,7 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
     HexReadResult result;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        result = StoppedAt(0, kCannotOpenFile);
+        result = StoppedAt(0, app::Translated("image", kCannotOpenFile));
     else
         result = ReadHexRecords(core, file, target);
     if (result.complete) return true;
@@ -80,7 +83,8 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
 }  // namespace
 
 QString StopPlaceText(int line, const QString& reason) {
-    return line > 0 ? QStringLiteral("%1 行目 : ").arg(line) + reason : reason;
+    return line > 0 ? QCoreApplication::translate("image", "%1 行目 : ").arg(line) + reason
+                    : reason;
 }
 
 std::optional<QByteArray> ReadHexLine(QIODevice& input) {
@@ -97,7 +101,7 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
     while (!input.atEnd()) {
         const std::optional<QByteArray> read = ReadHexLine(input);
         ++lineNumber;
-        if (!read) return StoppedAt(lineNumber, kLineTooLong);
+        if (!read) return StoppedAt(lineNumber, app::Translated("image", kLineTooLong));
         const QByteArray& line = *read;
         // Files often end in blank lines; only after the end record are they harmless.
         if (endSeen && TrimHexLine(line).isEmpty()) continue;
@@ -123,18 +127,20 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
         }
     }
     if (auto* file = qobject_cast<QFile*>(&input); file && file->error() != QFileDevice::NoError)
-        return StoppedAt(lineNumber, kCannotReadFile);
+        return StoppedAt(lineNumber, app::Translated("image", kCannotReadFile));
     return {};
 }
 
 bool ReadCodeHex(Core& core) {
     const QString& name = core.images.CodeFileName;
-    return name.isEmpty() || ReadHexFile(core, name, HexTarget::Flash, kHexOpenError);
+    return name.isEmpty() ||
+           ReadHexFile(core, name, HexTarget::Flash, app::Translated("image", kHexOpenError));
 }
 
 bool ReadDataHex(Core& core) {
     const QString& name = core.images.DataFileName;
-    return name.isEmpty() || ReadHexFile(core, name, HexTarget::Eeprom, kEepOpenError);
+    return name.isEmpty() ||
+           ReadHexFile(core, name, HexTarget::Eeprom, app::Translated("image", kEepOpenError));
 }
 
 }  // namespace image

@@ -20,8 +20,10 @@
 // reason goes to status panel 1, the trace log and the message dialog.
 namespace image {
 
-inline const QString kHexOpenError = QStringLiteral("HEX ファイルのオープンエラー");
-inline const QString kEepOpenError = QStringLiteral("EEP  ファイルのオープンエラー");
+inline const QString kHexOpenError =
+    QStringLiteral(QT_TRANSLATE_NOOP("image", "HEX ファイルのオープンエラー"));
+inline const QString kEepOpenError =
+    QStringLiteral(QT_TRANSLATE_NOOP("image", "EEP  ファイルのオープンエラー"));
 
 enum class HexTarget { Flash, Eeprom };
 
@@ -31,8 +33,10 @@ struct HexReadResult {
     QString reason;  // why it stopped
 };
 
-inline const QString kCannotOpenFile = QStringLiteral("ファイルを開けません");
-inline const QString kCannotReadFile = QStringLiteral("ファイルを読み込めません");
+inline const QString kCannotOpenFile =
+    QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイルを開けません"));
+inline const QString kCannotReadFile =
+    QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイルを読み込めません"));
 
 // A read that stopped at `line` for `reason`.
 inline HexReadResult StoppedAt(int line, QString reason) {
@@ -47,7 +51,7 @@ QString StopPlaceText(int line, const QString& reason);
 // HEX file may be: reading stops there rather than take in a huge line whole.
 std::optional<QByteArray> ReadHexLine(QIODevice& input);
 // Why a line that ReadHexLine gave nothing for was refused.
-inline const QString kLineTooLong = QStringLiteral("行が長すぎます");
+inline const QString kLineTooLong = QStringLiteral(QT_TRANSLATE_NOOP("image", "行が長すぎます"));
 
 // The line loop over an open device, storing into the target image. Reports nothing.
 HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target);

@@ -1,5 +1,7 @@
 #include "image/hex_record.h"
 
+#include <QCoreApplication>
+
 #include "image/hex_text.h"
 
 namespace image {
@@ -60,22 +62,23 @@ QByteArrayView TrimHexLine(QByteArrayView line) {
 bool ParseHexRecord(QByteArrayView line, HexRecord& out, QString& reason) {
     const QByteArrayView record = TrimHexLine(line);
     if (record.isEmpty()) {
-        reason = QStringLiteral("空行です");
+        reason = QCoreApplication::translate("image", "空行です");
         return false;
     }
     if (record[0] != ':') {
-        reason = QStringLiteral("行の先頭が「:」ではありません");
+        reason = QCoreApplication::translate("image", "行の先頭が「:」ではありません");
         return false;
     }
     // Every character after the colon must be a digit, and they come in pairs.
     for (qsizetype i = 1; i < record.size(); ++i) {
         if (DigitValue(record[i]) < 0) {
-            reason = QStringLiteral("%1 文字目が16進数字ではありません").arg(i + 1);
+            reason = QCoreApplication::translate("image", "%1 文字目が16進数字ではありません")
+                         .arg(i + 1);
             return false;
         }
     }
     if (record.size() < kFrameChars) {
-        reason = QStringLiteral("レコードが短すぎます");
+        reason = QCoreApplication::translate("image", "レコードが短すぎます");
         return false;
     }
     const auto byteAt = [&record](qsizetype index) {
@@ -85,30 +88,34 @@ bool ParseHexRecord(QByteArrayView line, HexRecord& out, QString& reason) {
     const int count = byteAt(0);
     const qsizetype needed = kFrameChars + 2 * count;
     if (record.size() < needed) {
-        reason = QStringLiteral("データバイト数 %1 に対してレコードが短すぎます").arg(count);
+        reason =
+            QCoreApplication::translate("image", "データバイト数 %1 に対してレコードが短すぎます")
+                .arg(count);
         return false;
     }
     if (record.size() > needed) {
-        reason = QStringLiteral("チェックサムの後に余分な文字があります");
+        reason = QCoreApplication::translate("image", "チェックサムの後に余分な文字があります");
         return false;
     }
     // All bytes after the colon, checksum included, sum to 0 modulo 256.
     unsigned sum = 0;
     for (qsizetype i = 0; i < (needed - 1) / 2; ++i) sum += byteAt(i);
     if ((sum & 0xFF) != 0) {
-        reason = QStringLiteral("チェックサムが一致しません");
+        reason = QCoreApplication::translate("image", "チェックサムが一致しません");
         return false;
     }
     const std::uint8_t type = byteAt(3);
     const RecordShape* shape = FindShape(type);
     if (!shape) {
-        reason = QStringLiteral("未知のレコードタイプ %1 です").arg(HexByteText(type));
+        reason = QCoreApplication::translate("image", "未知のレコードタイプ %1 です")
+                     .arg(HexByteText(type));
         return false;
     }
     if (shape->byteCount != kAnyByteCount && shape->byteCount != count) {
-        reason = QStringLiteral("レコードタイプ %1 のデータバイト数 %2 が不正です")
-                     .arg(HexByteText(type))
-                     .arg(count);
+        reason =
+            QCoreApplication::translate("image", "レコードタイプ %1 のデータバイト数 %2 が不正です")
+                .arg(HexByteText(type))
+                .arg(count);
         return false;
     }
     out.type = type;

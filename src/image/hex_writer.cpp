@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/text_file.h"
+#include "common/translated.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
 #include "views/prompts.h"
@@ -29,14 +30,16 @@ QString FailureText(const QString& path) {
     const QFileInfo folder(file.absolutePath());
     const bool protectedFile = file.exists() && !file.isWritable();
     const bool protectedFolder = !path.isEmpty() && folder.isDir() && !folder.isWritable();
-    return protectedFile || protectedFolder ? kReadOnlyAccess : kSaveFailed;
+    return protectedFile || protectedFolder ? app::Translated("image", kReadOnlyAccess)
+                                            : app::Translated("image", kSaveFailed);
 }
 
 // Intel HEX text is ASCII, the same bytes in every system encoding.
 bool SaveHexFile(Core& core, const QString& path, const QString& text) {
     if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
     core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                            kSaveTitle, FailureText(path));
+                                            app::Translated("image", kSaveTitle),
+                                            FailureText(path));
     return false;
 }
 

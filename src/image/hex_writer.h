@@ -10,9 +10,11 @@
 // message box titled "ファイル保存".
 namespace image {
 
-inline const QString kSaveTitle = QStringLiteral("ファイル保存");
-inline const QString kReadOnlyAccess = QStringLiteral("リードオンリーファイルにアクセスしました。");
-inline const QString kSaveFailed = QStringLiteral("ファイル保存できませんでした。");
+inline const QString kSaveTitle = QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイル保存"));
+inline const QString kReadOnlyAccess =
+    QStringLiteral(QT_TRANSLATE_NOOP("image", "リードオンリーファイルにアクセスしました。"));
+inline const QString kSaveFailed =
+    QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイル保存できませんでした。"));
 
 // The file texts, from the images and the device sizes.
 QString CodeHexText(Core& core);

@@ -1,5 +1,7 @@
 #include "link/commands.h"
 
+#include <QCoreApplication>
+
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "common/trace.h"
@@ -59,7 +61,9 @@ void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& s
         core.session.FirstCommandFailure = core.report.StatusMessage;
     if (outcome == ReplyOutcome::WrongReply)
         core.report.StatusMessage +=
-            QStringLiteral(" \r\nプログラマは、選択したマイコンを認識できませんでした。");
+            QStringLiteral(" \r\n") +
+            QCoreApplication::translate("link",
+                                        "プログラマは、選択したマイコンを認識できませんでした。");
     app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     core.services.views.message->setText(core.report.StatusMessage);
     core.services.views.message->showOk();
@@ -72,7 +76,7 @@ void AvrExtend(Core& core, std::int16_t& status) { RunCommand(core, kAvrExtend, 
 
 void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status) {
     app::TraceLine(core, views::Panel::Message,
-                   QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
+                   QCoreApplication::translate("link", "ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
                        QString::number(code, 16).toUpper());
     const ReplyOutcome outcome = ReplyWait(core, kSelectDevice, {code, 0x00});
     if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(core, outcome, status);

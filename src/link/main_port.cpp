@@ -1,5 +1,7 @@
 #include "link/main_port.h"
 
+#include <QCoreApplication>
+
 #include "common/trace.h"
 
 namespace mireth::link {
@@ -15,8 +17,10 @@ void CloseMainPort(Core& core) {
 }
 
 void TraceOpenFailure(Core& core, const SerialPort& port) {
-    app::AppendTrace(core, QStringLiteral("COM%1 を開けませんでした : ").arg(port.portNumber()) +
-                               port.errorText());
+    app::AppendTrace(
+        core,
+        QCoreApplication::translate("link", "COM%1 を開けませんでした : ").arg(port.portNumber()) +
+            port.errorText());
 }
 
 }  // namespace mireth::link

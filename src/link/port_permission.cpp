@@ -1,5 +1,6 @@
 #include "link/port_permission.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtGlobal>
 #ifdef Q_OS_UNIX
@@ -25,9 +26,11 @@ QString PermissionHint(const QString& device) {
 
 QString GroupMembershipHint(const QString& group) {
     if (group.isEmpty())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "link",
             "開くにはポートのグループ（Debian では dialout）のメンバーである必要があります");
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "link",
                "開くにはポートのグループ %1 のメンバーである必要があります"
                "（sudo usermod -aG %1 $USER の後、ログインし直してください）")
         .arg(group);

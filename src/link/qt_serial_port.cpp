@@ -131,9 +131,10 @@ bool QtSerialPort::open() {
 
 void QtSerialPort::requestLowLatency(const QString& device) {
     latencyToRestore_ = latency_.requestLowLatency(port_.handle());
-    const QString note = QStringLiteral("COM%1 (%2) : ").arg(QString::number(number_), device) +
-                         (latencyToRestore_ ? QStringLiteral("低レイテンシ受信が有効です。")
-                                            : QStringLiteral("低レイテンシ受信は無効です。"));
+    const QString note =
+        QStringLiteral("COM%1 (%2) : ").arg(QString::number(number_), device) +
+        (latencyToRestore_ ? QCoreApplication::translate("link", "低レイテンシ受信が有効です。")
+                           : QCoreApplication::translate("link", "低レイテンシ受信は無効です。"));
     if (note == latencyNote_) return;
     latencyNote_ = note;
     app::AppendTrace(core_, note);

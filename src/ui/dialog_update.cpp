@@ -102,7 +102,7 @@ Dialog_Update::Dialog_Update(ui::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
-    setWindowTitle(update::kUpdateTitle);
+    setWindowTitle(app::Translated("update", update::kUpdateTitle));
     setModal(true);
     setFixedSize(twips::toPixelsX(kClientWidth), twips::toPixelsY(kClientHeight));
     buildPortLists();
@@ -114,26 +114,27 @@ Dialog_Update::Dialog_Update(ui::Core& core, QWidget* owner)
 void Dialog_Update::buildPortLists() {
     // The captions end in a full-width colon right before the lists; with the system's fonts
     // they ran past their width and lost the colon, so they take the size that fits.
-    QLabel* label1 =
-        MakeLabel(this, "Label1", update::kLabel1Caption, twips::toPixels(135, 180, 1650, 270));
-    FitFont(label1, {update::kLabel1Caption});
-    portList_ = MakePortList(this, "Combo_ComPort", QStringLiteral("通信ポート"),
+    QLabel* label1 = MakeLabel(this, "Label1", app::Translated("update", update::kLabel1Caption),
+                               twips::toPixels(135, 180, 1650, 270));
+    FitFont(label1, {app::Translated("update", update::kLabel1Caption)});
+    portList_ = MakePortList(this, "Combo_ComPort", Dialog_Update::tr("通信ポート"),
                              twips::toPixels(1800, 135, 1365, 300));
     label1->setBuddy(portList_);
     connect(portList_, &QComboBox::activated, this, [this] { update::Combo_ComPort_Click(core_); });
 
-    QLabel* label2 =
-        MakeLabel(this, "Label2", update::kLabel2Caption, twips::toPixels(135, 540, 1650, 270));
-    FitFont(label2, {update::kLabel2Caption});
-    speedList_ = MakePortList(this, "Combo_speed", QStringLiteral("通信スピード"),
+    QLabel* label2 = MakeLabel(this, "Label2", app::Translated("update", update::kLabel2Caption),
+                               twips::toPixels(135, 540, 1650, 270));
+    FitFont(label2, {app::Translated("update", update::kLabel2Caption)});
+    speedList_ = MakePortList(this, "Combo_speed", Dialog_Update::tr("通信スピード"),
                               twips::toPixels(1800, 495, 1365, 300));
     // The line speed is fixed.
     speedList_->setEnabled(false);
     label2->setBuddy(speedList_);
     connect(speedList_, &QComboBox::activated, this, [this] { update::Combo_speed_Click(core_); });
 
-    okButton_ = MakeButton(core_, this, "OKButton", update::kOKButtonCaption,
-                           twips::toPixels(5130, 90, 1500, 420), update::OKButton_Click);
+    okButton_ =
+        MakeButton(core_, this, "OKButton", app::Translated("update", update::kOKButtonCaption),
+                   twips::toPixels(5130, 90, 1500, 420), update::OKButton_Click);
 
     // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
     auto* rule = new QFrame(this);
@@ -151,14 +152,19 @@ void Dialog_Update::buildPortLists() {
     // The longest texts it shows: the instructions, the failure report with its reply byte, and
     // the refusal of a file with a long name, line number and reason.
     const QString longName = QStringLiteral("zkor415_firmware_v6_38.hex");
-    FitFont(
-        label3_,
-        {Shown(update::InstructionsText()), Shown(update::FailureReportText(QStringLiteral("FF"))),
-         Shown(update::RefusalReportText(
-             longName, 9999, QStringLiteral("レコードタイプ 05 のデータバイト数 255 が不正です"))),
-         Shown(update::RefusalReportText(
-             longName, 9999,
-             QStringLiteral("アドレス 10000 がアップデータの範囲 (0000～7FFF) の外です")))});
+    FitFont(label3_, {Shown(update::InstructionsText()),
+                      Shown(update::FailureReportText(QStringLiteral("FF"))),
+                      Shown(update::RefusalReportText(
+                          longName, 9999,
+                          QCoreApplication::translate(
+                              "image", "レコードタイプ %1 のデータバイト数 %2 が不正です")
+                              .arg(QStringLiteral("05"))
+                              .arg(255))),
+                      Shown(update::RefusalReportText(
+                          longName, 9999,
+                          QCoreApplication::translate(
+                              "update", "アドレス %1 がアップデータの範囲 (0000～7FFF) の外です")
+                              .arg(QStringLiteral("10000"))))});
 }
 
 void Dialog_Update::buildButtonsAndFields() {
@@ -167,31 +173,31 @@ void Dialog_Update::buildButtonsAndFields() {
     versionField_ = new QLineEdit(this);
     versionField_->setObjectName(QStringLiteral("Text_FirmwareVersion"));
     versionField_->setReadOnly(true);
-    versionField_->setAccessibleName(QStringLiteral("ファームウエアバージョン"));
+    versionField_->setAccessibleName(Dialog_Update::tr("ファームウエアバージョン"));
     versionField_->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
 
     cmdOpen_ = MakeButton(core_, this, "CmdOpen", update::kCmdOpenCaption,
                           twips::toPixels(90, 2655, 1185, 780), update::CmdOpen_Click);
-    cmdOpen_->setToolTip(update::kCmdOpenTip);
+    cmdOpen_->setToolTip(app::Translated("update", update::kCmdOpenTip));
     cmdOpen_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     fileField_ = new QPlainTextEdit(this);
     fileField_->setObjectName(QStringLiteral("Text_File"));
     fileField_->setReadOnly(true);
     fileField_->setWordWrapMode(QTextOption::WrapAnywhere);
     fileField_->setTabChangesFocus(true);
-    fileField_->setAccessibleName(QStringLiteral("アップデートファイル"));
+    fileField_->setAccessibleName(Dialog_Update::tr("アップデートファイル"));
     fileField_->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
 
     cmdUpdate_ = MakeButton(core_, this, "CmdUpdate", update::kCmdUpdateCaption,
                             twips::toPixels(90, 3510, 1185, 780), update::CmdUpdate_Click);
-    cmdUpdate_->setToolTip(update::kCmdUpdateTip);
+    cmdUpdate_->setToolTip(app::Translated("update", update::kCmdUpdateTip));
     cmdUpdate_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->setTextVisible(false);
     // Centred, the transfer note stands inside the bar in every style.
     progressBar_->setAlignment(Qt::AlignCenter);
-    progressBar_->setAccessibleName(QStringLiteral("進行状況"));
+    progressBar_->setAccessibleName(Dialog_Update::tr("進行状況"));
     progressBar_->setGeometry(twips::toPixels(1350, 3510, 5370, 780));
     enableCommands();
 }
@@ -203,7 +209,7 @@ void Dialog_Update::buildStatusBar() {
     statusPanel_ = new QLabel(bar);
     statusPanel_->setObjectName(QStringLiteral("StatusBar1Panel1"));
     statusPanel_->setTextFormat(Qt::PlainText);
-    statusPanel_->setAccessibleName(QStringLiteral("状態"));
+    statusPanel_->setAccessibleName(Dialog_Update::tr("状態"));
     bar->addWidget(statusPanel_, 1);
     // The whole strip below the progress bar: the height an empty panel asks for leaves no room
     // for the descenders of the Japanese fallback font, so underscores and the like were cut off.

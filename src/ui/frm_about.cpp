@@ -29,13 +29,13 @@ QLabel* AddLabel(QWidget* parent, const char* name) {
 
 frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(frmAbout::tr("バージョン情報"));
     setModal(true);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(ProgramIcon().pixmap(64, 64));
-    icon->setAccessibleName(QStringLiteral("Mireth のアイコン"));
+    icon->setAccessibleName(frmAbout::tr("Mireth のアイコン"));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     QLabel* title = AddLabel(this, "lblTitle");
@@ -46,8 +46,7 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     QLabel* version = AddLabel(this, "lblVersion");
     QLabel* description = AddLabel(this, "lblDescription");
     QLabel* licence = AddLabel(this, "lblLicence");
-    licence->setText(QStringLiteral(
-        "GNU GPL 第3版以降 (GPL-3.0-or-later) のフリーソフトウェアです。"));
+    licence->setText(frmAbout::tr("GNU GPL 第3版以降 (GPL-3.0-or-later) のフリーソフトウェアです。"));
     QLabel* disclaimer = AddLabel(this, "lblDisclaimer");
     disclaimer->setWordWrap(true);
     disclaimer->setMinimumWidth(340);
@@ -61,13 +60,13 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     text->addWidget(disclaimer);
     text->addStretch(1);
 
-    auto* support = new QPushButton(QStringLiteral("サポートホームページへジャンプ"), this);
+    auto* support = new QPushButton(frmAbout::tr("サポートホームページへジャンプ"), this);
     support->setObjectName(QStringLiteral("Command1"));
     connect(support, &QPushButton::clicked, this, [this] { ui::Command1_Click(core_); });
     // The style's padding is sized for Latin text: the long Japanese caption touched the edges.
     constexpr int kCaptionPadding = 16;
     support->setMinimumWidth(support->sizeHint().width() + kCaptionPadding);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(frmAbout::tr("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdOK"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, [this] { ui::cmdOK_Click(core_); });

@@ -33,17 +33,17 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, d
 
 frmCom::frmCom(ui::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
-    setWindowTitle(QStringLiteral("通信ポート選択"));
+    setWindowTitle(frmCom::tr("通信ポート選択"));
     const double height = kClientHeight + (ui::kPortPathShown ? kPathRowHeight : 0);
     setFixedSize(twips::toPixels(0, 0, kClientWidth, height).size());
 
     auto* port = new QComboBox(this);
     port->setObjectName(QStringLiteral("Combo_com"));
-    port->setAccessibleName(QStringLiteral("通信ポート"));
+    port->setAccessibleName(frmCom::tr("通信ポート"));
     port->setGeometry(twips::toPixels(1035, 270, 1095, 300));
     connect(port, &QComboBox::activated, this, [this] { ui::Combo_com_Click(core_); });
 
-    auto* prompt = new QLabel(QStringLiteral("通信ポートを選んでください。"), this);
+    auto* prompt = new QLabel(frmCom::tr("通信ポートを選んでください。"), this);
     prompt->setObjectName(QStringLiteral("Label1"));
     PlaceLabel(prompt, twips::toPixels(2250, 315, 2310, 240));
 
@@ -59,9 +59,9 @@ frmCom::frmCom(ui::Core& core, QWidget* owner)
         path->setObjectName(QStringLiteral("Combo_path"));
         path->setEditable(true);
         path->setInsertPolicy(QComboBox::NoInsert);
-        path->setAccessibleName(QStringLiteral("ポートのデバイス"));
+        path->setAccessibleName(frmCom::tr("ポートのデバイス"));
         path->setGeometry(twips::toPixels(1335, kPathRowTop, 4155, 300));
-        auto* label = new QLabel(QStringLiteral("デバイス(&D):"), this);
+        auto* label = new QLabel(frmCom::tr("デバイス(&D):"), this);
         label->setObjectName(QStringLiteral("Label2"));
         label->setBuddy(path);
         PlaceLabel(label, twips::toPixels(135, kPathRowTop + 45, 1140, 240));

@@ -4,7 +4,7 @@
 #include "ui/twips.h"
 
 frmEEprom::frmEEprom(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("EEPROMデータメモリ"));
+    setWindowTitle(frmEEprom::tr("EEPROMデータメモリ"));
     txtEEp_ = AddDumpView(this, QStringLiteral("txtEEp"));
     resize(twips::toPixels(0, 0, 5400, 2000).size());
 }

@@ -27,10 +27,10 @@ struct Socket {
     int height;
 };
 constexpr Socket kSockets[] = {
-    {"40ピン", 40, {70, 60}, 72},
-    {"28ピン", 28, {70, 170}, 48},
-    {"20ピン", 20, {70, 255}, 48},
-    {"8ピン", 8, {300, 255}, 48},
+    {QT_TRANSLATE_NOOP("frmIndex", "40ピン"), 40, {70, 60}, 72},
+    {QT_TRANSLATE_NOOP("frmIndex", "28ピン"), 28, {70, 170}, 48},
+    {QT_TRANSLATE_NOOP("frmIndex", "20ピン"), 20, {70, 255}, 48},
+    {QT_TRANSLATE_NOOP("frmIndex", "8ピン"), 8, {300, 255}, 48},
 };
 
 QRect SocketRect(const Socket& s) {
@@ -60,8 +60,7 @@ protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::DynamicPropertyChange) {
             const bool selected = property(kMarkerColorProperty).value<QColor>() != kUnselected;
-            setAccessibleDescription(selected ? QStringLiteral("選択中のデバイスの位置")
-                                              : QString());
+            setAccessibleDescription(selected ? frmIndex::tr("選択中のデバイスの位置") : QString());
         }
         return QWidget::event(e);
     }
@@ -82,14 +81,14 @@ void DrawSocket(QPainter& p, const Socket& s) {
         p.drawRect(x, body.bottom() - 9, 6, 6);
     }
     p.setPen(kSilkColor);
-    p.drawText(QPoint(body.right() + 10, body.bottom() - 4), QString::fromUtf8(s.caption));
+    p.drawText(QPoint(body.right() + 10, body.bottom() - 4), frmIndex::tr(s.caption));
 }
 
 void DrawIspConnector(QPainter& p) {
     constexpr const char* kPinNames[] = {"XTAL1", "RESET", "MOSI", "MISO", "VCC+5V"};
     const QRect header(520, 62, 24, 24 * 5);
     p.setPen(kSilkColor);
-    p.drawText(QPoint(header.left() - 4, header.top() - 10), QStringLiteral("ISPコネクタ"));
+    p.drawText(QPoint(header.left() - 4, header.top() - 10), frmIndex::tr("ISPコネクタ"));
     p.setPen(Qt::NoPen);
     p.setBrush(kSocketColor);
     p.drawRect(header);
@@ -121,7 +120,7 @@ void DrawJumper(QPainter& p, QPoint at, const char* caption) {
 frmIndex::frmIndex()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint) {
-    setWindowTitle(QStringLiteral("デバイスインデックス"));
+    setWindowTitle(frmIndex::tr("デバイスインデックス"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWindowSize);
 
@@ -131,21 +130,21 @@ frmIndex::frmIndex()
         const char* accessibleName;
         QPoint centre;
     } markers[] = {
-        {"DUT_08", "8ピンソケットの位置", QPoint(282, 291)},
-        {"DUT_20A", "20ピンソケットの第2の位置", QPoint(220, 267)},
-        {"DUT_20", "20ピンソケットの位置", QPoint(52, 291)},
-        {"DUT_28", "28ピンソケットの位置", QPoint(52, 206)},
-        {"DUT_40", "40ピンソケットの位置", QPoint(52, 120)},
+        {"DUT_08", QT_TRANSLATE_NOOP("frmIndex", "8ピンソケットの位置"), QPoint(282, 291)},
+        {"DUT_20A", QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの第2の位置"), QPoint(220, 267)},
+        {"DUT_20", QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの位置"), QPoint(52, 291)},
+        {"DUT_28", QT_TRANSLATE_NOOP("frmIndex", "28ピンソケットの位置"), QPoint(52, 206)},
+        {"DUT_40", QT_TRANSLATE_NOOP("frmIndex", "40ピンソケットの位置"), QPoint(52, 120)},
     };
     for (const auto& m : markers)
-        markers_ << new DutMarker(this, m.name, QString::fromUtf8(m.accessibleName), m.centre);
+        markers_ << new DutMarker(this, m.name, tr(m.accessibleName), m.centre);
 
     const QString notes[] = {
-        QStringLiteral("ISPコネクタでのプログラミング："),
-        QStringLiteral("ISPコネクタ経由の使用は動作保障しておりません。"),
-        QStringLiteral("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ "
-                       "SEL\"ジャンパーを外してください。"),
-        QStringLiteral(
+        frmIndex::tr("ISPコネクタでのプログラミング："),
+        frmIndex::tr("ISPコネクタ経由の使用は動作保障しておりません。"),
+        frmIndex::tr("ターゲットボード側からＶＣＣを供給するときは　\"ＶＣＣ "
+                     "SEL\"ジャンパーを外してください。"),
+        frmIndex::tr(
             "ターゲットボード側に発振回路があるときは　\"XTAL SEL\"ジャンパーを外してください。"),
     };
     int top = kBoard.bottom() + 14;

@@ -1,5 +1,6 @@
 #include "ui/frm_main.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,17 +11,36 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 
 #include "actions/main_commands.h"
 #include "actions/window_layout.h"
 #include "devices/signature_check.h"
+#include "ui/font_fit.h"
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
 namespace {
+// The longest device names need more room than the list gives the entry it shows: that entry's
+// font shrinks until it fits; the open list keeps the window's font.
+void FitShownEntry(QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const int room =
+        list.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+            .width();
+    const QFont font = list.parentWidget()->font();
+    list.setFont(ui::ShrunkFont(font, [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(list.currentText()) <= room;
+    }));
+    list.view()->setFont(font);
+}
+
 const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");
 // How often a close waits for a running operation to end.
 constexpr int kCloseRetryMs = 50;
@@ -31,11 +51,12 @@ struct PanelSpec {
     int stretch;
 };
 constexpr PanelSpec kPanels[] = {
-    {"メッセージ", "", 1},
-    {devices::kUnreadSignature, "Device Signeture Vender : Famiry : Part Number", 0},
+    {QT_TRANSLATE_NOOP("frmMain", "メッセージ"), "", 1},
+    {devices::kUnreadSignature,
+     QT_TRANSLATE_NOOP("frmMain", "Device Signeture Vender : Famiry : Part Number"), 0},
     {"Firmware Version", "Firmware Version", 0},
-    {"COM?", "通信ポート", 0},
-    {"処理時間", "", 0},
+    {"COM?", QT_TRANSLATE_NOOP("frmMain", "通信ポート"), 0},
+    {QT_TRANSLATE_NOOP("frmMain", "処理時間"), "", 0},
 };
 }  // namespace
 
@@ -59,6 +80,7 @@ frmMain::frmMain(ui::Core& core) : core_(core) {
     AddFileMenu(*this);
     AddModifyFrame(*this);
     AddWindowsMenus(*this);
+    AddLanguageMenu(*this);
     AddTabOrder(*this);
 }
 
@@ -66,12 +88,12 @@ void frmMain::buildMenuBar() {
     const struct {
         const char* name;
         const char* caption;
-    } menus[] = {{"mnuFile", "ファイル(&F)"},
-                 {"mnuOption", "オプション(&T)"},
-                 {"mnuWindow", "ウインドウ(&W)"},
-                 {"mnuHelp", "ヘルプ(&H)"}};
+    } menus[] = {{"mnuFile", QT_TRANSLATE_NOOP("frmMain", "ファイル(&F)")},
+                 {"mnuOption", QT_TRANSLATE_NOOP("frmMain", "オプション(&T)")},
+                 {"mnuWindow", QT_TRANSLATE_NOOP("frmMain", "ウインドウ(&W)")},
+                 {"mnuHelp", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)")}};
     for (const auto& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        QMenu* menu = menuBar()->addMenu(tr(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name) + QStringLiteral("Action"));
     }
@@ -89,13 +111,14 @@ void frmMain::buildPanel() {
 }
 
 void frmMain::buildDeviceFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("デバイス選択"), panel_);
+    auto* frame = new QGroupBox(tr("デバイス選択"), panel_);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twips::toPixels(90, 1530, 4875, 780));
     auto* list = new QComboBox(frame);
     list->setObjectName(QStringLiteral("Combo_device"));
-    list->setAccessibleName(QStringLiteral("デバイス選択"));
+    list->setAccessibleName(tr("デバイス選択"));
     list->setGeometry(twips::toPixels(120, 300, 4635, 360));
+    connect(list, &QComboBox::currentIndexChanged, list, [list] { FitShownEntry(*list); });
 }
 
 void frmMain::buildStatusBar() {
@@ -103,9 +126,9 @@ void frmMain::buildStatusBar() {
     bar->setObjectName(QStringLiteral("sbStatusBar"));
     int number = 1;
     for (const PanelSpec& spec : kPanels) {
-        auto* panel = new QLabel(QString::fromUtf8(spec.text), bar);
+        auto* panel = new QLabel(tr(spec.text), bar);
         panel->setObjectName(QStringLiteral("sbStatusBarPanel%1").arg(number));
-        panel->setToolTip(QString::fromUtf8(spec.tooltip));
+        panel->setToolTip(spec.tooltip[0] ? tr(spec.tooltip) : QString());
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setMinimumWidth(twips::toPixelsX(spec.stretch ? 2000 : 1300));

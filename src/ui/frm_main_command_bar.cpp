@@ -25,30 +25,32 @@ constexpr double kBottomRowHeight = 510;
 
 // Two rows of four at the top of Picture1, in tab order.
 constexpr CommandButton kButtons[] = {
-    {"Cmd_btn_open", "開く(&O)", 90, kTopRow, kTopRowHeight, ui::Cmd_btn_open_Click, nullptr},
-    {"Cmd_btn_save", "保存(&S)", 1305, kTopRow, kTopRowHeight, ui::Cmd_btn_save_Click, nullptr},
-    {"Cmd_btn_reload", "再ロード(&L)", 2520, kTopRow, kTopRowHeight, ui::Cmd_btn_reload_Click,
-     "HEXファイルの再ロード"},
-    {"Cmd_btn_comselect", "通信(&C)", 3735, kTopRow, kTopRowHeight, ui::Cmd_btn_comselect_Click,
-     nullptr},
-    {"Cmd_btn_read", "リード(&R)", 90, kBottomRow, kBottomRowHeight, ui::Cmd_btn_read_Click,
-     nullptr},
-    {"Cmd_btn_program", "ﾌﾟﾛｸﾞﾗﾑ(&P)", 1305, kBottomRow, kBottomRowHeight,
-     ui::Cmd_btn_program_Click, nullptr},
-    {"Cmd_btn_verify", "ﾍﾞﾘﾌｧｲ(&V)", 2520, kBottomRow, kBottomRowHeight, ui::Cmd_btn_verify_Click,
-     nullptr},
-    {"Cmd_btn_erase", "イレース(&E)", 3735, kBottomRow, kBottomRowHeight, ui::Cmd_btn_erase_Click,
-     nullptr},
+    {"Cmd_btn_open", QT_TRANSLATE_NOOP("frmMain", "開く(&O)"), 90, kTopRow, kTopRowHeight,
+     ui::Cmd_btn_open_Click, nullptr},
+    {"Cmd_btn_save", QT_TRANSLATE_NOOP("frmMain", "保存(&S)"), 1305, kTopRow, kTopRowHeight,
+     ui::Cmd_btn_save_Click, nullptr},
+    {"Cmd_btn_reload", QT_TRANSLATE_NOOP("frmMain", "再ロード(&L)"), 2520, kTopRow, kTopRowHeight,
+     ui::Cmd_btn_reload_Click, QT_TRANSLATE_NOOP("frmMain", "HEXファイルの再ロード")},
+    {"Cmd_btn_comselect", QT_TRANSLATE_NOOP("frmMain", "通信(&C)"), 3735, kTopRow, kTopRowHeight,
+     ui::Cmd_btn_comselect_Click, nullptr},
+    {"Cmd_btn_read", QT_TRANSLATE_NOOP("frmMain", "リード(&R)"), 90, kBottomRow, kBottomRowHeight,
+     ui::Cmd_btn_read_Click, nullptr},
+    {"Cmd_btn_program", QT_TRANSLATE_NOOP("frmMain", "ﾌﾟﾛｸﾞﾗﾑ(&P)"), 1305, kBottomRow,
+     kBottomRowHeight, ui::Cmd_btn_program_Click, nullptr},
+    {"Cmd_btn_verify", QT_TRANSLATE_NOOP("frmMain", "ﾍﾞﾘﾌｧｲ(&V)"), 2520, kBottomRow,
+     kBottomRowHeight, ui::Cmd_btn_verify_Click, nullptr},
+    {"Cmd_btn_erase", QT_TRANSLATE_NOOP("frmMain", "イレース(&E)"), 3735, kBottomRow,
+     kBottomRowHeight, ui::Cmd_btn_erase_Click, nullptr},
 };
 
 }  // namespace
 
 void AddCommandBar(frmMain& main) {
     for (const CommandButton& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), main.panel());
+        auto* button = new QPushButton(frmMain::tr(spec.caption), main.panel());
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(twips::toPixels(spec.left, spec.top, kButtonWidth, spec.height));
-        if (spec.tooltip) button->setToolTip(QString::fromUtf8(spec.tooltip));
+        if (spec.tooltip) button->setToolTip(frmMain::tr(spec.tooltip));
         // Clicks while another command runs are ignored by the command itself; the buttons keep
         // their look.
         QObject::connect(button, &QPushButton::clicked, button,

@@ -1,6 +1,7 @@
 #include "ui/frm_main_device_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -53,6 +54,15 @@ void Fill(QComboBox* list, const QStringList& items) {
     list->setCurrentIndex(-1);
 }
 
+// Device names and list items are data (the command line matches them): only what the window
+// shows is translated.
+QStringList Translated(const char* context, const QStringList& items) {
+    QStringList shown;
+    for (const QString& item : items)
+        shown << QCoreApplication::translate(context, item.toUtf8().constData());
+    return shown;
+}
+
 void SetText(QLabel* label, const QString& text) {
     if (label) label->setText(text);
 }
@@ -73,7 +83,7 @@ T* DevicePanelWidgets::control(const char* name) const {
 }
 
 void DevicePanelWidgets::setDeviceList(const QStringList& names) {
-    Fill(control<QComboBox>("Combo_device"), names);
+    Fill(control<QComboBox>("Combo_device"), Translated("devices", names));
 }
 
 void DevicePanelWidgets::showSelectedDevice(int index) {
@@ -86,7 +96,7 @@ void DevicePanelWidgets::showMemorySizes(const QString& program, const QString& 
 }
 
 void DevicePanelWidgets::setListItems(PanelList list, const QStringList& items) {
-    Fill(control<QComboBox>(ListName(list)), items);
+    Fill(control<QComboBox>(ListName(list)), Translated("devices", items));
 }
 
 void DevicePanelWidgets::selectListItem(PanelList list, int index) {

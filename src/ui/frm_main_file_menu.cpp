@@ -19,18 +19,21 @@ struct FileMenuItem {
 constexpr QKeyCombination kNoShortcut{};
 
 const FileMenuItem kFileMenu[] = {
-    {"mnuFileOpen", "コード/データファイルを開く(&O)", ui::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O,
-     false},
-    {"mnuFileOpenCode", "コードファイルを開く", ui::mnuFileOpenCode_Click, kNoShortcut, false},
-    {"mnuFileOpenData", "データファイルを開く", ui::mnuFileOpenData_Click, kNoShortcut, false},
-    {"mnuFileSave", "上書き保存(&S)", ui::mnuFileSave_Click, kNoShortcut, true},
+    {"mnuFileOpen", QT_TRANSLATE_NOOP("frmMain", "コード/データファイルを開く(&O)"),
+     ui::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O, false},
+    {"mnuFileOpenCode", QT_TRANSLATE_NOOP("frmMain", "コードファイルを開く"),
+     ui::mnuFileOpenCode_Click, kNoShortcut, false},
+    {"mnuFileOpenData", QT_TRANSLATE_NOOP("frmMain", "データファイルを開く"),
+     ui::mnuFileOpenData_Click, kNoShortcut, false},
+    {"mnuFileSave", QT_TRANSLATE_NOOP("frmMain", "上書き保存(&S)"), ui::mnuFileSave_Click,
+     kNoShortcut, true},
     // Ctrl+S saves under a new name, not over the loaded pair.
-    {"mnuFileSaveAs", "コード/データファイルを別名で保存(&A)", ui::mnuFileSaveAs_Click,
-     Qt::CTRL | Qt::Key_S, false},
-    {"mnuFileSaveAsCode", "コードファイルを別名で保存", ui::mnuFileSaveAsCode_Click, kNoShortcut,
-     false},
-    {"mnuFileSaveAsData", "データファイルを別名で保存", ui::mnuFileSaveAsData_Click, kNoShortcut,
-     false},
+    {"mnuFileSaveAs", QT_TRANSLATE_NOOP("frmMain", "コード/データファイルを別名で保存(&A)"),
+     ui::mnuFileSaveAs_Click, Qt::CTRL | Qt::Key_S, false},
+    {"mnuFileSaveAsCode", QT_TRANSLATE_NOOP("frmMain", "コードファイルを別名で保存"),
+     ui::mnuFileSaveAsCode_Click, kNoShortcut, false},
+    {"mnuFileSaveAsData", QT_TRANSLATE_NOOP("frmMain", "データファイルを別名で保存"),
+     ui::mnuFileSaveAsData_Click, kNoShortcut, false},
 };
 
 }  // namespace
@@ -39,7 +42,7 @@ void AddFileMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuFile");
     for (const FileMenuItem& item : kFileMenu) {
         if (item.separatorBefore) menu->addSeparator();
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu->addAction(frmMain::tr(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.shortcut != kNoShortcut) action->setShortcut(QKeySequence(item.shortcut));
         // A file command is ignored while a device operation runs.

@@ -22,25 +22,30 @@ struct FuseField {
 
 // In two columns of five, top to bottom.
 constexpr FuseField kFuseFields[] = {
-    {"Combo_SUT", "Lbl_SUT", "SUT", "スタートアップタイムセレクト　[ Msb...Lsb ]"},
+    {"Combo_SUT", "Lbl_SUT", "SUT",
+     QT_TRANSLATE_NOOP("frmMain", "スタートアップタイムセレクト　[ Msb...Lsb ]")},
     {"Combo_CKOPT", "Lbl_CKOPT", "CKOPT", ""},
     {"Combo_PLLCK", "Lbl_PLLCK", "PLLCK", ""},
     {"Combo_EESAVE", "Lbl_EESAVE", "EESAVE", ""},
-    {"Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL", "ＢＯＤレベル"},
-    {"Combo_BODEN", "Lbl_BODEN", "BODEN", "ＢＯＤ有効ビット"},
-    {"Combo_CKSEL", "Lbl_CKSEL", "CKSEL", "リセットディレイセレクト　CKS[ Msb...Lsb ]"},
-    {"Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL", "ＰＢ５端子、リセット機能無効ビット"},
-    {"Combo_RCEN", "Lbl_RCEN", "RCEN", "ＲＣオシレータ有効ビット"},
-    {"Combo_FSTRT", "Lbl_FSTRT", "FSTRT", "ファーストスタートアップ有効ビット"},
+    {"Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL", QT_TRANSLATE_NOOP("frmMain", "ＢＯＤレベル")},
+    {"Combo_BODEN", "Lbl_BODEN", "BODEN", QT_TRANSLATE_NOOP("frmMain", "ＢＯＤ有効ビット")},
+    {"Combo_CKSEL", "Lbl_CKSEL", "CKSEL",
+     QT_TRANSLATE_NOOP("frmMain", "リセットディレイセレクト　CKS[ Msb...Lsb ]")},
+    {"Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL",
+     QT_TRANSLATE_NOOP("frmMain", "ＰＢ５端子、リセット機能無効ビット")},
+    {"Combo_RCEN", "Lbl_RCEN", "RCEN", QT_TRANSLATE_NOOP("frmMain", "ＲＣオシレータ有効ビット")},
+    {"Combo_FSTRT", "Lbl_FSTRT", "FSTRT",
+     QT_TRANSLATE_NOOP("frmMain", "ファーストスタートアップ有効ビット")},
 };
 constexpr int kRowsPerColumn = 5;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// Captions and hints in the language of the run (the field names are the same in every one).
+QString Translated(const char* text) { return frmMain::tr(text); }
 
 // A frame, label or button with its caption, at its place.
 template <typename W>
 W* Add(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* widget = new W(Utf8(caption), parent);
+    auto* widget = new W(Translated(caption), parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(place);
     return widget;
@@ -55,8 +60,8 @@ QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label,
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(list));
     combo->setGeometry(twips::toPixels(left + labelWidth, top, listWidth, 315));
-    combo->setAccessibleName(Utf8(caption));
-    combo->setToolTip(Utf8(hint));
+    combo->setAccessibleName(Translated(caption));
+    combo->setToolTip(Translated(hint));
     name->setBuddy(combo);
     return combo;
 }
@@ -66,8 +71,10 @@ void AddMemorySizeLabels(frmMain& main) {
     auto* frame = main.panel()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
     auto* device = main.panel()->findChild<QComboBox*>(QStringLiteral("Combo_device"));
     device->setGeometry(twips::toPixels(120, 300, 2400, 360));
-    Add<QLabel>(frame, "Label3", "PGMﾒﾓﾘ   :--- word", twips::toPixels(2580, 255, 2220, 240));
-    Add<QLabel>(frame, "Label4", "EEPROMﾒﾓﾘ:--- byte", twips::toPixels(2580, 495, 2220, 240));
+    Add<QLabel>(frame, "Label3", QT_TRANSLATE_NOOP("frmMain", "PGMﾒﾓﾘ   :--- word"),
+                twips::toPixels(2580, 255, 2220, 240));
+    Add<QLabel>(frame, "Label4", QT_TRANSLATE_NOOP("frmMain", "EEPROMﾒﾓﾘ:--- byte"),
+                twips::toPixels(2580, 495, 2220, 240));
     QObject::connect(device, &QComboBox::activated, [&core = main.core()](int index) {
         devices::Combo_device_Activated(core, index);
     });
@@ -95,18 +102,21 @@ void AddLockFrame(QWidget* frame4) {
 }
 
 void AddCalibrationFrame(QWidget* frame4) {
-    QGroupBox* frame5 = Add<QGroupBox>(frame4, "Frame5", "発振校正値 1・・・ 8MHz",
-                                       twips::toPixels(90, 2775, 2340, 690));
+    QGroupBox* frame5 =
+        Add<QGroupBox>(frame4, "Frame5", QT_TRANSLATE_NOOP("frmMain", "発振校正値 1・・・ 8MHz"),
+                       twips::toPixels(90, 2775, 2340, 690));
     QLabel* value = Add<QLabel>(frame5, "Lbl_READCALIB", "", twips::toPixels(105, 300, 2130, 300));
-    value->setToolTip(Utf8("キャリブレーションリードデータ　表示のみ"));
-    value->setAccessibleName(Utf8("発振校正値"));
+    value->setToolTip(frmMain::tr("キャリブレーションリードデータ　表示のみ"));
+    value->setAccessibleName(frmMain::tr("発振校正値"));
 }
 
 void AddLockFuseButtons(ui::Core& core, QWidget* frame4) {
-    QPushButton* read = Add<QPushButton>(frame4, "cmdFuseRead", "Lock＆Fuseリード",
-                                         twips::toPixels(2520, 2805, 2265, 315));
-    QPushButton* write = Add<QPushButton>(frame4, "cmdFuseWrite", "Lock＆Fuseライト",
-                                          twips::toPixels(2520, 3150, 2265, 315));
+    QPushButton* read =
+        Add<QPushButton>(frame4, "cmdFuseRead", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseリード"),
+                         twips::toPixels(2520, 2805, 2265, 315));
+    QPushButton* write =
+        Add<QPushButton>(frame4, "cmdFuseWrite", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseライト"),
+                         twips::toPixels(2520, 3150, 2265, 315));
     QObject::connect(read, &QPushButton::clicked, [&core] { ui::cmdFuseRead_Click(core); });
     QObject::connect(write, &QPushButton::clicked, [&core] { ui::cmdFuseWrite_Click(core); });
 }
@@ -115,8 +125,9 @@ void AddLockFuseButtons(ui::Core& core, QWidget* frame4) {
 
 void AddFusePanel(frmMain& main) {
     AddMemorySizeLabels(main);
-    QGroupBox* frame4 = Add<QGroupBox>(main.panel(), "Frame4", "Lock/Fuse ビット ＆ Calib.データ",
-                                       twips::toPixels(90, 2385, 4875, 3525));
+    QGroupBox* frame4 = Add<QGroupBox>(
+        main.panel(), "Frame4", QT_TRANSLATE_NOOP("frmMain", "Lock/Fuse ビット ＆ Calib.データ"),
+        twips::toPixels(90, 2385, 4875, 3525));
     AddFuseFrame(main.core(), frame4);
     AddLockFrame(frame4);
     AddCalibrationFrame(frame4);

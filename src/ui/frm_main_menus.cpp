@@ -16,7 +16,7 @@ namespace {
 
 QAction* AddItem(frmMain& main, QMenu* menu, const char* name, const char* caption,
                  void (*handler)(ui::Core& core)) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(frmMain::tr(caption));
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, menu,
                      [&core = main.core(), handler] { handler(core); });
@@ -57,11 +57,14 @@ void FillWindowList(QMenu* menu, QMdiArea* area) {
 
 void AddWindowMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuWindow");
-    AddItem(main, menu, "mmudeviceIndex", "デバイスインデックスウインドウを開く",
+    AddItem(main, menu, "mmudeviceIndex",
+            QT_TRANSLATE_NOOP("frmMain", "デバイスインデックスウインドウを開く"),
             ui::mmudeviceIndex_Click);
-    AddItem(main, menu, "mmuOpenProgramWindow", "プログラムメモリウインドウを開く",
+    AddItem(main, menu, "mmuOpenProgramWindow",
+            QT_TRANSLATE_NOOP("frmMain", "プログラムメモリウインドウを開く"),
             ui::mmuOpenProgramWindow_Click);
-    AddItem(main, menu, "mmuOpenEEpromWindow", "EEPROMデータメモリウインドウを開く",
+    AddItem(main, menu, "mmuOpenEEpromWindow",
+            QT_TRANSLATE_NOOP("frmMain", "EEPROMデータメモリウインドウを開く"),
             ui::mmuOpenEEpromWindow_Click);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, area = main.mdiArea()] { FillWindowList(menu, area); });
@@ -69,13 +72,17 @@ void AddWindowMenu(frmMain& main) {
 
 void AddHelpMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuHelp");
-    AddItem(main, menu, "mmuIndex", "デバイスの挿入位置について(&8)", ui::mmuIndex_Click);
+    AddItem(main, menu, "mmuIndex", QT_TRANSLATE_NOOP("frmMain", "デバイスの挿入位置について(&8)"),
+            ui::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
-    AddItem(main, menu, "mnuFirmwareUpdate", "ファームウエアのアップデート",
+    AddItem(main, menu, "mnuFirmwareUpdate",
+            QT_TRANSLATE_NOOP("frmMain", "ファームウエアのアップデート"),
             [](ui::Core& core) { update::mnuFirmwareUpdate_Click(core); });
     AddSeparator(menu, "mnuHelpBar2");
-    AddItem(main, menu, "mnuHelpSub", "ヘルプ(&H)", ui::mnuHelpSub_Click);
-    AddItem(main, menu, "mnuHelpAbout", "バージョン情報(&A)", ui::mnuHelpAbout_Click);
+    AddItem(main, menu, "mnuHelpSub", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)"),
+            ui::mnuHelpSub_Click);
+    AddItem(main, menu, "mnuHelpAbout", QT_TRANSLATE_NOOP("frmMain", "バージョン情報(&A)"),
+            ui::mnuHelpAbout_Click);
 }
 
 }  // namespace
@@ -84,11 +91,11 @@ void AddWindowsMenus(frmMain& main) {
     QMenu* file = main.menu("mnuFile");
     if (!file->isEmpty()) file->addSeparator();
     // The close box's way out: a running operation unwinds first, then the program closes.
-    QAction* exit = file->addAction(QStringLiteral("終了(&X)"));
+    QAction* exit = file->addAction(frmMain::tr("終了(&X)"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     QObject::connect(exit, &QAction::triggered, &main, &QWidget::close);
-    AddItem(main, main.menu("mnuOption"), "mmuCominucation", "COMポート選択(&C)",
-            ui::mmuCominucation_Click);
+    AddItem(main, main.menu("mnuOption"), "mmuCominucation",
+            QT_TRANSLATE_NOOP("frmMain", "COMポート選択(&C)"), ui::mmuCominucation_Click);
     AddWindowMenu(main);
     AddHelpMenu(main);
 }

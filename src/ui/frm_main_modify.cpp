@@ -30,7 +30,7 @@ W* Add(QWidget* parent, const char* name) {
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
     auto* label = Add<QLabel>(parent, name);
-    label->setText(QString::fromUtf8(text));
+    label->setText(frmMain::tr(text));
     return label;
 }
 
@@ -43,23 +43,25 @@ void Guarded(ui::Core& core, void (*handler)(image::Core&)) {
 
 void AddModifyFrame(frmMain& main) {
     auto* frame = Add<QGroupBox>(main.panel(), "frmModify");
-    frame->setTitle(QStringLiteral("PCバッファメモリ修正"));
+    frame->setTitle(frmMain::tr("PCバッファメモリ修正"));
     frame->setGeometry(twips::toPixels(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
     QFont font = frame->font();
     font.setPointSize(kControlPointSize);
     frame->setFont(font);
 
-    QLabel* addressLabel = AddLabel(frame, "Label1", "アドレス:        (Hex)");
+    QLabel* addressLabel =
+        AddLabel(frame, "Label1", QT_TRANSLATE_NOOP("frmMain", "アドレス:        (Hex)"));
     auto* address = Add<QLineEdit>(frame, "txtAddress");
     address->setText(QStringLiteral("0"));
     addressLabel->setBuddy(address);
-    QLabel* dataLabel = AddLabel(frame, "Label2", "デ ー タ:        (Hex)");
+    QLabel* dataLabel =
+        AddLabel(frame, "Label2", QT_TRANSLATE_NOOP("frmMain", "デ ー タ:        (Hex)"));
     auto* data = Add<QLineEdit>(frame, "txtData");
     data->setText(QStringLiteral("FF"));
     dataLabel->setBuddy(data);
     // The labels carry blanks where the fields sat beside them; screen readers get a plain name.
-    address->setAccessibleName(QStringLiteral("アドレス (Hex)"));
-    data->setAccessibleName(QStringLiteral("データ (Hex)"));
+    address->setAccessibleName(frmMain::tr("アドレス (Hex)"));
+    data->setAccessibleName(frmMain::tr("データ (Hex)"));
 
     auto* program = Add<QRadioButton>(frame, "OptionProgram");
     program->setText(QStringLiteral("PROGRAM"));
@@ -68,10 +70,11 @@ void AddModifyFrame(frmMain& main) {
     eeprom->setText(QStringLiteral("EEPROM"));
 
     auto* read = Add<QPushButton>(frame, "CmdRead");
-    read->setText(QStringLiteral("PCﾊﾞｯﾌｧリード"));
+    read->setText(frmMain::tr("PCﾊﾞｯﾌｧリード"));
     auto* write = Add<QPushButton>(frame, "CmdWrite");
-    write->setText(QStringLiteral("PCﾊﾞｯﾌｧライト"));
-    QLabel* note = AddLabel(frame, "Label5", "ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。");
+    write->setText(frmMain::tr("PCﾊﾞｯﾌｧライト"));
+    QLabel* note = AddLabel(
+        frame, "Label5", QT_TRANSLATE_NOOP("frmMain", "ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{address, data, program, eeprom, read, write})
         w->setFixedHeight(twips::toPixelsY(kRowHeight));

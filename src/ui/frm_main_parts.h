@@ -16,5 +16,7 @@ void AddFileMenu(frmMain& main);
 void AddModifyFrame(frmMain& main);
 // Window and Help menus, 終了, COMポート選択 (must run last).
 void AddWindowsMenus(frmMain& main);
+// オプション → 言語: automatic, Japanese or English, kept in the settings (after AddWindowsMenus).
+void AddLanguageMenu(frmMain& main);
 // Tab through Picture1 top to bottom (after every part).
 void AddTabOrder(frmMain& main);

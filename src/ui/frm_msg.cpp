@@ -67,7 +67,7 @@ frmMsg::frmMsg(ui::Core& core, QWidget* owner)
     icon->setObjectName(QStringLiteral("Picture1"));
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon->setGeometry(twips::toPixels(120, 135, 480, 480));
-    icon->setAccessibleName(QStringLiteral("情報"));
+    icon->setAccessibleName(frmMsg::tr("情報"));
 
     txtMsg_ = new MessageLabel(this);
     txtMsg_->setObjectName(QStringLiteral("txtMsg"));
@@ -80,7 +80,7 @@ frmMsg::frmMsg(ui::Core& core, QWidget* owner)
     ProgBar_->setObjectName(QStringLiteral("ProgBar"));
     ProgBar_->setGeometry(twips::toPixels(kBarLeft, kBarTop, kBarWidth, kBarHeight));
     ProgBar_->setTextVisible(false);
-    ProgBar_->setAccessibleName(QStringLiteral("進行状況"));
+    ProgBar_->setAccessibleName(frmMsg::tr("進行状況"));
 
     const struct {
         const char* name;
@@ -98,9 +98,9 @@ frmMsg::frmMsg(ui::Core& core, QWidget* owner)
     Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
     setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));
 
-    Cmd_abort_ = new QPushButton(QStringLiteral("中止"), this);
+    Cmd_abort_ = new QPushButton(frmMsg::tr("中止"), this);
     Cmd_abort_->setObjectName(QStringLiteral("Cmd_abort"));
-    Cmd_abort_->setAccessibleName(QStringLiteral("中止"));
+    Cmd_abort_->setAccessibleName(frmMsg::tr("中止"));
     Cmd_abort_->setGeometry(twips::toPixels(kAbortLeft, 900, 1275, 330));
     // Enter must not stop an operation the user only glanced at: only a click, Space or Escape.
     Cmd_abort_->setAutoDefault(false);

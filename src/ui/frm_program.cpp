@@ -4,7 +4,7 @@
 #include "ui/twips.h"
 
 frmProgram::frmProgram(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("プログラムメモリ"));
+    setWindowTitle(frmProgram::tr("プログラムメモリ"));
     txtPrg_ = AddDumpView(this, QStringLiteral("txtPrg"));
     resize(twips::toPixels(0, 0, 5400, 4000).size());
 }

@@ -9,22 +9,20 @@
 
 #include "actions/verify_pick.h"
 
-namespace {
-const QString kPickHint = QStringLiteral(
-    "相違の行をクリックするか、行を選んで Enter キーを押すと、その番地をダンプウィンドウに表示し、"
-    "PCバッファメモリ修正に設定します。");
-}  // namespace
-
 VerifyReportView::VerifyReportView(ui::Core& core, QWidget* parent)
     : QTextEdit(parent), core_(core) {
     // A cursor the arrow keys move, so that a row can be reached without the mouse.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setAccessibleDescription(kPickHint);
+    const QString pickHint =
+        tr("相違の行をクリックするか、行を選んで Enter "
+           "キーを押すと、その番地をダンプウィンドウに表示し、"
+           "PCバッファメモリ修正に設定します。");
+    setAccessibleDescription(pickHint);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lblVerifySummary"));
     summary_->setTextFormat(Qt::PlainText);
-    summary_->setAccessibleName(QStringLiteral("相違の数"));
-    summary_->setToolTip(kPickHint);
+    summary_->setAccessibleName(tr("相違の数"));
+    summary_->setToolTip(pickHint);
     summary_->setAutoFillBackground(true);
     summary_->hide();
     connect(this, &QTextEdit::textChanged, this, [this] { setRows({}, QString()); });

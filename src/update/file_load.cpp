@@ -78,18 +78,20 @@ app::Outcome ReportComplete(Core& core, double start) {
     const QString status = kUpdateComplete + QString::number(seconds) + kSeconds;
     msgCmt(core, status);
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, kUpdateTitle,
-                                            BoxText(kUpdateCompleteBox));
+                                            views::MessageButtons::Ok,
+                                            app::Translated("update", kUpdateTitle),
+                                            BoxText(app::Translated("update", kUpdateCompleteBox)));
     return {.message = status, .phase = app::Phase::FirmwareUpdate};
 }
 
 app::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
-    const QString status =
-        kTimeoutStatus + Hex(word.address) + kTimeoutData + Hex(word.high) + Hex(word.low);
+    const QString status = app::Translated("update", kTimeoutStatus) + Hex(word.address) +
+                           kTimeoutData + Hex(word.high) + Hex(word.low);
     msgCmt(core, status);
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, kUpdateTitle,
-                                            BoxText(kUpdateFailedBox));
+                                            views::MessageButtons::Ok,
+                                            app::Translated("update", kUpdateTitle),
+                                            BoxText(app::Translated("update", kUpdateFailedBox)));
     msgProgressBar(core, QStringLiteral("off"), 0, 0, 0);
     return {.kind = app::OutcomeKind::CommandFailed,
             .message = status,
@@ -105,10 +107,11 @@ QString ReplyByteText(Core& core) {
 
 app::Outcome ReportFailure(Core& core) {
     const QString report = FailureReportText(ReplyByteText(core));
+    const QString failed = app::Translated("update", kUpdateFailed);
     dialogView(core).showFailure(report);
-    msgCmt(core, kUpdateFailed);
+    msgCmt(core, failed);
     return {.kind = app::OutcomeKind::CommandFailed,
-            .message = kUpdateFailed,
+            .message = failed,
             .phase = app::Phase::FirmwareUpdate,
             .reason = report};
 }
@@ -119,9 +122,10 @@ app::Outcome ReportRefusal(Core& core, const QString& path, const image::HexRead
     dialogView(core).showFailure(
         RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
     app::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
-    msgCmt(core, kFileRefused);
+    const QString refused = app::Translated("update", kFileRefused);
+    msgCmt(core, refused);
     return {.kind = app::OutcomeKind::FileRefused,
-            .message = kFileRefused,
+            .message = refused,
             .file = path,
             .line = read.line,
             .reason = read.reason};

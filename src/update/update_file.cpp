@@ -1,9 +1,11 @@
 #include "update/update_file.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
+#include "common/translated.h"
 #include "image/hex_record.h"
 
 namespace update {
@@ -23,11 +25,13 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
     const std::uint64_t start = std::uint64_t{base} + record.address;
     const auto size = static_cast<std::uint64_t>(record.data.size());
     if (start % 2 != 0) {
-        reason = QStringLiteral("レコードのアドレス %1 が奇数です").arg(Hex(start));
+        reason = QCoreApplication::translate("update", "レコードのアドレス %1 が奇数です")
+                     .arg(Hex(start));
         return false;
     }
     if (start + size > kDataLimit) {
-        reason = QStringLiteral("アドレス %1 がアップデータの範囲 (0000～7FFF) の外です")
+        reason = QCoreApplication::translate(
+                     "update", "アドレス %1 がアップデータの範囲 (0000～7FFF) の外です")
                      .arg(Hex(std::max(start, kDataLimit)));
         return false;
     }
@@ -45,15 +49,17 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
     words.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return image::StoppedAt(0, image::kCannotOpenFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return image::StoppedAt(0, app::Translated("image", image::kCannotOpenFile));
     std::uint32_t base = 0;
     int lineNumber = 0;
     while (!file.atEnd()) {
         const std::optional<QByteArray> read = image::ReadHexLine(file);
         ++lineNumber;
-        if (!read) return image::StoppedAt(lineNumber, image::kLineTooLong);
+        if (!read)
+            return image::StoppedAt(lineNumber, app::Translated("image", image::kLineTooLong));
         if (file.error() != QFileDevice::NoError)
-            return image::StoppedAt(lineNumber, image::kCannotReadFile);
+            return image::StoppedAt(lineNumber, app::Translated("image", image::kCannotReadFile));
         const QByteArray& line = *read;
         if (image::TrimHexLine(line).isEmpty()) continue;
         image::HexRecord record;

@@ -81,7 +81,7 @@ bool Com_Initialize(Core& core) {
     if (number == 0) {
         core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                                 views::MessageButtons::Ok, app::kProgramTitle,
-                                                kSetPortNumber);
+                                                app::Translated("update", kSetPortNumber));
         return false;
     }
     port.setPortNumber(number);

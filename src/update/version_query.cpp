@@ -26,13 +26,15 @@ QString VersionText(const QByteArray& reply) {
 }  // namespace
 
 app::Outcome QueryFirmwareVersion(Core& core) {
+    const QString notOpened = app::Translated("update", kPortNotOpened);
     const app::Outcome unusable{.kind = app::OutcomeKind::PortUnusable,
-                                .message = kPortNotOpened,
+                                .message = notOpened,
                                 .phase = app::Phase::FirmwareUpdate};
     if (!Com_Initialize(core))
-        return {.kind = app::OutcomeKind::PortUnusable, .message = kSetPortNumber};
+        return {.kind = app::OutcomeKind::PortUnusable,
+                .message = app::Translated("update", kSetPortNumber)};
     if (!OpenUpdatePort(core)) {
-        msgCmt(core, kPortNotOpened);
+        msgCmt(core, notOpened);
         app::Outcome refused = unusable;
         refused.reason = UpdatePort(core).errorText();
         return refused;
@@ -43,22 +45,25 @@ app::Outcome QueryFirmwareVersion(Core& core) {
     switch (WaitForBytes(core, kReplyLength, kTimeLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
-        case WaitOutcome::TimedOut:
+        case WaitOutcome::TimedOut: {
+            const QString box = BoxText(app::Translated("update", kVersionFailed));
             core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                                     views::MessageButtons::Ok, app::kProgramTitle,
-                                                    BoxText(kVersionFailed));
+                                                    box);
             return {.kind = app::OutcomeKind::BoardSilent,
-                    .message = BoxText(kVersionFailed),
+                    .message = box,
                     .phase = app::Phase::FirmwareUpdate};
+        }
         case WaitOutcome::PortFault:
-            msgCmt(core, kPortNotOpened);
+            msgCmt(core, notOpened);
             return unusable;
     }
     core.updateDialog.UpdateReply = port.readAll();
     const QString version = VersionText(core.updateDialog.UpdateReply);
     dialogView(core).showFirmwareVersion(version);
-    msgCmt(core, kVersionRead);
-    return {.message = kVersionRead, .firmware = version};
+    const QString read = app::Translated("update", kVersionRead);
+    msgCmt(core, read);
+    return {.message = read, .firmware = version};
 }
 
 }  // namespace update

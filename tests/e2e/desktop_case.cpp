@@ -51,7 +51,9 @@ void DesktopCase::SetUp() {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    // The C locale, where the program speaks Japanese unless its settings say otherwise.
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) env.remove(QLatin1String(name));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("SESSION_MANAGER"));
 }
@@ -132,10 +134,10 @@ void DesktopCase::startProgram() {
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
 }
 
-QString DesktopCase::startToIdle() {
+QString DesktopCase::startToIdle(const QString& indexWindow) {
     startProgram();
     waitForWindow(kMainWindow);
-    waitForWindow(kIndexWindow);
+    waitForWindow(indexWindow);
     return mainWindow();
 }
 
@@ -263,16 +265,17 @@ bool DesktopCase::command(const QString& keySequence, const QString& traceText, 
     return waitForTrace(traceText, seconds, from);
 }
 
-bool DesktopCase::openPair(const QString& codeFile) {
+bool DesktopCase::openPair(const QString& codeFile, const QString& dialogTitle,
+                           const QString& opened) {
     const qsizetype from = traceLog().size();
     mainWindow();
     keys(QStringLiteral("ctrl+o"));
-    const QString dialog = waitForWindow(QStringLiteral("コードファイル ＆ データファイルを開く"));
+    const QString dialog = waitForWindow(dialogTitle);
     if (dialog.isEmpty()) return false;
     focus(dialog);
     type(codeFile);
     keys(QStringLiteral("Return"));
-    return waitForTrace(kOpened, 10, from);
+    return waitForTrace(opened, 10, from);
 }
 
 QString DesktopCase::file(const QString& name) const { return programFolder + u'/' + name; }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "program_texts.h"
 #include "support/example_files.h"
 #include "support/saved_chip.h"
 #include "support/test_values.h"
@@ -19,6 +20,7 @@ namespace e2e {
 // Window titles as xdotool patterns.
 inline const QString kMainWindow = QStringLiteral("^Mireth Version");
 inline const QString kIndexWindow = QStringLiteral("^デバイスインデックス$");
+inline const QString kOpenDialog = QStringLiteral("コードファイル ＆ データファイルを開く");
 
 // One end-to-end case: a virtual display of its own, the board simulator on a pseudo-terminal and a
 // copy of the real program in a folder of its own (that folder is its program folder), with fresh
@@ -40,9 +42,9 @@ protected:
     void writeBoardSettings(int deviceIndex);
     QString setting(const QString& section, const QString& key) const;
     void startProgram();
-    // Starts the program and waits for the end of its start-up (the device index window is
-    // its last step, and takes the focus); returns the main window, focused.
-    QString startToIdle();
+    // Starts the program and waits for the end of its start-up (the device index window, titled
+    // `indexWindow`, is its last step, and takes the focus); returns the main window, focused.
+    QString startToIdle(const QString& indexWindow = kIndexWindow);
     // A second copy with the same folders; returns its process, already started.
     std::unique_ptr<QProcess> startSecondCopy();
 
@@ -73,8 +75,10 @@ protected:
     QString mainWindow();
     // Sends keys to the main window and waits for a text the command traces.
     bool command(const QString& keySequence, const QString& traceText, int seconds);
-    // Opens a code file and the data file beside it through Ctrl+O and the file dialog.
-    bool openPair(const QString& codeFile);
+    // Opens a code file and the data file beside it through Ctrl+O and the file dialog, titled
+    // `dialogTitle`; waits for `opened` in the trace log.
+    bool openPair(const QString& codeFile, const QString& dialogTitle = kOpenDialog,
+                  const QString& opened = kOpened);
 
     QString file(const QString& name) const;  // a file in the program folder
 

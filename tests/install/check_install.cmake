@@ -7,6 +7,7 @@ if(failed)
     message(FATAL_ERROR "cmake --install failed")
 endif()
 set(installed bin/mireth bin/mireth-cli share/doc/mireth/readme_mireth6.pdf
+              share/doc/mireth/readme_mireth6_en.pdf
               share/icons/hicolor/128x128/apps/mireth.png share/applications/mireth.desktop
               share/doc/mireth/copyright share/doc/mireth/changelog.gz
               share/doc/mireth/examples/70-mireth-usb-serial.rules

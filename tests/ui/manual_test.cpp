@@ -13,3 +13,12 @@ TEST(Manual, IsRenderedBesideTheProgramWithAJapaneseFont) {
     EXPECT_TRUE(bytes.contains("CJK") || bytes.contains("Gothic") || bytes.contains("Meiryo"))
         << "no font with Japanese glyphs is embedded";
 }
+
+// Its English edition, opened by Help when the program runs in English.
+TEST(Manual, HasAnEnglishEditionBesideIt) {
+    QFile pdf(QStringLiteral(MIRETH_BINARY_DIR "/bin/readme_mireth6_en.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the English manual was not rendered";
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_GT(bytes.size(), 20000);
+}

@@ -2,6 +2,7 @@
 
 #include "actions/device_index.h"
 #include "actions/help.h"
+#include "common/translations.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "ui_core/windows_fixture.h"
@@ -95,6 +96,21 @@ TEST_F(Help, OpensTheManualInTheProgramFolder) {
     ui::mnuHelpSub_Click(core);
     ASSERT_EQ(views.prompts.opened.size(), 1u);
     EXPECT_EQ(views.prompts.opened[0], folder() + QStringLiteral("readme_mireth6.pdf"));
+}
+
+TEST_F(Help, InEnglishOpensTheEnglishManualAndOtherwiseTheJapaneseOne) {
+    touch(QStringLiteral("readme_mireth6.pdf"));
+    app::Translations translations;
+    translations.install(app::Language::English);
+    ui::mnuHelpSub_Click(core);
+    touch(QStringLiteral("readme_mireth6_en.pdf"));
+    ui::mnuHelpSub_Click(core);
+    translations.install(app::Language::Japanese);
+    ui::mnuHelpSub_Click(core);
+    EXPECT_EQ(views.prompts.opened,
+              (std::vector<QString>{folder() + QStringLiteral("readme_mireth6.pdf"),
+                                    folder() + QStringLiteral("readme_mireth6_en.pdf"),
+                                    folder() + QStringLiteral("readme_mireth6.pdf")}));
 }
 
 TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <QTranslator>
+
+#include "common/language.h"
+
+// The translators of one run: the program's own texts (the embedded English translation; Japanese
+// needs none, its texts are the source) and Qt's own dialogs and buttons, in the same language.
+namespace app {
+
+class Translations {
+public:
+    // Installs the translators of `language` (Japanese or English) in the application, in place
+    // of any installed before.
+    void install(Language language);
+
+private:
+    QTranslator program_;
+    QTranslator qt_;
+};
+
+// Installs the language of this run: --lang when it is among `arguments`, otherwise `chosen`
+// made concrete for the system's locale. Returns the error for a --lang value other than ja or
+// en (the language then is `chosen`'s), empty when there is none.
+QString SetUpLanguage(Translations& translations, const QStringList& arguments, Language chosen);
+
+}  // namespace app

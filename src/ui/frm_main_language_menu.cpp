@@ -1,0 +1,48 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include "actions/language_choice.h"
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+
+namespace {
+
+struct LanguageItem {
+    const char* name;
+    const char* caption;
+    app::Language language;
+};
+// 日本語 and English name themselves, whatever the language of the rest.
+constexpr LanguageItem kLanguageItems[] = {
+    {"mnuLanguageAuto", QT_TRANSLATE_NOOP("frmMain", "自動"), app::Language::Automatic},
+    {"mnuLanguageJapanese", nullptr, app::Language::Japanese},
+    {"mnuLanguageEnglish", nullptr, app::Language::English},
+};
+
+QString captionOf(const LanguageItem& item) {
+    if (item.caption) return frmMain::tr(item.caption);
+    return item.language == app::Language::Japanese ? QStringLiteral("日本語")
+                                                    : QStringLiteral("English");
+}
+
+}  // namespace
+
+void AddLanguageMenu(frmMain& main) {
+    QMenu* menu = main.menu("mnuOption")->addMenu(frmMain::tr("言語(&G)"));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuLanguageAction"));
+    auto* group = new QActionGroup(menu);
+    const app::Language chosen = app::ReadLanguageSetting(main.core());
+    for (const LanguageItem& item : kLanguageItems) {
+        QAction* action = menu->addAction(captionOf(item));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.language == chosen);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, &main,
+                         [&core = main.core(), language = item.language] {
+                             ui::ChooseLanguage(core, language);
+                         });
+    }
+}

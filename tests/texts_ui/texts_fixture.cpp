@@ -1,0 +1,78 @@
+#include "texts_ui/texts_fixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include "actions/com_port.h"
+#include "actions/device_index.h"
+#include "actions/help.h"
+#include "actions/window_layout.h"
+#include "devices/catalogue.h"
+#include "devices/device_selection.h"
+#include "devices/reset_pin_warning.h"
+#include "texts_ui/window_texts.h"
+#include "update/update_commands.h"
+#include "update/update_texts.h"
+
+namespace {
+const QString kMain = QStringLiteral("frmMain");
+const QStringList kWindows{kMain,
+                           QStringLiteral("frmProgram"),
+                           QStringLiteral("frmEEprom"),
+                           QStringLiteral("frmVerify"),
+                           QStringLiteral("frmIndex"),
+                           QStringLiteral("frmCom"),
+                           QStringLiteral("frmAbout"),
+                           QStringLiteral("frmMsg"),
+                           QStringLiteral("Dialog_Update")};
+}  // namespace
+
+TextsFixture::TextsFixture()
+    : WidgetFixture(
+          {QStringLiteral("Dialog_Update"), QStringLiteral("frmMsg"), QStringLiteral("frmAbout"),
+           QStringLiteral("frmCom"), QStringLiteral("frmIndex"), kMain},
+          MainWindow::NotShown) {}
+
+void TextsFixture::SetUp() {
+    translations_.install(GetParam());
+    ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
+    windows.show(kMain);
+    ui::frmMain_Load(core);
+    // Shown, modal ones too (without their own event loop), so that every layout has run.
+    for (const QString& name : kWindows) windows.show(name);
+    ui::frmIndex_Load(core);
+    ui::frmCom_Load(core);
+    ui::frmAbout_Load(core);
+    update::Dialog_Update_Load(core);
+    // The longest texts the message dialog and the update dialog show from these layers.
+    core.services.views.update->showFailure(update::FailureReportText(QStringLiteral("FF")));
+    devices::FillDeviceList(core);
+    QApplication::processEvents();
+}
+
+QStringList TextsFixture::windowNames() const { return kWindows; }
+
+void TextsFixture::forEachDevice(const std::function<void(const QString& device)>& check) {
+    auto* list = windows.child<QComboBox>(kMain, "Combo_device");
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+        devices::SelectDevice(core, i);
+        // A tiny device whose reset pin can become an I/O pin warns in the message dialog.
+        auto* reset = windows.child<QComboBox>(kMain, "Combo_RSTDISABL");
+        const int io = reset ? reset->findText(QStringLiteral("I/O"), Qt::MatchContains) : -1;
+        if (io >= 0) devices::SelectPanelListIndex(core, views::PanelList::Rstdisbl, io);
+        check(list->itemText(i));
+    }
+}
+
+void TextsFixture::forEachShownWidget(const std::function<void(QWidget*)>& visit) {
+    for (const QString& name : kWindows) {
+        QWidget* window = windows.window(name);
+        if (!window) continue;
+        for (QWidget* widget : ShownWidgets(window)) visit(widget);
+    }
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<app::Language>& info) {
+    return info.param == app::Language::English ? "English" : "Japanese";
+}
