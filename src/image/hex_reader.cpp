@@ -37,8 +37,7 @@ bool StoreData(Core& core, HexTarget target, std::uint64_t base, const HexRecord
     const std::uint64_t first = base + record.address;
     for (qsizetype i = 0; i < record.data.size(); ++i) {
         if (ImageIndex(target, first + i) < 0) {
-            reason = QStringLiteral("アドレス %1 がメモリイメージの範囲外です")
-                         .arg(QString::number(first + i, 16).toUpper());
+            reason = OutsideImageText(first + i);
             return false;
         }
     }
@@ -73,6 +72,11 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
 }
 
 }  // namespace
+
+QString OutsideImageText(std::uint64_t address) {
+    return QStringLiteral("アドレス %1 がメモリイメージの範囲外です")
+        .arg(QString::number(address, 16).toUpper());
+}
 
 QString StopPlaceText(int line, const QString& reason) {
     return line > 0 ? QStringLiteral("%1 行目 : ").arg(line) + reason : reason;
