@@ -3,12 +3,14 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "actions/elf_file.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/text_file.h"
 #include "common/trace.h"
 #include "common/version.h"
 #include "image/dumps.h"
+#include "image/elf_reader.h"
 #include "image/file_exists.h"
 #include "image/hex_reader.h"
 #include "image/hex_writer.h"
@@ -33,12 +35,13 @@ struct DialogSpec {
 
 constexpr DialogSpec kOpenDialog = {false,
                                     "コードファイル ＆ データファイルを開く",
-                                    "Hex File|*.hex;*.rom|All Files|*.*|",
+                                    "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
                                     "OPEN_DIR",
                                     true,
                                     ""};
 constexpr DialogSpec kOpenCodeDialog = {
-    false, "コードファイル(*.hex)を開く", "Hex File|*.hex;*.rom|All Files|*.*|", "OPEN_DIR", false,
+    false, "コードファイル(*.hex)を開く", "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
+    "OPEN_DIR", false,
     ""};
 constexpr DialogSpec kOpenDataDialog = {
     false, "データファイル(*.eep)を開く", "eep File|*.eep|All Files|*.*|", "OPEN_DIR", false, ""};
@@ -138,6 +141,7 @@ bool IsCodeFileName(const QString& name) {
 }
 
 bool LoadCodeFile(Core& core) {
+    if (image::IsElfFile(core.images.CodeFileName)) return LoadElfFile(core);
     core.services.views.dumps->setCaption(views::Memory::Program,
                                           kProgramCaption + core.images.CodeFileName);
     image::ClearFlashImage(core);
@@ -169,7 +173,7 @@ void mnuFileOpen_Click(Core& core) {
         const QString chosen = AskFileName(core, kOpenDialog);
         if (!chosen.isEmpty()) {
             core.images.CodeFileName = chosen;
-            core.images.DataFileName = DataFileNameFor(chosen);
+            core.images.DataFileName = PairedDataFileName(chosen);
             // Neither new file is in the images until its read completes.
             core.images.CodeLoadPartial = true;
             core.images.DataLoadPartial = true;
@@ -184,7 +188,7 @@ void mnuFileOpen_Click(Core& core) {
         app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
         return;
     }
-    if (!IsCodeFileName(core.images.CodeFileName)) {
+    if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
         app::ShowMessage(core, app::MessageLayout::Result,
@@ -195,7 +199,7 @@ void mnuFileOpen_Click(Core& core) {
     // A read that stopped early has reported where; the command does not claim success.
     if (!LoadCodeFile(core)) return;
     RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
-    const bool dataComplete = LoadDataFile(core);
+    const bool dataComplete = DataFromCodeFile(core) || LoadDataFile(core);
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     if (dataComplete) app::TraceLine(core, views::Panel::Message, kOpened);
@@ -205,7 +209,7 @@ void mnuFileOpenCode_Click(Core& core) {
     const QString chosen = AskFileName(core, kOpenCodeDialog);
     if (!chosen.isEmpty()) core.images.CodeFileName = chosen;
     if (!image::FileExists(core.images.CodeFileName)) return;
-    if (IsCodeFileName(core.images.CodeFileName)) {
+    if (IsCodeFileName(core.images.CodeFileName) || image::IsElfFile(core.images.CodeFileName)) {
         if (LoadCodeFile(core)) RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
         return;
     }
@@ -227,6 +231,12 @@ void mnuFileSave_Click(Core& core) {
     if (core.images.CodeFileName.isEmpty()) {
         app::ShowMessage(core, app::MessageLayout::Result, kNotOpenResult);
         app::TraceLine(core, views::Panel::Message, kNotOpenStatus);
+        return;
+    }
+    // Images from the compiler's ELF output are saved as an Intel HEX pair beside it, not over it.
+    if (NamesElfFile(core)) {
+        core.FileDialogName = HexFileNameFor(core.images.CodeFileName);
+        mnuFileSaveAs_Click(core);
         return;
     }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
