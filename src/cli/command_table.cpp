@@ -17,6 +17,10 @@ constexpr OptionSpec kDevice{"device", "name|index",
                              "index; `mireth-cli devices` lists both."};
 constexpr OptionSpec kHex{"hex", "file", "Intel HEX code file: the program memory."};
 constexpr OptionSpec kEep{"eep", "file", "Intel HEX data file: the EEPROM."};
+constexpr OptionSpec kElf{"elf", "file",
+                          "AVR ELF executable from the compiler: the program memory and the "
+                          "EEPROM from one file (a --hex file that is an ELF file is read the "
+                          "same way)."};
 constexpr OptionSpec kUpdateFile{"hex", "file", "The firmware update file (Intel HEX)."};
 constexpr OptionSpec kOut{"out", "file",
                           "The code file (.hex or .rom) the program memory goes to; the EEPROM "
@@ -121,7 +125,7 @@ std::vector<OptionSpec> OptionsOf(Command command) {
     switch (command) {
         case Command::Program:
         case Command::Verify:
-            options.insert(options.end(), {kHex, kEep});
+            options.insert(options.end(), {kHex, kEep, kElf});
             break;
         case Command::Read:
             options.push_back(kOut);
