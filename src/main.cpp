@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "actions/core.h"
+#include "actions/file_watch.h"
 #include "actions/startup.h"
 #include "common/real_clock.h"
 #include "common/single_instance.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     core.services.views = views.bundle();
     core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };
     core.session.Com = core.session.makePort();
+    ui::FileWatch fileWatch(core);
+    core.fileWatch = &fileWatch;
 
     app::Main(core);
     const int result = QApplication::exec();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "actions/file_commands.h"
+#include "actions/file_watch.h"
 #include "common/messages.h"
 #include "common/trace.h"
 #include "devices/file_fuses.h"
@@ -45,6 +46,7 @@ bool LoadElfFile(Core& core) {
         image::WriteEepromDump(core);
         image::ShowEepromDump(core);
     }
+    NoteLoaded(core, name);
     devices::OfferFileFuses(core, read.contents.fuses, read.contents.lock, name);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actions/elf_file.h"
+#include "actions/file_watch.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/text_file.h"
@@ -147,6 +148,7 @@ bool LoadCodeFile(Core& core) {
     image::ClearFlashImage(core);
     const bool complete = image::ReadCodeHex(core);
     core.images.CodeLoadPartial = !complete;
+    if (complete) NoteLoaded(core, core.images.CodeFileName);
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);
     return complete;
@@ -157,6 +159,7 @@ bool ReadDataFile(Core& core) {
     core.services.views.dumps->setCaption(views::Memory::Eeprom,
                                           kEepromCaption + core.images.DataFileName);
     core.images.DataLoadPartial = !image::ReadDataHex(core);
+    if (!core.images.DataLoadPartial) NoteLoaded(core, core.images.DataFileName);
     return !core.images.DataLoadPartial;
 }
 
@@ -165,6 +168,8 @@ bool LoadDataFile(Core& core) {
     image::ClearEepromImage(core);
     core.images.DataLoadPartial = false;
     core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
+    // A data file that a build makes later is noticed.
+    NoteLoaded(core, core.images.DataFileName);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "actions/com_port.h"
 #include "actions/file_commands.h"
+#include "actions/file_watch.h"
 #include "common/clock.h"
 #include "common/error_status.h"
 #include "common/trace.h"
@@ -42,6 +43,7 @@ void ShowElapsedTime(Core& core) {
 void Program(Core& core) {
     app::TraceStartMarker(core);
     StartTiming(core);
+    if (!ReloadChangedFiles(core)) return;
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
     if (!ops::ImagesFitDevice(core, ops::kProgrammingStopped)) return;
     if (!link::ConnectProgrammer(core)) return;
@@ -61,6 +63,7 @@ void Program(Core& core) {
 
 void Verify(Core& core) {
     app::TraceStartMarker(core);
+    if (!ReloadChangedFiles(core)) return;
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (!ops::ImagesFitDevice(core, ops::kVerifyStopped)) return;
     if (!link::ConnectProgrammer(core)) return;

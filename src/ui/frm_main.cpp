@@ -56,6 +56,7 @@ frmMain::frmMain(ui::Core& core) : core_(core) {
     AddFusePanel(*this);
     AddCommandBar(*this);
     AddCommandMenus(*this);
+    AddFileWatch(*this);
     AddFileMenu(*this);
     AddModifyFrame(*this);
     AddWindowsMenus(*this);

@@ -10,6 +10,9 @@ void AddFusePanel(frmMain& main);
 void AddCommandBar(frmMain& main);
 // PCバッファのクリア in Option, top-level mnuReLoad (before AddWindowsMenus).
 void AddCommandMenus(frmMain& main);
+// 書込み前に自動再ロード in Option (after AddCommandMenus); the reload command marked while a
+// loaded file has changed on disk.
+void AddFileWatch(frmMain& main);
 // The File menu's open and save items (before AddWindowsMenus).
 void AddFileMenu(frmMain& main);
 // frmModify, the buffer-editing frame in Picture1.
