@@ -51,8 +51,8 @@ void FileWatch::noteLoaded(const QString& path) {
 QStringList FileWatch::changedFiles() const {
     QStringList changed;
     for (auto it = files_.cbegin(); it != files_.cend(); ++it)
-        if (it.value().changed && (it.key() == core_.images.CodeFileName ||
-                                   it.key() == core_.images.DataFileName))
+        if (it.value().changed &&
+            (it.key() == core_.images.CodeFileName || it.key() == core_.images.DataFileName))
             changed << it.key();
     return changed;
 }

@@ -178,6 +178,9 @@ ElfReadResult ReadElfBytes(const QByteArray& file) {
     if (!gelf_getehdr(elf.get(), &header)) return Refused(kTruncated);
     if (header.e_machine != EM_AVR) return Refused(kNotAvr.arg(header.e_machine));
     if (header.e_type != ET_EXEC) return Refused(kNotExecutable.arg(header.e_type));
+    // The section headers come last: a file that lacks them was cut off while being written.
+    if (!InFile(buffer, header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize))
+        return Refused(kTruncated);
     return ReadSegments(elf.get(), header, buffer);
 }
 

@@ -123,6 +123,8 @@ const Refusal kRefusals[] = {
      "アドレス 810801 がメモリイメージの範囲外です"},
     {"truncated in the segments", "app1.elf", [](QByteArray& f) { f.truncate(0x100); },
      "ファイルが途中で切れています"},
+    {"truncated in the section headers", "app1.elf",
+     [](QByteArray& f) { f.truncate(f.size() - 1); }, "ファイルが途中で切れています"},
     {"truncated in the program headers", "app1.elf", [](QByteArray& f) { f.truncate(60); },
      "ファイルが途中で切れています"},
     {"truncated in the header", "app1.elf", [](QByteArray& f) { f.truncate(20); },
