@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actions/file_commands.h"
+#include "actions/recent_files.h"
 #include "common/clock.h"
 #include "common/messages.h"
 #include "common/settings.h"
@@ -115,6 +116,10 @@ bool FileWatch::waitUntilStable() {
 
 void NoteLoaded(Core& core, const QString& path) {
     if (core.fileWatch) core.fileWatch->noteLoaded(path);
+    // A pair is listed by its code file, which brings the data file along.
+    const bool pairedData = path == core.images.DataFileName && path != core.images.CodeFileName &&
+                            path == DataFileNameFor(core.images.CodeFileName);
+    if (!pairedData && QFileInfo::exists(path)) NoteRecentFile(core, path);
 }
 
 bool AutoReloadEnabled(Core& core) {

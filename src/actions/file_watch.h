@@ -60,7 +60,8 @@ private:
     QMap<QString, Watched> files_;
 };
 
-// Tells the watch (where there is one) that `path` is loaded as it is on disk now.
+// `path` is loaded as it is on disk now: the watch (where there is one) starts from here, and the
+// file heads the recent files (a pair's data file is listed as its code file).
 void NoteLoaded(Core& core, const QString& path);
 
 // The Option menu's 書込み前に自動再ロード, kept in the settings.

@@ -58,6 +58,7 @@ frmMain::frmMain(ui::Core& core) : core_(core) {
     AddCommandMenus(*this);
     AddFileWatch(*this);
     AddFileMenu(*this);
+    AddRecentFiles(*this);
     AddModifyFrame(*this);
     AddWindowsMenus(*this);
     AddTabOrder(*this);

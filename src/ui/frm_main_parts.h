@@ -17,6 +17,8 @@ void AddFileWatch(frmMain& main);
 void AddFileMenu(frmMain& main);
 // frmModify, the buffer-editing frame in Picture1.
 void AddModifyFrame(frmMain& main);
+// ファイル → 最近使ったファイル (after AddFileMenu), and files dropped on the window opened.
+void AddRecentFiles(frmMain& main);
 // Window and Help menus, 終了, COMポート選択 (must run last).
 void AddWindowsMenus(frmMain& main);
 // Tab through Picture1 top to bottom (after every part).
