@@ -40,10 +40,12 @@ constexpr DialogSpec kOpenDialog = {false,
                                     "OPEN_DIR",
                                     true,
                                     ""};
-constexpr DialogSpec kOpenCodeDialog = {
-    false, "コードファイル(*.hex)を開く", "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
-    "OPEN_DIR", false,
-    ""};
+constexpr DialogSpec kOpenCodeDialog = {false,
+                                        "コードファイル(*.hex)を開く",
+                                        "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
+                                        "OPEN_DIR",
+                                        false,
+                                        ""};
 constexpr DialogSpec kOpenDataDialog = {
     false, "データファイル(*.eep)を開く", "eep File|*.eep|All Files|*.*|", "OPEN_DIR", false, ""};
 constexpr DialogSpec kSaveAsDialog = {true,
@@ -120,9 +122,13 @@ bool MayOverwrite(Core& core, const QString& path) {
                kOverwrite) != views::MessageAnswer::Cancel;
 }
 
-// A file the user has chosen to replace holds the image now, so saving over it loses nothing.
-void NoteSaved(bool saved, const QString& target, const QString& loaded, bool& partial) {
-    if (saved && target == loaded) partial = false;
+// A file the user has chosen to replace holds the image now, so saving over it loses nothing;
+// nor is the save a change made outside.
+void NoteSaved(Core& core, bool saved, const QString& target, const QString& loaded,
+               bool& partial) {
+    if (!saved || target != loaded) return;
+    partial = false;
+    NoteLoaded(core, target);
 }
 
 }  // namespace
@@ -258,6 +264,8 @@ void mnuFileSave_Click(Core& core) {
     core.images.DataSaveFileName = core.images.DataFileName;
     const bool codeSaved = image::WriteCodeHex(core);
     const bool dataSaved = image::WriteDataHex(core);
+    if (codeSaved) NoteLoaded(core, core.images.CodeFileName);
+    if (dataSaved) NoteLoaded(core, core.images.DataFileName);
     // A failed save has shown its own message; the status must not say the files were saved.
     if (codeSaved && dataSaved) app::TraceLine(core, views::Panel::Message, kSaved);
 }
@@ -269,10 +277,10 @@ void mnuFileSaveAs_Click(Core& core) {
     core.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(core), core.images.CodeSaveFileName, core.images.CodeFileName,
-              core.images.CodeLoadPartial);
-    NoteSaved(image::WriteDataHex(core), core.images.DataSaveFileName, core.images.DataFileName,
-              core.images.DataLoadPartial);
+    NoteSaved(core, image::WriteCodeHex(core), core.images.CodeSaveFileName,
+              core.images.CodeFileName, core.images.CodeLoadPartial);
+    NoteSaved(core, image::WriteDataHex(core), core.images.DataSaveFileName,
+              core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 void mnuFileSaveAsCode_Click(Core& core) {
@@ -281,8 +289,8 @@ void mnuFileSaveAsCode_Click(Core& core) {
     core.images.CodeSaveFileName = chosen;
     if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(core), core.images.CodeSaveFileName, core.images.CodeFileName,
-              core.images.CodeLoadPartial);
+    NoteSaved(core, image::WriteCodeHex(core), core.images.CodeSaveFileName,
+              core.images.CodeFileName, core.images.CodeLoadPartial);
 }
 
 void mnuFileSaveAsData_Click(Core& core) {
@@ -291,8 +299,8 @@ void mnuFileSaveAsData_Click(Core& core) {
     core.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(core, core.images.DataSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(image::WriteDataHex(core), core.images.DataSaveFileName, core.images.DataFileName,
-              core.images.DataLoadPartial);
+    NoteSaved(core, image::WriteDataHex(core), core.images.DataSaveFileName,
+              core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 }  // namespace ui
