@@ -74,7 +74,10 @@ void FillRecentMenu(QMenu* menu, ui::Core& core) {
     }
     int number = 1;
     for (const QString& file : files) {
-        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(file));
+        // An "&" of the path is shown, not taken for an access key.
+        QString shown = file;
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(shown));
         QObject::connect(entry, &QAction::triggered, menu,
                          [&core, file] { Open(core, ui::OpenRecentFile, file); });
     }
