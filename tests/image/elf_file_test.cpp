@@ -1,14 +1,18 @@
 #include "actions/elf_file.h"
 
+#include <elf.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstring>
 
 #include "actions/file_commands.h"
 #include "devices/device_selection.h"
 #include "devices/fuse_layouts.h"
 #include "image_fixture.h"
+#include "ops/image_fit.h"
+#include "ops/program_device.h"
 #include "support/device_indexes.h"
 
 namespace {
@@ -99,6 +103,30 @@ TEST_F(ElfFile, ARefusedFileLoadsNothingAndNamesFileAndReason) {
     EXPECT_EQ(views.status.text(views::Panel::Message), report);
     EXPECT_EQ(core.images.FlashImage, flash);
     EXPECT_EQ(core.images.EepromImage, eeprom);
+}
+
+// Code linked beyond the chip's 2 KiB loads (the images hold 64 KiB) and is stopped before the
+// board hears anything, as a HEX file's would be.
+TEST_F(ElfFile, CodeBeyondTheChipGetsTheReportOfAnImageLargerThanTheChip) {
+    QFile file(elf);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    Elf32_Ehdr header;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    const std::uint32_t address = 0x1000;
+    std::memcpy(bytes.data() + header.e_phoff + offsetof(Elf32_Phdr, p_paddr), &address,
+                sizeof address);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    open(elf);
+    EXPECT_NE(core.images.FlashImage[0x1001], 0xFF);
+    EXPECT_FALSE(ops::ImagesFitDevice(core, ops::kProgrammingStopped));
+    EXPECT_THAT(views.message.shownText().toStdString(),
+                HasSubstr("のデータがデバイスの容量を超えています。"));
+    EXPECT_THAT(views.message.shownText().toStdString(),
+                HasSubstr("プログラミングを中止しました。"));
 }
 
 TEST_F(ElfFile, ReloadReadsTheRebuiltFile) {
