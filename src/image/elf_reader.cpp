@@ -4,6 +4,7 @@
 #include <libelf.h>
 
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 #include "common/text_file.h"
@@ -43,11 +44,15 @@ struct Window {
 };
 
 constexpr Window kWindows[] = {
-    {Memory::Flash, 0x000000, 0x800000, Images::FlashImageSize - 1},
-    {Memory::Eeprom, 0x810000, 0x10000, Images::EepromImageSize},
-    {Memory::Fuse, 0x820000, 0x10000, 3},  // low, high and extended fuse bytes
-    {Memory::Lock, 0x830000, 0x10000, 1},
-    {Memory::Signature, 0x840000, 0x10000, 0x10000},
+    {.memory = Memory::Flash,
+     .start = 0x000000,
+     .size = 0x800000,
+     .held = Images::FlashImageSize - 1},
+    {.memory = Memory::Eeprom, .start = 0x810000, .size = 0x10000, .held = Images::EepromImageSize},
+    // Low, high and extended fuse bytes.
+    {.memory = Memory::Fuse, .start = 0x820000, .size = 0x10000, .held = 3},
+    {.memory = Memory::Lock, .start = 0x830000, .size = 0x10000, .held = 1},
+    {.memory = Memory::Signature, .start = 0x840000, .size = 0x10000, .held = 0x10000},
 };
 
 const Window* WindowOf(std::uint64_t address, std::uint64_t size) {
@@ -155,9 +160,8 @@ ElfReadResult ReadElfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Refused(kCannotOpenFile);
     if (file.size() > kMaxElfFileSize) return Refused(kTooLarge);
-    const QByteArray bytes = file.read(kMaxElfFileSize + 1);
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return Refused(kCannotReadFile);
-    if (bytes.size() > kMaxElfFileSize) return Refused(kTooLarge);
     return ReadElfBytes(bytes);
 }
 
