@@ -1,7 +1,8 @@
-// The ELF fixture: code, initialised data (.data), EEPROM data (EEMEM), fuse and lock bytes, as
-// the AVR toolchain lays them out. BUILD tells two builds apart, as a rebuild after an edit.
+// The ELF fixture: code, initialised data (.data), EEPROM data (EEMEM), fuse and lock bytes and
+// the chip's signature (which is not programmed), as the AVR toolchain lays them out. BUILD tells two builds apart, as a rebuild after an edit.
 #include <avr/eeprom.h>
 #include <avr/io.h>
+#include <avr/signature.h>
 
 #ifndef BUILD
 #define BUILD 1
