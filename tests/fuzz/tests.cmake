@@ -6,7 +6,7 @@ if(MIRETH_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_link_libraries(hex_reader_fuzz PRIVATE mireth_image)
     target_compile_options(hex_reader_fuzz PRIVATE -fsanitize=fuzzer)
     target_link_options(hex_reader_fuzz PRIVATE -fsanitize=fuzzer)
-    # The ELF reader likewise (scripts/fuzz 60 elf_reader_fuzz).
+    # The ELF reader likewise, in the same build (seeds: the ELF fixtures of a test build).
     add_executable(elf_reader_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/elf_reader_fuzz.cpp)
     target_link_libraries(elf_reader_fuzz PRIVATE mireth_image)
     target_compile_options(elf_reader_fuzz PRIVATE -fsanitize=fuzzer)
