@@ -3,6 +3,7 @@
 
 #include "actions/core.h"
 #include "actions/file_commands.h"
+#include "actions/file_watch.h"
 #include "actions/start_arguments.h"
 #include "actions/startup.h"
 #include "common/language.h"
@@ -67,6 +68,8 @@ int main(int argc, char* argv[]) {
     core.services.views = views.bundle();
     core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };
     core.session.Com = core.session.makePort();
+    ui::FileWatch fileWatch(core);
+    core.fileWatch = &fileWatch;
 
     app::Main(core);
     if (!start.file.isEmpty()) ui::OpenNamedFile(core, start.file);

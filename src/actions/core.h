@@ -6,10 +6,14 @@
 
 namespace ui {
 
+class FileWatch;
+
 // The whole core, as the windows' commands see it.
 struct Core : update::Core {
     // The name the shared file dialog returned last; the pair dialogs start with it.
     QString FileDialogName;
+    // The watch on the loaded files; none where the front end does not watch them.
+    FileWatch* fileWatch = nullptr;
 };
 
 }  // namespace ui

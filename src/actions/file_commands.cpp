@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "actions/elf_file.h"
+#include "actions/file_watch.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/text_file.h"
@@ -11,6 +13,7 @@
 #include "common/translated.h"
 #include "common/version.h"
 #include "image/dumps.h"
+#include "image/elf_reader.h"
 #include "image/file_exists.h"
 #include "image/hex_reader.h"
 #include "image/hex_writer.h"
@@ -36,13 +39,13 @@ struct DialogSpec {
 constexpr DialogSpec kOpenDialog = {
     false,
     QT_TRANSLATE_NOOP("actions", "コードファイル ＆ データファイルを開く"),
-    "Hex File|*.hex;*.rom|All Files|*.*|",
+    "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
     "OPEN_DIR",
     true,
     ""};
 constexpr DialogSpec kOpenCodeDialog = {false,
                                         QT_TRANSLATE_NOOP("actions", "コードファイル(*.hex)を開く"),
-                                        "Hex File|*.hex;*.rom|All Files|*.*|",
+                                        "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
                                         "OPEN_DIR",
                                         false,
                                         ""};
@@ -155,9 +158,13 @@ bool MayOverwrite(Core& core, const QString& path) {
                                                    overwriteText()) != views::MessageAnswer::Cancel;
 }
 
-// A file the user has chosen to replace holds the image now, so saving over it loses nothing.
-void NoteSaved(bool saved, const QString& target, const QString& loaded, bool& partial) {
-    if (saved && target == loaded) partial = false;
+// A file the user has chosen to replace holds the image now, so saving over it loses nothing;
+// nor is the save a change made outside.
+void NoteSaved(Core& core, bool saved, const QString& target, const QString& loaded,
+               bool& partial) {
+    if (!saved || target != loaded) return;
+    partial = false;
+    NoteLoaded(core, target);
 }
 
 }  // namespace
@@ -181,11 +188,13 @@ bool IsDataFileName(const QString& name) {
 }
 
 bool LoadCodeFile(Core& core) {
+    if (image::IsElfFile(core.images.CodeFileName)) return LoadElfFile(core);
     core.services.views.dumps->setCaption(views::Memory::Program,
                                           kProgramCaption + core.images.CodeFileName);
     image::ClearFlashImage(core);
     const bool complete = image::ReadCodeHex(core);
     core.images.CodeLoadPartial = !complete;
+    if (complete) NoteLoaded(core, core.images.CodeFileName);
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);
     return complete;
@@ -196,6 +205,7 @@ bool ReadDataFile(Core& core) {
     core.services.views.dumps->setCaption(views::Memory::Eeprom,
                                           kEepromCaption + core.images.DataFileName);
     core.images.DataLoadPartial = !image::ReadDataHex(core);
+    if (!core.images.DataLoadPartial) NoteLoaded(core, core.images.DataFileName);
     return !core.images.DataLoadPartial;
 }
 
@@ -204,6 +214,8 @@ bool LoadDataFile(Core& core) {
     image::ClearEepromImage(core);
     core.images.DataLoadPartial = false;
     core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
+    // A data file that a build makes later is noticed.
+    NoteLoaded(core, core.images.DataFileName);
     return true;
 }
 
@@ -211,7 +223,7 @@ namespace {
 
 void NameChosenPair(Core& core, const QString& chosen) {
     core.images.CodeFileName = chosen;
-    core.images.DataFileName = DataFileNameFor(chosen);
+    core.images.DataFileName = PairedDataFileName(chosen);
     // Neither new file is in the images until its read completes.
     core.images.CodeLoadPartial = true;
     core.images.DataLoadPartial = true;
@@ -228,7 +240,7 @@ void OpenNamedPair(Core& core) {
         app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
         return;
     }
-    if (!IsCodeFileName(core.images.CodeFileName)) {
+    if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
         app::ShowMessage(core, app::MessageLayout::Result,
@@ -239,7 +251,7 @@ void OpenNamedPair(Core& core) {
     // A read that stopped early has reported where; the command does not claim success.
     if (!LoadCodeFile(core)) return;
     RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
-    const bool dataComplete = LoadDataFile(core);
+    const bool dataComplete = DataFromCodeFile(core) || LoadDataFile(core);
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     if (dataComplete) app::TraceLine(core, views::Panel::Message, openedText());
@@ -282,7 +294,7 @@ void mnuFileOpenCode_Click(Core& core) {
     const QString chosen = AskFileName(core, kOpenCodeDialog);
     if (!chosen.isEmpty()) core.images.CodeFileName = chosen;
     if (!image::FileExists(core.images.CodeFileName)) return;
-    if (IsCodeFileName(core.images.CodeFileName)) {
+    if (IsCodeFileName(core.images.CodeFileName) || image::IsElfFile(core.images.CodeFileName)) {
         if (LoadCodeFile(core)) RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
         return;
     }
@@ -304,6 +316,12 @@ void mnuFileSave_Click(Core& core) {
         app::TraceLine(core, views::Panel::Message, notOpenStatusText());
         return;
     }
+    // Images from the compiler's ELF output are saved as an Intel HEX pair beside it, not over it.
+    if (NamesElfFile(core)) {
+        core.FileDialogName = HexFileNameFor(core.images.CodeFileName);
+        mnuFileSaveAs_Click(core);
+        return;
+    }
     // Overwriting a file the images hold only part of would destroy the rest of it: the user
     // names the target instead, and is asked before an existing file is replaced.
     if (core.images.CodeLoadPartial || core.images.DataLoadPartial) {
@@ -318,6 +336,8 @@ void mnuFileSave_Click(Core& core) {
     core.images.DataSaveFileName = core.images.DataFileName;
     const bool codeSaved = image::WriteCodeHex(core);
     const bool dataSaved = image::WriteDataHex(core);
+    if (codeSaved) NoteLoaded(core, core.images.CodeFileName);
+    if (dataSaved) NoteLoaded(core, core.images.DataFileName);
     // A failed save has shown its own message; the status must not say the files were saved.
     if (codeSaved && dataSaved) app::TraceLine(core, views::Panel::Message, savedText());
 }
@@ -329,10 +349,10 @@ void mnuFileSaveAs_Click(Core& core) {
     core.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(core), core.images.CodeSaveFileName, core.images.CodeFileName,
-              core.images.CodeLoadPartial);
-    NoteSaved(image::WriteDataHex(core), core.images.DataSaveFileName, core.images.DataFileName,
-              core.images.DataLoadPartial);
+    NoteSaved(core, image::WriteCodeHex(core), core.images.CodeSaveFileName,
+              core.images.CodeFileName, core.images.CodeLoadPartial);
+    NoteSaved(core, image::WriteDataHex(core), core.images.DataSaveFileName,
+              core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 void mnuFileSaveAsCode_Click(Core& core) {
@@ -341,8 +361,8 @@ void mnuFileSaveAsCode_Click(Core& core) {
     core.images.CodeSaveFileName = chosen;
     if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(image::WriteCodeHex(core), core.images.CodeSaveFileName, core.images.CodeFileName,
-              core.images.CodeLoadPartial);
+    NoteSaved(core, image::WriteCodeHex(core), core.images.CodeSaveFileName,
+              core.images.CodeFileName, core.images.CodeLoadPartial);
 }
 
 void mnuFileSaveAsData_Click(Core& core) {
@@ -351,8 +371,8 @@ void mnuFileSaveAsData_Click(Core& core) {
     core.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(core, core.images.DataSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(image::WriteDataHex(core), core.images.DataSaveFileName, core.images.DataFileName,
-              core.images.DataLoadPartial);
+    NoteSaved(core, image::WriteDataHex(core), core.images.DataSaveFileName,
+              core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "actions/com_port.h"
 #include "actions/file_commands.h"
+#include "actions/file_watch.h"
 #include "common/clock.h"
 #include "common/error_status.h"
 #include "common/trace.h"
@@ -42,6 +43,7 @@ void ShowElapsedTime(Core& core) {
 app::Outcome Program(Core& core) {
     app::TraceStartMarker(core);
     StartTiming(core);
+    if (app::Outcome reloaded = ReloadChangedFiles(core); !reloaded) return reloaded;
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
     if (app::Outcome fit = ops::ImagesFitDevice(core, ops::kProgrammingStopped); !fit) return fit;
     if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
@@ -66,6 +68,7 @@ app::Outcome Program(Core& core) {
 
 app::Outcome Verify(Core& core) {
     app::TraceStartMarker(core);
+    if (app::Outcome reloaded = ReloadChangedFiles(core); !reloaded) return reloaded;
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (app::Outcome fit = ops::ImagesFitDevice(core, ops::kVerifyStopped); !fit) return fit;
     if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;

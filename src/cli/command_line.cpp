@@ -67,7 +67,8 @@ public:
         o.command = command_;
         o.port = value("port");
         o.device = value("device");
-        o.hexFile = Absolute(value("hex"));
+        // The ELF file is the code file that brings its own EEPROM.
+        o.hexFile = Absolute(set("elf") ? value("elf") : value("hex"));
         o.eepFile = Absolute(value("eep"));
         o.outFile = Absolute(value("out"));
         o.traceFile = Absolute(value("trace"));
@@ -110,8 +111,10 @@ private:
         switch (command_) {
             case Command::Program:
             case Command::Verify:
+                if (set("elf") && (set("hex") || set("eep")))
+                    return QStringLiteral("--elf gives both memories: not with --hex or --eep");
                 if (o.hexFile.isEmpty() && o.eepFile.isEmpty())
-                    return QStringLiteral("--hex, --eep or both are needed");
+                    return QStringLiteral("--hex, --eep, both, or --elf are needed");
                 break;
             case Command::Read:
                 if (o.outFile.isEmpty()) return QStringLiteral("--out is needed");

@@ -17,6 +17,10 @@ constexpr OptionSpec kDevice{"device", "name|index",
                              "index; `mireth-cli devices` lists both."};
 constexpr OptionSpec kHex{"hex", "file", "Intel HEX code file: the program memory."};
 constexpr OptionSpec kEep{"eep", "file", "Intel HEX data file: the EEPROM."};
+constexpr OptionSpec kElf{"elf", "file",
+                          "AVR ELF executable from the compiler: the program memory and the "
+                          "EEPROM from one file (a --hex file that is an ELF file is read the "
+                          "same way)."};
 constexpr OptionSpec kUpdateFile{"hex", "file", "The firmware update file (Intel HEX)."};
 constexpr OptionSpec kOut{"out", "file",
                           "The code file (.hex or .rom) the program memory goes to; the EEPROM "
@@ -83,12 +87,12 @@ const std::vector<CommandSpec> kCommands = {
      "device selected on the board), then reads the signature of the chip in the socket and "
      "compares it with --device."},
     {Command::Program, "program", "erase, program and verify the chip",
-     "Erases the chip, writes --hex into its program memory and --eep into its EEPROM, then "
-     "verifies what it wrote: the ﾌﾟﾛｸﾞﾗﾑ command of Mireth. A memory without a file is left "
-     "erased."},
+     "Erases the chip, writes --hex into its program memory and --eep into its EEPROM (or --elf "
+     "into both), then verifies what it wrote: the ﾌﾟﾛｸﾞﾗﾑ command of Mireth. A memory without a "
+     "file is left erased. An ELF file's fuse and lock values are not written."},
     {Command::Verify, "verify", "compare the whole chip with files",
-     "Reads the whole chip back and compares it with --hex and --eep: the ﾍﾞﾘﾌｧｲ command of "
-     "Mireth. A memory without a file is expected to be erased."},
+     "Reads the whole chip back and compares it with --hex and --eep (or --elf): the ﾍﾞﾘﾌｧｲ "
+     "command of Mireth. A memory without a file is expected to be erased."},
     {Command::Read, "read", "read the chip into files",
      "Reads the program memory and the EEPROM, then the lock and fuse bits: the リード command of "
      "Mireth. The memories are saved to --out only when everything was read."},
@@ -128,7 +132,7 @@ std::vector<OptionSpec> OptionsOf(Command command) {
     switch (command) {
         case Command::Program:
         case Command::Verify:
-            options.insert(options.end(), {kHex, kEep});
+            options.insert(options.end(), {kHex, kEep, kElf});
             break;
         case Command::Read:
             options.push_back(kOut);

@@ -14,6 +14,7 @@
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "image/dumps.h"
+#include "image/elf_reader.h"
 #include "image/hex_reader.h"
 #include "link/main_port.h"
 #include "ops/image_fit.h"
@@ -33,10 +34,12 @@ bool FolderWritable(const QString& file) {
 }
 
 // Loads the named files into the images as the open commands do; FileRefused when a file was
-// refused (the reader has said where and why). A data file named here must be there.
+// refused (the reader has said where and why). A data file named here must be there. An ELF
+// code file without a data file named brings the EEPROM itself.
 app::Outcome LoadImages(ui::Core& core, const Options& o) {
     core.images.CodeFileName = o.hexFile;
-    core.images.DataFileName = o.eepFile;
+    core.images.DataFileName =
+        o.eepFile.isEmpty() && image::IsElfFile(o.hexFile) ? o.hexFile : o.eepFile;
     if (!o.hexFile.isEmpty() && !ui::LoadCodeFile(core)) return core.images.LoadRefusal;
     if (o.eepFile.isEmpty()) return {};
     if (!ui::ReadDataFile(core)) return core.images.LoadRefusal;

@@ -34,6 +34,7 @@ public:
     void setListVisible(views::PanelList, bool) override {}
 
     void setCommandEnabled(views::PanelCommand, bool) override {}
+    void showFileValues(const QString&) override {}
     void showCalibration(const QString&) override {}
     void setFuseFieldsVisible(bool) override {}
     void setBufferEditingVisible(bool) override {}

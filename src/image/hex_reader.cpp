@@ -39,9 +39,7 @@ bool StoreData(Core& core, HexTarget target, std::uint64_t base, const HexRecord
     const std::uint64_t first = base + record.address;
     for (qsizetype i = 0; i < record.data.size(); ++i) {
         if (ImageIndex(target, first + i) < 0) {
-            reason =
-                QCoreApplication::translate("image", "アドレス %1 がメモリイメージの範囲外です")
-                    .arg(QString::number(first + i, 16).toUpper());
+            reason = OutsideImageText(first + i);
             return false;
         }
     }
@@ -81,6 +79,11 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
 }
 
 }  // namespace
+
+QString OutsideImageText(std::uint64_t address) {
+    return QCoreApplication::translate("image", "アドレス %1 がメモリイメージの範囲外です")
+        .arg(QString::number(address, 16).toUpper());
+}
 
 QString StopPlaceText(int line, const QString& reason) {
     return line > 0 ? QCoreApplication::translate("image", "%1 行目 : ").arg(line) + reason

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -42,6 +43,9 @@ inline const QString kCannotReadFile =
 inline HexReadResult StoppedAt(int line, QString reason) {
     return {false, line, std::move(reason)};
 }
+
+// Why data at `address` (a byte address of the file) was not stored.
+QString OutsideImageText(std::uint64_t address);
 
 // Where and why a read stopped, as the reports show it: "<line> 行目 : <reason>", or the reason
 // alone when `line` is 0 (the file as a whole).

@@ -77,7 +77,9 @@ frmMain::frmMain(ui::Core& core) : core_(core) {
     AddFusePanel(*this);
     AddCommandBar(*this);
     AddCommandMenus(*this);
+    AddFileWatch(*this);
     AddFileMenu(*this);
+    AddRecentFiles(*this);
     AddModifyFrame(*this);
     AddWindowsMenus(*this);
     AddLanguageMenu(*this);

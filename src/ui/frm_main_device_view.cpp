@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/fuse_file_mark.h"
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
@@ -96,10 +97,12 @@ void DevicePanelWidgets::showMemorySizes(const QString& program, const QString& 
 }
 
 void DevicePanelWidgets::setListItems(PanelList list, const QStringList& items) {
+    MarkFileValues(control("Frame4"), {});
     Fill(control<QComboBox>(ListName(list)), Translated("devices", items));
 }
 
 void DevicePanelWidgets::selectListItem(PanelList list, int index) {
+    MarkFileValues(control("Frame4"), {});
     if (auto* combo = control<QComboBox>(ListName(list))) combo->setCurrentIndex(index);
 }
 
@@ -118,6 +121,10 @@ void DevicePanelWidgets::setListVisible(PanelList list, bool visible) {
 
 void DevicePanelWidgets::setCommandEnabled(PanelCommand command, bool enabled) {
     SetEnabled(control<QPushButton>(CommandName(command)), enabled);
+}
+
+void DevicePanelWidgets::showFileValues(const QString& fileName) {
+    MarkFileValues(control("Frame4"), fileName);
 }
 
 void DevicePanelWidgets::showCalibration(const QString& text) {

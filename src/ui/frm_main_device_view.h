@@ -22,6 +22,7 @@ public:
     void setListVisible(views::PanelList list, bool visible) override;
 
     void setCommandEnabled(views::PanelCommand command, bool enabled) override;
+    void showFileValues(const QString& fileName) override;
     void showCalibration(const QString& text) override;
     void setFuseFieldsVisible(bool visible) override;
     void setBufferEditingVisible(bool visible) override;

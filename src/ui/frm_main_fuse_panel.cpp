@@ -8,6 +8,7 @@
 #include "devices/reset_pin_warning.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
+#include "ui/fuse_file_mark.h"
 #include "ui/twips.h"
 
 namespace {
@@ -82,13 +83,15 @@ void AddMemorySizeLabels(frmMain& main) {
 
 void AddFuseFrame(ui::Core& core, QWidget* frame4) {
     QGroupBox* frame2 =
-        Add<QGroupBox>(frame4, "Frame2", "Fuse", twips::toPixels(90, 225, 4695, 1875));
+        Add<QGroupBox>(frame4, "Frame2", kFuseFrameTitle.toUtf8().constData(), twips::toPixels(90, 225, 4695, 1875));
     for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
         const FuseField& f = kFuseFields[i];
         const double left = i < kRowsPerColumn ? 60 : 2370;
         const double top = 255 + (i % kRowsPerColumn) * 315;
         QComboBox* list =
             AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 960, 1320);
+        // The user's own choice replaces the file's values.
+        QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
         if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
             QObject::connect(list, &QComboBox::activated,
                              [&core] { devices::Combo_RSTDISABL_Click(core); });
@@ -96,9 +99,11 @@ void AddFuseFrame(ui::Core& core, QWidget* frame4) {
 }
 
 void AddLockFrame(QWidget* frame4) {
-    QGroupBox* frame3 =
-        Add<QGroupBox>(frame4, "Frame3", "Lock", twips::toPixels(90, 2130, 4695, 600));
-    AddLabelledList(frame3, "Combo_LockBit", "Label6", "Lock bit", "", 120, 225, 930, 3495);
+    QGroupBox* frame3 = Add<QGroupBox>(frame4, "Frame3", kLockFrameTitle.toUtf8().constData(),
+                                       twips::toPixels(90, 2130, 4695, 600));
+    QComboBox* list =
+        AddLabelledList(frame3, "Combo_LockBit", "Label6", "Lock bit", "", 120, 225, 930, 3495);
+    QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
 }
 
 void AddCalibrationFrame(QWidget* frame4) {

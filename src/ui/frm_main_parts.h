@@ -10,10 +10,15 @@ void AddFusePanel(frmMain& main);
 void AddCommandBar(frmMain& main);
 // PCバッファのクリア in Option, top-level mnuReLoad (before AddWindowsMenus).
 void AddCommandMenus(frmMain& main);
+// 書込み前に自動再ロード in Option (after AddCommandMenus); the reload command marked while a
+// loaded file has changed on disk.
+void AddFileWatch(frmMain& main);
 // The File menu's open and save items (before AddWindowsMenus).
 void AddFileMenu(frmMain& main);
 // frmModify, the buffer-editing frame in Picture1.
 void AddModifyFrame(frmMain& main);
+// ファイル → 最近使ったファイル (after AddFileMenu), and files dropped on the window opened.
+void AddRecentFiles(frmMain& main);
 // Window and Help menus, 終了, COMポート選択 (must run last).
 void AddWindowsMenus(frmMain& main);
 // オプション → 言語: automatic, Japanese or English, kept in the settings (after AddWindowsMenus).

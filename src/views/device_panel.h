@@ -43,6 +43,9 @@ public:
     virtual void setListVisible(PanelList list, bool visible) = 0;
 
     virtual void setCommandEnabled(PanelCommand command, bool enabled) = 0;
+    // Marks the fuse and lock lists as showing the values of the file `fileName` (not yet
+    // written); the mark goes once the lists are filled or chosen from again.
+    virtual void showFileValues(const QString& fileName) = 0;
     virtual void showCalibration(const QString& text) = 0;
     // The frame of the fuse lists; hidden while they are refilled.
     virtual void setFuseFieldsVisible(bool visible) = 0;

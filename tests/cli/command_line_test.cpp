@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("erase"), QStringLiteral("--port"), QStringLiteral("COM1")},
                 "--device is needed"},
         Refusal{"ProgramWithoutFiles", QStringList{QStringLiteral("program")} + kBoard,
-                "--hex, --eep or both are needed"},
+                "--hex, --eep, both, or --elf are needed"},
+        Refusal{"ElfWithHex",
+                QStringList{QStringLiteral("program")} + kBoard +
+                    QStringList{QStringLiteral("--elf"), QStringLiteral("app.elf"),
+                                QStringLiteral("--eep"), QStringLiteral("app.eep")},
+                "--elf gives both memories: not with --hex or --eep"},
         Refusal{"ReadWithoutOut", QStringList{QStringLiteral("read")} + kBoard, "--out is needed"},
         Refusal{"ReadIntoNoCodeFile",
                 QStringList{QStringLiteral("read")} + kBoard +
@@ -101,6 +106,16 @@ TEST(CommandLine, FilesBecomeAbsoluteAndTheCommandIsTwoWordsWhereItIs) {
     EXPECT_TRUE(parsed.options.eepFile.isEmpty());
     EXPECT_TRUE(parsed.options.json);
     EXPECT_EQ(parsed.options.port, QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST(CommandLine, AnElfFileIsTheCodeFile) {
+    const cli::ParsedCommandLine parsed =
+        Parse(QStringList{QStringLiteral("program")} + kBoard +
+              QStringList{QStringLiteral("--elf"), QStringLiteral("build/app.elf")});
+    ASSERT_EQ(parsed.kind, Kind::Run) << parsed.text.toStdString();
+    EXPECT_EQ(parsed.options.hexFile,
+              QDir::current().absoluteFilePath(QStringLiteral("build/app.elf")));
+    EXPECT_TRUE(parsed.options.eepFile.isEmpty());
 }
 
 TEST(CommandLine, FuseChoicesAndBytesInEitherNotation) {

@@ -76,6 +76,25 @@ TEST_F(Commands, ProgramVerifyAndReadBackTheExamplePair) {
     EXPECT_EQ(HexBytes(file(QStringLiteral("back.eep")), 128), HexBytes(eep, 128));
 }
 
+// One ELF file gives both memories, whether named by --elf or by --hex.
+TEST_F(Commands, ProgramAndVerifyFromTheCompilersElfFile) {
+    const Board& board = startBoard({kDevice, QStringLiteral("ATtiny26L")});
+    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("ATtiny26L")};
+    const QString elf = QStringLiteral(MIRETH_ELF_FIXTURES "/app1.elf");
+    const Run program = run(QStringList{QStringLiteral("program")} + target +
+                            QStringList{QStringLiteral("--elf"), elf});
+    ASSERT_EQ(program.code, 0) << program.err.toStdString();
+    EXPECT_TRUE(program.out.endsWith(kVerifyOk + u'\n'));
+    const SavedChip chip = ReadSavedChip(board.chipFolder, 2048, 128);
+    EXPECT_EQ(chip.flash, HexBytes(QStringLiteral(MIRETH_ELF_FIXTURES "/app1.hex"), 2048));
+    EXPECT_EQ(chip.eeprom, HexBytes(QStringLiteral(MIRETH_ELF_FIXTURES "/app1.eep"), 128));
+
+    const Run verify = run(QStringList{QStringLiteral("verify")} + target +
+                           QStringList{QStringLiteral("--hex"), elf});
+    EXPECT_EQ(verify.code, 0) << verify.err.toStdString();
+    EXPECT_TRUE(verify.out.endsWith(kVerifyOk + u'\n'));
+}
+
 TEST_F(Commands, EraseThenVerifyNamesEveryDifference) {
     const Board& board = startBoard({kDevice, QStringLiteral("AT90S2313")});
     const QStringList target{kPort, board.pty, kDevice, QStringLiteral("7")};

@@ -3,4 +3,5 @@
 if(TARGET boardsim AND NOT WIN32)
     mireth_test(cli_pty CORE common)
     add_dependencies(test_cli_pty boardsim mireth-cli)
+    mireth_uses_elf_fixtures(test_cli_pty)
 endif()

@@ -14,3 +14,4 @@ add_dependencies(test_e2e mireth boardsim)
 # that needs more than a minute is a defect, so the time limit is one minute.
 gtest_discover_tests(test_e2e DISCOVERY_MODE PRE_TEST TEST_PREFIX "e2e."
                      PROPERTIES TIMEOUT 60 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+mireth_uses_elf_fixtures(test_e2e)

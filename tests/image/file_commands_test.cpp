@@ -79,7 +79,7 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
         const char* folder;
         const char* name;
     } expected[] = {
-        {false, "コードファイル(*.hex)を開く", "Hex File (*.hex *.rom);;All Files (*)", "/open",
+        {false, "コードファイル(*.hex)を開く", "Hex File (*.hex *.rom);;ELF File (*.elf);;All Files (*)", "/open",
          ""},
         {false, "データファイル(*.eep)を開く", "eep File (*.eep);;All Files (*)", "/open", ""},
         {true, "コードファイル(*.hex)の保存", "Hex File (*.HEX);;All Files (*)", "/save", "*.hex"},
@@ -87,7 +87,7 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
         // The pair dialogs start with the name the shared dialog holds last.
         {true, "コードファイル ＆ データファイルの保存", "Hex File (*.HEX);;All Files (*)", "/save",
          "*.eep"},
-        {false, "コードファイル ＆ データファイルを開く", "Hex File (*.hex *.rom);;All Files (*)",
+        {false, "コードファイル ＆ データファイルを開く", "Hex File (*.hex *.rom);;ELF File (*.elf);;All Files (*)",
          "/open", "*.eep"},
     };
     ASSERT_EQ(views.prompts.fileDialogs.size(), std::size(expected));

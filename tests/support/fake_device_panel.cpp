@@ -22,6 +22,7 @@ QString FakeDevicePanel::shownItem(PanelList list) const {
 }
 
 void FakeDevicePanel::pick(PanelList list, int index) {
+    fileValues.clear();
     List* l = filled(list);
     if (!l) return;
     if (!InList(index, l->items)) {
@@ -50,12 +51,14 @@ void FakeDevicePanel::showMemorySizes(const QString& program, const QString& eep
 }
 
 void FakeDevicePanel::setListItems(PanelList list, const QStringList& items) {
+    fileValues.clear();
     List& l = lists[list];
     l.items = items;
     l.index = -1;
 }
 
 void FakeDevicePanel::selectListItem(PanelList list, int index) {
+    fileValues.clear();
     List* l = filled(list);
     if (!l) return;
     if (!InList(index, l->items)) {

@@ -26,6 +26,8 @@ public:
     QString calibration;
     bool fuseFieldsVisible = false;
     bool bufferEditingVisible = false;
+    // The file whose values the lists are marked with; empty when unmarked.
+    QString fileValues;
 
     // A filled list (an empty one, failing the test, when the core has not filled it).
     const List& list(views::PanelList list) const;
@@ -45,6 +47,7 @@ public:
     void setListVisible(views::PanelList list, bool visible) override;
 
     void setCommandEnabled(views::PanelCommand command, bool enabled) override;
+    void showFileValues(const QString& fileName) override { fileValues = fileName; }
     void showCalibration(const QString& text) override { calibration = text; }
     void setFuseFieldsVisible(bool visible) override { fuseFieldsVisible = visible; }
     void setBufferEditingVisible(bool visible) override { bufferEditingVisible = visible; }

@@ -1,0 +1,75 @@
+#include "actions/elf_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "actions/file_commands.h"
+#include "actions/file_watch.h"
+#include "common/messages.h"
+#include "common/trace.h"
+#include "devices/file_fuses.h"
+#include "image/dumps.h"
+#include "image/elf_reader.h"
+#include "views/dump_views.h"
+
+namespace ui {
+
+namespace {
+
+const QString kProgramCaption = QStringLiteral("Program : ");
+const QString kEepromCaption = QStringLiteral("EEPROM : ");
+
+}  // namespace
+
+QString PairedDataFileName(const QString& codeFile) {
+    return image::IsElfFile(codeFile) ? codeFile : DataFileNameFor(codeFile);
+}
+
+bool LoadElfFile(Core& core) {
+    const QString& name = core.images.CodeFileName;
+    const image::ElfReadResult read = image::ReadElfFile(name);
+    if (!read.complete) {
+        const QString text = image::ElfRefusalText(name, read.reason);
+        app::ShowInPanel(core, views::Panel::Message, text);
+        app::ShowMessage(core, app::MessageLayout::Result, text);
+        core.images.LoadRefusal = {.kind = app::OutcomeKind::FileRefused,
+                                   .message = text,
+                                   .file = name,
+                                   .reason = read.reason};
+        return false;
+    }
+    const bool withEeprom = core.images.DataFileName == name;
+    image::StoreElfImages(core, read.contents, withEeprom);
+    core.images.CodeLoadPartial = false;
+    core.services.views.dumps->setCaption(views::Memory::Program, kProgramCaption + name);
+    image::WriteFlashDump(core);
+    image::ShowFlashDump(core);
+    if (withEeprom) {
+        core.images.DataLoadPartial = false;
+        core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromCaption + name);
+        image::WriteEepromDump(core);
+        image::ShowEepromDump(core);
+    }
+    NoteLoaded(core, name);
+    devices::OfferFileFuses(core, read.contents.fuses, read.contents.lock, name);
+    return true;
+}
+
+bool DataFromCodeFile(Core& core) {
+    return core.images.DataFileName == core.images.CodeFileName &&
+           image::IsElfFile(core.images.CodeFileName);
+}
+
+bool NamesElfFile(Core& core) {
+    for (const QString& name : {core.images.CodeFileName, core.images.DataFileName})
+        if (name.endsWith(QLatin1String(".elf"), Qt::CaseInsensitive) || image::IsElfFile(name))
+            return true;
+    return false;
+}
+
+QString HexFileNameFor(const QString& elfFile) {
+    const QFileInfo info(elfFile);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".hex"));
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#include "actions/recent_files.h"
+
+#include "actions/elf_file.h"
+#include "actions/file_commands.h"
+#include "common/messages.h"
+#include "common/settings.h"
+#include "image/dumps.h"
+#include "image/file_exists.h"
+
+namespace ui {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("RecentFile%1");
+const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
+
+void StoreRecentFiles(Core& core, const QStringList& files) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString key = kRecentKey.arg(i + 1);
+        if (i < files.size())
+            app::WriteSetting(core, app::kSettingsSection, key, files[i]);
+        else
+            app::RemoveSetting(core, app::kSettingsSection, key);
+    }
+}
+
+}  // namespace
+
+void OpenFile(Core& core, const QString& path) {
+    core.FileDialogName = path;
+    if (IsDataFileName(path)) {
+        core.images.DataFileName = path;
+        LoadDataFile(core);
+        image::WriteEepromDump(core);
+        image::ShowEepromDump(core);
+        return;
+    }
+    // The open command's own steps, with this name in place of the dialog's answer.
+    core.images.CodeFileName = path;
+    core.images.DataFileName = PairedDataFileName(path);
+    core.images.CodeLoadPartial = true;
+    core.images.DataLoadPartial = true;
+    core.images.ReloadRequested = true;
+    mnuFileOpen_Click(core);
+    core.images.ReloadRequested = false;
+}
+
+QStringList RecentFiles(Core& core) {
+    QStringList files;
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString file = app::ReadSetting(core, app::kSettingsSection, kRecentKey.arg(i), {});
+        if (!file.isEmpty() && !files.contains(file)) files << file;
+    }
+    return files;
+}
+
+void NoteRecentFile(Core& core, const QString& path) {
+    QStringList files = RecentFiles(core);
+    files.removeAll(path);
+    files.prepend(path);
+    StoreRecentFiles(core, files.mid(0, kRecentFileCount));
+}
+
+void OpenRecentFile(Core& core, const QString& path) {
+    if (!image::FileExists(path)) {
+        QStringList files = RecentFiles(core);
+        files.removeAll(path);
+        StoreRecentFiles(core, files);
+        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
+        return;
+    }
+    OpenFile(core, path);
+}
+
+}  // namespace ui

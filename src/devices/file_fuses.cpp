@@ -1,0 +1,72 @@
+#include "devices/file_fuses.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "common/hex_byte.h"
+#include "common/messages.h"
+#include "common/text_file.h"
+#include "devices/catalogue.h"
+#include "devices/fuse_layouts.h"
+#include "views/device_panel.h"
+
+namespace devices {
+
+namespace {
+
+const QString kFusesIgnored = QStringLiteral(
+    "ヒューズビットの値 %1 は、選択中のデバイスに設定する項目がないため無視しました。");
+const QString kLockIgnored =
+    QStringLiteral("ロックビットの値 %1 は、選択中のデバイスでは選べないため無視しました。");
+const QString kIgnoredFrom = QStringLiteral("ファイル : ");
+
+QString ByteList(const QByteArray& bytes) {
+    QStringList values;
+    for (const char byte : bytes)
+        values << QStringLiteral("0x") + app::HexByteText(static_cast<std::uint8_t>(byte));
+    return values.join(u' ');
+}
+
+// The fuse bytes the device takes; the rest are not used.
+qsizetype OfferFuses(Core& core, const WrittenBytes& written, const QByteArray& fuses) {
+    qsizetype taken = 0;
+    for (const FuseLayout* layout : {written.fuse, written.fuseHigh}) {
+        if (!layout || taken >= fuses.size()) break;
+        DecodeFuseByte(core, *layout, static_cast<std::uint8_t>(fuses[taken++]));
+    }
+    return taken;
+}
+
+// The lock byte in the form the device's write sends it; false when it is no lock state the
+// lock list offers.
+bool OfferLock(Core& core, const WrittenBytes& written, std::uint8_t lock) {
+    if (!written.lock) return false;
+    const LockReading& reading = written.lock == &kLockL2Bytes ? kLockL2Reading : kLockL1Reading;
+    if (reading.indexOfPattern[(lock >> reading.shift) & 0x03u] == kKeepLockList) return false;
+    DecodeLockByte(core, reading, lock);
+    return true;
+}
+
+}  // namespace
+
+void OfferFileFuses(Core& core, const QByteArray& fuses, const QByteArray& lock,
+                    const QString& fileName) {
+    if (fuses.isEmpty() && lock.isEmpty()) return;
+    const DeviceEntry* entry = core.selection.SelectedDevice;
+    const WrittenBytes written = entry ? WrittenBytesOf(entry->family) : WrittenBytes{};
+    QStringList ignored;
+    const qsizetype fusesTaken = OfferFuses(core, written, fuses);
+    if (fusesTaken < fuses.size()) ignored << kFusesIgnored.arg(ByteList(fuses.mid(fusesTaken)));
+    bool lockTaken = false;
+    if (!lock.isEmpty()) {
+        lockTaken = OfferLock(core, written, static_cast<std::uint8_t>(lock[0]));
+        if (!lockTaken) ignored << kLockIgnored.arg(ByteList(lock.left(1)));
+    }
+    if (fusesTaken > 0 || lockTaken)
+        core.services.views.device->showFileValues(QFileInfo(fileName).fileName());
+    if (!ignored.isEmpty())
+        app::ShowMessage(core, app::MessageLayout::Result,
+                         ignored.join(app::kCrLf) + app::kCrLf + kIgnoredFrom + fileName);
+}
+
+}  // namespace devices

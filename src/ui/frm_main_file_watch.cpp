@@ -1,0 +1,57 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "actions/file_watch.h"
+#include "ui/frm_main.h"
+#include "ui/frm_main_parts.h"
+
+namespace {
+
+const QString kChangedMark = QStringLiteral(" ＊");
+const QString kChangedFiles = QStringLiteral("変更されたファイル : ");
+
+// The reload button and menu item as the command bar and menus made them.
+struct ReloadCommand {
+    QPushButton* button;
+    QAction* item;
+    QString caption;
+    QString tooltip;
+    QString menuCaption;
+};
+
+// Marked while a loaded file has changed on disk, with the changed files in the tooltips and the
+// button's description.
+void MarkReload(const ReloadCommand& reload, const QStringList& files) {
+    const bool changed = !files.isEmpty();
+    const QString names = changed ? kChangedFiles + files.join(u'\n') : QString();
+    reload.button->setText(changed ? reload.caption + kChangedMark : reload.caption);
+    QFont font = reload.button->font();
+    font.setBold(changed);
+    reload.button->setFont(font);
+    reload.button->setToolTip(changed ? names : reload.tooltip);
+    reload.button->setAccessibleDescription(names);
+    reload.item->setText(changed ? reload.menuCaption + kChangedMark : reload.menuCaption);
+    reload.item->setToolTip(names);
+}
+
+}  // namespace
+
+void AddFileWatch(frmMain& main) {
+    ui::Core& core = main.core();
+    QAction* autoReload =
+        main.menu("mnuOption")->addAction(QStringLiteral("書込み前に自動再ロード"));
+    autoReload->setObjectName(QStringLiteral("mnuAutoReload"));
+    autoReload->setCheckable(true);
+    autoReload->setChecked(ui::AutoReloadEnabled(core));
+    QObject::connect(autoReload, &QAction::toggled, autoReload,
+                     [&core](bool on) { ui::SetAutoReload(core, on); });
+
+    auto* button = main.panel()->findChild<QPushButton*>(QStringLiteral("Cmd_btn_reload"));
+    auto* item = main.menuBar()->findChild<QAction*>(QStringLiteral("mnuReLoad"));
+    if (!core.fileWatch || !button || !item) return;
+    const ReloadCommand reload{button, item, button->text(), button->toolTip(), item->text()};
+    QObject::connect(core.fileWatch, &ui::FileWatch::changedFilesChanged, &main,
+                     [reload](const QStringList& files) { MarkReload(reload, files); });
+}
