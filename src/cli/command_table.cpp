@@ -52,6 +52,12 @@ constexpr OptionSpec kForce{"force", nullptr,
                             "--device, and an empty socket, are refused before anything is "
                             "erased."};
 
+constexpr OptionSpec kWatch{
+    "watch", nullptr,
+    "After the first run, programs again each time the code or EEPROM file is rebuilt (once it "
+    "is written whole), with one result line per run; a file that is refused is reported and "
+    "the watch goes on. Ctrl+C between runs ends it with the exit code of the last run."};
+
 // The lock option's help quotes the lock list's items.
 const char* LockHelp() {
     static const QByteArray help = [] {
@@ -131,6 +137,8 @@ std::vector<OptionSpec> OptionsOf(Command command) {
     if (NeedsDevice(command)) options.push_back(kDevice);
     switch (command) {
         case Command::Program:
+            options.insert(options.end(), {kHex, kEep, kElf, kWatch});
+            break;
         case Command::Verify:
             options.insert(options.end(), {kHex, kEep, kElf});
             break;

@@ -35,6 +35,8 @@ struct Options {
     bool allowResetDisable = false;
     // erase
     bool force = false;
+    // program
+    bool watch = false;
 };
 
 }  // namespace cli

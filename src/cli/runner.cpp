@@ -14,6 +14,7 @@
 #include "cli/run_setup.h"
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
+#include "cli/watch_run.h"
 #include "common/clock.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
@@ -23,13 +24,14 @@ namespace cli {
 
 namespace {
 
-// A run refused before the board heard anything: a usage error, or the outcome of a file check.
-ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString& why,
-                const app::Outcome& outcome = {}) {
+// A run refused before the board heard anything: its command line, its port or its folder.
+ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString& why) {
     report.exitCode = code;
     report.error = why;
-    report.outcome = outcome;
-    report.usageError = outcome.ok();
+    // A port another run holds is not the command line's fault.
+    report.usageError = code == ExitCode::Usage;
+    if (!report.usageError)
+        report.outcome = {.kind = app::OutcomeKind::PortUnusable, .reason = why};
     PrintReport(report, terminal);
     return code;
 }
@@ -52,9 +54,9 @@ app::Outcome SaveRead(ui::Core& core, const QString& out, Report& report) {
     return {};
 }
 
-ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
-                   Report& report, Terminal& terminal, TerminalViews& views,
-                   const InterruptWatch& interrupt) {
+// The command on the chip; the report filled, not yet printed.
+void RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+               Report& report, TerminalViews& views, const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
     report.outcome = RunBoardCommand(core, o.command, o.force);
@@ -67,9 +69,23 @@ ExitCode RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry&
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
         report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));
     FillBoardReport(core, report, entry, views, interrupt);
-    terminal.flushExcept(report.outcome.message);
-    PrintReport(report, terminal);
-    return report.exitCode;
+}
+
+// The files loaded as the command names them, checked against the chip, then the command.
+Report RunTurn(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+               Report report, Terminal& terminal, TerminalViews& views,
+               const InterruptWatch& interrupt) {
+    if (const std::optional<Refusal> refused = PrepareCommand(core, o, entry, views)) {
+        // What the program said on the way (the reset-pin warning, say) comes first.
+        terminal.flush();
+        report.exitCode = ExitCode::Usage;
+        report.error = refused->why;
+        report.outcome = refused->outcome;
+        report.usageError = refused->outcome.ok();
+        return report;
+    }
+    RunOnChip(core, o, entry, report, views, interrupt);
+    return report;
 }
 
 ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& terminal,
@@ -130,12 +146,12 @@ ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews
     if (!entry) return RunUpdate(core, o, report, terminal, views, interrupt);
 
     SelectChosenDevice(core, devices::CatalogueIndex(*entry));
-    if (const std::optional<Refusal> refused = PrepareCommand(core, o, *entry, views)) {
-        // What the program said on the way (the reset-pin warning, say) comes first.
-        terminal.flush();
-        return Refuse(report, terminal, ExitCode::Usage, refused->why, refused->outcome);
-    }
-    return RunOnChip(core, o, *entry, report, terminal, views, interrupt);
+    const auto turn = [&] { return RunTurn(core, o, *entry, report, terminal, views, interrupt); };
+    if (o.watch) return WatchAndRun(core, terminal, interrupt, turn);
+    const Report done = turn();
+    terminal.flushExcept(done.outcome.message);
+    PrintReport(done, terminal);
+    return done.exitCode;
 }
 
 }  // namespace cli

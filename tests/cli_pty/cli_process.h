@@ -17,6 +17,10 @@
 // mireth-cli runs against boardsim processes on pseudo-terminals, with per-user folders of the
 // test's own and no display. Every board ends with the test.
 class CliProcess : public ::testing::Test {
+public:
+    // Every JSON object in `out`, one a line, checked against the published schema.
+    static void ExpectValidReports(const QString& out);
+
 protected:
     struct Board {
         std::unique_ptr<QProcess> process;
@@ -48,7 +52,7 @@ protected:
     // Starts mireth-cli and leaves it running.
     std::unique_ptr<QProcess> start(const QStringList& arguments);
     static Run finish(QProcess& process);
-    static void ExpectValidReports(const QString& out);
+
 
     QString file(const QString& name) const { return dir_.filePath(name); }
 
