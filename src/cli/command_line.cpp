@@ -77,6 +77,7 @@ public:
         o.allowResetDisable = set("allow-reset-disable");
         o.force = set("force");
         o.watch = set("watch");
+        o.writeFusesFromFile = set("write-fuses-from-file");
         for (const FuseField& field : kFuseFields)
             if (set(field.option)) o.fieldChoices.push_back({field.list, value(field.option)});
         if (!readByte("fuse-byte", o.fuseByte) || !readByte("fuse-high-byte", o.fuseHighByte) ||

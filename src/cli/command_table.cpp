@@ -52,6 +52,11 @@ constexpr OptionSpec kForce{"force", nullptr,
                             "--device, and an empty socket, are refused before anything is "
                             "erased."};
 
+constexpr OptionSpec kWriteFusesFromFile{
+    "write-fuses-from-file", nullptr,
+    "After a program that verified, writes the lock and fuse values the ELF file sets (its "
+    ".fuse and .lock sections), as Lock＆Fuseライト writes them; without it they are never "
+    "written. A reset pin made an I/O pin also needs --allow-reset-disable."};
 constexpr OptionSpec kWatch{
     "watch", nullptr,
     "After the first run, programs again each time the code or EEPROM file is rebuilt (once it "
@@ -137,7 +142,8 @@ std::vector<OptionSpec> OptionsOf(Command command) {
     if (NeedsDevice(command)) options.push_back(kDevice);
     switch (command) {
         case Command::Program:
-            options.insert(options.end(), {kHex, kEep, kElf, kWatch});
+            options.insert(options.end(), {kHex, kEep, kElf, kWatch, kWriteFusesFromFile,
+                                           kAllowResetDisable});
             break;
         case Command::Verify:
             options.insert(options.end(), {kHex, kEep, kElf});

@@ -150,14 +150,8 @@ private:
         return {};
     }
 
-    // The program only warns before such a write; here nobody reads the warning in time.
     QString checkResetPin() const {
-        const bool resetDisabled = panel_.list(PanelList::Rstdisbl).index == 0;
-        if (!entry_.resetPinWarning || !resetDisabled || options_.allowResetDisable) return {};
-        return panel_.shownItem(PanelList::Rstdisbl) +
-               QStringLiteral(
-                   " shuts this programmer out of the chip for good; give "
-                   "--allow-reset-disable to write it all the same");
+        return ResetPinRefusal(entry_, panel_, options_.allowResetDisable);
     }
 
     ui::Core& core_;
@@ -170,6 +164,17 @@ private:
 };
 
 }  // namespace
+
+// The program only warns before such a write; here nobody reads the warning in time.
+QString ResetPinRefusal(const devices::DeviceEntry& entry, const TerminalDevicePanel& panel,
+                        bool allowed) {
+    const bool resetDisabled = panel.list(PanelList::Rstdisbl).index == 0;
+    if (!entry.resetPinWarning || !resetDisabled || allowed) return {};
+    return panel.shownItem(PanelList::Rstdisbl) +
+           QStringLiteral(
+               " shuts this programmer out of the chip for good; give "
+               "--allow-reset-disable to write it all the same");
+}
 
 std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
     const WrittenBytes bytes = devices::WrittenBytesOf(entry.family);

@@ -18,6 +18,11 @@ class TerminalDevicePanel;
 // Every list whose items the device's lock/fuse write sends, the lock list last.
 std::vector<views::PanelList> WrittenLists(const devices::DeviceEntry& entry);
 
+// Why writing the lists as they stand would make the reset pin an I/O pin, shutting this
+// programmer out of the chip, without leave (`allowed`); empty otherwise.
+QString ResetPinRefusal(const devices::DeviceEntry& entry, const TerminalDevicePanel& panel,
+                        bool allowed);
+
 // Picks the choices of `fuses write` in the panel, each as the user's pick would be. Returns why
 // the write must not go on when a choice does not fit `entry` (a field it lacks, an item it does
 // not offer, a byte whose fixed bits it would write otherwise), when two choices name one field,

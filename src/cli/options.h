@@ -37,6 +37,7 @@ struct Options {
     bool force = false;
     // program
     bool watch = false;
+    bool writeFusesFromFile = false;
 };
 
 }  // namespace cli

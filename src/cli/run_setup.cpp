@@ -106,7 +106,15 @@ std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,
             const QString& stopped =
                 o.command == Command::Program ? ops::kProgrammingStopped : ops::kVerifyStopped;
             if (app::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
-            return RefusedFile(ops::ImagesFitDevice(core, stopped));
+            if (std::optional<Refusal> tooBig = RefusedFile(ops::ImagesFitDevice(core, stopped)))
+                return tooBig;
+            if (!o.writeFusesFromFile) return std::nullopt;
+            // The file's values are in the panel now, as a read would have set them.
+            if (!core.selection.FileValuesOffered)
+                return Refused(QStringLiteral("--write-fuses-from-file: ") + o.hexFile +
+                               QStringLiteral(" sets no lock or fuse value ") + name +
+                               QStringLiteral(" has"));
+            return Refused(ResetPinRefusal(entry, views.device, o.allowResetDisable));
         }
         case Command::FusesRead:
             if (!entry.panel.read)

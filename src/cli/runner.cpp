@@ -1,6 +1,8 @@
 #include "cli/runner.h"
 
 #include "actions/file_commands.h"
+#include "common/text_file.h"
+#include "actions/main_commands.h"
 #include "cli/board_commands.h"
 #include "cli/board_report.h"
 #include "cli/device_choice.h"
@@ -54,12 +56,25 @@ app::Outcome SaveRead(ui::Core& core, const QString& out, Report& report) {
     return {};
 }
 
+// After a program that verified, the lock and fuse values the file set, written as the panel's
+// write button writes them: the program's outcome with the bytes written, or the write's failure.
+app::Outcome WithFileFusesWritten(ui::Core& core, app::Outcome programmed) {
+    const app::Outcome written =
+        ui::WriteChipLockAndFuses(core).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
+    if (!written) return app::Followed(programmed, written);
+    programmed.lockFuse = written.lockFuse;
+    programmed.message += app::kCrLf + written.message;
+    return programmed;
+}
+
 // The command on the chip; the report filled, not yet printed.
 void RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
                Report& report, TerminalViews& views, const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
     report.outcome = RunBoardCommand(core, o.command, o.force);
+    if (o.writeFusesFromFile && report.outcome && !interrupt.fired())
+        report.outcome = WithFileFusesWritten(core, report.outcome);
     // Erasing is how a protected chip is recovered: say what it did to the lock bits.
     if (o.command == Command::Erase && report.outcome && report.outcome.signature &&
         report.outcome.signature->locked)

@@ -62,7 +62,8 @@ void OfferFileFuses(Core& core, const QByteArray& fuses, const QByteArray& lock,
         lockTaken = OfferLock(core, written, static_cast<std::uint8_t>(lock[0]));
         if (!lockTaken) ignored << kLockIgnored.arg(ByteList(lock.left(1)));
     }
-    if (fusesTaken > 0 || lockTaken)
+    core.selection.FileValuesOffered = fusesTaken > 0 || lockTaken;
+    if (core.selection.FileValuesOffered)
         core.services.views.device->showFileValues(QFileInfo(fileName).fileName());
     if (!ignored.isEmpty())
         app::ShowMessage(core, app::MessageLayout::Result,

@@ -132,6 +132,7 @@ void FillCkoptList(Core& core, bool applicable) {
 void FillSutList(Core& core, bool applicable) { FillList(core, PanelList::Sut, applicable, kSut); }
 
 void RefreshFuseLists(Core& core, const DeviceEntry* entry) {
+    core.selection.FileValuesOffered = false;
     const FuseFieldSet f = entry ? entry->fuses : kNoFuses;
     const PanelAvailability panel = entry ? entry->panel : kNothing;
     FillFstrtList(core, f.fstrt);

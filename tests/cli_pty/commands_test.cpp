@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "cli_process.h"
+#include "support/boardsim_process.h"
 #include "support/saved_chip.h"
 
 namespace {
@@ -93,6 +94,38 @@ TEST_F(Commands, ProgramAndVerifyFromTheCompilersElfFile) {
                            QStringList{QStringLiteral("--hex"), elf});
     EXPECT_EQ(verify.code, 0) << verify.err.toStdString();
     EXPECT_TRUE(verify.out.endsWith(kVerifyOk + u'\n'));
+}
+
+// The file's lock and fuse values reach the chip only when asked for, after the program.
+TEST_F(Commands, TheElfFilesFuseValuesAreWrittenOnlyWhenAskedFor) {
+    const Board& board = startBoard({kDevice, QStringLiteral("ATtiny26L")});
+    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("ATtiny26L")};
+    const QString elf = QStringLiteral(MIRETH_ELF_FIXTURES "/app1.elf");
+    ASSERT_EQ(run(QStringList{QStringLiteral("program"), QStringLiteral("--quiet")} + target +
+                  QStringList{QStringLiteral("--elf"), elf})
+                  .code,
+              0);
+    EXPECT_NE(SavedChipValues(board.chipFolder).value(QStringLiteral("fuse")),
+              QStringLiteral("0xE4"));
+
+    const Run written =
+        run(QStringList{QStringLiteral("program"), QStringLiteral("--json")} + target +
+            QStringList{QStringLiteral("--elf"), elf, QStringLiteral("--write-fuses-from-file")});
+    ASSERT_EQ(written.code, 0) << written.err.toStdString();
+    const QMap<QString, QString> values = SavedChipValues(board.chipFolder);
+    EXPECT_EQ(values.value(QStringLiteral("fuse")), QStringLiteral("0xE4"));
+    EXPECT_EQ(values.value(QStringLiteral("fusehigh")), QStringLiteral("0xF6"));
+    EXPECT_EQ(values.value(QStringLiteral("lock")), QStringLiteral("0xFE"));
+    EXPECT_EQ(written.json()[QStringLiteral("fuses")][QStringLiteral("fuse")].toInt(), 0xE4);
+
+    // A HEX file sets no such values: refused before the board hears anything.
+    const QString letters = QString::fromLatin1(TranscriptLetters(board.transcript));
+    const Run refused = run(QStringList{QStringLiteral("program")} + target +
+                            PairOf(QStringLiteral("attiny26_pwm")) +
+                            QStringList{QStringLiteral("--write-fuses-from-file")});
+    EXPECT_EQ(refused.code, 2) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("sets no lock or fuse value")));
+    EXPECT_EQ(QString::fromLatin1(TranscriptLetters(board.transcript)), letters);
 }
 
 TEST_F(Commands, EraseThenVerifyNamesEveryDifference) {
