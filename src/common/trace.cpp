@@ -17,7 +17,14 @@ QString TraceFilePath(const Core& core) {
 void AppendTrace(Core& core, const QString& text) {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + kCrLf);
+    const WriteResult written = AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + kCrLf);
+    if (written || !core.report.TraceWriteError.isEmpty()) return;
+    core.report.TraceWriteError = written.error;
+    ShowInPanel(core, views::Panel::Message, CannotWriteText(TraceFilePath(core), written.error));
+}
+
+QString CannotWriteText(const QString& path, const QString& reason) {
+    return path + QStringLiteral(" を書き込めませんでした : ") + reason;
 }
 
 void TraceLine(Core& core, views::Panel panel, const QString& text) {

@@ -46,8 +46,14 @@ TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
     EXPECT_TRUE(marker.match(traceText()).hasMatch()) << traceText().toStdString();
 }
 
-TEST_F(TraceTest, UnwritableLogChangesNothingElse) {
+TEST_F(TraceTest, AnUnwritableLogIsSaidOnceWithItsReason) {
     core.services.ProgramFolder = folder() + QStringLiteral("missing/");
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("first"));
+    const QString note = views.status.text(views::Panel::Message);
+    EXPECT_TRUE(note.startsWith(app::TraceFilePath(core) +
+                                QStringLiteral(" を書き込めませんでした : ")))
+        << note.toStdString();
+    EXPECT_GT(note.size(), app::CannotWriteText(app::TraceFilePath(core), QString()).size());
     app::TraceLine(core, views::Panel::Message, QStringLiteral("still shown"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("still shown"));
     EXPECT_FALSE(QFile::exists(app::TraceFilePath(core)));
