@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "common/file_check.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/text_file.h"
@@ -176,12 +177,15 @@ void mnuFileOpen_Click(Core& core) {
         }
     }
     if (!core.images.CodeFileName.isEmpty() && !image::FileExists(core.images.CodeFileName)) {
+        // What the path is (missing, a folder, a FIFO...) goes under the usual text.
+        const QString why = app::InputFileProblem(core.images.CodeFileName);
         core.images.CodeFileName.clear();
         core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
         image::ClearFlashImage(core);
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
-        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
+        app::ShowMessage(core, app::MessageLayout::Result,
+                         why.isEmpty() ? kCannotOpen : kCannotOpen + app::kCrLf + why);
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName)) {

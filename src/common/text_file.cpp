@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include "common/file_check.h"
+
 namespace app {
 
 namespace {
@@ -25,6 +27,8 @@ QByteArray EncodeSystemText(const QString& text) {
 }
 
 WriteResult AppendSystemText(const QString& path, const QString& text) {
+    // A FIFO would hold the open until a reader comes.
+    if (IsSpecialFile(path)) return {kNotRegularFile};
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return {ReasonOf(file)};
     if (!WriteAll(file, EncodeSystemText(text))) return {ReasonOf(file)};
@@ -32,6 +36,8 @@ WriteResult AppendSystemText(const QString& path, const QString& text) {
 }
 
 WriteResult SaveSystemText(const QString& path, const QString& text) {
+    // The commit would put a regular file where a device or FIFO was.
+    if (IsSpecialFile(path)) return {kNotRegularFile};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {ReasonOf(file)};
     if (!WriteAll(file, EncodeSystemText(text))) {

@@ -16,6 +16,7 @@ struct WriteResult {
 };
 
 QByteArray EncodeSystemText(const QString& text);
+// Neither ever writes onto a folder, FIFO or device.
 // Appends to `path`; fails when the file cannot be opened or any byte cannot be written.
 WriteResult AppendSystemText(const QString& path, const QString& text);
 // Replaces `path` atomically: when any write or the commit fails, the old file stays as it was.

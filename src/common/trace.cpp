@@ -2,11 +2,18 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringConverter>
 
+#include "common/file_check.h"
 #include "common/text_file.h"
 
 namespace app {
+
+namespace {
+// Enough of a log's start to hold its first stamped line.
+constexpr qint64 kTraceProbeBytes = 4096;
+}  // namespace
 
 QString TraceFilePath(const Core& core) {
     const Services& services = core.services;
@@ -39,6 +46,18 @@ void ShowInPanel(Core& core, views::Panel panel, const QString& text) {
 
 void TraceStartMarker(Core& core) { AppendTrace(core, QStringLiteral("\r\n>>>>> START <<<<<")); }
 
-void DeleteTraceLog(Core& core) { QFile::remove(TraceFilePath(core)); }
+bool IsTraceLog(const QString& path) {
+    QFile file(path);
+    if (IsSpecialFile(path) || !file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(kTraceProbeBytes);
+    static const QRegularExpression stamp(
+        QStringLiteral("\t\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}:\\d{2}\r\n"));
+    return head.isEmpty() || stamp.match(QString::fromLatin1(head)).hasMatch();
+}
+
+void DeleteTraceLog(Core& core) {
+    const QString path = TraceFilePath(core);
+    if (!IsSpecialFile(path)) QFile::remove(path);
+}
 
 }  // namespace app

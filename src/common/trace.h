@@ -21,8 +21,12 @@ void AppendTrace(Core& core, const QString& text);
 QString CannotWriteText(const QString& path, const QString& reason);
 // An empty line, then ">>>>> START <<<<<" with the date and time.
 void TraceStartMarker(Core& core);
-// Deletes the trace log of an earlier run; failures are ignored.
+// Deletes the trace log of an earlier run; failures are ignored. A folder, FIFO or device at
+// its path stays.
 void DeleteTraceLog(Core& core);
+// True for an empty regular file and for one whose start holds a line stamped as AppendTrace
+// stamps it.
+bool IsTraceLog(const QString& path);
 QString TraceFilePath(const Core& core);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cstdint>
 
+#include "common/file_check.h"
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "common/trace.h"
@@ -59,8 +60,10 @@ std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
 bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        result = StoppedAt(0, kCannotOpenFile);
+    if (const QString problem = app::InputFileProblem(fileName); !problem.isEmpty())
+        result = StoppedAt(0, CannotOpenText(problem));
+    else if (!file.open(QIODevice::ReadOnly))
+        result = StoppedAt(0, CannotOpenText(file.errorString()));
     else
         result = ReadHexRecords(core, file, target);
     if (result.complete) return true;
@@ -73,6 +76,8 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
 }
 
 }  // namespace
+
+QString CannotOpenText(const QString& why) { return kCannotOpenFile + QStringLiteral(" : ") + why; }
 
 QString StopPlaceText(int line, const QString& reason) {
     return line > 0 ? QStringLiteral("%1 行目 : ").arg(line) + reason : reason;

@@ -33,6 +33,9 @@ struct HexReadResult {
 
 inline const QString kCannotOpenFile = QStringLiteral("ファイルを開けません");
 inline const QString kCannotReadFile = QStringLiteral("ファイルを読み込めません");
+// "ファイルを開けません : <why>": what the path is (missing, a folder, a FIFO...) or the system's
+// reason.
+QString CannotOpenText(const QString& why);
 
 // A read that stopped at `line` for `reason`.
 inline HexReadResult StoppedAt(int line, QString reason) {

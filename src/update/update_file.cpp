@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "common/file_check.h"
 #include "image/hex_record.h"
 
 namespace update {
@@ -44,8 +45,11 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
 
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
     words.clear();
+    if (const QString problem = app::InputFileProblem(path); !problem.isEmpty())
+        return image::StoppedAt(0, image::CannotOpenText(problem));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return image::StoppedAt(0, image::kCannotOpenFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return image::StoppedAt(0, image::CannotOpenText(file.errorString()));
     std::uint32_t base = 0;
     int lineNumber = 0;
     while (!file.atEnd()) {
@@ -74,6 +78,8 @@ image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>
                 break;  // end of file and start addresses carry nothing for the loader
         }
     }
+    // The loader would take the end packet alone and leave the board without firmware.
+    if (words.empty()) return image::StoppedAt(0, kNoUpdateData);
     return {};
 }
 

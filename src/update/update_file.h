@@ -9,6 +9,8 @@
 // The update file, read and checked as a whole before anything goes to the board.
 namespace update {
 
+inline const QString kNoUpdateData = QStringLiteral("書き込むデータがありません");
+
 // One 16-bit program word of the update file at its word address.
 struct UpdateWord {
     std::uint16_t address = 0;  // word address
@@ -18,7 +20,7 @@ struct UpdateWord {
 
 // Every word of the file's data records, in file order. Incomplete, with the line (0 for the
 // file as a whole) and the reason, when the file cannot be opened or read, holds a damaged
-// record, a record at an odd address, or data from byte address 0x8000 up.
+// record, a record at an odd address, data from byte address 0x8000 up, or no data at all.
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words);
 
 }  // namespace update

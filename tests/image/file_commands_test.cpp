@@ -161,7 +161,7 @@ TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash)
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
-    EXPECT_EQ(result(), kCannotOpen);
+    EXPECT_EQ(result(), kCannotOpen + QStringLiteral("\r\nファイルがありません"));
 }
 
 TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
