@@ -50,13 +50,19 @@ image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return image::StoppedAt(0, image::CannotOpenText(file.errorString()));
+    return ReadUpdateRecords(file, words);
+}
+
+image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>& words) {
+    words.clear();
     std::uint32_t base = 0;
     int lineNumber = 0;
-    while (!file.atEnd()) {
-        const std::optional<QByteArray> read = image::ReadHexLine(file);
+    while (!input.atEnd()) {
+        const std::optional<QByteArray> read = image::ReadHexLine(input);
         ++lineNumber;
         if (!read) return image::StoppedAt(lineNumber, image::kLineTooLong);
-        if (file.error() != QFileDevice::NoError)
+        if (auto* device = qobject_cast<QFileDevice*>(&input);
+            device && device->error() != QFileDevice::NoError)
             return image::StoppedAt(lineNumber, image::kCannotReadFile);
         const QByteArray& line = *read;
         if (image::TrimHexLine(line).isEmpty()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -22,5 +23,7 @@ struct UpdateWord {
 // file as a whole) and the reason, when the file cannot be opened or read, holds a damaged
 // record, a record at an odd address, data from byte address 0x8000 up, or no data at all.
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words);
+// The same check over an open device, line 1 at its current position.
+image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>& words);
 
 }  // namespace update
