@@ -1,11 +1,14 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/file_check.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -63,6 +66,20 @@ TEST_F(TextFileTest, AnAppendCutShortSaysWhy) {
     }
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.isEmpty());
+}
+
+// A FIFO would hold an append until a reader comes; a save would put a regular file in place of
+// a device. Neither is written.
+TEST_F(TextFileTest, NeitherWritesOntoAFifoOrADevice) {
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("null"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    for (const QString& target : {fifo, device}) {
+        EXPECT_EQ(app::AppendSystemText(target, LongText()).error, app::kNotRegularFile);
+        EXPECT_EQ(app::SaveSystemText(target, LongText()).error, app::kNotRegularFile);
+        EXPECT_FALSE(QFileInfo(target).isFile());
+    }
 }
 
 TEST_F(TextFileTest, ASaveIntoAMissingFolderSaysWhy) {
