@@ -11,7 +11,8 @@ namespace {
 // A file that can be made in the folder is the one proof that the folder takes files.
 QString FolderProblem(const QString& folder) {
     const QFileInfo info(folder);
-    if (!info.exists()) return QStringLiteral("フォルダ ") + folder + QStringLiteral(" がありません");
+    if (!info.exists())
+        return QStringLiteral("フォルダ ") + folder + QStringLiteral(" がありません");
     if (!info.isDir()) return folder + QStringLiteral(" はフォルダではありません");
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
     if (!probe.open())

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPath{"OutWhoseDataFileIsAFolder",
                     On("read", {QStringLiteral("--out"), QStringLiteral("DIR/pair.hex")}),
                     "pair.eep: cannot write there (フォルダです)"},
-        RefusedPath{"CodeFromAFifo", On("program", {QStringLiteral("--hex"), QStringLiteral("DIR/fifo.hex")}),
+        RefusedPath{"CodeFromAFifo",
+                    On("program", {QStringLiteral("--hex"), QStringLiteral("DIR/fifo.hex")}),
                     "ファイルを開けません : 通常のファイルではありません"},
         RefusedPath{"CodeFromStandardInput",
                     On("program", {QStringLiteral("--hex"), QStringLiteral("/dev/stdin")}),
@@ -109,18 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPath{"CodeThatIsMissing",
                     On("program", {QStringLiteral("--hex"), QStringLiteral("DIR/gone.hex")}),
                     "ファイルを開けません : ファイルがありません"},
-        RefusedPath{"UpdateFileOfNoBytes",
-                    {QStringLiteral("firmware-update"), QStringLiteral("--port"),
-                     QStringLiteral("PORT"), QStringLiteral("--hex"), QStringLiteral("DIR/empty.hex")},
-                    "書き込むデータがありません"},
-        RefusedPath{"UpdateFileOfAnEndRecordOnly",
-                    {QStringLiteral("firmware-update"), QStringLiteral("--port"),
-                     QStringLiteral("PORT"), QStringLiteral("--hex"), QStringLiteral("DIR/end.hex")},
-                    "書き込むデータがありません"},
-        RefusedPath{"UpdateFileFromAFifo",
-                    {QStringLiteral("firmware-update"), QStringLiteral("--port"),
-                     QStringLiteral("PORT"), QStringLiteral("--hex"), QStringLiteral("DIR/fifo.hex")},
-                    "ファイルを開けません : 通常のファイルではありません"}),
+        RefusedPath{
+            "UpdateFileOfNoBytes",
+            {QStringLiteral("firmware-update"), QStringLiteral("--port"), QStringLiteral("PORT"),
+             QStringLiteral("--hex"), QStringLiteral("DIR/empty.hex")},
+            "書き込むデータがありません"},
+        RefusedPath{
+            "UpdateFileOfAnEndRecordOnly",
+            {QStringLiteral("firmware-update"), QStringLiteral("--port"), QStringLiteral("PORT"),
+             QStringLiteral("--hex"), QStringLiteral("DIR/end.hex")},
+            "書き込むデータがありません"},
+        RefusedPath{
+            "UpdateFileFromAFifo",
+            {QStringLiteral("firmware-update"), QStringLiteral("--port"), QStringLiteral("PORT"),
+             QStringLiteral("--hex"), QStringLiteral("DIR/fifo.hex")},
+            "ファイルを開けません : 通常のファイルではありません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

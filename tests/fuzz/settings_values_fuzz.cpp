@@ -19,12 +19,12 @@ const struct {
     const QString& section;
     const char* key;
 } kKeys[] = {
-    {app::kSettingsSection, "ComNox"},      {app::kSettingsSection, "device"},
-    {app::kSettingsSection, "SupportURL"},  {app::kSettingsSection, "Index_Com_Flag"},
-    {app::kSettingsSection, "IndLeft"},     {app::kSettingsSection, "IndTop"},
-    {app::kSettingsSection, "OPEN_DIR"},    {app::kSettingsSection, "MainLeft"},
-    {app::kUpdateSection, "Com"},           {app::kUpdateSection, "OPEN_DIR0"},
-    {app::kUpdateSection, "Speed"},         {app::kPortsSection, "COM1"},
+    {app::kSettingsSection, "ComNox"},     {app::kSettingsSection, "device"},
+    {app::kSettingsSection, "SupportURL"}, {app::kSettingsSection, "Index_Com_Flag"},
+    {app::kSettingsSection, "IndLeft"},    {app::kSettingsSection, "IndTop"},
+    {app::kSettingsSection, "OPEN_DIR"},   {app::kSettingsSection, "MainLeft"},
+    {app::kUpdateSection, "Com"},          {app::kUpdateSection, "OPEN_DIR0"},
+    {app::kUpdateSection, "Speed"},        {app::kPortsSection, "COM1"},
 };
 
 void Check(bool holds) {

@@ -177,8 +177,10 @@ TEST_F(FileCommands, OpeningWhatIsNoRegularFileSaysWhatItIs) {
         QString file;
         QString says;
     } cases[] = {
-        {path("fifo.hex"), QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
-        {path("zero.hex"), QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
+        {path("fifo.hex"),
+         QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
+        {path("zero.hex"),
+         QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
         {path("folder.hex"), QStringLiteral("フォルダです")},
         {path("gone.hex"), QStringLiteral("ファイルがありません")},
     };

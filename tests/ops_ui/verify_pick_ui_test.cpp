@@ -124,8 +124,9 @@ std::map<const QLabel*, QString> SpokenTexts() {
     for (QWidget* top : QApplication::topLevelWidgets())
         for (QLabel* label : top->findChildren<QLabel*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
-            spoken[label] = a ? a->text(QAccessible::Name) + u'\n' + a->text(QAccessible::Description)
-                              : QString();
+            spoken[label] =
+                a ? a->text(QAccessible::Name) + u'\n' + a->text(QAccessible::Description)
+                  : QString();
         }
     return spoken;
 }

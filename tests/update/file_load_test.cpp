@@ -75,7 +75,6 @@ TEST_F(FileLoadTest, ProgressFallsBackToZeroOverTheLoader) {
     EXPECT_EQ(views.update.progress.value, 0);
 }
 
-
 TEST_F(FileLoadTest, ReportsWholeSecondsOnly) {
     // 1 s after "U", then an echo 58.9 s late: 59.9 s in all.
     line.answer = [&](const QByteArray& written) {
@@ -259,9 +258,11 @@ TEST_F(FileLoadTest, AFileWithNoDataOrNoFileIsRefusedBeforeAnythingIsSent) {
          QStringLiteral("書き込むデータがありません")},
         {folder() + QStringLiteral("gone.hex"),
          QStringLiteral("ファイルを開けません : ファイルがありません")},
-        {folder() + QStringLiteral("folder.hex"), QStringLiteral("ファイルを開けません : フォルダです")},
+        {folder() + QStringLiteral("folder.hex"),
+         QStringLiteral("ファイルを開けません : フォルダです")},
         {folder() + QStringLiteral("fifo.hex"),
-         QStringLiteral("ファイルを開けません : 通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
+         QStringLiteral(
+             "ファイルを開けません : 通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
     };
     for (const auto& c : cases) {
         runUpdate(c.name);
