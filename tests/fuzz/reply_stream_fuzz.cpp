@@ -1,9 +1,10 @@
 // libFuzzer target: the board's side of the line. The input is a script of replies, one chunk
-// per command written: each chunk's first byte gives its length (low six bits) and when it comes
-// (0x40: only after the wait's deadline has passed, late; 0x80: split, the second half at the
-// next wait). A chunk longer than the reply brings extra bytes. The identification and every
-// command run over it; the sanitizers catch a read past a reply, and a command that reports
-// success without a whole reply is caught below.
+// per command (a command starts by discarding what was received, then writes its letter): each
+// chunk's first byte gives its length (low six bits) and when it comes (0x40: only after the wait's
+// deadline has passed, late; 0x80: split, the second half at the next wait). A chunk longer than
+// the reply brings extra bytes. The identification, the signature check and every command run over
+// it; the sanitizers catch a read past a reply, and a command that reports success without a whole
+// reply is caught below.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -12,9 +13,12 @@
 
 #include "common/clock.h"
 #include "common/error_status.h"
+#include "devices/catalogue.h"
+#include "devices/core.h"
+#include "devices/signature_check.h"
 #include "link/commands.h"
 #include "link/connect.h"
-#include "link/core.h"
+#include "views/device_panel.h"
 #include "views/message_dialog.h"
 
 namespace {
@@ -46,6 +50,23 @@ public:
     void close() override {}
 };
 
+// The device panel of a front end that shows nothing.
+class SilentPanel final : public views::DevicePanel {
+public:
+    void setDeviceList(const QStringList&) override {}
+    void showSelectedDevice(int) override {}
+    void showMemorySizes(const QString&, const QString&) override {}
+    void setListItems(views::PanelList, const QStringList&) override {}
+    void selectListItem(views::PanelList, int) override {}
+    int selectedListItem(views::PanelList) const override { return 0; }
+    void setListEnabled(views::PanelList, bool) override {}
+    void setListVisible(views::PanelList, bool) override {}
+    void setCommandEnabled(views::PanelCommand, bool) override {}
+    void showCalibration(const QString&) override {}
+    void setFuseFieldsVisible(bool) override {}
+    void setBufferEditingVisible(bool) override {}
+};
+
 class ScriptedPort final : public SerialPort {
 public:
     ScriptedPort(QByteArray script, JumpClock& clock) : script_(std::move(script)), clock_(clock) {}
@@ -59,9 +80,16 @@ public:
     QString errorText() const override { return {}; }
     bool isBroken() const override { return false; }
     int bytesWaiting() override { return static_cast<int>(waiting_.size()); }
-    void discardInput() override { waiting_.clear(); }
+    void discardInput() override {
+        waiting_.clear();
+        commandStarts_ = true;
+    }
     void discardOutput() override {}
-    void write(const QByteArray&) override { nextChunk(); }
+    // The letter of a command brings its reply; its data bytes bring nothing.
+    void write(const QByteArray&) override {
+        if (commandStarts_) nextChunk();
+        commandStarts_ = false;
+    }
     QByteArray readAll() override {
         QByteArray all = waiting_;
         waiting_.clear();
@@ -98,6 +126,7 @@ private:
     QByteArray waiting_;
     QByteArray later_;
     bool late_ = false;
+    bool commandStarts_ = false;
     int number_ = 1;
     bool open_ = false;
 };
@@ -109,7 +138,7 @@ void Check(bool holds) {
 using namespace mireth::link;
 
 // Each command, on whatever the script answers.
-void RunCommands(Core& core) {
+void RunCommands(devices::Core& core) {
     std::int16_t status = app::kStatusOk;
     std::uint8_t high = 0;
     std::uint8_t low = 0;
@@ -118,6 +147,9 @@ void RunCommands(Core& core) {
     AvrExtend(core, status);
     SelectDevice(core, 0x20, status);
     EnterProgrammingMode(core, status);
+    std::int16_t chipWords = 0;
+    devices::CheckSignature(core, chipWords, status);
+    Check(chipWords > 0);
     SelectAddress(core, 0x1234, status);
     ChipErase(core, status);
     WriteProgramWord(core, 0x12, 0x34, status);
@@ -148,9 +180,15 @@ void RunCommands(Core& core) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     JumpClock clock;
     SilentDialog dialog;
-    Core core;
+    SilentPanel panel;
+    devices::Core core;
     core.services.clock = &clock;
     core.services.views.message = &dialog;
+    core.services.views.device = &panel;
+    // The list's first device selected: the signature check compares the chip with it.
+    const devices::DeviceEntry& selected = devices::DeviceCatalogue[0];
+    core.selection.SelectedDevice = &selected;
+    core.images.FlashWords = selected.flashWords;
     // Not a regular file: the trace log is refused before any write, so nothing is written.
     core.services.TraceFile = QStringLiteral("/dev/null");
     core.session.Com = std::make_unique<ScriptedPort>(

@@ -5,7 +5,7 @@ option(MIRETH_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 set(mireth_fuzz_targets
     hex_reader:mireth_image
     update_file:mireth_update
-    reply_stream:mireth_link
+    reply_stream:mireth_devices
     command_line:mireth_cli
     settings_values:mireth_link)
 foreach(entry IN LISTS mireth_fuzz_targets)
