@@ -6,6 +6,7 @@
 
 #include "actions/elf_file.h"
 #include "actions/file_watch.h"
+#include "common/file_check.h"
 #include "common/messages.h"
 #include "common/settings.h"
 #include "common/text_file.h"
@@ -232,12 +233,15 @@ void NameChosenPair(Core& core, const QString& chosen) {
 // Reads the named pair; the open command's steps after its dialog.
 void OpenNamedPair(Core& core) {
     if (!core.images.CodeFileName.isEmpty() && !image::FileExists(core.images.CodeFileName)) {
+        // What the path is (missing, a folder, a FIFO...) goes under the usual text.
+        const QString why = app::InputFileProblem(core.images.CodeFileName);
         core.images.CodeFileName.clear();
         core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
         image::ClearFlashImage(core);
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
-        app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
+        app::ShowMessage(core, app::MessageLayout::Result,
+                         why.isEmpty() ? cannotOpenText() : cannotOpenText() + app::kCrLf + why);
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
@@ -283,7 +287,8 @@ void OpenNamedFile(Core& core, const QString& name) {
     // The data-file command says nothing of a file that is not there; a name the user gave
     // outside the dialog deserves the open error.
     if (!image::FileExists(name)) {
-        app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
+        app::ShowMessage(core, app::MessageLayout::Result,
+                         cannotOpenText() + app::kCrLf + app::InputFileProblem(name));
         return;
     }
     core.images.DataFileName = name;

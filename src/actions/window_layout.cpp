@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QThread>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "actions/device_index.h"
 #include "common/settings.h"
@@ -46,10 +48,12 @@ const QString kTemporaryFiles[] = {image::kFlashDumpFile, image::kEepromDumpFile
 views::WindowPlaces& places(Core& core) { return *core.services.views.places; }
 QString name(const char* text) { return QString::fromLatin1(text); }
 
-// Stored values are single-precision numbers; one that is absent or not a number gives the default.
+// Stored values are single-precision numbers; one that is absent, not a number or beyond a
+// single-precision number (edited by hand: its conversion would be undefined) gives the default.
 float ReadPlaceValue(Core& core, const char* key, double fallback) {
-    return static_cast<float>(
-        app::ReadNumberSetting(core, app::kSettingsSection, name(key), fallback));
+    const double value = app::ReadNumberSetting(core, app::kSettingsSection, name(key), fallback);
+    const bool fits = std::fabs(value) <= std::numeric_limits<float>::max();
+    return static_cast<float>(fits ? value : fallback);
 }
 
 void WritePlaceValue(Core& core, const char* key, double value) {

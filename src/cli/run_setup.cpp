@@ -9,6 +9,7 @@
 #include "cli/port_choice.h"
 #include "cli/run_folder.h"
 #include "cli/terminal_views.h"
+#include "common/file_check.h"
 #include "common/settings.h"
 #include "common/trace.h"
 #include "devices/catalogue.h"
@@ -28,9 +29,25 @@ namespace cli {
 
 namespace {
 
-bool FolderWritable(const QString& file) {
-    const QFileInfo folder(QFileInfo(file).absolutePath());
-    return folder.isDir() && folder.isWritable();
+QString CannotWrite(const QString& option, const QString& path, const QString& problem) {
+    return option + u' ' + path + QStringLiteral(": cannot write there (") + problem + u')';
+}
+
+// A run starts its trace log afresh, so the path must hold nothing but an earlier log.
+QString TraceProblem(const QString& path) {
+    if (QFileInfo::exists(path) && !app::IsSpecialFile(path) && !app::IsTraceLog(path))
+        return QStringLiteral("--trace ") + path +
+               QStringLiteral(": not a trace log of Mireth; it is left as it is");
+    const QString problem = app::OutputFileProblem(path);
+    return problem.isEmpty() ? QString() : CannotWrite(QStringLiteral("--trace"), path, problem);
+}
+
+// Both files of the pair a read saves, before the board is touched.
+QString OutProblem(const QString& path) {
+    for (const QString& file : {path, ui::DataFileNameFor(path)})
+        if (const QString problem = app::OutputFileProblem(file); !problem.isEmpty())
+            return CannotWrite(QStringLiteral("--out"), file, problem);
+    return {};
 }
 
 // Loads the named files into the images as the open commands do; FileRefused when a file was
@@ -62,10 +79,10 @@ std::optional<Refusal> Refused(const QString& why) {
 
 // The files the command names, checked before anything else happens.
 QString CheckFiles(const Options& o) {
-    if (!o.traceFile.isEmpty() && !FolderWritable(o.traceFile))
-        return QStringLiteral("--trace ") + o.traceFile + QStringLiteral(": cannot write there");
-    if (!o.outFile.isEmpty() && !FolderWritable(o.outFile))
-        return QStringLiteral("--out ") + o.outFile + QStringLiteral(": cannot write there");
+    if (!o.traceFile.isEmpty())
+        if (const QString problem = TraceProblem(o.traceFile); !problem.isEmpty()) return problem;
+    if (!o.outFile.isEmpty())
+        if (const QString problem = OutProblem(o.outFile); !problem.isEmpty()) return problem;
     if (o.command != Command::FirmwareUpdate) return {};
     std::vector<update::UpdateWord> words;
     const image::HexReadResult read = update::ReadUpdateFile(o.hexFile, words);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "common/file_check.h"
+#include "common/trace.h"
+
 namespace app {
 
 namespace {
@@ -15,6 +18,17 @@ std::unique_ptr<QSettings> open(Core& core) {
 }
 
 QString keyPath(const QString& section, const QString& key) { return section + u'/' + key; }
+
+// A settings file that cannot be written is said, with what the folder says of it, rather than
+// surfacing later as a setting that reads back wrong.
+void SyncOrSay(Core& core, QSettings& settings) {
+    settings.sync();
+    if (settings.status() != QSettings::AccessError) return;
+    const QString problem = OutputFileProblem(settings.fileName());
+    TraceLine(core, views::Panel::Message,
+              CannotWriteText(settings.fileName(),
+                              problem.isEmpty() ? QStringLiteral("書き込みエラー") : problem));
+}
 }  // namespace
 
 QString ReadSetting(Core& core, const QString& section, const QString& key,
@@ -26,7 +40,7 @@ QString ReadSetting(Core& core, const QString& section, const QString& key,
 void WriteSetting(Core& core, const QString& section, const QString& key, const QString& value) {
     const auto settings = open(core);
     settings->setValue(keyPath(section, key), value);
-    settings->sync();
+    SyncOrSay(core, *settings);
 }
 
 bool HasSetting(Core& core, const QString& section, const QString& key) {
@@ -36,7 +50,7 @@ bool HasSetting(Core& core, const QString& section, const QString& key) {
 void RemoveSetting(Core& core, const QString& section, const QString& key) {
     const auto settings = open(core);
     settings->remove(keyPath(section, key));
-    settings->sync();
+    SyncOrSay(core, *settings);
 }
 
 double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback) {

@@ -14,6 +14,7 @@ inline const QString kPortsSection = QStringLiteral("Ports");
 
 QString ReadSetting(Core& core, const QString& section, const QString& key,
                     const QString& fallback);
+// A file that cannot be written is said in status panel 1 and the trace log, with the reason.
 void WriteSetting(Core& core, const QString& section, const QString& key, const QString& value);
 // Whether the key is there at all, an empty value included.
 bool HasSetting(Core& core, const QString& section, const QString& key);

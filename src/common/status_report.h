@@ -11,6 +11,8 @@ struct StatusReport {
     // Status panel 1 shows no text: the core last put an empty one there (it starts with its
     // caption).
     bool MessagePanelEmpty = false;
+    // Why the trace log could not be written, said once in status panel 1; empty while it can.
+    QString TraceWriteError;
 };
 
 }  // namespace app

@@ -2,11 +2,18 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringConverter>
 
+#include "common/file_check.h"
 #include "common/text_file.h"
 
 namespace app {
+
+namespace {
+// Enough of a log's start to hold its first stamped line.
+constexpr qint64 kTraceProbeBytes = 4096;
+}  // namespace
 
 QString TraceFilePath(const Core& core) {
     const Services& services = core.services;
@@ -17,7 +24,14 @@ QString TraceFilePath(const Core& core) {
 void AppendTrace(Core& core, const QString& text) {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + kCrLf);
+    const WriteResult written = AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + kCrLf);
+    if (written || !core.report.TraceWriteError.isEmpty()) return;
+    core.report.TraceWriteError = written.error;
+    ShowInPanel(core, views::Panel::Message, CannotWriteText(TraceFilePath(core), written.error));
+}
+
+QString CannotWriteText(const QString& path, const QString& reason) {
+    return path + QStringLiteral(" を書き込めませんでした : ") + reason;
 }
 
 void TraceLine(Core& core, views::Panel panel, const QString& text) {
@@ -32,6 +46,18 @@ void ShowInPanel(Core& core, views::Panel panel, const QString& text) {
 
 void TraceStartMarker(Core& core) { AppendTrace(core, QStringLiteral("\r\n>>>>> START <<<<<")); }
 
-void DeleteTraceLog(Core& core) { QFile::remove(TraceFilePath(core)); }
+bool IsTraceLog(const QString& path) {
+    QFile file(path);
+    if (IsSpecialFile(path) || !file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(kTraceProbeBytes);
+    static const QRegularExpression stamp(
+        QStringLiteral("\t\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}:\\d{2}\r\n"));
+    return head.isEmpty() || stamp.match(QString::fromLatin1(head)).hasMatch();
+}
+
+void DeleteTraceLog(Core& core) {
+    const QString path = TraceFilePath(core);
+    if (!IsSpecialFile(path)) QFile::remove(path);
+}
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/text_file.h"
+#include "common/trace.h"
 #include "image/hex_text.h"
 #include "image/images.h"
 #include "image/used_size.h"
@@ -43,9 +44,11 @@ QString DumpLine(int address, const QString& hexPart, const QString& characters)
 
 QString DumpPath(Core& core, const QString& name) { return core.services.ProgramFolder + name; }
 
-// A dump that cannot be written leaves the view to show what the file last held.
+// A dump that cannot be written is said with the reason; the view shows what the file last held.
 void WriteDump(Core& core, const QString& name, const QString& text) {
-    app::SaveSystemText(DumpPath(core, name), text);
+    if (const app::WriteResult saved = app::SaveSystemText(DumpPath(core, name), text); !saved)
+        app::TraceLine(core, views::Panel::Message,
+                       app::CannotWriteText(DumpPath(core, name), saved.error));
 }
 
 void ShowDump(Core& core, const QString& name, views::Memory memory) {

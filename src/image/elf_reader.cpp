@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/file_check.h"
 #include "common/text_file.h"
 #include "image/hex_reader.h"
 #include "image/images.h"
@@ -152,13 +153,17 @@ ElfReadResult ReadSegments(Elf* elf, const GElf_Ehdr& header, const QByteArray& 
 }  // namespace
 
 bool IsElfFile(const QString& path) {
+    // Opening a FIFO would wait for its writer: only a regular file is looked into.
+    if (!app::InputFileProblem(path).isEmpty()) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(kElfMagic.size()) == kElfMagic;
 }
 
 ElfReadResult ReadElfFile(const QString& path) {
+    if (const QString problem = app::InputFileProblem(path); !problem.isEmpty())
+        return Refused(CannotOpenText(problem));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Refused(kCannotOpenFile);
+    if (!file.open(QIODevice::ReadOnly)) return Refused(CannotOpenText(file.errorString()));
     if (file.size() > kMaxElfFileSize) return Refused(kTooLarge);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return Refused(kCannotReadFile);

@@ -1,12 +1,14 @@
 #include "image/file_exists.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include "common/file_check.h"
 
 namespace image {
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+    // Checked before the open, which would wait on a FIFO for a writer.
+    if (!app::InputFileProblem(path).isEmpty()) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
 }

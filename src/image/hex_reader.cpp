@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdint>
 
+#include "common/file_check.h"
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "common/trace.h"
@@ -60,8 +61,10 @@ std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
 bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        result = StoppedAt(0, app::Translated("image", kCannotOpenFile));
+    if (const QString problem = app::InputFileProblem(fileName); !problem.isEmpty())
+        result = StoppedAt(0, CannotOpenText(problem));
+    else if (!file.open(QIODevice::ReadOnly))
+        result = StoppedAt(0, CannotOpenText(file.errorString()));
     else
         result = ReadHexRecords(core, file, target);
     if (result.complete) return true;
@@ -83,6 +86,10 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
 QString OutsideImageText(std::uint64_t address) {
     return QCoreApplication::translate("image", "アドレス %1 がメモリイメージの範囲外です")
         .arg(QString::number(address, 16).toUpper());
+}
+
+QString CannotOpenText(const QString& why) {
+    return app::Translated("image", kCannotOpenFile) + QStringLiteral(" : ") + why;
 }
 
 QString StopPlaceText(int line, const QString& reason) {

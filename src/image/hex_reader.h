@@ -38,6 +38,9 @@ inline const QString kCannotOpenFile =
     QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイルを開けません"));
 inline const QString kCannotReadFile =
     QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイルを読み込めません"));
+// "ファイルを開けません : <why>": what the path is (missing, a folder, a FIFO...) or the system's
+// reason.
+QString CannotOpenText(const QString& why);
 
 // A read that stopped at `line` for `reason`.
 inline HexReadResult StoppedAt(int line, QString reason) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/text_file.h"
+#include "common/trace.h"
 #include "common/translated.h"
 #include "image/hex_text.h"
 #include "image/used_size.h"
@@ -34,12 +35,18 @@ QString FailureText(const QString& path) {
                                             : app::Translated("image", kSaveFailed);
 }
 
-// Intel HEX text is ASCII, the same bytes in every system encoding.
+// Intel HEX text is ASCII, the same bytes in every system encoding. A failure names the file
+// and the system's reason under the usual text.
 bool SaveHexFile(Core& core, const QString& path, const QString& text) {
-    if (!path.isEmpty() && app::SaveSystemText(path, text)) return true;
+    app::WriteResult saved;
+    if (!path.isEmpty()) {
+        saved = app::SaveSystemText(path, text);
+        if (saved) return true;
+    }
+    QString shown = FailureText(path);
+    if (!path.isEmpty()) shown += app::kCrLf + app::CannotWriteText(path, saved.error);
     core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                            app::Translated("image", kSaveTitle),
-                                            FailureText(path));
+                                            app::Translated("image", kSaveTitle), shown);
     return false;
 }
 

@@ -25,6 +25,11 @@ QString PermissionHint(const QString& device) {
 }
 
 QString GroupMembershipHint(const QString& group) {
+    // Joining root's group is no advice to give: the port needs a rule that hands it to a group.
+    if (group == QLatin1String("root"))
+        return QStringLiteral(
+            "このポートは root のものです。開くには udev ルールでポートをグループ（Debian では "
+            "dialout）に渡すか、管理者に依頼してください");
     if (group.isEmpty())
         return QCoreApplication::translate(
             "link",

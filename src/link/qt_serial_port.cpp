@@ -1,6 +1,7 @@
 #include "link/qt_serial_port.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cerrno>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -110,7 +111,13 @@ bool QtSerialPort::open() {
         return false;
     }
     const QString device = link::PortDeviceName(core_, number_);
-    port_.setPortName(device);
+    if (QString held; !deviceLock_.take(device, held)) {
+        error_ = device + QStringLiteral(" : ") + held;
+        return false;
+    }
+    // The device itself, so that the serial port's own lock names it as every other program does.
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    port_.setPortName(canonical.isEmpty() ? device : canonical);
     port_.setBaudRate(settings_->baudRate);
     port_.setParity(settings_->parity);
     port_.setDataBits(settings_->dataBits);
@@ -120,6 +127,7 @@ bool QtSerialPort::open() {
         error_ =
             device + QStringLiteral(" : ") + port_.errorString() + link::PermissionHint(device);
         port_.clearError();
+        deviceLock_.release();
         return false;
     }
     // A pseudo-terminal has no RTS line; its refusal leaves the port perfectly usable.
@@ -148,6 +156,7 @@ void QtSerialPort::closeDevice() {
 
 void QtSerialPort::close() {
     if (port_.isOpen()) closeDevice();
+    deviceLock_.release();
     port_.clearError();
     broken_ = false;
 }

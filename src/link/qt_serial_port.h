@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "link/core.h"
+#include "link/device_lock.h"
 #include "link/low_latency.h"
 #include "link/serial_port.h"
 
@@ -66,6 +67,8 @@ private:
     bool broken_ = false;
     link::LatencyControl& latency_;
     std::optional<int> latencyToRestore_;
+    // Held while the device is open: no other Mireth or mireth-cli drives the board meanwhile.
+    link::DeviceLock deviceLock_;
     // The low-latency line last traced: it is traced again only when it would say otherwise.
     QString latencyNote_;
 };

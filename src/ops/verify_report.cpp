@@ -72,9 +72,11 @@ void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t origin
 }
 
 void CloseVerifyReport(Core& core) {
-    if (!app::SaveSystemText(VerifyReportPath(core), core.verifyReport.text))
-        app::AppendTrace(core,
-                         VerifyReportPath(core) + QStringLiteral(" を書き込めませんでした。"));
+    if (const app::WriteResult saved =
+            app::SaveSystemText(VerifyReportPath(core), core.verifyReport.text);
+        !saved)
+        app::TraceLine(core, views::Panel::Message,
+                       app::CannotWriteText(VerifyReportPath(core), saved.error));
 }
 
 void ShowVerifyReport(Core& core) {

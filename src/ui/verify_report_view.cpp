@@ -32,6 +32,8 @@ VerifyReportView::VerifyReportView(ui::Core& core, QWidget* parent)
 void VerifyReportView::setRows(std::vector<views::VerifyRow> rows, const QString& summary) {
     rows_ = std::move(rows);
     summary_->setText(summary);
+    // Its own name is all a screen reader says of the label: the counts go into its description.
+    summary_->setAccessibleDescription(summary);
     summary_->setVisible(!summary.isEmpty());
     setViewportMargins(0, summary.isEmpty() ? 0 : summary_->sizeHint().height(), 0, 0);
     placeSummary();

@@ -6,6 +6,7 @@
 
 #include "common/settings.h"
 #include "common/text_file.h"
+#include "common/trace.h"
 #include "common/version.h"
 #include "link/port_names.h"
 #include "link/serial_port.h"
@@ -31,7 +32,9 @@ const QString kLineSpeed = QStringLiteral("57600");
 bool Busy(Core& core) { return core.operation.OperationRunning; }
 
 void EmptyLog(Core& core) {
-    app::SaveSystemText(core.services.ProgramFolder + kLogFileName, app::kCrLf);
+    const QString path = core.services.ProgramFolder + kLogFileName;
+    if (const app::WriteResult saved = app::SaveSystemText(path, app::kCrLf); !saved)
+        app::AppendTrace(core, app::CannotWriteText(path, saved.error));
 }
 
 QStringList PortItems() {

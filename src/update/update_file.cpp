@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "common/file_check.h"
 #include "common/translated.h"
 #include "image/hex_record.h"
 
@@ -48,17 +49,25 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
 
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
     words.clear();
+    if (const QString problem = app::InputFileProblem(path); !problem.isEmpty())
+        return image::StoppedAt(0, image::CannotOpenText(problem));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return image::StoppedAt(0, app::Translated("image", image::kCannotOpenFile));
+        return image::StoppedAt(0, image::CannotOpenText(file.errorString()));
+    return ReadUpdateRecords(file, words);
+}
+
+image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>& words) {
+    words.clear();
     std::uint32_t base = 0;
     int lineNumber = 0;
-    while (!file.atEnd()) {
-        const std::optional<QByteArray> read = image::ReadHexLine(file);
+    while (!input.atEnd()) {
+        const std::optional<QByteArray> read = image::ReadHexLine(input);
         ++lineNumber;
         if (!read)
             return image::StoppedAt(lineNumber, app::Translated("image", image::kLineTooLong));
-        if (file.error() != QFileDevice::NoError)
+        if (auto* device = qobject_cast<QFileDevice*>(&input);
+            device && device->error() != QFileDevice::NoError)
             return image::StoppedAt(lineNumber, app::Translated("image", image::kCannotReadFile));
         const QByteArray& line = *read;
         if (image::TrimHexLine(line).isEmpty()) continue;
@@ -80,6 +89,8 @@ image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>
                 break;  // end of file and start addresses carry nothing for the loader
         }
     }
+    // The loader would take the end packet alone and leave the board without firmware.
+    if (words.empty()) return image::StoppedAt(0, kNoUpdateData);
     return {};
 }
 

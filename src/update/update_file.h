@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,8 @@
 
 // The update file, read and checked as a whole before anything goes to the board.
 namespace update {
+
+inline const QString kNoUpdateData = QStringLiteral("書き込むデータがありません");
 
 // One 16-bit program word of the update file at its word address.
 struct UpdateWord {
@@ -18,7 +21,9 @@ struct UpdateWord {
 
 // Every word of the file's data records, in file order. Incomplete, with the line (0 for the
 // file as a whole) and the reason, when the file cannot be opened or read, holds a damaged
-// record, a record at an odd address, or data from byte address 0x8000 up.
+// record, a record at an odd address, data from byte address 0x8000 up, or no data at all.
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words);
+// The same check over an open device, line 1 at its current position.
+image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>& words);
 
 }  // namespace update

@@ -1,5 +1,7 @@
 #include "common/settings.h"
 
+#include <QFile>
+
 #include "common/single_instance.h"
 #include "support/core_fixture.h"
 
@@ -53,4 +55,18 @@ TEST(SingleInstance, ASecondLockIsRefusedWhileTheFirstIsHeld) {
     first.reset();
     EXPECT_NE(app::TakeInstanceLock(), nullptr);
 }
+TEST_F(SettingsTest, ASettingThatCannotBeWrittenIsSaidWithTheFile) {
+    // A regular file where the folder should be: no folder can be made there.
+    QFile notAFolder(folder() + QStringLiteral("data"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    core.services.SettingsFile = folder() + QStringLiteral("data/MirethV6.ini");
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("3"));
+    const QString said = views.status.text(views::Panel::Message);
+    EXPECT_TRUE(said.startsWith(core.services.SettingsFile +
+                                QStringLiteral(" を書き込めませんでした : ") + folder() +
+                                QStringLiteral("data はフォルダではありません")))
+        << said.toStdString();
+}
+
 }  // namespace

@@ -46,11 +46,41 @@ TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
     EXPECT_TRUE(marker.match(traceText()).hasMatch()) << traceText().toStdString();
 }
 
-TEST_F(TraceTest, UnwritableLogChangesNothingElse) {
+TEST_F(TraceTest, AnUnwritableLogIsSaidOnceWithItsReason) {
     core.services.ProgramFolder = folder() + QStringLiteral("missing/");
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("first"));
+    const QString note = views.status.text(views::Panel::Message);
+    EXPECT_TRUE(
+        note.startsWith(app::TraceFilePath(core) + QStringLiteral(" を書き込めませんでした : ")))
+        << note.toStdString();
+    EXPECT_GT(note.size(), app::CannotWriteText(app::TraceFilePath(core), QString()).size());
     app::TraceLine(core, views::Panel::Message, QStringLiteral("still shown"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("still shown"));
     EXPECT_FALSE(QFile::exists(app::TraceFilePath(core)));
+}
+
+// What a run may start afresh: an empty file or one holding stamped trace lines, nothing else.
+TEST_F(TraceTest, ATraceLogIsKnownByItsStampedLines) {
+    app::TraceLine(core, views::Panel::Message, QStringLiteral("an earlier run"));
+    EXPECT_TRUE(app::IsTraceLog(app::TraceFilePath(core)));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool traceLog;
+    } cases[] = {
+        {"empty.txt", QByteArray(), true},
+        {"chip.hex", QByteArrayLiteral(":020000000C94\r\n:00000001FF\r\n"), false},
+        {"notes.txt", QByteArrayLiteral("a\t2027/01/04\r\n"), false},
+    };
+    for (const auto& c : cases) {
+        QFile file(folder() + QString::fromLatin1(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(app::IsTraceLog(file.fileName()), c.traceLog) << c.name;
+    }
+    EXPECT_FALSE(app::IsTraceLog(QStringLiteral("/dev/null")));
+    EXPECT_FALSE(app::IsTraceLog(folder() + QStringLiteral("missing.txt")));
 }
 
 TEST_F(TraceTest, DeleteRemovesAnOldLogAndIgnoresAMissingOne) {

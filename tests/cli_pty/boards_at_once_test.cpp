@@ -1,10 +1,12 @@
 // Several boards on one machine are several mireth-cli processes; Ctrl+C ends a long run the
 // safe way.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <csignal>
 
 #include "cli_process.h"
+#include "link/device_lock.h"
 #include "support/boardsim_process.h"
 #include "support/saved_chip.h"
 
@@ -55,6 +57,31 @@ TEST_F(BoardsAtOnce, TwoRunsOnTwoBoardsEachProgramTheirOwnChip) {
         traces << trace;
     }
     EXPECT_NE(traces[0], traces[1]);
+}
+
+// The window holds its board under the name the settings give it (here a by-id style link);
+// mireth-cli, given the device itself, sees the same lock and names the holder.
+TEST_F(BoardsAtOnce, ABoardHeldUnderAnotherNameIsRefusedNamingTheHolder) {
+    const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
+    const QString byId = file(QStringLiteral("usb-board-if00-port0"));
+    ASSERT_TRUE(QFile::link(board.pty, byId));
+    mireth::link::DeviceLock held;
+    QString error;
+    ASSERT_TRUE(held.take(byId, error)) << error.toStdString();
+
+    const Run refused = run({QStringLiteral("detect"), QStringLiteral("--port"), board.pty,
+                             QStringLiteral("--device"), QStringLiteral("AT90S2313")});
+    EXPECT_EQ(refused.code, 3) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(
+        QStringLiteral("in use by Mireth, process %1").arg(QCoreApplication::applicationPid())))
+        << refused.err.toStdString();
+    EXPECT_TRUE(TranscriptLetters(board.transcript).isEmpty());
+
+    held.release();
+    EXPECT_EQ(run({QStringLiteral("detect"), QStringLiteral("--port"), board.pty,
+                   QStringLiteral("--device"), QStringLiteral("AT90S2313")})
+                  .code,
+              0);
 }
 
 

@@ -1,9 +1,11 @@
 // Every command of mireth-cli once the way it is meant to go, against boardsim on a
 // pseudo-terminal: the chip boardsim keeps is the witness of what was written.
+#include <QFile>
 #include <QJsonArray>
 
 #include "cli_process.h"
 #include "support/boardsim_process.h"
+#include "support/file_size_limit.h"
 #include "support/saved_chip.h"
 
 namespace {
@@ -126,6 +128,37 @@ TEST_F(Commands, TheElfFilesFuseValuesAreWrittenOnlyWhenAskedFor) {
     EXPECT_EQ(refused.code, 2) << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains(QStringLiteral("sets no lock or fuse value")));
     EXPECT_EQ(QString::fromLatin1(TranscriptLetters(board.transcript)), letters);
+}
+
+// A disk that fills while the code file is written: the old file stays, the run says which file
+// could not be written and why, and does not claim it saved anything.
+TEST_F(Commands, AReadOntoAFullDiskKeepsTheOldFileAndSaysSo) {
+    const Board& board = startBoard({kDevice, QStringLiteral("AT90S8515")});
+    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("AT90S8515")};
+    ASSERT_EQ(run(QStringList{QStringLiteral("program")} + target +
+                  PairOf(QStringLiteral("at90s8515_wave")))
+                  .code,
+              0);
+    const QString out = file(QStringLiteral("chip.hex"));
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old file\r\n");
+    old.close();
+
+    Run read;
+    {
+        // Every file of the run may grow to 16 KiB; the code file needs 22 KiB.
+        const FileSizeLimit limit(16384);
+        read = run(QStringList{QStringLiteral("read")} + target +
+                   QStringList{QStringLiteral("--out"), out});
+    }
+    EXPECT_NE(read.code, 0);
+    EXPECT_TRUE(read.err.contains(out + QStringLiteral(" を書き込めませんでした : ")))
+        << read.err.toStdString();
+    EXPECT_FALSE(read.out.contains(QStringLiteral("saved:"))) << read.out.toStdString();
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old file\r\n"));
 }
 
 TEST_F(Commands, EraseThenVerifyNamesEveryDifference) {

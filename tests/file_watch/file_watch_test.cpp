@@ -149,7 +149,7 @@ TEST_F(FileWatchTest, ADeletedFileIsNamedAndStopsTheWrite) {
               QStringLiteral("ファイルが見つかりません : ") + hex);
     EXPECT_FALSE(ui::ReloadChangedFiles(core));
     EXPECT_EQ(views.message.shownText(),
-              QStringLiteral("指定されたファイルを開くことができませんでした。"));
+              QStringLiteral("指定されたファイルを開くことができませんでした。\r\nファイルがありません"));
 }
 
 TEST_F(FileWatchTest, AutomaticReloadIsKeptInTheSettings) {

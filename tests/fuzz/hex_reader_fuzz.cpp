@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
+#include "image/core.h"
 #include "image/hex_reader.h"
 #include "image/hex_record.h"
 
@@ -14,7 +16,9 @@ void ReadAs(const QByteArray& bytes, image::HexTarget target) {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     if (!buffer.open(QIODevice::ReadOnly)) std::abort();
-    const image::HexReadResult result = image::ReadHexRecords(buffer, target);
+    // 67 KB of images: on the heap, fresh for every input.
+    const auto core = std::make_unique<image::Core>();
+    const image::HexReadResult result = image::ReadHexRecords(*core, buffer, target);
     // A stop names its line and reason; a complete read has neither.
     if (result.complete != result.reason.isEmpty()) std::abort();
     if (!result.complete && result.line < 0) std::abort();

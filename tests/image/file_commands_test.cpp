@@ -1,5 +1,8 @@
 #include "actions/file_commands.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 
 #include "common/settings.h"
@@ -162,7 +165,33 @@ TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash)
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
-    EXPECT_EQ(result(), kCannotOpen);
+    EXPECT_EQ(result(), kCannotOpen + QStringLiteral("\r\nファイルがありません"));
+}
+
+// A FIFO without a writer would hold the open for ever, a device would be read as empty: the
+// open says what the path is, under the usual text, without opening it.
+TEST_F(FileCommands, OpeningWhatIsNoRegularFileSaysWhatItIs) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.hex")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(path("folder.hex")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.hex")));
+    const struct {
+        QString file;
+        QString says;
+    } cases[] = {
+        {path("fifo.hex"),
+         QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
+        {path("zero.hex"),
+         QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
+        {path("folder.hex"), QStringLiteral("フォルダです")},
+        {path("gone.hex"), QStringLiteral("ファイルがありません")},
+    };
+    for (const auto& c : cases) {
+        choose(c.file);
+        ui::mnuFileOpen_Click(core);
+        EXPECT_EQ(result(), kCannotOpen + QStringLiteral("\r\n") + c.says) << c.file.toStdString();
+        EXPECT_EQ(core.images.CodeFileName, QString());
+        EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
+    }
 }
 
 TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
@@ -428,8 +457,9 @@ TEST_F(FileCommands, ANamedFileThatCannotBeOpenedGetsTheOpenCommandsMessages) {
         if (c.exists) writePair(c.name, false);
         core.images.EepromImage[0] = 0x55;
         ui::OpenNamedFile(core, path(c.name));
-        EXPECT_EQ(result(),
-                  c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset : kCannotOpen)
+        // A file that is not there says so under the open error.
+        EXPECT_EQ(result(), c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset
+                                     : kCannotOpen + app::kCrLf + QStringLiteral("ファイルがありません"))
             << c.name;
         EXPECT_EQ(core.images.CodeFileName, QString()) << c.name;
         EXPECT_EQ(core.images.EepromImage[0], 0x55) << c.name;

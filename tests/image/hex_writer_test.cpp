@@ -10,6 +10,7 @@
 #include "image_fixture.h"
 #include "srec_tool.h"
 #include "support/write_protection.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -174,8 +175,10 @@ TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
     EXPECT_EQ(views.prompts.boxes[0].buttons, views::MessageButtons::Ok);
     EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
-    EXPECT_EQ(views.prompts.boxes[0].text,
-              QStringLiteral("リードオンリーファイルにアクセスしました。"));
+    EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
+        QStringLiteral("リードオンリーファイルにアクセスしました。\r\n") +
+        core.images.CodeSaveFileName + QStringLiteral(" を書き込めませんでした : ")))
+        << views.prompts.boxes[0].text.toStdString();
     EXPECT_EQ(contents(core.images.CodeSaveFileName), QByteArray("the old file\r\n"));
 }
 
@@ -186,9 +189,33 @@ TEST_F(HexWriter, AMissingFolderOrNameIsAFailedSave) {
         core.images.DataSaveFileName = target;
         EXPECT_FALSE(image::WriteDataHex(core)) << target.toStdString();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
-        EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
+        EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
+            QStringLiteral("ファイル保存できませんでした。")));
+        // A named file is named, with the system's reason.
+        EXPECT_EQ(views.prompts.boxes[0].text.contains(QStringLiteral("を書き込めませんでした : ")),
+                  !target.isEmpty());
         EXPECT_EQ(views.prompts.boxes[0].caption, QStringLiteral("ファイル保存"));
     }
+}
+
+TEST_F(HexWriter, ADiskThatFillsMidFileLeavesTheOldFileAndSaysWhy) {
+    core.images.FlashWords = 4096;
+    fillRandom(7);
+    core.images.CodeSaveFileName = path("chip.hex");
+    QFile old(core.images.CodeSaveFileName);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old file\r\n");
+    old.close();
+    {
+        const FileSizeLimit limit(16384);
+        EXPECT_FALSE(image::WriteCodeHex(core));
+    }
+    ASSERT_EQ(views.prompts.boxes.size(), 1u);
+    EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
+        QStringLiteral("ファイル保存できませんでした。\r\n") + core.images.CodeSaveFileName +
+        QStringLiteral(" を書き込めませんでした : ")))
+        << views.prompts.boxes[0].text.toStdString();
+    EXPECT_EQ(contents(core.images.CodeSaveFileName), QByteArray("the old file\r\n"));
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ TEST(PortPermission, HintNamesThePortsGroupOrDebiansWhenItIsNotKnown) {
                   "開くにはポートのグループ（Debian では dialout）のメンバーである必要があります"));
 }
 
+TEST(PortPermission, APortOfGroupRootNeedsAUdevRuleOrTheAdministrator) {
+    const QString hint = link::GroupMembershipHint(QStringLiteral("root"));
+    EXPECT_TRUE(hint.contains(QStringLiteral("root のもの"))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("udev ルール")));
+    EXPECT_TRUE(hint.contains(QStringLiteral("管理者")));
+    EXPECT_FALSE(hint.contains(QStringLiteral("usermod")));
+}
+
 #ifdef Q_OS_UNIX
 // PermissionHint(path) as an ordinary user sees it. Root may open anything, so a test run as root
 // asks in a child process that has given root up.

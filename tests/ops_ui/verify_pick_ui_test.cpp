@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <map>
 
 #include "actions/window_layout.h"
 #include "devices/device_selection.h"
@@ -19,6 +21,7 @@
 #include "ui/frm_main.h"
 #include "ui/verify_report_view.h"
 #include "ui/window_registry.h"
+#include "views/device_panel.h"
 
 namespace {
 
@@ -112,6 +115,56 @@ TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     EXPECT_EQ(child<QLineEdit>("frmMain", "txtAddress")->text(), QStringLiteral("01F5"));
     EXPECT_TRUE(child<QRadioButton>("frmMain", "OptionEeprom")->isChecked());
     EXPECT_EQ(child<QLineEdit>("frmMain", "txtData")->text(), QStringLiteral("12"));
+}
+
+// The texts a screen reader says for every label of every window: its accessible name and
+// description, keyed by the label.
+std::map<const QLabel*, QString> SpokenTexts() {
+    std::map<const QLabel*, QString> spoken;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QLabel* label : top->findChildren<QLabel*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+            spoken[label] =
+                a ? a->text(QAccessible::Name) + u'\n' + a->text(QAccessible::Description)
+                  : QString();
+        }
+    return spoken;
+}
+
+// A label whose shown text changes while its accessible name stays fixed hides the change from
+// screen readers: every label that shows something new must say it.
+TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
+    ui::frmMain_Load(core);
+    devices::FillDeviceList(core);
+    devices::SelectDevice(core, 11);
+    devices::Combo_device_Click(core);
+    QApplication::processEvents();
+    std::map<const QLabel*, QString> shownBefore;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (const QLabel* label : top->findChildren<QLabel*>()) shownBefore[label] = label->text();
+
+    ops::OpenVerifyReport(core);
+    ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
+    ops::WriteFlashDifference(core, 0x0011, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core);
+    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core);
+    ops::ShowVerifyReport(core);
+    core.services.views.device->showCalibration(QStringLiteral("A5 A6 A7 A8"));
+    QApplication::processEvents();
+
+    int changed = 0;
+    for (const auto& [label, spoken] : SpokenTexts()) {
+        // A window opened meanwhile showed nothing before.
+        const auto before = shownBefore.find(label);
+        const QString was = before == shownBefore.end() ? QString() : before->second;
+        if (was == label->text() || label->text().isEmpty()) continue;
+        ++changed;
+        EXPECT_TRUE(spoken.contains(label->text()))
+            << label->objectName().toStdString() << " shows \"" << label->text().toStdString()
+            << "\" but says \"" << spoken.toStdString() << '"';
+    }
+    EXPECT_GE(changed, 2) << "the verify summary and the calibration values changed";
 }
 
 }  // namespace

@@ -62,8 +62,10 @@ TEST_F(StartFile, ACodeFileOpensWithItsDataFileInBothDumps) {
 TEST_F(StartFile, AMissingFileShowsTheOpenErrorAndTheWindowStaysUsable) {
     ASSERT_NO_FATAL_FAILURE(start(dir.filePath(QStringLiteral("missing.hex"))));
     ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
-    EXPECT_EQ(child<QLabel>("frmMsg", "txtMsg")->text(),
-              QStringLiteral("指定されたファイルを開くことができませんでした。"));
+    EXPECT_TRUE(child<QLabel>("frmMsg", "txtMsg")
+                    ->text()
+                    .startsWith(QStringLiteral("指定されたファイルを開くことができませんでした。")));
+    EXPECT_TRUE(child<QLabel>("frmMsg", "txtMsg")->text().endsWith(QStringLiteral("ファイルがありません")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(dump("frmProgram", "txtPrg").startsWith(QStringLiteral("0000: FFFF")));
 

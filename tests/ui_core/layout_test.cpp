@@ -70,6 +70,7 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     store("MainLeft", QStringLiteral("abc"));
     store("MainWidth", QString());
     store("PgmTop", QStringLiteral("12px"));
+    store("PgmLeft", QStringLiteral("1e300"));  // beyond any single-precision number
     store("IndLeft", QStringLiteral("links"));
     store("EEpWidth", QStringLiteral("-300"));
     store("EEpHeight", QStringLiteral("0"));
@@ -78,6 +79,7 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     EXPECT_EQ(views.port.showings, 1);
     EXPECT_EQ(place(kMain), (views::TwipsRect{100, 100, 11300, 7900}));
     EXPECT_EQ(place(kProgram).top, 50);
+    EXPECT_EQ(place(kProgram).left, 50);
     EXPECT_EQ(place(kEeprom), (views::TwipsRect{50, 4100, 5400, 2000}));
     EXPECT_EQ(place(kIndex).left, 0);
 }

@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "hex_lines.h"
 #include "update/update_commands.h"
 #include "update/update_dialog_state.h"
@@ -67,26 +73,6 @@ TEST_F(FileLoadTest, ProgressFallsBackToZeroOverTheLoader) {
                   {HexRecordLine(0x3E00, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}));
     EXPECT_TRUE(packets().empty());
     EXPECT_EQ(views.update.progress.value, 0);
-}
-
-TEST_F(FileLoadTest, FileWithoutDataRecordsSendsEntryPauseAndEndPacket) {
-    echoEveryPacket();
-    const QString path = writeFile(QStringLiteral("empty.hex"), {kEndOfFileLine});
-    double entryTime = 0;
-    double endTime = 0;
-    line.answer = [&](const QByteArray& written) {
-        (written == "U" ? entryTime : endTime) = clock.now();
-        return QByteArray();
-    };
-    runUpdate(path);
-
-    ASSERT_EQ(line.writes.size(), 2u);
-    EXPECT_EQ(line.writes[0], QByteArray("U"));
-    EXPECT_EQ(line.writes[1], kEndPacket);
-    EXPECT_GE(endTime - entryTime, 1.0);
-    EXPECT_EQ(status(), update::kUpdateComplete + QStringLiteral("1sec"));
-    ASSERT_EQ(views.prompts.boxes.size(), 1u);
-    EXPECT_EQ(views.prompts.boxes[0].text, update::kUpdateCompleteBox + QStringLiteral("\r\n　"));
 }
 
 TEST_F(FileLoadTest, ReportsWholeSecondsOnly) {
@@ -252,13 +238,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(FileLoadTest, FileThatCannotBeOpenedIsRefusedBeforeAnythingIsSent) {
-    runUpdate(folder() + QStringLiteral("gone.hex"));
-    EXPECT_TRUE(line.writes.empty());
-    EXPECT_EQ(status(), update::kFileRefused);
-    EXPECT_EQ(label3(), update::kFileRefused +
-                            QStringLiteral("\r\ngone.hex\r\nファイルを開けません\r\n") +
-                            update::kNothingSent);
+// A file with nothing for the loader, or a path that is no readable file, is refused as a whole
+// before "U": the board keeps its firmware, and a FIFO without a writer does not hold the open.
+TEST_F(FileLoadTest, AFileWithNoDataOrNoFileIsRefusedBeforeAnythingIsSent) {
+    echoEveryPacket();
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("folder.hex")));
+    QFile zero(folder() + QStringLiteral("zero.hex"));
+    ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
+    zero.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder() + QStringLiteral("fifo.hex")).constData(), 0600),
+              0);
+    const struct {
+        QString name;
+        QString reason;
+    } cases[] = {
+        {zero.fileName(), QStringLiteral("書き込むデータがありません")},
+        {writeFile(QStringLiteral("blank.hex"), {}), QStringLiteral("書き込むデータがありません")},
+        {writeFile(QStringLiteral("end.hex"), {kEndOfFileLine}),
+         QStringLiteral("書き込むデータがありません")},
+        {folder() + QStringLiteral("gone.hex"),
+         QStringLiteral("ファイルを開けません : ファイルがありません")},
+        {folder() + QStringLiteral("folder.hex"),
+         QStringLiteral("ファイルを開けません : フォルダです")},
+        {folder() + QStringLiteral("fifo.hex"),
+         QStringLiteral(
+             "ファイルを開けません : 通常のファイルではありません (パイプ、FIFO、デバイスなど)")},
+    };
+    for (const auto& c : cases) {
+        runUpdate(c.name);
+        EXPECT_TRUE(line.writes.empty()) << c.name.toStdString();
+        EXPECT_EQ(status(), update::kFileRefused);
+        EXPECT_EQ(label3(), update::kFileRefused + QStringLiteral("\r\n") +
+                                QFileInfo(c.name).fileName() + QStringLiteral("\r\n") + c.reason +
+                                QStringLiteral("\r\n") + update::kNothingSent);
+        EXPECT_TRUE(views.prompts.boxes.empty());
+    }
 }
 
 // The reply of a version query is still held when the file is refused; it has nothing to do with

@@ -1,0 +1,54 @@
+// libFuzzer target: the settings file as a user may have edited it. The input is the whole INI
+// file; every value the program reads is read from it as the program reads it. A number read is
+// always finite, a port always has a device name.
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/settings.h"
+#include "link/core.h"
+#include "link/port_names.h"
+
+namespace {
+
+// Every key the program reads, by section.
+const struct {
+    const QString& section;
+    const char* key;
+} kKeys[] = {
+    {app::kSettingsSection, "ComNox"},     {app::kSettingsSection, "device"},
+    {app::kSettingsSection, "SupportURL"}, {app::kSettingsSection, "Index_Com_Flag"},
+    {app::kSettingsSection, "IndLeft"},    {app::kSettingsSection, "IndTop"},
+    {app::kSettingsSection, "OPEN_DIR"},   {app::kSettingsSection, "MainLeft"},
+    {app::kUpdateSection, "Com"},          {app::kUpdateSection, "OPEN_DIR0"},
+    {app::kUpdateSection, "Speed"},        {app::kPortsSection, "COM1"},
+};
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir folder;
+    mireth::link::Core core;
+    core.services.SettingsFile = folder.filePath(QStringLiteral("MirethV6.ini"));
+    {
+        QFile file(core.services.SettingsFile);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    for (const auto& k : kKeys) {
+        const QString key = QString::fromLatin1(k.key);
+        app::ReadSetting(core, k.section, key, QString());
+        Check(std::isfinite(app::ReadNumberSetting(core, k.section, key, 0)));
+    }
+    for (int number = mireth::link::kFirstPortNumber; number <= mireth::link::kLastPortNumber;
+         ++number)
+        Check(!mireth::link::PortDeviceName(core, number).isEmpty());
+    return 0;
+}
