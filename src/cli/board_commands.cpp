@@ -44,6 +44,7 @@ std::optional<app::Outcome> Run(ui::Core& core, Command command) {
             return ui::WriteChipLockAndFuses(core);
         case Command::FirmwareUpdate:
         case Command::Devices:
+        case Command::Production:
             break;
     }
     return app::Outcome{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/production_serial.h"
 #include "views/device_panel.h"
 
 namespace cli {
@@ -33,6 +34,11 @@ struct Options {
     std::optional<std::uint8_t> fuseHighByte;
     std::optional<std::uint8_t> lockByte;
     bool allowResetDisable = false;
+    // production
+    std::optional<SerialField> serial;
+    QString counterFile;
+    QString logFile;
+    std::optional<int> count;  // good chips to stop after; none: until stopped
 };
 
 }  // namespace cli

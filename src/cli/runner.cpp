@@ -9,6 +9,7 @@
 #include "cli/interrupt_watch.h"
 #include "cli/options.h"
 #include "cli/port_choice.h"
+#include "cli/production_run.h"
 #include "cli/report.h"
 #include "cli/run_folder.h"
 #include "cli/run_setup.h"
@@ -130,6 +131,8 @@ ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews
         terminal.flush();
         return Refuse(report, terminal, ExitCode::Usage, refused->why, refused->outcome);
     }
+    if (o.command == Command::Production)
+        return RunProduction(core, o, *entry, report, terminal, views, interrupt);
     return RunOnChip(core, o, *entry, report, terminal, views, interrupt);
 }
 
