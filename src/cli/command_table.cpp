@@ -127,7 +127,7 @@ const std::vector<CommandSpec> kCommands = {
      "and logs it; then waits for the chip to be taken out before the next. A wrong or protected "
      "chip is logged as failed and left as it is. Ctrl+C stops the run (a chip being programmed "
      "at its next word) and prints the counts; the exit code is 0 when every chip passed, 1 "
-     "otherwise."},
+     "otherwise. With --json, one JSON object per chip, then the summary's."},
 };
 
 const CommandSpec& SpecOf(Command command) {
