@@ -67,13 +67,14 @@ bool RunProgram(const Setup& s, const QString& chip, Plain& result) {
     cli.setProcessEnvironment(s.environment);
     QElapsedTimer wall;
     wall.start();
-    cli.start(s.cli, {QStringLiteral("program"), QStringLiteral("--port"), s.pty,
-                      QStringLiteral("--device"), QStringLiteral("AT90S2313"),
-                      QStringLiteral("--hex"), s.hex, QStringLiteral("--eep"), s.eep,
-                      QStringLiteral("--json")});
+    cli.start(s.cli,
+              {QStringLiteral("program"), QStringLiteral("--port"), s.pty,
+               QStringLiteral("--device"), QStringLiteral("AT90S2313"), QStringLiteral("--hex"),
+               s.hex, QStringLiteral("--eep"), s.eep, QStringLiteral("--json")});
     if (!cli.waitForFinished(120000) || cli.exitCode() != 0) return false;
     result.process = bench::Seconds(wall);
-    result.seconds = JsonLine(cli.readAllStandardOutput())[QStringLiteral("elapsedSeconds")].toDouble();
+    result.seconds =
+        JsonLine(cli.readAllStandardOutput())[QStringLiteral("elapsedSeconds")].toDouble();
     return Seat(s, QStringLiteral("empty"));
 }
 
@@ -116,8 +117,10 @@ double Median(std::vector<double> values) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const int turns = std::max(1, bench::OptionValue(args, u"--turns", QStringLiteral("3")).toInt());
-    const int chips = std::max(1, bench::OptionValue(args, u"--chips", QStringLiteral("3")).toInt());
+    const int turns =
+        std::max(1, bench::OptionValue(args, u"--turns", QStringLiteral("3")).toInt());
+    const int chips =
+        std::max(1, bench::OptionValue(args, u"--chips", QStringLiteral("3")).toInt());
     QTemporaryDir dir;
     Setup s;
     s.cli = bench::OptionValue(args, u"--cli", QStringLiteral(MIRETH_BINARY_DIR "/bin/mireth-cli"));

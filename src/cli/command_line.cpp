@@ -140,7 +140,8 @@ private:
                 if (o.hexFile.isEmpty() && o.eepFile.isEmpty())
                     return QStringLiteral("--hex, --eep or both are needed");
                 if (!o.counterFile.isEmpty() && !o.serial)
-                    return QStringLiteral("--counter keeps the numbers --serial gives; --serial is needed");
+                    return QStringLiteral(
+                        "--counter keeps the numbers --serial gives; --serial is needed");
                 break;
             case Command::Read:
                 if (o.outFile.isEmpty()) return QStringLiteral("--out is needed");

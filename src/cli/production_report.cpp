@@ -44,14 +44,14 @@ QString ChipLineText(const ChipResult& chip, const ProductionCounts& counts) {
 QByteArray ChipLineJson(const ChipResult& chip, const ProductionCounts& counts) {
     const ProductionRecord& r = chip.record;
     QJsonObject object = ReportObject(chip.report);
-    object.insert("chip",
-                  QJsonObject{{"number", chip.number},
-                              {"serial", r.serial ? QJsonValue(static_cast<qint64>(*r.serial))
-                                                  : QJsonValue()},
-                              {"flashCrc32", CrcOrNull(r.flashCrc32)},
-                              {"eepromCrc32", CrcOrNull(r.eepromCrc32)},
-                              {"stoppedAt", r.stoppedAt.isEmpty() ? QJsonValue()
-                                                                  : QJsonValue(r.stoppedAt)}});
+    object.insert(
+        "chip",
+        QJsonObject{
+            {"number", chip.number},
+            {"serial", r.serial ? QJsonValue(static_cast<qint64>(*r.serial)) : QJsonValue()},
+            {"flashCrc32", CrcOrNull(r.flashCrc32)},
+            {"eepromCrc32", CrcOrNull(r.eepromCrc32)},
+            {"stoppedAt", r.stoppedAt.isEmpty() ? QJsonValue() : QJsonValue(r.stoppedAt)}});
     object.insert("counts", CountsObject(counts));
     return Line(object);
 }

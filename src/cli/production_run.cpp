@@ -108,9 +108,7 @@ private:
         return connected;
     }
 
-    bool done() const {
-        return interrupt_.fired() || (o_.count && counts_.good >= *o_.count);
-    }
+    bool done() const { return interrupt_.fired() || (o_.count && counts_.good >= *o_.count); }
 
     // Until done: each new chip seen twice in a row (seated, not on its way in) is handled once,
     // then the socket must read empty before the next.
@@ -239,14 +237,13 @@ private:
                            : counts_.failed > 0        ? ExitCode::Failed
                                                        : ExitCode::Success;
         if (!outcome.ok()) {
-            QStringList lines{outcome.message};
-            if (!outcome.failure.isEmpty()) lines << TerminalLines(outcome.failure);
-            if (!outcome.reason.isEmpty()) lines << outcome.reason;
+            QStringList lines;
+            for (const QString& line : {outcome.message, outcome.failure, outcome.reason})
+                if (!line.isEmpty()) lines << TerminalLines(line);
             report_.error = lines.join(u'\n');
         } else if (counts_.failed > 0) {
-            report_.error = QStringLiteral("%1 of %2 chips failed")
-                                .arg(counts_.failed)
-                                .arg(counts_.total());
+            report_.error =
+                QStringLiteral("%1 of %2 chips failed").arg(counts_.failed).arg(counts_.total());
         }
         if (terminal_.jsonMode()) {
             terminal_.json(SummaryJson(report_, counts_));

@@ -141,12 +141,12 @@ TEST(CommandLine, FuseChoicesAndBytesInEitherNotation) {
 }
 
 TEST(CommandLine, ProductionTakesTheSerialFieldCounterLogAndCount) {
-    const cli::ParsedCommandLine parsed =
-        Parse(QStringList{QStringLiteral("production")} + kBoard +
-              QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"), QStringLiteral("--serial"),
-                          QStringLiteral("0x10:2:1000:5:be"), QStringLiteral("--counter"),
-                          QStringLiteral("next"), QStringLiteral("--log"), QStringLiteral("run.jsonl"),
-                          QStringLiteral("--count"), QStringLiteral("20")});
+    const cli::ParsedCommandLine parsed = Parse(
+        QStringList{QStringLiteral("production")} + kBoard +
+        QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"), QStringLiteral("--serial"),
+                    QStringLiteral("0x10:2:1000:5:be"), QStringLiteral("--counter"),
+                    QStringLiteral("next"), QStringLiteral("--log"), QStringLiteral("run.jsonl"),
+                    QStringLiteral("--count"), QStringLiteral("20")});
     ASSERT_EQ(parsed.kind, Kind::Run) << parsed.text.toStdString();
     const cli::Options& o = parsed.options;
     EXPECT_EQ(o.command, Command::Production);

@@ -129,8 +129,8 @@ TEST_F(Production, ChipAfterChipGetsTheNextNumberAndAWrongChipIsLoggedUntouched)
         std::size_t line;
         std::uint32_t serial;
     };
-    for (const Expected& e : {Expected{"one", 0, 1000}, Expected{"two", 2, 1007},
-                              Expected{"three", 3, 1014}}) {
+    for (const Expected& e :
+         {Expected{"one", 0, 1000}, Expected{"two", 2, 1007}, Expected{"three", 3, 1014}}) {
         const SavedChip chip = ReadSavedChip(board.chipFolder + u'/' + QLatin1String(e.chip),
                                              kFlashBytes2313, kEepromBytes2313);
         EXPECT_EQ(SerialIn(chip.eeprom), e.serial) << e.chip;
@@ -198,9 +198,8 @@ TEST_F(Production, TwoBoardsOnOneCounterNeverGiveANumberTwice) {
         runs.push_back(start(ProductionArguments(
             board.pty,
             {QStringLiteral("--serial"), QStringLiteral("0x10:2:500"), QStringLiteral("--counter"),
-             counter, QStringLiteral("--log"), log, QStringLiteral("--count"),
-             QStringLiteral("2"), QStringLiteral("--trace"), traces[i],
-             QStringLiteral("--quiet")})));
+             counter, QStringLiteral("--log"), log, QStringLiteral("--count"), QStringLiteral("2"),
+             QStringLiteral("--trace"), traces[i], QStringLiteral("--quiet")})));
     }
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(WaitForTrace(*runs[i], traces[i], verified, 0)) << i;
@@ -317,8 +316,8 @@ TEST_F(Production, RefusesWhatCannotWorkBeforeTheBoardHearsAnything) {
         const Run refused =
             run(ProductionArguments(board.pty, c.more + QStringList{QStringLiteral("--json")}));
         EXPECT_EQ(refused.code, 2) << c.what;
-        EXPECT_TRUE(refused.json()[QStringLiteral("error")].toString().contains(
-            QLatin1String(c.said)))
+        EXPECT_TRUE(
+            refused.json()[QStringLiteral("error")].toString().contains(QLatin1String(c.said)))
             << c.what << ": " << refused.out.toStdString();
     }
     const Run noData = run(ProductionArguments(board.pty, {QStringLiteral("--json")}, blank));
