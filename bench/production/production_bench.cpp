@@ -3,7 +3,8 @@
 // time with a socket. A chip's seconds are those its report gives: for production the chip's
 // line (its program, serial number, CRCs and log line, the watching of the socket excluded), for
 // program the run's elapsedSeconds (the operation, the process start excluded); the plain
-// program's whole process time is shown beside.
+// program's whole process time is shown beside, and the CPU a run takes while it watches an
+// empty socket.
 //
 // The two run in turns (three unless --turns says otherwise), each turn programming --chips
 // chips (three) each way, the order of the two alternating from turn to turn; the median chip
@@ -32,6 +33,8 @@ namespace {
 constexpr double kTargetRatio = 1.05;
 // Long enough for the run to look at the socket a few times and see it empty.
 constexpr unsigned long kTakeOutMilliseconds = 1000;
+// How long the first run watches an empty socket while its CPU time is measured.
+constexpr unsigned long kIdleMilliseconds = 3000;
 
 struct Setup {
     QString cli;
@@ -78,8 +81,11 @@ bool RunProgram(const Setup& s, const QString& chip, Plain& result) {
     return Seat(s, QStringLiteral("empty"));
 }
 
-// One production run of `chips` fresh chips, seated one after another; their seconds.
-bool RunProduction(const Setup& s, int turn, int chips, std::vector<double>& seconds) {
+// One production run of `chips` fresh chips, seated one after another; their seconds. With
+// `idleCpu`, the run first watches the empty socket for a while and the share of one CPU it took
+// meanwhile goes there.
+bool RunProduction(const Setup& s, int turn, int chips, std::vector<double>& seconds,
+                   double* idleCpu) {
     QProcess cli;
     cli.setProcessEnvironment(s.environment);
     cli.start(s.cli, {QStringLiteral("production"), QStringLiteral("--port"), s.pty,
@@ -89,6 +95,14 @@ bool RunProduction(const Setup& s, int turn, int chips, std::vector<double>& sec
                       QStringLiteral("--log"), s.socketFolder + QStringLiteral("/production.jsonl"),
                       QStringLiteral("--count"), QString::number(chips), QStringLiteral("--json")});
     if (!cli.waitForStarted(5000)) return false;
+    if (idleCpu) {
+        // The connection start is over well within the first second.
+        QThread::msleep(kTakeOutMilliseconds);
+        const double before = bench::ProcessCpuSeconds(cli.processId());
+        QThread::msleep(kIdleMilliseconds);
+        *idleCpu = (bench::ProcessCpuSeconds(cli.processId()) - before) /
+                   (static_cast<double>(kIdleMilliseconds) / 1000.0);
+    }
     QByteArray out;
     for (int chip = 0; chip < chips; ++chip) {
         if (!Seat(s, QStringLiteral("p%1-%2 AT90S2313").arg(turn).arg(chip))) return false;
@@ -138,6 +152,7 @@ int main(int argc, char* argv[]) {
     if (s.pty.isEmpty()) return 1;
 
     std::vector<double> plainSeconds, plainProcess, productionSeconds;
+    double idleCpu = 0;
     for (int turn = 0; turn < turns; ++turn) {
         const auto plain = [&] {
             for (int chip = 0; chip < chips; ++chip) {
@@ -149,7 +164,9 @@ int main(int argc, char* argv[]) {
             }
             return true;
         };
-        const auto production = [&] { return RunProduction(s, turn, chips, productionSeconds); };
+        const auto production = [&] {
+            return RunProduction(s, turn, chips, productionSeconds, turn == 0 ? &idleCpu : nullptr);
+        };
         const bool ok = turn % 2 == 0 ? plain() && production() : production() && plain();
         if (!ok) {
             std::fprintf(stderr, "turn %d failed\n", turn + 1);
@@ -172,5 +189,6 @@ int main(int argc, char* argv[]) {
                 productionMedian);
     std::printf("  ratio       %.3f (target <= %.2f): %s\n", ratio, kTargetRatio,
                 ratio <= kTargetRatio ? "met" : "NOT met");
+    std::printf("  watching an empty socket: %.1f %% of one CPU\n", 100 * idleCpu);
     return 0;
 }
