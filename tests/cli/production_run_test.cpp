@@ -163,6 +163,25 @@ TEST_F(ProductionLoop, AWrongOrLockedChipIsLoggedFailedAndLeftAsItIs) {
     EXPECT_TRUE(lines[2].contains("\"serial\":40"));
 }
 
+TEST_F(ProductionLoop, WhenTheNumbersRunOutTheNextChipIsLeftUntouched) {
+    options.serial = cli::SerialField{.address = 0x10, .bytes = 1, .start = 254, .step = 1};
+    // Each chip's run reads the signature twice itself: the chip stays well beyond that.
+    const cli::ExitCode code = run({{2, kAt90s2313Code},
+                                    {10, std::nullopt},
+                                    {2, kAt90s2313Code},
+                                    {10, std::nullopt},
+                                    {2, kAt90s2313Code}});
+    EXPECT_EQ(code, cli::ExitCode::Failed);
+    EXPECT_EQ(letters().count('e'), 2);
+    EXPECT_TRUE(printed.contains(QStringLiteral("chip 2: ok  serial 255")))
+        << printed.toStdString();
+    EXPECT_TRUE(report.error.contains(QStringLiteral("the serial numbers have run out")))
+        << report.error.toStdString();
+    const boardsim::Chip* third = board.socketChip();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->eeprom[3], 0xFF);
+}
+
 TEST_F(ProductionLoop, ABoardThatStopsAnsweringEndsTheRunWithWhy) {
     const cli::ExitCode code = run({{3, std::nullopt, true}});
     EXPECT_EQ(code, cli::ExitCode::Failed);
