@@ -35,8 +35,15 @@ app::Outcome RunFailure(app::OutcomeKind kind, const QString& message, const QSt
     return {.kind = kind, .message = message, .file = file};
 }
 
-// Why the run cannot start, before the board hears anything; empty when it can.
+// Why the run cannot start, before the board hears anything; empty when it can. The files are
+// looked at last, the log being made when there is none.
 QString Refusal(ui::Core& core, const Options& o, const devices::DeviceEntry& entry) {
+    if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core) < 0)
+        return QStringLiteral("--hex ") + o.hexFile +
+               QStringLiteral(": the file holds no program data for the chip");
+    if (o.hexFile.isEmpty() && !o.serial && image::LastUsedEepromByte(core) < 0)
+        return QStringLiteral("--eep ") + o.eepFile +
+               QStringLiteral(": the file holds no data for the chip");
     if (o.serial) {
         if (QString why = SerialFieldOutsideEeprom(*o.serial, entry.eepromBytes); !why.isEmpty())
             return why;
@@ -48,12 +55,6 @@ QString Refusal(ui::Core& core, const Options& o, const devices::DeviceEntry& en
     if (!o.logFile.isEmpty())
         if (QString why = ProductionLog(o.logFile).check(); !why.isEmpty())
             return QStringLiteral("--log ") + why;
-    if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core) < 0)
-        return QStringLiteral("--hex ") + o.hexFile +
-               QStringLiteral(": the file holds no program data for the chip");
-    if (o.hexFile.isEmpty() && !o.serial && image::LastUsedEepromByte(core) < 0)
-        return QStringLiteral("--eep ") + o.eepFile +
-               QStringLiteral(": the file holds no data for the chip");
     return {};
 }
 
