@@ -45,6 +45,7 @@ std::optional<app::Outcome> Run(ui::Core& core, Command command, bool force) {
             return ui::WriteChipLockAndFuses(core);
         case Command::FirmwareUpdate:
         case Command::Devices:
+        case Command::Production:
             break;
     }
     return app::Outcome{};

@@ -48,6 +48,7 @@ void FillBoardReport(const ui::Core& core, Report& report, const devices::Device
     switch (*report.command) {
         case Command::Program:
         case Command::Verify:
+        case Command::Production:
             report.differences = DifferencesOf(outcome.differences, core.verifyReport.text);
             break;
         case Command::FusesRead:

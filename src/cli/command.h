@@ -15,6 +15,7 @@ enum class Command {
     Calibration,
     FirmwareUpdate,
     Devices,
+    Production,
 };
 
 // The command as it is typed: "fuses read" for FusesRead.

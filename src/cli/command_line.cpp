@@ -7,6 +7,7 @@
 #include "cli/command_table.h"
 #include "cli/fuse_fields.h"
 #include "cli/help_text.h"
+#include "cli/production_serial.h"
 
 namespace cli {
 
@@ -83,6 +84,7 @@ public:
         if (!readByte("fuse-byte", o.fuseByte) || !readByte("fuse-high-byte", o.fuseHighByte) ||
             !readByte("lock-byte", o.lockByte))
             return Refused(error_);
+        if (!readProduction(o)) return Refused(name + QStringLiteral(": ") + error_);
         const QString missing = Missing(o);
         if (!missing.isEmpty()) return Refused(name + QStringLiteral(": ") + missing);
         return {Kind::Run, o, {}};
@@ -105,6 +107,28 @@ private:
         return false;
     }
 
+    // --serial, --counter, --log and --count.
+    bool readProduction(Options& o) {
+        o.counterFile = Absolute(value("counter"));
+        o.logFile = Absolute(value("log"));
+        if (set("serial")) {
+            const SerialFieldChoice serial = ParseSerialField(value("serial"));
+            error_ = serial.error;
+            o.serial = serial.field;
+            if (!o.serial) return false;
+        }
+        if (!set("count")) return true;
+        bool ok = false;
+        const int count = value("count").toInt(&ok);
+        if (ok && count > 0) {
+            o.count = count;
+            return true;
+        }
+        error_ = QStringLiteral("--count takes a number of chips from 1, not '") + value("count") +
+                 u'\'';
+        return false;
+    }
+
     // What the command needs and was not given, or options that contradict each other.
     QString Missing(const Options& o) const {
         if (NeedsPort(command_) && o.port.isEmpty()) return QStringLiteral("--port is needed");
@@ -117,6 +141,15 @@ private:
                     return QStringLiteral("--elf gives both memories: not with --hex or --eep");
                 if (o.hexFile.isEmpty() && o.eepFile.isEmpty())
                     return QStringLiteral("--hex, --eep, both, or --elf are needed");
+                break;
+            case Command::Production:
+                if (set("elf") && (set("hex") || set("eep")))
+                    return QStringLiteral("--elf gives both memories: not with --hex or --eep");
+                if (o.hexFile.isEmpty() && o.eepFile.isEmpty())
+                    return QStringLiteral("--hex, --eep, both, or --elf are needed");
+                if (!o.counterFile.isEmpty() && !o.serial)
+                    return QStringLiteral(
+                        "--counter keeps the numbers --serial gives; --serial is needed");
                 break;
             case Command::Read:
                 if (o.outFile.isEmpty()) return QStringLiteral("--out is needed");

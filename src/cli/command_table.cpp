@@ -42,6 +42,21 @@ constexpr OptionSpec kFuseHighByte{"fuse-high-byte", "byte",
 constexpr OptionSpec kLockByte{"lock-byte", "byte",
                                "The lock byte as written: 0xF9, 0xFD or 0xFF (ATtiny26L: 0xFC, "
                                "0xFE or 0xFF)."};
+constexpr OptionSpec kSerial{
+    "serial", "ADDR:BYTES:START[:STEP][:be]",
+    "Gives each chip the next serial number, written into its EEPROM image at byte ADDR in BYTES "
+    "bytes (1 to 4), least significant first (:be: most significant first): START for the "
+    "first chip, then every STEP (default 1)."};
+constexpr OptionSpec kCounter{
+    "counter", "file",
+    "Where the next serial number is kept, so that a run goes on where the last one stopped and "
+    "several boards share one sequence: each number is claimed under a lock and never given "
+    "twice. Without the file the run starts at START."};
+constexpr OptionSpec kLog{
+    "log", "file",
+    "The production log: one JSON line per chip appended (time, port, firmware, signature, "
+    "serial number, CRC-32 of the images written, status, where it stopped, seconds)."};
+constexpr OptionSpec kCount{"count", "N", "Stops after N good chips."};
 constexpr OptionSpec kAllowResetDisable{
     "allow-reset-disable", nullptr,
     "Lets RSTDISBL be written as PB5:I/O or PB7:I/O. The chip's reset pin then becomes an I/O pin "
@@ -128,6 +143,13 @@ const std::vector<CommandSpec> kCommands = {
     {Command::Devices, "devices", "list the devices --device names",
      "Lists the device catalogue: index, name, memory sizes, signature and what the lock/fuse "
      "panel offers."},
+    {Command::Production, "production", "program chip after chip as each is seated",
+     "Watches the socket and programs each chip of --device seated in it as `program` does "
+     "(erase, program, verify), with its own serial number in its EEPROM when --serial is given, "
+     "and logs it; then waits for the chip to be taken out before the next. A wrong or protected "
+     "chip is logged as failed and left as it is. Ctrl+C stops the run (a chip being programmed "
+     "at its next word) and prints the counts; the exit code is 0 when every chip passed, 1 "
+     "otherwise. With --json, one JSON object per chip, then the summary's."},
 };
 
 const CommandSpec& SpecOf(Command command) {
@@ -147,6 +169,9 @@ std::vector<OptionSpec> OptionsOf(Command command) {
             break;
         case Command::Verify:
             options.insert(options.end(), {kHex, kEep, kElf});
+            break;
+        case Command::Production:
+            options.insert(options.end(), {kHex, kEep, kElf, kSerial, kCounter, kLog, kCount});
             break;
         case Command::Read:
             options.push_back(kOut);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/production_serial.h"
 #include "views/device_panel.h"
 
 namespace cli {
@@ -38,6 +39,11 @@ struct Options {
     // program
     bool watch = false;
     bool writeFusesFromFile = false;
+    // production
+    std::optional<SerialField> serial;
+    QString counterFile;
+    QString logFile;
+    std::optional<int> count;  // good chips to stop after; none: until stopped
 };
 
 }  // namespace cli

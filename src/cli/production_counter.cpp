@@ -61,16 +61,26 @@ bool Locked(const QString& path, QString& error, const std::function<bool()>& wo
     return work();
 }
 
+QString RunOut(const QString& path, std::uint64_t next, std::uint64_t maximum) {
+    return path + QStringLiteral(": the serial numbers have run out (next %1, largest %2)")
+                      .arg(next)
+                      .arg(maximum);
+}
+
 }  // namespace
 
 ProductionCounter::ProductionCounter(const QString& file) : file_(file) {}
 
-QString ProductionCounter::check() const {
+QString ProductionCounter::check(std::uint64_t maximum) const {
     QString error;
     Locked(file_, error, [&] {
         bool absent = false;
         const std::optional<std::uint64_t> number = ReadNumber(file_, absent, error);
         if (absent) return true;
+        if (number && *number > maximum) {
+            error = RunOut(file_, *number, maximum);
+            return false;
+        }
         return number && WriteNumber(file_, *number, error);
     });
     return error;
@@ -85,10 +95,7 @@ std::optional<std::uint64_t> ProductionCounter::claim(std::uint64_t first, std::
         if (!absent && !number) return false;
         const std::uint64_t next = absent ? first : *number;
         if (next > maximum) {
-            error =
-                file_ + QStringLiteral(": the serial numbers have run out (next %1, largest %2)")
-                            .arg(next)
-                            .arg(maximum);
+            error = RunOut(file_, next, maximum);
             return false;
         }
         if (next > UINT64_MAX - step || !WriteNumber(file_, next + step, error)) {

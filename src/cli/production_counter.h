@@ -15,9 +15,9 @@ public:
     explicit ProductionCounter(const QString& file);
 
     // Whether the counter can be used, before any chip is touched: the lock can be taken, and the
-    // file is absent or holds one number and can be replaced (it is written back unchanged).
-    // Empty when it can; otherwise why not.
-    QString check() const;
+    // file is absent or holds one number no larger than `maximum` and can be replaced (it is
+    // written back unchanged). Empty when it can; otherwise why not.
+    QString check(std::uint64_t maximum = UINT64_MAX) const;
 
     // Claims the next number: the file's, or `first` when there is no file yet, and leaves that
     // number plus `step` in the file. Nothing, and the file as it was, with `error` set when the

@@ -46,4 +46,8 @@ std::uint32_t EepromCrc32(const image::Images& images, int bytes) {
                                 std::max(size, 0)));
 }
 
+QString Crc32Text(std::uint32_t crc) {
+    return QStringLiteral("%1").arg(crc, 8, 16, QLatin1Char('0')).toUpper();
+}
+
 }  // namespace cli

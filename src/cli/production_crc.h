@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <cstdint>
 
 #include "image/images.h"
@@ -17,5 +18,7 @@ std::uint32_t Crc32(QByteArrayView bytes);
 std::uint32_t FlashCrc32(const image::Images& images, int words);
 // The CRC-32 of the first `bytes` bytes of the EEPROM image.
 std::uint32_t EepromCrc32(const image::Images& images, int bytes);
+// Eight upper-case hexadecimal digits, as the production log writes a CRC.
+QString Crc32Text(std::uint32_t crc);
 
 }  // namespace cli

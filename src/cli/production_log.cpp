@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QLockFile>
 
+#include "cli/production_crc.h"
+
 namespace cli {
 
 namespace {
@@ -17,7 +19,7 @@ QJsonValue TextOrNull(const QString& text) {
 
 QJsonValue CrcOrNull(std::optional<std::uint32_t> crc) {
     if (!crc) return {};
-    return QStringLiteral("%1").arg(*crc, 8, 16, QLatin1Char('0')).toUpper();
+    return Crc32Text(*crc);
 }
 
 // The file opened for appending under its lock; false with `error`.

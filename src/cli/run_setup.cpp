@@ -119,9 +119,10 @@ std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,
     const QString name = devices::ListText(entry);
     switch (o.command) {
         case Command::Program:
+        case Command::Production:
         case Command::Verify: {
             const QString& stopped =
-                o.command == Command::Program ? ops::kProgrammingStopped : ops::kVerifyStopped;
+                o.command == Command::Verify ? ops::kVerifyStopped : ops::kProgrammingStopped;
             if (app::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
             if (std::optional<Refusal> tooBig = RefusedFile(ops::ImagesFitDevice(core, stopped)))
                 return tooBig;

@@ -11,6 +11,7 @@
 #include "cli/interrupt_watch.h"
 #include "cli/options.h"
 #include "cli/port_choice.h"
+#include "cli/production_run.h"
 #include "cli/report.h"
 #include "cli/run_folder.h"
 #include "cli/run_setup.h"
@@ -86,6 +87,15 @@ void RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& ent
     FillBoardReport(core, report, entry, views, interrupt);
 }
 
+// A command refused before the board hears anything, for its files or its choices.
+Report RefusalReport(Report report, const Refusal& refused) {
+    report.exitCode = ExitCode::Usage;
+    report.error = refused.why;
+    report.outcome = refused.outcome;
+    report.usageError = refused.outcome.ok();
+    return report;
+}
+
 // The files loaded as the command names them, checked against the chip, then the command.
 Report RunTurn(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
                Report report, Terminal& terminal, TerminalViews& views,
@@ -93,11 +103,7 @@ Report RunTurn(ui::Core& core, const Options& o, const devices::DeviceEntry& ent
     if (const std::optional<Refusal> refused = PrepareCommand(core, o, entry, views)) {
         // What the program said on the way (the reset-pin warning, say) comes first.
         terminal.flush();
-        report.exitCode = ExitCode::Usage;
-        report.error = refused->why;
-        report.outcome = refused->outcome;
-        report.usageError = refused->outcome.ok();
-        return report;
+        return RefusalReport(report, *refused);
     }
     RunOnChip(core, o, entry, report, views, interrupt);
     return report;
@@ -161,6 +167,15 @@ ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews
     if (!entry) return RunUpdate(core, o, report, terminal, views, interrupt);
 
     SelectChosenDevice(core, devices::CatalogueIndex(*entry));
+    if (o.command == Command::Production) {
+        if (const std::optional<Refusal> refused = PrepareCommand(core, o, *entry, views)) {
+            terminal.flush();
+            const Report refusal = RefusalReport(report, *refused);
+            PrintReport(refusal, terminal);
+            return refusal.exitCode;
+        }
+        return RunProduction(core, o, *entry, report, terminal, views, interrupt);
+    }
     const auto turn = [&] { return RunTurn(core, o, *entry, report, terminal, views, interrupt); };
     if (o.watch) return WatchAndRun(core, terminal, interrupt, turn);
     const Report done = turn();

@@ -26,15 +26,32 @@ constexpr link::Command kReadSignature{
     .letter = 's', .replyLength = 3, .timeLimit = 1, .label = "Read Signature bytes s"};
 
 // One exchange of "s"; false on a time-out, which has already been reported.
-bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
+bool ReadSignatureBytes(Core& core, Signature& signature, std::int16_t& status) {
     if (!link::RunCommand(core, kReadSignature, {}, status)) return false;
     signature.part = link::ReplyByte(core, 0);
     signature.size = link::ReplyByte(core, 1);
     signature.maker = link::ReplyByte(core, 2);
+    return true;
+}
+
+// ReadSignatureBytes, and the bytes shown in status panel 2.
+bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
+    if (!ReadSignatureBytes(core, signature, status)) return false;
     app::TraceLine(core, views::Panel::Signature,
                    app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
                        u':' + app::HexByteText(signature.part));
     return true;
+}
+
+// The size bytes a locked chip answers with.
+bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
+
+app::SignatureFacts FactsOf(const Signature& signature) {
+    return {.maker = signature.maker,
+            .size = signature.size,
+            .part = signature.part,
+            .device = IdentifiedName(signature.size, signature.part),
+            .locked = LooksLocked(signature.size)};
 }
 
 app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message,
@@ -45,33 +62,46 @@ app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message,
     return {.kind = kind, .message = message, .phase = app::Phase::SignatureCheck};
 }
 
-// The size bytes a locked chip answers with.
-bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
+
+// The first rule that applies: locked, empty, then whether the size the chip implies and its
+// name are the selected device's.
+SocketReading Judge(std::uint8_t sizeByte, const QString& chipName, std::int32_t chipWords,
+                    const DeviceEntry* selected, std::int32_t flashWords) {
+    if (LooksLocked(sizeByte)) return SocketReading::Locked;
+    if (sizeByte == 0xFF) return SocketReading::Empty;
+    const QString selectedName =
+        selected ? QString::fromLatin1(selected->signatureName) : QString();
+    if (chipWords != flashWords || selectedName != chipName) return SocketReading::Other;
+    return SocketReading::Selected;
+}
 
 app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWords,
                             std::int16_t& status) {
-    if (LooksLocked(signature.size)) {
-        SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
-        return Fail(core, app::OutcomeKind::ChipLocked,
-             QStringLiteral(
-                 "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
-                 QStringLiteral(
-                     "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
-                    status);
-    }
-    if (signature.size == 0xFF)
-        return Fail(core, app::OutcomeKind::ChipAbsent,
-                    QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
     const DeviceEntry* selected = core.selection.SelectedDevice;
-    const QString selectedName =
-        selected ? QString::fromLatin1(selected->signatureName) : QString();
-    const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
-    if (chipWords != core.images.FlashWords || !sameName)
-        return Fail(core, app::OutcomeKind::ChipMismatch,
-             QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") + app::kCrLf +
-                 QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
-                                "ボタン)を実行してください。"),
-                    status);
+    switch (Judge(signature.size, IdentifiedName(signature.size, signature.part), chipWords,
+                  selected, core.images.FlashWords)) {
+        case SocketReading::Locked:
+            SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
+            return Fail(
+                core, app::OutcomeKind::ChipLocked,
+                QStringLiteral(
+                    "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
+                    QStringLiteral(
+                        "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
+                status);
+        case SocketReading::Empty:
+            return Fail(core, app::OutcomeKind::ChipAbsent,
+                        QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
+        case SocketReading::Other:
+            return Fail(core, app::OutcomeKind::ChipMismatch,
+                        QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
+                            app::kCrLf +
+                            QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<"
+                                           "イレース>ボタン)を実行してください。"),
+                        status);
+        case SocketReading::Selected:
+            break;
+    }
     return {.phase = app::Phase::SignatureCheck};
 }
 }  // namespace
@@ -92,13 +122,20 @@ app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& s
         }
     }
     app::Outcome outcome = JudgeSignature(core, signature, chipWords, status);
-    outcome.signature = app::SignatureFacts{.maker = signature.maker,
-                                            .size = signature.size,
-                                            .part = signature.part,
-                                            .device = IdentifiedName(signature.size,
-                                                                     signature.part),
-                                            .locked = LooksLocked(signature.size)};
+    outcome.signature = FactsOf(signature);
     return outcome;
+}
+
+SocketReading JudgeReading(const app::SignatureFacts& signature, const DeviceEntry* selected,
+                           std::int32_t flashWords) {
+    return Judge(signature.size, signature.device,
+                 ImpliedFlashWords(signature.size).value_or(kAssumedWords), selected, flashWords);
+}
+
+std::optional<app::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status) {
+    Signature signature;
+    if (!ReadSignatureBytes(core, signature, status)) return std::nullopt;
+    return FactsOf(signature);
 }
 
 }  // namespace devices

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/outcome.h"
 #include "devices/core.h"
 
 namespace devices {
+
+struct DeviceEntry;
 
 // What the signature panel shows while no signature has been read.
 inline constexpr char kUnreadSignature[] = "--:--:--";
@@ -17,5 +20,19 @@ inline constexpr char kUnreadSignature[] = "--:--:--";
 // device they name, and says why the chip was refused (ChipLocked, ChipAbsent, ChipMismatch) or
 // that "s" failed (CommandFailed). The board must be started and in programming mode.
 app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status);
+
+// What a signature reading says about the socket, judged as CheckSignature judges it.
+enum class SocketReading {
+    Empty,     // the socket answers 0xFF
+    Locked,    // protected, or badly seated
+    Selected,  // the selected device
+    Other,     // another chip, or bytes that name none
+};
+SocketReading JudgeReading(const app::SignatureFacts& signature, const DeviceEntry* selected,
+                           std::int32_t flashWords);
+
+// One "s" exchange, nothing shown or traced but a time-out: for watching the socket, where only
+// a change is worth a trace line. Nothing when "s" timed out (`status` then says so).
+std::optional<app::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status);
 
 }  // namespace devices

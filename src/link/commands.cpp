@@ -54,6 +54,17 @@ constexpr Command kReadDataByte{.letter = 'd', .timeLimit = 5, .label = "Read Da
 constexpr Command kWriteDataByte{
     .letter = 'D', .timeLimit = 5, .checkCr = true, .label = "Write Data Memory D"};
 
+constexpr Command Untraced(Command command) {
+    command.replyTrace = nullptr;
+    return command;
+}
+
+void LeaveProgrammingModeWith(Core& core, const Command& command, std::int16_t& status) {
+    // The board needs a moment after leaving programming mode, whatever it answered.
+    if (CheckedReplyWait(core, command, {}, status) != ReplyOutcome::TimedOut)
+        app::Pause(core, 0.1);
+}
+
 // The device refused or did not answer: the message dialog shows why, with its OK button.
 void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& status) {
     core.report.StatusMessage = TimeOutText(kSelectDevice);
@@ -87,9 +98,19 @@ void EnterProgrammingMode(Core& core, std::int16_t& status) {
 }
 
 void LeaveProgrammingMode(Core& core, std::int16_t& status) {
-    // The board needs a moment after leaving programming mode, whatever it answered.
-    if (CheckedReplyWait(core, kLeaveProgrammingMode, {}, status) != ReplyOutcome::TimedOut)
-        app::Pause(core, 0.1);
+    LeaveProgrammingModeWith(core, kLeaveProgrammingMode, status);
+}
+
+void AvrExtendQuietly(Core& core, std::int16_t& status) {
+    RunCommand(core, Untraced(kAvrExtend), {}, status);
+}
+
+void EnterProgrammingModeQuietly(Core& core, std::int16_t& status) {
+    RunCommand(core, Untraced(kEnterProgrammingMode), {}, status);
+}
+
+void LeaveProgrammingModeQuietly(Core& core, std::int16_t& status) {
+    LeaveProgrammingModeWith(core, Untraced(kLeaveProgrammingMode), status);
 }
 
 void SelectAddress(Core& core, std::int32_t address, std::int16_t& status) {

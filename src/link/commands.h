@@ -16,6 +16,11 @@ void AvrExtend(Core& core, std::int16_t& status);
 void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status);
 void EnterProgrammingMode(Core& core, std::int16_t& status);
 void LeaveProgrammingMode(Core& core, std::int16_t& status);
+// The same three with no reply traced (failures still are): for watching the socket, where only
+// a change is worth a trace line.
+void AvrExtendQuietly(Core& core, std::int16_t& status);
+void EnterProgrammingModeQuietly(Core& core, std::int16_t& status);
+void LeaveProgrammingModeQuietly(Core& core, std::int16_t& status);
 void SelectAddress(Core& core, std::int32_t address, std::int16_t& status);
 void ChipErase(Core& core, std::int16_t& status);
 void ReadProgramWord(Core& core, std::uint8_t& high, std::uint8_t& low, std::int16_t& status);

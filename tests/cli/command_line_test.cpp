@@ -77,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringList{QStringLiteral("--lock"), QStringLiteral("書込み禁止"),
                                 QStringLiteral("--lock-byte"), QStringLiteral("0xFD")},
                 "--lock and --lock-byte both choose the lock bits"},
+        Refusal{"ProductionWithoutFiles", QStringList{QStringLiteral("production")} + kBoard,
+                "--hex, --eep, both, or --elf are needed"},
+        Refusal{"CounterWithoutSerial",
+                QStringList{QStringLiteral("production")} + kBoard +
+                    QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"),
+                                QStringLiteral("--counter"), QStringLiteral("next")},
+                "--serial is needed"},
+        Refusal{"SerialWiderThanItsBytes",
+                QStringList{QStringLiteral("production")} + kBoard +
+                    QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"),
+                                QStringLiteral("--serial"), QStringLiteral("0x10:1:256")},
+                "production: --serial: 256 is wider than 1 byte(s)"},
+        Refusal{"CountOfNoChips",
+                QStringList{QStringLiteral("production")} + kBoard +
+                    QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"),
+                                QStringLiteral("--count"), QStringLiteral("0")},
+                "--count takes a number of chips from 1, not '0'"},
         Refusal{"ByteTooLarge",
                 QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + kBoard +
                     QStringList{QStringLiteral("--fuse-byte"), QStringLiteral("0x1D2")},
@@ -136,6 +153,34 @@ TEST(CommandLine, FuseChoicesAndBytesInEitherNotation) {
     EXPECT_EQ(o.fuseHighByte, std::optional<std::uint8_t>(0xF7));
     EXPECT_FALSE(o.lockByte);
     EXPECT_FALSE(o.allowResetDisable);
+}
+
+TEST(CommandLine, ProductionTakesTheSerialFieldCounterLogAndCount) {
+    const cli::ParsedCommandLine parsed = Parse(
+        QStringList{QStringLiteral("production")} + kBoard +
+        QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"), QStringLiteral("--serial"),
+                    QStringLiteral("0x10:2:1000:5:be"), QStringLiteral("--counter"),
+                    QStringLiteral("next"), QStringLiteral("--log"), QStringLiteral("run.jsonl"),
+                    QStringLiteral("--count"), QStringLiteral("20")});
+    ASSERT_EQ(parsed.kind, Kind::Run) << parsed.text.toStdString();
+    const cli::Options& o = parsed.options;
+    EXPECT_EQ(o.command, Command::Production);
+    ASSERT_TRUE(o.serial);
+    EXPECT_EQ(o.serial->address, 0x10);
+    EXPECT_EQ(o.serial->bytes, 2);
+    EXPECT_EQ(o.serial->start, 1000u);
+    EXPECT_EQ(o.serial->step, 5u);
+    EXPECT_TRUE(o.serial->bigEndian);
+    EXPECT_EQ(o.counterFile, QDir::current().absoluteFilePath(QStringLiteral("next")));
+    EXPECT_EQ(o.logFile, QDir::current().absoluteFilePath(QStringLiteral("run.jsonl")));
+    EXPECT_EQ(o.count, std::optional<int>(20));
+    // All of them are optional: chip after chip, no numbers, no log, until stopped.
+    const cli::ParsedCommandLine plain =
+        Parse(QStringList{QStringLiteral("production")} + kBoard +
+              QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex")});
+    ASSERT_EQ(plain.kind, Kind::Run) << plain.text.toStdString();
+    EXPECT_FALSE(plain.options.serial);
+    EXPECT_FALSE(plain.options.count);
 }
 
 }  // namespace

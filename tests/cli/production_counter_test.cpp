@@ -60,6 +60,12 @@ TEST_F(CounterFile, StartsAtTheFirstNumberAndGoesOnWhereTheLastRunStopped) {
 }
 
 TEST_F(CounterFile, RefusesANumberBeyondTheLargestAndLeavesTheFile) {
+    write("256\n");
+    // Before a run: a counter past what the serial field holds cannot give a single number.
+    EXPECT_TRUE(ProductionCounter(path()).check(256).isEmpty());
+    EXPECT_TRUE(ProductionCounter(path()).check(255).contains(
+        QStringLiteral("the serial numbers have run out (next 256, largest 255)")));
+    EXPECT_EQ(contents(), "256\r\n");  // written back as it was
     write("255\n");
     EXPECT_EQ(claim(0, 1, 255), 255u);
     EXPECT_FALSE(claim(0, 1, 255));

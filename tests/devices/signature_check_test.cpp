@@ -124,4 +124,38 @@ TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {
     CheckSignature(core, words, status);
     EXPECT_EQ(status, app::kStatusFailed);
 }
+
+// The socket as a production run sees it: the same judgement as the check, without its trace.
+TEST_F(SignatureCheck, AReadingIsJudgedAsTheCheckJudgesItWithoutShowingIt) {
+    ApplyDevice(core, "AT90S2313");
+    const DeviceEntry* selected = core.selection.SelectedDevice;
+    const struct {
+        QByteArray reply;
+        SocketReading judged;
+    } cases[] = {
+        {Bytes({0x01, 0x91, 0x1E}), SocketReading::Selected},
+        {Bytes({0xFF, 0xFF, 0xFF}), SocketReading::Empty},
+        {Bytes({0x00, 0x01, 0x02}), SocketReading::Locked},
+        {Bytes({0x01, 0x93, 0x1E}), SocketReading::Other},  // an AT90S8515
+        {Bytes({0x02, 0x91, 0x1E}), SocketReading::Other},  // the same size, another name
+        {Bytes({0x01, 0x55, 0x1E}), SocketReading::Other},  // a size byte the program does not know
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reply.toHex().constData());
+        Answer(c.reply);
+        const int before = Exchanges();
+        status = app::kStatusOk;
+        const std::optional<app::SignatureFacts> reading = ReadSignatureQuietly(core, status);
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(Exchanges() - before, 1);
+        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(JudgeReading(*reading, selected, core.images.FlashWords), c.judged);
+        EXPECT_EQ(views.status.text(views::Panel::Signature), QString());
+        EXPECT_FALSE(views.message.open);
+    }
+    Answer(Bytes({0x01, 0x91}));
+    EXPECT_FALSE(ReadSignatureQuietly(core, status));
+    EXPECT_EQ(status, app::kStatusFailed);
+}
+
 }  // namespace

@@ -40,7 +40,8 @@ complete_case() {
     fi
 }
 
-complete_case "program" mireth-cli pro
+complete_case "production program" mireth-cli pro
+complete_case "program" mireth-cli prog
 complete_case "detect devices" mireth-cli de
 complete_case "write" mireth-cli fuses w
 complete_case "--device" mireth-cli program --dev
