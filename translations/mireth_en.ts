@@ -667,6 +667,10 @@
         <source>ファイル保存できませんでした。</source>
         <translation>The file could not be saved.</translation>
     </message>
+    <message>
+        <source>終了レコード(:00000001FF)がありません : </source>
+        <translation>No end record (:00000001FF): </translation>
+    </message>
 </context>
 <context>
     <name>link</name>

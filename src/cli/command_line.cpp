@@ -79,6 +79,7 @@ public:
         o.force = set("force");
         o.watch = set("watch");
         o.writeFusesFromFile = set("write-fuses-from-file");
+        o.allowEmpty = set("allow-empty");
         for (const FuseField& field : kFuseFields)
             if (set(field.option)) o.fieldChoices.push_back({field.list, value(field.option)});
         if (!readByte("fuse-byte", o.fuseByte) || !readByte("fuse-high-byte", o.fuseHighByte) ||

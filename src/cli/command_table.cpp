@@ -72,6 +72,10 @@ constexpr OptionSpec kWriteFusesFromFile{
     "After a program that verified, writes the lock and fuse values the ELF file sets (its "
     ".fuse and .lock sections), as Lock＆Fuseライト writes them; without it they are never "
     "written. A reset pin made an I/O pin also needs --allow-reset-disable."};
+constexpr OptionSpec kAllowEmpty{
+    "allow-empty", nullptr,
+    "Programs a --hex file that holds no data, which only erases the chip; without it such a "
+    "file is refused before the board hears anything."};
 constexpr OptionSpec kWatch{
     "watch", nullptr,
     "After the first run, programs again each time the code or EEPROM file is rebuilt (once it "
@@ -165,7 +169,7 @@ std::vector<OptionSpec> OptionsOf(Command command) {
     switch (command) {
         case Command::Program:
             options.insert(options.end(), {kHex, kEep, kElf, kWatch, kWriteFusesFromFile,
-                                           kAllowResetDisable});
+                                           kAllowResetDisable, kAllowEmpty});
             break;
         case Command::Verify:
             options.insert(options.end(), {kHex, kEep, kElf});

@@ -39,6 +39,7 @@ struct Options {
     // program
     bool watch = false;
     bool writeFusesFromFile = false;
+    bool allowEmpty = false;
     // production
     std::optional<SerialField> serial;
     QString counterFile;

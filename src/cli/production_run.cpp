@@ -1,5 +1,7 @@
 #include "cli/production_run.h"
 
+#include "cli/run_setup.h"
+
 #include <QDateTime>
 #include <span>
 
@@ -37,7 +39,9 @@ app::Outcome RunFailure(app::OutcomeKind kind, const QString& message, const QSt
 
 // Why the run cannot start, before the board hears anything; empty when it can. The files are
 // looked at last, the log being made when there is none.
-QString Refusal(ui::Core& core, const Options& o, const devices::DeviceEntry& entry) {
+QString WhyNotStart(ui::Core& core, const Options& o, const devices::DeviceEntry& entry) {
+    // A file cut short on a line boundary would program part of the program into every chip.
+    if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) return cut;
     if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core) < 0)
         return QStringLiteral("--hex ") + o.hexFile +
                QStringLiteral(": the file holds no program data for the chip");
@@ -275,7 +279,7 @@ private:
 ExitCode RunProduction(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
                        Report& report, Terminal& terminal, TerminalViews& views,
                        const InterruptWatch& interrupt) {
-    if (const QString why = Refusal(core, options, entry); !why.isEmpty()) {
+    if (const QString why = WhyNotStart(core, options, entry); !why.isEmpty()) {
         report.exitCode = ExitCode::Usage;
         report.error = why;
         report.usageError = true;

@@ -28,6 +28,10 @@ void PrepareState(ui::Core& core, const Options& options, const RunFolder& folde
                   const PortChoice& port);
 // The device chosen in the device list, as a user's pick: it is applied, both images cleared.
 void SelectChosenDevice(ui::Core& core, int index);
+// The warning for a named HEX file that has no end record, so may have been cut short; empty
+// when every named HEX file ended properly.
+QString UnendedFile(const ui::Core& core, const Options& options);
+
 // Why a command may not reach the board: the text, and the file's outcome behind it (Ok when
 // the command line itself is refused).
 struct Refusal {

@@ -105,6 +105,7 @@ Report RunTurn(ui::Core& core, const Options& o, const devices::DeviceEntry& ent
         terminal.flush();
         return RefusalReport(report, *refused);
     }
+    if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) report.warnings << cut;
     RunOnChip(core, o, entry, report, views, interrupt);
     return report;
 }

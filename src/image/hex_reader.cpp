@@ -67,7 +67,17 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
         result = StoppedAt(0, CannotOpenText(file.errorString()));
     else
         result = ReadHexRecords(core, file, target);
-    if (result.complete) return true;
+    if (result.complete) {
+        const bool code = target == HexTarget::Flash;
+        (code ? core.images.CodeFileHasData : core.images.DataFileHasData) = result.data;
+        (code ? core.images.CodeFileEnded : core.images.DataFileEnded) = result.endRecord;
+        // A file cut short on a line boundary reads like a whole one but for its end record.
+        if (!result.endRecord)
+            app::AppendTrace(core, QCoreApplication::translate(
+                                       "image", "終了レコード(:00000001FF)がありません : ") +
+                                       fileName);
+        return true;
+    }
 
     const QString text =
         errorText + app::kCrLf + fileName + app::kCrLf + StopPlaceText(result.line, result.reason);
@@ -107,6 +117,7 @@ std::optional<QByteArray> ReadHexLine(QIODevice& input) {
 HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
     std::uint64_t base = 0;
     bool endSeen = false;
+    bool data = false;
     int lineNumber = 0;
     while (!input.atEnd()) {
         const std::optional<QByteArray> read = ReadHexLine(input);
@@ -122,6 +133,7 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
             case kDataRecord:
                 if (!StoreData(core, target, base, record, reason))
                     return StoppedAt(lineNumber, reason);
+                data = data || !record.data.isEmpty();
                 break;
             case kEndOfFileRecord:
                 endSeen = true;
@@ -138,7 +150,7 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
     }
     if (auto* file = qobject_cast<QFile*>(&input); file && file->error() != QFileDevice::NoError)
         return StoppedAt(lineNumber, app::Translated("image", kCannotReadFile));
-    return {};
+    return {.endRecord = endSeen, .data = data};
 }
 
 bool ReadCodeHex(Core& core) {

@@ -31,7 +31,9 @@ enum class HexTarget { Flash, Eeprom };
 struct HexReadResult {
     bool complete = true;
     int line = 0;    // the line the read stopped at, counted from 1; 0 before the first line
-    QString reason;  // why it stopped
+    QString reason{};  // why it stopped
+    bool endRecord = false;  // the end-of-file record was read
+    bool data = false;       // a data record held at least one byte
 };
 
 inline const QString kCannotOpenFile =

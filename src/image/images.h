@@ -32,6 +32,12 @@ struct Images {
     bool ReadRequested = false;
     // The last file the reader refused, with where and why (FileRefused).
     app::Outcome LoadRefusal;
+    // What the last complete read of each file found: a data record with bytes in it, and the
+    // end-of-file record. Nothing is held against a file no read has looked at.
+    bool CodeFileHasData = true;
+    bool CodeFileEnded = true;
+    bool DataFileHasData = true;
+    bool DataFileEnded = true;
 };
 
 struct Core;  // image/core.h, which holds the images
