@@ -21,6 +21,8 @@ const char* const kStopNote =
 const char* const kUpdateGoesOn =
     "Ctrl+C: a firmware update cannot stop safely and goes on (Ctrl+C again ends mireth-cli at "
     "once and leaves the board to be programmed by other means)";
+const char* const kUpdateNotStarted =
+    "Ctrl+C: the update has not begun and will not: nothing but the version query was sent";
 
 }  // namespace
 
@@ -60,7 +62,9 @@ int main(int argc, char* argv[]) {
             app::Cmd_abort_Click(core);
         else
             core.operation.CancelRequested = true;
-        terminal.note(QString::fromLatin1(update ? kUpdateGoesOn : kStopNote));
+        const char* note = kStopNote;
+        if (update) note = views.update.transferring() ? kUpdateGoesOn : kUpdateNotStarted;
+        terminal.note(QString::fromLatin1(note));
     });
 
     const cli::ExitCode code = cli::Run(core, options, terminal, views, interrupt);

@@ -43,7 +43,9 @@ public:
 
     void allowUpdate(bool) override {}
     void allowVersionRead(bool) override {}
-    void setTransfer(views::Transfer) override {}
+    void setTransfer(views::Transfer transfer) override { transfer_ = transfer; }
+    // The file is going to the board's loader: it cannot be stopped now.
+    bool transferring() const { return transfer_ == views::Transfer::Running; }
     // The terminal says it when Ctrl+C is pressed during the transfer.
     void showTransferNote(const QString&) override {}
 
@@ -51,6 +53,7 @@ private:
     Terminal& terminal_;
     int ticket_ = 0;  // the terminal's ticket for the status this dialog holds there
     bool open_ = false;
+    views::Transfer transfer_ = views::Transfer::Idle;
     QString portText_;
     QString speedText_;
     QStringList statuses_;

@@ -157,6 +157,31 @@ TEST_P(StopSignal, EndsTheProgrammingAtTheNextWordAndTheChipLeavesProgrammingMod
               HexBytes(example + QStringLiteral(".hex"), 8192));
 }
 
+using UpdateInterrupt = CliProcess;
+
+// Once the file goes to the loader it cannot be stopped: Ctrl+C says so, the update goes on, and
+// the run ends with the update's own result.
+TEST_F(UpdateInterrupt, CtrlCDuringTheTransferLetsItFinishAndSaysSo) {
+    const QString received = file(QStringLiteral("received.hex"));
+    const Board& board = startBoard({QStringLiteral("--firmware-out"), received,
+                                     QStringLiteral("--baud"), QStringLiteral("57600")});
+    std::unique_ptr<QProcess> running =
+        start({QStringLiteral("firmware-update"), QStringLiteral("--port"), board.pty,
+               QStringLiteral("--hex"), ExampleFile(QStringLiteral("at90s8515_wave.hex"))});
+    // Well into the file: the loader has taken a few hundred of its packets.
+    constexpr qsizetype kPacketsBeforeCtrlC = 300;
+    QByteArray err;
+    const auto taken = [&] { return TranscriptLetters(board.transcript).size(); };
+    FollowUntil(*running, err, [&] { return taken() >= kPacketsBeforeCtrlC; });
+    ASSERT_GE(taken(), kPacketsBeforeCtrlC) << QString::fromUtf8(err).toStdString();
+    ::kill(static_cast<pid_t>(running->processId()), SIGINT);
+    const Run ended = finish(*running);
+    const QString said = QString::fromUtf8(err) + ended.err;
+    EXPECT_EQ(ended.code, 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot stop safely and goes on"))) << said.toStdString();
+    EXPECT_TRUE(ended.out.contains(QStringLiteral("アップデート完了。"))) << ended.out.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                          ::testing::Values(Stop{SIGINT, 130, "Ctrl+C"},
                                            Stop{SIGTERM, 143, "SIGTERM"},
