@@ -82,10 +82,6 @@ const QString kProgramNotFound = QStringLiteral("Program : Not found HEX file");
 const QString kEepromCaption = QStringLiteral("EEPROM : ");
 const QString kEepromNotFound = QStringLiteral("EEPROM memory : Not found EEP file");
 
-QString cannotOpenText() {
-    return QCoreApplication::translate("actions",
-                                       "指定されたファイルを開くことができませんでした。");
-}
 QString reloadNameText() {
     return QCoreApplication::translate("actions", "再ロードするファイル名 ： ");
 }
@@ -169,6 +165,11 @@ void NoteSaved(Core& core, bool saved, const QString& target, const QString& loa
 
 }  // namespace
 
+QString CannotOpenText() {
+    return QCoreApplication::translate("actions",
+                                       "指定されたファイルを開くことができませんでした。");
+}
+
 QString DataFileNameFor(const QString& name) {
     return name.left(std::max<qsizetype>(0, name.size() - 3)) + QStringLiteral("eep");
 }
@@ -237,7 +238,7 @@ void OpenNamedPair(Core& core) {
         image::ClearFlashImage(core);
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
-        app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
+        app::ShowMessage(core, app::MessageLayout::Result, CannotOpenText());
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
@@ -283,7 +284,7 @@ void OpenNamedFile(Core& core, const QString& name) {
     // The data-file command says nothing of a file that is not there; a name the user gave
     // outside the dialog deserves the open error.
     if (!image::FileExists(name)) {
-        app::ShowMessage(core, app::MessageLayout::Result, cannotOpenText());
+        app::ShowMessage(core, app::MessageLayout::Result, CannotOpenText());
         return;
     }
     core.images.DataFileName = name;
@@ -301,7 +302,7 @@ void mnuFileOpenCode_Click(Core& core) {
     core.images.CodeFileName.clear();
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok, app::MainCaption(),
-                                            cannotOpenText());
+                                            CannotOpenText());
 }
 
 void mnuFileOpenData_Click(Core& core) {

@@ -103,8 +103,8 @@ std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,
     switch (o.command) {
         case Command::Program:
         case Command::Verify: {
-            const QString& stopped =
-                o.command == Command::Program ? ops::kProgrammingStopped : ops::kVerifyStopped;
+            const QString stopped = o.command == Command::Program ? ops::ProgrammingStoppedText()
+                                                                  : ops::VerifyStoppedText();
             if (app::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
             return RefusedFile(ops::ImagesFitDevice(core, stopped));
         }

@@ -1,5 +1,6 @@
 #include "common/trace.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QStringConverter>
@@ -7,6 +8,8 @@
 #include "common/text_file.h"
 
 namespace app {
+
+QString CommFailurePrefix() { return QCoreApplication::translate("common", "ｺﾐﾆｭｹｰｼｮﾝ失敗 : "); }
 
 QString TraceFilePath(const Core& core) {
     const Services& services = core.services;

@@ -1,5 +1,7 @@
 #include "devices/signature_check.h"
 
+#include <QCoreApplication>
+
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
@@ -37,8 +39,7 @@ bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
     return true;
 }
 
-app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message,
-                  std::int16_t& status) {
+app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message, std::int16_t& status) {
     core.report.FailureMessage = message;
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
     status = app::kStatusFailed;
@@ -52,25 +53,34 @@ app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t
                             std::int16_t& status) {
     if (LooksLocked(signature.size)) {
         SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
-        return Fail(core, app::OutcomeKind::ChipLocked,
-             QStringLiteral(
-                 "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
-                 QStringLiteral(
-                     "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
-                    status);
+        return Fail(
+            core, app::OutcomeKind::ChipLocked,
+            QCoreApplication::translate(
+                "devices",
+                "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
+                QCoreApplication::translate(
+                    "devices",
+                    "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
+            status);
     }
     if (signature.size == 0xFF)
         return Fail(core, app::OutcomeKind::ChipAbsent,
-                    QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
+                    QCoreApplication::translate("devices",
+                                                "デバイスがソケットに正しくセットされていません。"),
+                    status);
     const DeviceEntry* selected = core.selection.SelectedDevice;
     const QString selectedName =
         selected ? QString::fromLatin1(selected->signatureName) : QString();
     const bool sameName = selectedName == IdentifiedName(signature.size, signature.part);
     if (chipWords != core.images.FlashWords || !sameName)
         return Fail(core, app::OutcomeKind::ChipMismatch,
-             QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") + app::kCrLf +
-                 QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
-                                "ボタン)を実行してください。"),
+                    QCoreApplication::translate(
+                        "devices", "デバイス選択と、ソケット上のデバイスが一致しません。") +
+                        app::kCrLf +
+                        QCoreApplication::translate(
+                            "devices",
+                            "購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
+                            "ボタン)を実行してください。"),
                     status);
     return {.phase = app::Phase::SignatureCheck};
 }
@@ -92,12 +102,12 @@ app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& s
         }
     }
     app::Outcome outcome = JudgeSignature(core, signature, chipWords, status);
-    outcome.signature = app::SignatureFacts{.maker = signature.maker,
-                                            .size = signature.size,
-                                            .part = signature.part,
-                                            .device = IdentifiedName(signature.size,
-                                                                     signature.part),
-                                            .locked = LooksLocked(signature.size)};
+    outcome.signature =
+        app::SignatureFacts{.maker = signature.maker,
+                            .size = signature.size,
+                            .part = signature.part,
+                            .device = IdentifiedName(signature.size, signature.part),
+                            .locked = LooksLocked(signature.size)};
     return outcome;
 }
 

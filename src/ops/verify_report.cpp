@@ -1,5 +1,6 @@
 #include "ops/verify_report.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "common/text_file.h"
@@ -38,7 +39,7 @@ QString VerifySummary(const std::vector<views::VerifyRow>& rows) {
             return row.memory == memory;
         });
     };
-    return QStringLiteral("相違 FLASH : %1 word / EEPROM : %2 byte")
+    return QCoreApplication::translate("ops", "相違 FLASH : %1 word / EEPROM : %2 byte")
         .arg(count(views::Memory::Program))
         .arg(count(views::Memory::Eeprom));
 }
@@ -73,8 +74,8 @@ void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t origin
 
 void CloseVerifyReport(Core& core) {
     if (!app::SaveSystemText(VerifyReportPath(core), core.verifyReport.text))
-        app::AppendTrace(core,
-                         VerifyReportPath(core) + QStringLiteral(" を書き込めませんでした。"));
+        app::AppendTrace(core, QCoreApplication::translate("ops", "%1 を書き込めませんでした。")
+                                   .arg(VerifyReportPath(core)));
 }
 
 void ShowVerifyReport(Core& core) {
