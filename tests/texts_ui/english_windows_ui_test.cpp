@@ -38,15 +38,6 @@ private:
     }
 };
 
-// The operations' own notes, results and times are not translated yet: they reach the windows
-// only through these widgets.
-bool ShowsAnOperationsText(const QString& entry) {
-    for (const char* place :
-         {"frmMain.sbStatusBarPanel1 ", "frmMain.sbStatusBarPanel5 ", "frmMsg.txtMsg "})
-        if (entry.startsWith(QLatin1String(place))) return true;
-    return false;
-}
-
 TEST_P(EnglishWindows, ShowNoJapaneseCharacterForAnyDevice) {
     QStringList japanese;
     forEachDevice([&](const QString&) {
@@ -56,7 +47,7 @@ TEST_P(EnglishWindows, ShowNoJapaneseCharacterForAnyDevice) {
     EXPECT_TRUE(japanese.isEmpty()) << qPrintable(japanese.join(u'\n'));
 }
 
-TEST_P(EnglishWindows, ShowNoJapaneseCharacterOfTheirOwnAfterProgrammingAndVerifying) {
+TEST_P(EnglishWindows, ShowNoJapaneseCharacterAfterProgrammingAndVerifying) {
     boardsim::Board board;
     core.session.makePort = [&]() -> std::unique_ptr<SerialPort> {
         return std::make_unique<SimulatedPort>(board, clock);
@@ -73,7 +64,6 @@ TEST_P(EnglishWindows, ShowNoJapaneseCharacterOfTheirOwnAfterProgrammingAndVerif
     ui::Cmd_btn_verify_Click(core);
     ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
     QStringList japanese = japaneseTexts();
-    japanese.removeIf(ShowsAnOperationsText);
     EXPECT_TRUE(japanese.isEmpty()) << qPrintable(japanese.join(u'\n'));
 }
 
