@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("MirethV6"));
 
     // The engine's texts in the language of --lang, or of the system; the help stays English.
-    app::Translations translations;
+    app::Translations translations(app::QtTexts::StayEnglish);
     const QStringList arguments = QCoreApplication::arguments();
     const QString languageError =
         app::SetUpLanguage(translations, arguments, app::Language::Automatic);
