@@ -10,7 +10,9 @@
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
 #include "common/cancel_request.h"
+#include "common/language.h"
 #include "common/real_clock.h"
+#include "common/translations.h"
 #include "link/qt_serial_port.h"
 
 namespace {
@@ -32,14 +34,24 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("MirethV6"));
     QCoreApplication::setApplicationName(QStringLiteral("MirethV6"));
 
-    const cli::ParsedCommandLine parsed = cli::ParseCommandLine(QCoreApplication::arguments());
+    // The engine's texts in the language of --lang, or of the system; the help stays English.
+    app::Translations translations(app::QtTexts::StayEnglish);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString languageError =
+        app::SetUpLanguage(translations, arguments, app::Language::Automatic);
+    const cli::ParsedCommandLine parsed =
+        languageError.isEmpty()
+            ? cli::ParseCommandLine(app::WithoutLanguageArgument(arguments))
+            : cli::ParsedCommandLine{.kind = cli::ParsedCommandLine::Kind::Error,
+                                     .options = {},
+                                     .text = languageError};
     if (parsed.kind == cli::ParsedCommandLine::Kind::Help) {
         std::fputs(parsed.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (parsed.kind == cli::ParsedCommandLine::Kind::Error) {
         // A script that asked for JSON gets it even when the command line is refused.
-        if (QCoreApplication::arguments().contains(QStringLiteral("--json")))
+        if (arguments.contains(QStringLiteral("--json")))
             std::fputs(cli::UsageErrorJson(parsed.text).constData(), stdout);
         std::fprintf(stderr, "mireth-cli: %s\n", parsed.text.toLocal8Bit().constData());
         return static_cast<int>(cli::ExitCode::Usage);

@@ -141,6 +141,42 @@
         <source>readme_mireth6.pdf</source>
         <translation>readme_mireth6_en.pdf</translation>
     </message>
+    <message>
+        <source>ファイルが変更されました : </source>
+        <translation>File changed : </translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません : </source>
+        <translation>File not found : </translation>
+    </message>
+    <message>
+        <source>書込み前に、変更されたファイルを再ロードしました : </source>
+        <translation>Reloaded the changed files before writing : </translation>
+    </message>
+    <message>
+        <source>ファイルの書込みが終わらないため、再ロードできませんでした。書込みを中止しました。</source>
+        <translation>The file is still being written, so it could not be reloaded. Stopped.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>ベリファイ終了しました。</source>
+        <translation>Verify finished.</translation>
+    </message>
+    <message>
+        <source>プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。</source>
+        <translation>Program and data memory, fuse and lock bits read.</translation>
+    </message>
+    <message>
+        <source>チップ イレース完了。</source>
+        <translation>Chip erase complete.</translation>
+    </message>
+    <message>
+        <source>バッファーをクリアしました。</source>
+        <translation>Buffers cleared.</translation>
+    </message>
 </context>
 <context>
     <name>common</name>
@@ -155,6 +191,50 @@
     <message>
         <source>通信エラーが発生しました。</source>
         <translation>A communication error occurred.</translation>
+    </message>
+    <message>
+        <source>ｺﾐﾆｭｹｰｼｮﾝ失敗 : </source>
+        <translation>Communication failure : </translation>
+    </message>
+    <message>
+        <source>フォルダ %1 がありません</source>
+        <translation>Folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 はフォルダではありません</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込めません : %2</source>
+        <translation>Cannot write in folder %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません (パイプ、FIFO、デバイスなど)</source>
+        <translation>Not a regular file (a pipe, FIFO, device...)</translation>
+    </message>
+    <message>
+        <source>読み取りが許可されていません</source>
+        <translation>Not allowed to read it</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません</source>
+        <translation>Not allowed to write it</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>Write error</translation>
+    </message>
+    <message>
+        <source>%1 を書き込めませんでした : %2</source>
+        <translation>Could not write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -190,6 +270,38 @@
     <message>
         <source>ＰＢ５またはＰＢ７リセット機能の無効「PB5:I/O」または「PB7:I/O」を選択しライトした場合、そのデバイスは、このプログラマ(Low-voltage Serial Programming mode)ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。</source>
         <translation>If the PB5 or PB7 reset function is disabled (&quot;PB5:I/O&quot; or &quot;PB7:I/O&quot;) and written, this programmer (Low-voltage Serial Programming mode) can no longer reach the device. It then behaves like an OTP device: take care.</translation>
+    </message>
+    <message>
+        <source>ヒューズビットの値 %1 は、選択中のデバイスに設定する項目がないため無視しました。</source>
+        <translation>Fuse bit value %1 ignored: the selected device has no field for it.</translation>
+    </message>
+    <message>
+        <source>ロックビットの値 %1 は、選択中のデバイスでは選べないため無視しました。</source>
+        <translation>Lock bit value %1 ignored: the selected device does not offer it.</translation>
+    </message>
+    <message>
+        <source>ファイル : </source>
+        <translation>File : </translation>
+    </message>
+    <message>
+        <source>デバイスがソケットに正しくセットされていないか、プロテクトされています。</source>
+        <translation>The device is not seated correctly in the socket, or it is protected. </translation>
+    </message>
+    <message>
+        <source>プロテクトのときは、チップイレース([イレース]ボタン)を押してください。</source>
+        <translation>If it is protected, run a chip erase (the [Erase] button).</translation>
+    </message>
+    <message>
+        <source>デバイスがソケットに正しくセットされていません。</source>
+        <translation>The device is not seated correctly in the socket.</translation>
+    </message>
+    <message>
+        <source>デバイス選択と、ソケット上のデバイスが一致しません。</source>
+        <translation>The selected device does not match the device in the socket.</translation>
+    </message>
+    <message>
+        <source>購入直後のデバイスを使用する場合は、チップイレース(&lt;イレース&gt;ボタン)を実行してください。</source>
+        <translation>For a device fresh from the factory, run a chip erase (the &lt;Erase&gt; button).</translation>
     </message>
 </context>
 <context>
@@ -554,6 +666,34 @@
         <source>ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。</source>
         <translation>Edits the buffer only; nothing is written to the device.</translation>
     </message>
+    <message>
+        <source> ＊</source>
+        <translation> *</translation>
+    </message>
+    <message>
+        <source>変更されたファイル : </source>
+        <translation>Changed files : </translation>
+    </message>
+    <message>
+        <source>書込み前に自動再ロード</source>
+        <translation>Reload automatically before writing</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>%1 （%2 の値）</source>
+        <translation>%1 (from %2)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 の値です。Lock＆Fuseライトで書込みます。</source>
+        <translation>Values from the file %1. Write Lock &amp; Fuse writes them.</translation>
+    </message>
 </context>
 <context>
     <name>frmMsg</name>
@@ -668,6 +808,50 @@
         <translation>The file could not be saved.</translation>
     </message>
     <message>
+        <source>ELF ファイルではありません</source>
+        <translation>Not an ELF file</translation>
+    </message>
+    <message>
+        <source>32 ビット・リトルエンディアンの ELF ファイルではありません</source>
+        <translation>Not a 32-bit little-endian ELF file</translation>
+    </message>
+    <message>
+        <source>AVR 用の ELF ファイルではありません (マシン番号 %1)</source>
+        <translation>Not an ELF file for AVR (machine %1)</translation>
+    </message>
+    <message>
+        <source>実行ファイルではありません (ELF ファイルの種類 %1)</source>
+        <translation>Not an executable (ELF file type %1)</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています</source>
+        <translation>The file is truncated</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>%1 (アドレス %2、%3 バイト) がどのメモリの領域にも入りません</source>
+        <translation>%1 (address %2, %3 bytes) lies in no memory area</translation>
+    </message>
+    <message>
+        <source>ELF ライブラリを初期化できません</source>
+        <translation>Cannot initialise the ELF library</translation>
+    </message>
+    <message>
+        <source>セクション %1</source>
+        <translation>Section %1</translation>
+    </message>
+    <message>
+        <source>セグメント</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>ELF ファイルのオープンエラー</source>
+        <translation>ELF file open error</translation>
+    </message>
+    <message>
         <source>終了レコード(:00000001FF)がありません : </source>
         <translation>No end record (:00000001FF): </translation>
     </message>
@@ -701,6 +885,305 @@
     <message>
         <source>プログラマは、選択したマイコンを認識できませんでした。</source>
         <translation>The programmer did not recognise the selected microcontroller.</translation>
+    </message>
+    <message>
+        <source>返答ﾃﾞｰﾀﾐｽ : Enter programming Mode P</source>
+        <translation>Wrong reply : Enter programming Mode P</translation>
+    </message>
+    <message>
+        <source>ｺﾏﾝﾄﾞ送信 : Avr Extend command A</source>
+        <translation>Command sent: Avr Extend command A</translation>
+    </message>
+    <message>
+        <source>ライタと通信ができませんでした。<byte value="xd"/>
+PCとライタの接続を確認後、メニューバーの<byte value="xd"/>
+[通信チェック] [COMポート選択]を実行して下さい。<byte value="xd"/>
+</source>
+        <translation>Could not communicate with the programmer.<byte value="xd"/>
+Check the cable between the PC and the programmer,<byte value="xd"/>
+then run [Check connection] [COM port] from the menu bar.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>ライタと通信ができませんでした。(レジストリリード)</source>
+        <translation>Could not communicate with the programmer. (settings read)</translation>
+    </message>
+    <message>
+        <source>ライターを検出できませんでした。使用可能な通信ポートを設定してください。</source>
+        <translation>No programmer found. Set a serial port that can be used.</translation>
+    </message>
+    <message>
+        <source>ファームウエアバージョンを読み出せませんでした。</source>
+        <translation>Could not read the firmware version.</translation>
+    </message>
+    <message>
+        <source>このソフトは使用できません。<byte value="xd"/>
+ファームウエアバージョン6.38以降にアップデートしてください。</source>
+        <translation>This software cannot be used with this firmware.<byte value="xd"/>
+Update the firmware to version 6.38 or later.</translation>
+    </message>
+    <message>
+        <source>ライターを COM%1に検出しました。</source>
+        <translation>Programmer found on COM%1.</translation>
+    </message>
+    <message>
+        <source>ファームウエアバージョンが古いのでアップデートを行なってください。&#x3000;&#x3000;&#x3000;&#x3000;</source>
+        <translation>The firmware is old; please update it.</translation>
+    </message>
+    <message>
+        <source>新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、&#x3000;&#x3000;&#x3000;&#x3000;</source>
+        <translation>New firmware is on the CD-ROM that came with your kit,</translation>
+    </message>
+    <message>
+        <source>または、%1より入手できます。&#x3000;&#x3000;&#x3000;</source>
+        <translation>or can be downloaded from %1.</translation>
+    </message>
+    <message>
+        <source>アップデート方法は、%1をご覧ください。&#x3000;&#x3000;</source>
+        <translation>For how to update, see %1.</translation>
+    </message>
+    <message>
+        <source>現在のファームウエアバージョン&#x3000; ： ZT-KOR415 V%1 </source>
+        <translation>Firmware version in use   : ZT-KOR415 V%1 </translation>
+    </message>
+    <message>
+        <source>推奨するファームウエアバージョン ： ZT-KOR415 V%1 、または、それ以降。&#x3000;</source>
+        <translation>Recommended firmware version : ZT-KOR415 V%1 or later.</translation>
+    </message>
+    <message>
+        <source>（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）</source>
+        <translation>(The firmware version in use is shown at the bottom right of the main window.)</translation>
+    </message>
+    <message>
+        <source>ＡＶＲ&#x3000;プログラマーＯＫ ！！</source>
+        <translation>AVR Programmer OK !!</translation>
+    </message>
+    <message>
+        <source>ライタと通信中！</source>
+        <translation>Talking to the programmer!</translation>
+    </message>
+    <message>
+        <source>ｺﾐﾆｭｹｰｼｮﾝ失敗 : Write Lock bit Tiny26</source>
+        <translation>Communication failure : Write Lock bit Tiny26</translation>
+    </message>
+</context>
+<context>
+    <name>ops</name>
+    <message>
+        <source>フラッシュ プログラム</source>
+        <translation>flash program</translation>
+    </message>
+    <message>
+        <source>から先は書き込んでいません。</source>
+        <translation>and beyond were not written.</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭ プログラム</source>
+        <translation>EEPROM program</translation>
+    </message>
+    <message>
+        <source>フラッシュ ベリファイ</source>
+        <translation>flash verify</translation>
+    </message>
+    <message>
+        <source>から先は比較していません。</source>
+        <translation>and beyond were not compared.</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭ ベリファイ</source>
+        <translation>EEPROM verify</translation>
+    </message>
+    <message>
+        <source>フラッシュ 読出し</source>
+        <translation>flash read</translation>
+    </message>
+    <message>
+        <source>から先は読み出していません。</source>
+        <translation>and beyond were not read.</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭ 読出し</source>
+        <translation>EEPROM read</translation>
+    </message>
+    <message>
+        <source>チップ イレース</source>
+        <translation>chip erase</translation>
+    </message>
+    <message>
+        <source>デバイスは消去していません。</source>
+        <translation>The device was not erased.</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit リード</source>
+        <translation>Lock/Fuse bit read</translation>
+    </message>
+    <message>
+        <source>残りのビットは読み出していません。</source>
+        <translation>The remaining bits were not read.</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit ライト</source>
+        <translation>Lock/Fuse bit write</translation>
+    </message>
+    <message>
+        <source>デバイスには何も書き込んでいません。</source>
+        <translation>Nothing was written to the device.</translation>
+    </message>
+    <message>
+        <source>書込みは途中までです。もう一度ライトしてください。</source>
+        <translation>The write is incomplete. Write again.</translation>
+    </message>
+    <message>
+        <source>ユーザーが中止しました（%1中）。</source>
+        <translation>Stopped by the user (during the %1).</translation>
+    </message>
+    <message>
+        <source>アドレス(%1) = %2 </source>
+        <translation>Address(%1) = %2 </translation>
+    </message>
+    <message>
+        <source>プログラムは途中までです。使用前に再プログラムしてください。</source>
+        <translation>The program is incomplete. Program the chip again before use.</translation>
+    </message>
+    <message>
+        <source>チップ イレース中.....</source>
+        <translation>Erasing the chip.....</translation>
+    </message>
+    <message>
+        <source>チップ イレース失敗</source>
+        <translation>Chip erase failed</translation>
+    </message>
+    <message>
+        <source>フラッシュプログラムメモリ</source>
+        <translation>flash program memory</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭデータメモリ</source>
+        <translation>EEPROM data memory</translation>
+    </message>
+    <message>
+        <source>%1のデータがデバイスの容量を超えています。 最終アドレス(%2) = %3、容量 = %4 %2</source>
+        <translation>The %1 data exceed the device. Last address(%2) = %3, size = %4 %2</translation>
+    </message>
+    <message>
+        <source> (0000～%1)</source>
+        <translation> (0000-%1)</translation>
+    </message>
+    <message>
+        <source>Ｌｏｃｋ/Ｆｕｓｅビット 読出し中.....</source>
+        <translation>Reading the Lock/Fuse bits.....</translation>
+    </message>
+    <message>
+        <source>設定デバイスと、ソケット上のデバイスがミスマッチです。</source>
+        <translation>The selected device and the device in the socket do not match.</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit リードに失敗しました。</source>
+        <translation>Lock/Fuse bit read failed.</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit リードが完了しました。</source>
+        <translation>Lock/Fuse bit read complete.</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit ライト中....</source>
+        <translation>Writing the Lock/Fuse bits....</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit ライトが完了しました。</source>
+        <translation>Lock/Fuse bit write complete.</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse bit ライトに失敗しました。</source>
+        <translation>Lock/Fuse bit write failed.</translation>
+    </message>
+    <message>
+        <source>フラッシュプログラムメモリ プログラム中.....</source>
+        <translation>Programming the flash program memory.....</translation>
+    </message>
+    <message>
+        <source>フラッシュプログラムメモリ プログラム失敗</source>
+        <translation>Flash program memory: program failed</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭデータメモリ プログラム中.....</source>
+        <translation>Programming the EEPROM data memory.....</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭデータメモリ プログラム失敗</source>
+        <translation>EEPROM data memory: program failed</translation>
+    </message>
+    <message>
+        <source>プログラミングを中止しました。</source>
+        <translation>Programming stopped.</translation>
+    </message>
+    <message>
+        <source>全てのメモリは消去されました。</source>
+        <translation>All memory has been erased.</translation>
+    </message>
+    <message>
+        <source>フラッシュプログラムメモリ&#x3000;読出し中.....</source>
+        <translation>Reading the flash program memory.....</translation>
+    </message>
+    <message>
+        <source>リードを中止しました。</source>
+        <translation>Read stopped.</translation>
+    </message>
+    <message>
+        <source>フラッシュプログラムメモリ 読出し失敗</source>
+        <translation>Flash program memory: read failed</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭデータメモリ 読出し中.....</source>
+        <translation>Reading the EEPROM data memory.....</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭデータメモリ 読出し失敗</source>
+        <translation>EEPROM data memory: read failed</translation>
+    </message>
+    <message>
+        <source>フラッシュメモリ ベリファイ中.....</source>
+        <translation>Verifying the flash memory.....</translation>
+    </message>
+    <message>
+        <source>ベリファイ&#x3000;FLASH : OK / EEPROM : OK</source>
+        <translation>Verify  FLASH : OK / EEPROM : OK</translation>
+    </message>
+    <message>
+        <source>ベリファイ&#x3000;FLASH : OK / EEPROM : NG</source>
+        <translation>Verify  FLASH : OK / EEPROM : NG</translation>
+    </message>
+    <message>
+        <source>ベリファイ&#x3000;FLASH : NG / EEPROM : OK</source>
+        <translation>Verify  FLASH : NG / EEPROM : OK</translation>
+    </message>
+    <message>
+        <source>ベリファイ&#x3000;FLASH : NG / EEPROM : NG</source>
+        <translation>Verify  FLASH : NG / EEPROM : NG</translation>
+    </message>
+    <message>
+        <source>フラッシュメモリ ベリファイ失敗</source>
+        <translation>Flash memory: verify failed</translation>
+    </message>
+    <message>
+        <source>ＥＥＰＲＯＭデータメモリ ベリファイ中.....</source>
+        <translation>Verifying the EEPROM data memory.....</translation>
+    </message>
+    <message>
+        <source>ベリファイ&#x3000;通信エラー</source>
+        <translation>Verify  communication error</translation>
+    </message>
+    <message>
+        <source>ベリファイを中止しました。</source>
+        <translation>Verify stopped.</translation>
+    </message>
+    <message>
+        <source>ベリファイ&#x3000;FLASH : OK / EEPROM : OK &#x3000;プログラミング正常終了。</source>
+        <translation>Verify  FLASH : OK / EEPROM : OK  Programming complete.</translation>
+    </message>
+    <message>
+        <source>相違 FLASH : %1 word / EEPROM : %2 byte</source>
+        <translation>Differences FLASH : %1 word / EEPROM : %2 byte</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1327,10 @@
     <message>
         <source>ファームウエアの更新を実行します。</source>
         <translation>Update the firmware.</translation>
+    </message>
+    <message>
+        <source>書き込むデータがありません</source>
+        <translation>The file holds no data to write</translation>
     </message>
 </context>
 </TS>

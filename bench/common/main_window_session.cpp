@@ -76,7 +76,7 @@ MainWindowSession::~MainWindowSession() {
 bool MainWindowSession::programAndVerify() {
     program_->click();
     const QString verdict = views_.status.panelText(views::Panel::Message);
-    if (verdict == ops::kVerifyPassed) return true;
+    if (verdict == ops::VerifyPassedText()) return true;
     std::fprintf(stderr, "program run ended with: %s\n", qPrintable(verdict));
     return false;
 }

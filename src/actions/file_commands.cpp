@@ -83,10 +83,6 @@ const QString kProgramNotFound = QStringLiteral("Program : Not found HEX file");
 const QString kEepromCaption = QStringLiteral("EEPROM : ");
 const QString kEepromNotFound = QStringLiteral("EEPROM memory : Not found EEP file");
 
-QString cannotOpenText() {
-    return QCoreApplication::translate("actions",
-                                       "指定されたファイルを開くことができませんでした。");
-}
 QString reloadNameText() {
     return QCoreApplication::translate("actions", "再ロードするファイル名 ： ");
 }
@@ -170,6 +166,11 @@ void NoteSaved(Core& core, bool saved, const QString& target, const QString& loa
 
 }  // namespace
 
+QString CannotOpenText() {
+    return QCoreApplication::translate("actions",
+                                       "指定されたファイルを開くことができませんでした。");
+}
+
 QString DataFileNameFor(const QString& name) {
     return name.left(std::max<qsizetype>(0, name.size() - 3)) + QStringLiteral("eep");
 }
@@ -241,7 +242,7 @@ void OpenNamedPair(Core& core) {
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
         app::ShowMessage(core, app::MessageLayout::Result,
-                         why.isEmpty() ? cannotOpenText() : cannotOpenText() + app::kCrLf + why);
+                         why.isEmpty() ? CannotOpenText() : CannotOpenText() + app::kCrLf + why);
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
@@ -288,7 +289,7 @@ void OpenNamedFile(Core& core, const QString& name) {
     // outside the dialog deserves the open error.
     if (!image::FileExists(name)) {
         app::ShowMessage(core, app::MessageLayout::Result,
-                         cannotOpenText() + app::kCrLf + app::InputFileProblem(name));
+                         CannotOpenText() + app::kCrLf + app::InputFileProblem(name));
         return;
     }
     core.images.DataFileName = name;
@@ -306,7 +307,7 @@ void mnuFileOpenCode_Click(Core& core) {
     core.images.CodeFileName.clear();
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok, app::MainCaption(),
-                                            cannotOpenText());
+                                            CannotOpenText());
 }
 
 void mnuFileOpenData_Click(Core& core) {

@@ -43,4 +43,7 @@ void mnuFileSaveAs_Click(Core& core);
 void mnuFileSaveAsCode_Click(Core& core);
 void mnuFileSaveAsData_Click(Core& core);
 
+// "指定されたファイルを開くことができませんでした。", in the language of the run.
+QString CannotOpenText();
+
 }  // namespace ui

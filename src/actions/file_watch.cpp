@@ -1,5 +1,6 @@
 #include "actions/file_watch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -16,11 +17,19 @@ namespace ui {
 namespace {
 
 const QString kAutoReloadKey = QStringLiteral("AUTO_RELOAD");
-const QString kChanged = QStringLiteral("ファイルが変更されました : ");
-const QString kGone = QStringLiteral("ファイルが見つかりません : ");
-const QString kReloaded = QStringLiteral("書込み前に、変更されたファイルを再ロードしました : ");
-const QString kStillChanging = QStringLiteral(
-    "ファイルの書込みが終わらないため、再ロードできませんでした。書込みを中止しました。");
+QString ChangedText() {
+    return QCoreApplication::translate("actions", "ファイルが変更されました : ");
+}
+QString GoneText() { return QCoreApplication::translate("actions", "ファイルが見つかりません : "); }
+QString ReloadedText() {
+    return QCoreApplication::translate("actions",
+                                       "書込み前に、変更されたファイルを再ロードしました : ");
+}
+QString StillChangingText() {
+    return QCoreApplication::translate(
+        "actions",
+        "ファイルの書込みが終わらないため、再ロードできませんでした。書込みを中止しました。");
+}
 
 QString FolderPath(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -89,7 +98,8 @@ void FileWatch::look(const QString& path) {
     }
     if (!file.changed && stamp != file.loaded) {
         file.changed = true;
-        app::TraceLine(core_, views::Panel::Message, (stamp.exists ? kChanged : kGone) + path);
+        app::TraceLine(core_, views::Panel::Message,
+                       (stamp.exists ? ChangedText() : GoneText()) + path);
         emit changedFilesChanged(changedFiles());
     }
     rewatch();
@@ -137,12 +147,12 @@ app::Outcome ReloadChangedFiles(Core& core) {
     const QStringList changed = watch->changedFiles();
     if (changed.isEmpty()) return {};
     if (!watch->waitUntilStable()) {
-        const QString text = kStillChanging + app::kCrLf + changed.join(app::kCrLf);
+        const QString text = StillChangingText() + app::kCrLf + changed.join(app::kCrLf);
         app::ShowResult(core, text);
         return {.kind = app::OutcomeKind::FileRefused,
                 .message = text,
                 .file = changed.front(),
-                .reason = kStillChanging};
+                .reason = StillChangingText()};
     }
     core.images.LoadRefusal = {};
     core.images.ReloadRequested = true;
@@ -152,7 +162,7 @@ app::Outcome ReloadChangedFiles(Core& core) {
     const bool reloaded = watch->changedFiles().isEmpty() && !core.images.CodeFileName.isEmpty() &&
                           !core.images.CodeLoadPartial && !core.images.DataLoadPartial;
     if (reloaded) {
-        app::TraceLine(core, views::Panel::Message, kReloaded + changed.join(u' '));
+        app::TraceLine(core, views::Panel::Message, ReloadedText() + changed.join(u' '));
         return {};
     }
     // The reader's refusal when it gave one; a file that went otherwise.

@@ -1,5 +1,6 @@
 #include "actions/main_commands.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "actions/com_port.h"
@@ -36,8 +37,9 @@ void StartTiming(Core& core) {
 void ShowElapsedTime(Core& core) {
     const double elapsed =
         std::floor(core.services.clock->now() - core.operation.OperationStartTime);
-    app::TraceLine(core, views::Panel::Elapsed,
-                   QString::number(static_cast<long long>(elapsed)) + QStringLiteral("秒"));
+    app::TraceLine(
+        core, views::Panel::Elapsed,
+        QCoreApplication::translate("actions", "%1秒").arg(static_cast<long long>(elapsed)));
 }
 
 app::Outcome Program(Core& core) {
@@ -45,7 +47,8 @@ app::Outcome Program(Core& core) {
     StartTiming(core);
     if (app::Outcome reloaded = ReloadChangedFiles(core); !reloaded) return reloaded;
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
-    if (app::Outcome fit = ops::ImagesFitDevice(core, ops::kProgrammingStopped); !fit) return fit;
+    if (app::Outcome fit = ops::ImagesFitDevice(core, ops::ProgrammingStoppedText()); !fit)
+        return fit;
     if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
     app::Outcome outcome = ops::CheckDevice(core);
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
@@ -70,11 +73,12 @@ app::Outcome Verify(Core& core) {
     app::TraceStartMarker(core);
     if (app::Outcome reloaded = ReloadChangedFiles(core); !reloaded) return reloaded;
     // Data beyond the chip is never read back, so the verdict would not cover it.
-    if (app::Outcome fit = ops::ImagesFitDevice(core, ops::kVerifyStopped); !fit) return fit;
+    if (app::Outcome fit = ops::ImagesFitDevice(core, ops::VerifyStoppedText()); !fit) return fit;
     if (app::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
     core.operation.VerifyOnly = true;
     app::Outcome outcome = ops::VerifyDevice(core);
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("ベリファイ終了しました。"));
+    app::TraceLine(core, views::Panel::Message,
+                   QCoreApplication::translate("actions", "ベリファイ終了しました。"));
     return outcome;
 }
 
@@ -89,7 +93,8 @@ app::Outcome Read(Core& core) {
         const app::Outcome fuses = ops::ReadLockAndFuses(core);
         if (outcome.ok()) outcome = app::Followed(outcome, fuses);
         if (fuses.ok()) {
-            const QString done = QStringLiteral(
+            const QString done = QCoreApplication::translate(
+                "actions",
                 "プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。");
             if (outcome.ok()) outcome.message = done;
             app::TraceLine(core, views::Panel::Message, done);
@@ -115,7 +120,7 @@ app::Outcome Erase(Core& core, EraseCheck erase) {
     outcome.signature = check.signature;
     if (!outcome) return outcome;
     devices::ApplyDeviceSelection(core);
-    outcome.message = QStringLiteral("チップ イレース完了。");
+    outcome.message = QCoreApplication::translate("actions", "チップ イレース完了。");
     app::TraceLine(core, views::Panel::Message, outcome.message);
     return outcome;
 }
@@ -137,7 +142,8 @@ void Reload(Core& core) {
 void ClearBuffers(Core& core) {
     image::ClearImagesAndDumps(core);
     devices::ApplyDeviceSelection(core);
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("バッファーをクリアしました。"));
+    app::TraceLine(core, views::Panel::Message,
+                   QCoreApplication::translate("actions", "バッファーをクリアしました。"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace ui {
 namespace {
 
 const QString kRecentKey = QStringLiteral("RecentFile%1");
-const QString kCannotOpen = QStringLiteral("指定されたファイルを開くことができませんでした。");
 
 void StoreRecentFiles(Core& core, const QStringList& files) {
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -66,7 +65,7 @@ void OpenRecentFile(Core& core, const QString& path) {
         QStringList files = RecentFiles(core);
         files.removeAll(path);
         StoreRecentFiles(core, files);
-        app::ShowMessage(core, app::MessageLayout::Result, kCannotOpen);
+        app::ShowMessage(core, app::MessageLayout::Result, CannotOpenText());
         return;
     }
     OpenFile(core, path);

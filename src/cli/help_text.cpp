@@ -21,6 +21,13 @@ const char* const kExitCodes =
     "       programming mode (a second Ctrl+C ends the program at once)\n"
     "  143  stopped by SIGTERM, 129 by SIGHUP, as Ctrl+C stops it\n";
 
+// Taken before the command line is parsed, so every command has it.
+constexpr OptionSpec kLanguage{
+    "lang", "ja|en",
+    "The language of the results and messages: ja (Japanese) or en (English). Without it, "
+    "Japanese when the system's language is Japanese or the locale names none (C, POSIX), "
+    "English otherwise. The help and the JSON tokens stay as they are."};
+
 const char* const kBehaviour =
     "Each run talks to one board; boards on other ports can run at the same time, each in a "
     "process of its own. Every run keeps its trace log, dumps and verify report in a folder of "
@@ -60,7 +67,9 @@ QString GeneralHelp() {
     for (const CommandSpec& spec : kCommands)
         text += (QStringLiteral("  ") + CommandName(spec.command)).leftJustified(20) +
                 QString::fromUtf8(spec.summary) + u'\n';
-    text += QStringLiteral("\n`mireth-cli <command> --help` shows a command's options.\n\n");
+    text += QStringLiteral("\n`mireth-cli <command> --help` shows a command's options.\n\n") +
+            QStringLiteral("Every command also takes:\n") + OptionLine(kLanguage) +
+            QStringLiteral("\n\n");
     text += Wrapped(QString::fromUtf8(kBehaviour), 0) + QStringLiteral("\n\n");
     return text + QString::fromUtf8(kExitCodes);
 }
@@ -72,6 +81,7 @@ QString CommandHelp(Command command) {
                    Wrapped(QString::fromUtf8(spec.description), 0) +
                    QStringLiteral("\n\nOptions:\n");
     for (const OptionSpec& option : OptionsOf(command)) text += OptionLine(option) + u'\n';
+    text += OptionLine(kLanguage) + u'\n';
     text +=
         QStringLiteral("  --help").leftJustified(kOptionColumn) + QStringLiteral("This text.\n\n");
     return text + QString::fromUtf8(kExitCodes);

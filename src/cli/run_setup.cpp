@@ -146,8 +146,8 @@ std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,
         case Command::Program:
         case Command::Production:
         case Command::Verify: {
-            const QString& stopped =
-                o.command == Command::Verify ? ops::kVerifyStopped : ops::kProgrammingStopped;
+            const QString stopped = o.command == Command::Verify ? ops::VerifyStoppedText()
+                                                                 : ops::ProgrammingStoppedText();
             if (app::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
             if (std::optional<Refusal> tooBig = RefusedFile(ops::ImagesFitDevice(core, stopped)))
                 return tooBig;

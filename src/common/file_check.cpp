@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "common/translated.h"
+
 namespace app {
 
 namespace {
@@ -12,12 +14,13 @@ namespace {
 QString FolderProblem(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.exists())
-        return QStringLiteral("フォルダ ") + folder + QStringLiteral(" がありません");
-    if (!info.isDir()) return folder + QStringLiteral(" はフォルダではありません");
+        return QCoreApplication::translate("common", "フォルダ %1 がありません").arg(folder);
+    if (!info.isDir())
+        return QCoreApplication::translate("common", "%1 はフォルダではありません").arg(folder);
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral("フォルダ ") + folder + QStringLiteral(" に書き込めません : ") +
-               probe.errorString();
+        return QCoreApplication::translate("common", "フォルダ %1 に書き込めません : %2")
+            .arg(folder, probe.errorString());
     return {};
 }
 
@@ -25,18 +28,18 @@ QString FolderProblem(const QString& folder) {
 
 QString InputFileProblem(const QString& path) {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) return kNoSuchFile;
-    if (info.isDir()) return kIsFolder;
-    if (!info.isFile()) return kNotRegularFile;
-    if (!info.isReadable()) return kNotReadable;
+    if (path.isEmpty() || !info.exists()) return Translated("common", kNoSuchFile);
+    if (info.isDir()) return Translated("common", kIsFolder);
+    if (!info.isFile()) return Translated("common", kNotRegularFile);
+    if (!info.isReadable()) return Translated("common", kNotReadable);
     return {};
 }
 
 QString OutputFileProblem(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir()) return kIsFolder;
-    if (IsSpecialFile(path)) return kNotRegularFile;
-    if (info.exists() && !info.isWritable()) return kNotWritable;
+    if (info.isDir()) return Translated("common", kIsFolder);
+    if (IsSpecialFile(path)) return Translated("common", kNotRegularFile);
+    if (info.exists() && !info.isWritable()) return Translated("common", kNotWritable);
     return FolderProblem(info.absolutePath());
 }
 

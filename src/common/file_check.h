@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
+// The texts are translated where they are given out.
 // What a path is, found without opening it: opening a FIFO waits until a writer comes, and a
 // device can be read for ever, so inputs and outputs are checked first.
 namespace app {
 
-inline const QString kNoSuchFile = QStringLiteral("ファイルがありません");
-inline const QString kIsFolder = QStringLiteral("フォルダです");
+inline const QString kNoSuchFile = QStringLiteral(QT_TRANSLATE_NOOP("common", "ファイルがありません"));
+inline const QString kIsFolder = QStringLiteral(QT_TRANSLATE_NOOP("common", "フォルダです"));
 inline const QString kNotRegularFile =
-    QStringLiteral("通常のファイルではありません (パイプ、FIFO、デバイスなど)");
-inline const QString kNotReadable = QStringLiteral("読み取りが許可されていません");
-inline const QString kNotWritable = QStringLiteral("書き込みが許可されていません");
+    QStringLiteral(QT_TRANSLATE_NOOP("common", "通常のファイルではありません (パイプ、FIFO、デバイスなど)"));
+inline const QString kNotReadable = QStringLiteral(QT_TRANSLATE_NOOP("common", "読み取りが許可されていません"));
+inline const QString kNotWritable = QStringLiteral(QT_TRANSLATE_NOOP("common", "書き込みが許可されていません"));
 
 // Why `path` cannot be read as an input file; empty when it is a regular file that may be read.
 QString InputFileProblem(const QString& path);

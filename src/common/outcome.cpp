@@ -41,8 +41,8 @@ static_assert(RowsInKindOrder());
 static_assert(std::size(kKindTokens) == static_cast<std::size_t>(OutcomeKind::SaveFailed) + 1);
 
 constexpr const char* kPhaseTokens[] = {
-    "none",          "connect",      "signature-check", "erase",          "program-flash",
-    "program-eeprom", "verify-flash", "verify-eeprom",   "read-flash",     "read-eeprom",
+    "none",           "connect",         "signature-check", "erase",      "program-flash",
+    "program-eeprom", "verify-flash",    "verify-eeprom",   "read-flash", "read-eeprom",
     "lock-fuse-read", "lock-fuse-write", "firmware-update",
 };
 static_assert(std::size(kPhaseTokens) == static_cast<std::size_t>(Phase::FirmwareUpdate) + 1);
@@ -65,8 +65,8 @@ const std::vector<OutcomeKind>& AllOutcomeKinds() {
 const char* PhaseToken(Phase phase) { return kPhaseTokens[static_cast<std::size_t>(phase)]; }
 
 QString FailedCommandLabel(const QString& failure) {
-    return failure.startsWith(kCommFailurePrefix) ? failure.mid(kCommFailurePrefix.size())
-                                                  : failure;
+    const QString prefix = CommFailurePrefix();
+    return failure.startsWith(prefix) ? failure.mid(prefix.size()) : failure;
 }
 
 Outcome Followed(const Outcome& earlier, Outcome later) {

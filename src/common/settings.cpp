@@ -27,7 +27,9 @@ void SyncOrSay(Core& core, QSettings& settings) {
     const QString problem = OutputFileProblem(settings.fileName());
     TraceLine(core, views::Panel::Message,
               CannotWriteText(settings.fileName(),
-                              problem.isEmpty() ? QStringLiteral("書き込みエラー") : problem));
+                              problem.isEmpty()
+                                  ? QCoreApplication::translate("common", "書き込みエラー")
+                                  : problem));
 }
 }  // namespace
 

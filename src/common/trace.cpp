@@ -1,5 +1,6 @@
 #include "common/trace.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@ namespace {
 // Enough of a log's start to hold its first stamped line.
 constexpr qint64 kTraceProbeBytes = 4096;
 }  // namespace
+
+QString CommFailurePrefix() { return QCoreApplication::translate("common", "ｺﾐﾆｭｹｰｼｮﾝ失敗 : "); }
 
 QString TraceFilePath(const Core& core) {
     const Services& services = core.services;
@@ -31,7 +34,7 @@ void AppendTrace(Core& core, const QString& text) {
 }
 
 QString CannotWriteText(const QString& path, const QString& reason) {
-    return path + QStringLiteral(" を書き込めませんでした : ") + reason;
+    return QCoreApplication::translate("common", "%1 を書き込めませんでした : %2").arg(path, reason);
 }
 
 void TraceLine(Core& core, views::Panel panel, const QString& text) {

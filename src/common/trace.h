@@ -8,7 +8,8 @@
 namespace app {
 
 inline const QString kTraceFileName = QStringLiteral("_debug_avr.txt");
-inline const QString kCommFailurePrefix = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");
+// The start of a failed command's trace text, in the language of the run.
+QString CommFailurePrefix();
 
 // Shows `text` in status panel `panel` and appends it to the trace log.
 void TraceLine(Core& core, views::Panel panel, const QString& text);

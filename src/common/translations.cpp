@@ -20,6 +20,7 @@ void Translations::install(Language language) {
     QCoreApplication::removeTranslator(&qt_);
     if (language == Language::English && program_.load(kProgramTranslation))
         QCoreApplication::installTranslator(&program_);
+    if (qtTexts_ == QtTexts::StayEnglish) return;
     // Without Qt's translation files its dialogs stay in Qt's own English.
     if (qt_.load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

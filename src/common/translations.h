@@ -9,13 +9,19 @@
 // needs none, its texts are the source) and Qt's own dialogs and buttons, in the same language.
 namespace app {
 
+// Whether Qt's own texts follow the language: its dialogs and buttons do; a terminal program has
+// none, and keeps the system error texts it has always shown (Qt's English).
+enum class QtTexts { FollowLanguage, StayEnglish };
+
 class Translations {
 public:
+    explicit Translations(QtTexts qtTexts = QtTexts::FollowLanguage) : qtTexts_(qtTexts) {}
     // Installs the translators of `language` (Japanese or English) in the application, in place
     // of any installed before.
     void install(Language language);
 
 private:
+    QtTexts qtTexts_;
     QTranslator program_;
     QTranslator qt_;
 };

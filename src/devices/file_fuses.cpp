@@ -1,5 +1,6 @@
 #include "devices/file_fuses.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -14,11 +15,16 @@ namespace devices {
 
 namespace {
 
-const QString kFusesIgnored = QStringLiteral(
-    "ヒューズビットの値 %1 は、選択中のデバイスに設定する項目がないため無視しました。");
-const QString kLockIgnored =
-    QStringLiteral("ロックビットの値 %1 は、選択中のデバイスでは選べないため無視しました。");
-const QString kIgnoredFrom = QStringLiteral("ファイル : ");
+QString FusesIgnoredText() {
+    return QCoreApplication::translate(
+        "devices",
+        "ヒューズビットの値 %1 は、選択中のデバイスに設定する項目がないため無視しました。");
+}
+QString LockIgnoredText() {
+    return QCoreApplication::translate(
+        "devices", "ロックビットの値 %1 は、選択中のデバイスでは選べないため無視しました。");
+}
+QString IgnoredFromText() { return QCoreApplication::translate("devices", "ファイル : "); }
 
 QString ByteList(const QByteArray& bytes) {
     QStringList values;
@@ -56,18 +62,19 @@ void OfferFileFuses(Core& core, const QByteArray& fuses, const QByteArray& lock,
     const WrittenBytes written = entry ? WrittenBytesOf(entry->family) : WrittenBytes{};
     QStringList ignored;
     const qsizetype fusesTaken = OfferFuses(core, written, fuses);
-    if (fusesTaken < fuses.size()) ignored << kFusesIgnored.arg(ByteList(fuses.mid(fusesTaken)));
+    if (fusesTaken < fuses.size())
+        ignored << FusesIgnoredText().arg(ByteList(fuses.mid(fusesTaken)));
     bool lockTaken = false;
     if (!lock.isEmpty()) {
         lockTaken = OfferLock(core, written, static_cast<std::uint8_t>(lock[0]));
-        if (!lockTaken) ignored << kLockIgnored.arg(ByteList(lock.left(1)));
+        if (!lockTaken) ignored << LockIgnoredText().arg(ByteList(lock.left(1)));
     }
     core.selection.FileValuesOffered = fusesTaken > 0 || lockTaken;
     if (core.selection.FileValuesOffered)
         core.services.views.device->showFileValues(QFileInfo(fileName).fileName());
     if (!ignored.isEmpty())
         app::ShowMessage(core, app::MessageLayout::Result,
-                         ignored.join(app::kCrLf) + app::kCrLf + kIgnoredFrom + fileName);
+                         ignored.join(app::kCrLf) + app::kCrLf + IgnoredFromText() + fileName);
 }
 
 }  // namespace devices

@@ -1,5 +1,7 @@
 #include "devices/signature_check.h"
 
+#include <QCoreApplication>
+
 #include "common/error_status.h"
 #include "common/hex_byte.h"
 #include "common/messages.h"
@@ -54,8 +56,7 @@ app::SignatureFacts FactsOf(const Signature& signature) {
             .locked = LooksLocked(signature.size)};
 }
 
-app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message,
-                  std::int16_t& status) {
+app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message, std::int16_t& status) {
     core.report.FailureMessage = message;
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
     status = app::kStatusFailed;
@@ -84,20 +85,27 @@ app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t
             SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
             return Fail(
                 core, app::OutcomeKind::ChipLocked,
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "devices",
                     "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
-                    QStringLiteral(
+                    QCoreApplication::translate(
+                        "devices",
                         "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
                 status);
         case SocketReading::Empty:
             return Fail(core, app::OutcomeKind::ChipAbsent,
-                        QStringLiteral("デバイスがソケットに正しくセットされていません。"), status);
+                        QCoreApplication::translate(
+                            "devices", "デバイスがソケットに正しくセットされていません。"),
+                        status);
         case SocketReading::Other:
             return Fail(core, app::OutcomeKind::ChipMismatch,
-                        QStringLiteral("デバイス選択と、ソケット上のデバイスが一致しません。") +
+                        QCoreApplication::translate(
+                            "devices", "デバイス選択と、ソケット上のデバイスが一致しません。") +
                             app::kCrLf +
-                            QStringLiteral("購入直後のデバイスを使用する場合は、チップイレース(<"
-                                           "イレース>ボタン)を実行してください。"),
+                            QCoreApplication::translate(
+                                "devices",
+                                "購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
+                                "ボタン)を実行してください。"),
                         status);
         case SocketReading::Selected:
             break;

@@ -3,6 +3,7 @@
 #include <gelf.h>
 #include <libelf.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <memory>
@@ -23,16 +24,30 @@ const QByteArray kElfMagic = QByteArrayLiteral(
     "\x7f"
     "ELF");
 
-const QString kNotElf = QStringLiteral("ELF ファイルではありません");
-const QString kNot32BitLittleEndian =
-    QStringLiteral("32 ビット・リトルエンディアンの ELF ファイルではありません");
-const QString kNotAvr = QStringLiteral("AVR 用の ELF ファイルではありません (マシン番号 %1)");
-const QString kNotExecutable = QStringLiteral("実行ファイルではありません (ELF ファイルの種類 %1)");
-const QString kTruncated = QStringLiteral("ファイルが途中で切れています");
-const QString kTooLarge = QStringLiteral("ファイルが大きすぎます");
-const QString kOutsideWindows =
-    QStringLiteral("%1 (アドレス %2、%3 バイト) がどのメモリの領域にも入りません");
-const QString kNoLibelf = QStringLiteral("ELF ライブラリを初期化できません");
+QString NotElfText() { return QCoreApplication::translate("image", "ELF ファイルではありません"); }
+QString Not32BitLittleEndianText() {
+    return QCoreApplication::translate(
+        "image", "32 ビット・リトルエンディアンの ELF ファイルではありません");
+}
+QString NotAvrText() {
+    return QCoreApplication::translate("image",
+                                       "AVR 用の ELF ファイルではありません (マシン番号 %1)");
+}
+QString NotExecutableText() {
+    return QCoreApplication::translate("image",
+                                       "実行ファイルではありません (ELF ファイルの種類 %1)");
+}
+QString TruncatedText() {
+    return QCoreApplication::translate("image", "ファイルが途中で切れています");
+}
+QString TooLargeText() { return QCoreApplication::translate("image", "ファイルが大きすぎます"); }
+QString OutsideWindowsText() {
+    return QCoreApplication::translate(
+        "image", "%1 (アドレス %2、%3 バイト) がどのメモリの領域にも入りません");
+}
+QString NoLibelfText() {
+    return QCoreApplication::translate("image", "ELF ライブラリを初期化できません");
+}
 
 enum class Memory { Flash, Eeprom, Fuse, Lock, Signature };
 
@@ -78,10 +93,11 @@ QString SectionAt(Elf* elf, const GElf_Phdr& segment) {
             if (!gelf_getshdr(scn, &shdr) || shdr.sh_type == SHT_NOBITS) continue;
             if (shdr.sh_offset != segment.p_offset || shdr.sh_size == 0) continue;
             if (const char* name = elf_strptr(elf, names, shdr.sh_name))
-                return QStringLiteral("セクション ") + QString::fromUtf8(name);
+                return QCoreApplication::translate("image", "セクション %1")
+                    .arg(QString::fromUtf8(name));
         }
     }
-    return QStringLiteral("セグメント");
+    return QCoreApplication::translate("image", "セグメント");
 }
 
 // Places one loaded segment's bytes; false with the reason when no memory takes them.
@@ -89,9 +105,9 @@ bool Place(Elf* elf, const QByteArray& file, const GElf_Phdr& segment, ElfConten
            QString& reason) {
     const Window* window = WindowOf(segment.p_paddr, segment.p_filesz);
     if (!window) {
-        reason = kOutsideWindows.arg(SectionAt(elf, segment),
-                                     QString::number(segment.p_paddr, 16).toUpper(),
-                                     QString::number(segment.p_filesz));
+        reason = OutsideWindowsText().arg(SectionAt(elf, segment),
+                                          QString::number(segment.p_paddr, 16).toUpper(),
+                                          QString::number(segment.p_filesz));
         return false;
     }
     const std::uint64_t address = segment.p_paddr - window->start;
@@ -131,18 +147,18 @@ bool InFile(const QByteArray& file, std::uint64_t offset, std::uint64_t size) {
 
 ElfReadResult ReadSegments(Elf* elf, const GElf_Ehdr& header, const QByteArray& file) {
     std::size_t count = 0;
-    if (elf_getphdrnum(elf, &count) != 0) return Refused(kTruncated);
+    if (elf_getphdrnum(elf, &count) != 0) return Refused(TruncatedText());
     // libelf counts only the program headers the file holds whole; a table cut off is a file
     // cut off.
     if (count < header.e_phnum ||
         !InFile(file, header.e_phoff, std::uint64_t{count} * header.e_phentsize))
-        return Refused(kTruncated);
+        return Refused(TruncatedText());
     ElfReadResult result;
     for (std::size_t i = 0; i < count; ++i) {
         GElf_Phdr segment;
-        if (!gelf_getphdr(elf, static_cast<int>(i), &segment)) return Refused(kTruncated);
+        if (!gelf_getphdr(elf, static_cast<int>(i), &segment)) return Refused(TruncatedText());
         if (segment.p_type != PT_LOAD || segment.p_filesz == 0) continue;
-        if (!InFile(file, segment.p_offset, segment.p_filesz)) return Refused(kTruncated);
+        if (!InFile(file, segment.p_offset, segment.p_filesz)) return Refused(TruncatedText());
         QString reason;
         if (!Place(elf, file, segment, result.contents, reason)) return Refused(reason);
     }
@@ -151,6 +167,10 @@ ElfReadResult ReadSegments(Elf* elf, const GElf_Ehdr& header, const QByteArray& 
 }
 
 }  // namespace
+
+QString ElfOpenErrorText() {
+    return QCoreApplication::translate("image", "ELF ファイルのオープンエラー");
+}
 
 bool IsElfFile(const QString& path) {
     // Opening a FIFO would wait for its writer: only a regular file is looked into.
@@ -164,32 +184,32 @@ ElfReadResult ReadElfFile(const QString& path) {
         return Refused(CannotOpenText(problem));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Refused(CannotOpenText(file.errorString()));
-    if (file.size() > kMaxElfFileSize) return Refused(kTooLarge);
+    if (file.size() > kMaxElfFileSize) return Refused(TooLargeText());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return Refused(kCannotReadFile);
     return ReadElfBytes(bytes);
 }
 
 ElfReadResult ReadElfBytes(const QByteArray& file) {
-    if (!file.startsWith(kElfMagic)) return Refused(kNotElf);
-    if (elf_version(EV_CURRENT) == EV_NONE) return Refused(kNoLibelf);
+    if (!file.startsWith(kElfMagic)) return Refused(NotElfText());
+    if (elf_version(EV_CURRENT) == EV_NONE) return Refused(NoLibelfText());
     // libelf's memory interface takes a writable buffer; it reads this copy only.
     QByteArray buffer = file;
     std::unique_ptr<Elf, ElfEnd> elf(
         elf_memory(buffer.data(), static_cast<std::size_t>(buffer.size())));
-    if (!elf || elf_kind(elf.get()) != ELF_K_ELF) return Refused(kTruncated);
+    if (!elf || elf_kind(elf.get()) != ELF_K_ELF) return Refused(TruncatedText());
     std::size_t identSize = 0;
     const char* ident = elf_getident(elf.get(), &identSize);
-    if (!ident || identSize < EI_NIDENT) return Refused(kTruncated);
+    if (!ident || identSize < EI_NIDENT) return Refused(TruncatedText());
     if (ident[EI_CLASS] != ELFCLASS32 || ident[EI_DATA] != ELFDATA2LSB)
-        return Refused(kNot32BitLittleEndian);
+        return Refused(Not32BitLittleEndianText());
     GElf_Ehdr header;
-    if (!gelf_getehdr(elf.get(), &header)) return Refused(kTruncated);
-    if (header.e_machine != EM_AVR) return Refused(kNotAvr.arg(header.e_machine));
-    if (header.e_type != ET_EXEC) return Refused(kNotExecutable.arg(header.e_type));
+    if (!gelf_getehdr(elf.get(), &header)) return Refused(TruncatedText());
+    if (header.e_machine != EM_AVR) return Refused(NotAvrText().arg(header.e_machine));
+    if (header.e_type != ET_EXEC) return Refused(NotExecutableText().arg(header.e_type));
     // The section headers come last: a file that lacks them was cut off while being written.
     if (!InFile(buffer, header.e_shoff, std::uint64_t{header.e_shnum} * header.e_shentsize))
-        return Refused(kTruncated);
+        return Refused(TruncatedText());
     return ReadSegments(elf.get(), header, buffer);
 }
 
@@ -211,7 +231,7 @@ void StoreElfImages(Core& core, const ElfContents& contents, bool withEeprom) {
 }
 
 QString ElfRefusalText(const QString& path, const QString& reason) {
-    return kElfOpenError + app::kCrLf + path + app::kCrLf + reason;
+    return ElfOpenErrorText() + app::kCrLf + path + app::kCrLf + reason;
 }
 
 }  // namespace image

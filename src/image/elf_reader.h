@@ -16,7 +16,8 @@
 // A file is taken whole or not at all: anything the reader refuses leaves the images untouched.
 namespace image {
 
-inline const QString kElfOpenError = QStringLiteral("ELF ファイルのオープンエラー");
+// "ELF ファイルのオープンエラー", in the language of the run: the first line of a refusal.
+QString ElfOpenErrorText();
 
 // Bytes the file loads at `address` of one memory (byte addresses; program memory in file
 // order, each word low byte first).

@@ -1,5 +1,6 @@
 #include "link/connect.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -23,7 +24,9 @@ namespace mireth::link {
 
 namespace {
 
-const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend command A");
+QString EscapeTraceText() {
+    return QCoreApplication::translate("link", "ｺﾏﾝﾄﾞ送信 : Avr Extend command A");
+}
 const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
 constexpr int kIdentificationSleepMs = 100;
 
@@ -39,13 +42,15 @@ void ShowOkButton(Core& core) { dialog(core).showOk(); }
 
 // The failure block of a connection start: the port stays as it is.
 app::Outcome ConnectionFailed(Core& core, app::OutcomeKind kind) {
-    core.report.FailureMessage = QStringLiteral(
-        "ライタと通信ができませんでした。\r\n"
-        "PCとライタの接続を確認後、メニューバーの\r\n"
-        "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
+    core.report.FailureMessage =
+        QCoreApplication::translate("link",
+                                    "ライタと通信ができませんでした。\r\n"
+                                    "PCとライタの接続を確認後、メニューバーの\r\n"
+                                    "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
-    app::TraceLine(core, views::Panel::Message,
-                   QStringLiteral("ライタと通信ができませんでした。(レジストリリード)"));
+    app::TraceLine(
+        core, views::Panel::Message,
+        QCoreApplication::translate("link", "ライタと通信ができませんでした。(レジストリリード)"));
     return Failure(kind, core.report.FailureMessage);
 }
 
@@ -72,8 +77,8 @@ void ForgetIdentification(Core& core, double& version) {
 }
 
 app::Outcome ReportNotFound(Core& core, double& version, std::int16_t& status) {
-    core.report.FailureMessage =
-        QStringLiteral("ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
+    core.report.FailureMessage = QCoreApplication::translate(
+        "link", "ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
     app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
     ShowInMessageLabel(core, core.report.FailureMessage);
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
@@ -84,7 +89,8 @@ app::Outcome ReportNotFound(Core& core, double& version, std::int16_t& status) {
 }
 
 app::Outcome ReportUnreadable(Core& core, double& version, std::int16_t& status) {
-    core.report.StatusMessage = QStringLiteral("ファームウエアバージョンを読み出せませんでした。");
+    core.report.StatusMessage =
+        QCoreApplication::translate("link", "ファームウエアバージョンを読み出せませんでした。");
     app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     ShowInMessageLabel(core, core.report.StatusMessage);
     ShowOkButton(core);
@@ -94,9 +100,10 @@ app::Outcome ReportUnreadable(Core& core, double& version, std::int16_t& status)
 }
 
 app::Outcome RefuseFirmware(Core& core, std::int16_t& status) {
-    core.report.FailureMessage = QStringLiteral(
-        "このソフトは使用できません。\r\n"
-        "ファームウエアバージョン6.38以降にアップデートしてください。");
+    core.report.FailureMessage =
+        QCoreApplication::translate("link",
+                                    "このソフトは使用できません。\r\n"
+                                    "ファームウエアバージョン6.38以降にアップデートしてください。");
     app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
     ShowInMessageLabel(core, core.report.FailureMessage);
     app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
@@ -109,9 +116,9 @@ app::Outcome RefuseFirmware(Core& core, std::int16_t& status) {
 // not a number.
 std::optional<app::Outcome> AcceptIdentification(Core& core, const QString& id, double& version,
                                                  std::int16_t& status) {
-    core.report.StatusMessage = QStringLiteral("ライターを COM") +
-                                QString::number(core.session.Com->portNumber()) +
-                                QStringLiteral("に検出しました。");
+    core.report.StatusMessage =
+        QCoreApplication::translate("link", "ライターを COM%1に検出しました。")
+            .arg(core.session.Com->portNumber());
     app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     ShowInMessageLabel(core, core.report.StatusMessage);
     core.session.FirmwareIdText = id;
@@ -140,22 +147,24 @@ void AwaitAvrModeReply(Core& core) {
 QString RecommendationText(Core& core, double version) {
     const QString url = SupportUrl(core);
     const QString lines[] = {
-        QStringLiteral(
-            "ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
+        QCoreApplication::translate(
+            "link", "ファームウエアバージョンが古いのでアップデートを行なってください。　　　　"),
         QStringLiteral("　"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "link",
             "新しいファームウエアは、ご購入されたキットに添付されていたＣＤ－ＲＯＭ内、　　　　"),
-        QStringLiteral("または、") + url + QStringLiteral("より入手できます。　　　"),
+        QCoreApplication::translate("link", "または、%1より入手できます。　　　").arg(url),
         QStringLiteral("　"),
-        QStringLiteral("アップデート方法は、") + url + QStringLiteral("をご覧ください。　　"),
+        QCoreApplication::translate("link", "アップデート方法は、%1をご覧ください。　　").arg(url),
         QStringLiteral("　"),
-        QStringLiteral("現在のファームウエアバージョン　 ： ZT-KOR415 V") +
-            QString::number(version, 'g', 15) + QStringLiteral(" "),
-        QStringLiteral("推奨するファームウエアバージョン ： ZT-KOR415 V") + QStringLiteral("6.38") +
-            QStringLiteral(" 、または、それ以降。　"),
+        QCoreApplication::translate("link", "現在のファームウエアバージョン　 ： ZT-KOR415 V%1 ")
+            .arg(QString::number(version, 'g', 15)),
+        QCoreApplication::translate(
+            "link", "推奨するファームウエアバージョン ： ZT-KOR415 V%1 、または、それ以降。　")
+            .arg(QStringLiteral("6.38")),
         QStringLiteral("　"),
-        QStringLiteral(
-            "（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
+        QCoreApplication::translate(
+            "link", "（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
     };
     QString text;
     for (const QString& line : lines) text += line + app::kCrLf;
@@ -164,9 +173,13 @@ QString RecommendationText(Core& core, double version) {
 
 }  // namespace
 
+QString ProgrammerOkText() {
+    return QCoreApplication::translate("link", "ＡＶＲ　プログラマーＯＫ ！！");
+}
+
 app::Outcome ConnectProgrammer(Core& core) {
     core.session.FirstCommandFailure.clear();
-    core.report.StatusMessage = QStringLiteral("ライタと通信中！");
+    core.report.StatusMessage = QCoreApplication::translate("link", "ライタと通信中！");
     app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     app::YieldOnce(core);
 
@@ -210,8 +223,8 @@ app::Outcome ConnectProgrammer(Core& core) {
     result.failure = core.session.FirstCommandFailure;
     if (core.operation.ErrorStatus == app::kStatusOk) {
         app::CloseMessage(core);
-        result = {.message = kProgrammerOk};
-        core.report.StatusMessage = kProgrammerOk;
+        result = {.message = ProgrammerOkText()};
+        core.report.StatusMessage = ProgrammerOkText();
         app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
         app::YieldOnce(core);
     }
@@ -219,10 +232,9 @@ app::Outcome ConnectProgrammer(Core& core) {
     return result;
 }
 
-std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version,
-                                               std::int16_t& status) {
+std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version, std::int16_t& status) {
     Clock& clock = *core.services.clock;
-    app::TraceLine(core, views::Panel::Message, kEscapeTrace);
+    app::TraceLine(core, views::Panel::Message, EscapeTraceText());
     SendCommand(core, kEscape);
     clock.sleepMs(kIdentificationSleepMs);
     app::YieldOnce(core);
@@ -240,7 +252,7 @@ std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version,
 }
 
 void ResetProgrammer(Core& core) {
-    app::TraceLine(core, views::Panel::Message, kEscapeTrace);
+    app::TraceLine(core, views::Panel::Message, EscapeTraceText());
     SendCommand(core, kEscape);
 }
 

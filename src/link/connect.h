@@ -18,7 +18,7 @@ inline constexpr int kIdentificationLength = 16;      // characters used
 inline constexpr double kMinimumFirmware = 6.3;
 inline constexpr float kRecommendedFirmware = 6.38f;
 // The status a connection start ends with when the board took the selected device.
-inline const QString kProgrammerOk = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
+QString ProgrammerOkText();
 
 // Ok when the board answered, its firmware is at least 6.3 and it accepted DeviceCode; the port
 // is then open. Otherwise the user has been told why, and the outcome says which step failed

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "common/error_status.h"
@@ -31,13 +32,14 @@ constexpr Command kWriteLockBits{.letter = 'l',
                                  .timeLimit = 5,
                                  .checkCr = true,
                                  .label = "Write Lock bit l"};
-constexpr Command kWriteLockBitsTiny26{.letter = ';',
-                                       .firstGap = Gap::Sleep5ms,
-                                       .laterGap = Gap::Sleep5ms,
-                                       .timeLimit = 5,
-                                       .checkCr = true,
-                                       .label = "Write Lock bit Tiny26 ;",
-                                       .wrongReply = "ｺﾐﾆｭｹｰｼｮﾝ失敗 : Write Lock bit Tiny26"};
+constexpr Command kWriteLockBitsTiny26{
+    .letter = ';',
+    .firstGap = Gap::Sleep5ms,
+    .laterGap = Gap::Sleep5ms,
+    .timeLimit = 5,
+    .checkCr = true,
+    .label = "Write Lock bit Tiny26 ;",
+    .wrongReply = QT_TRANSLATE_NOOP("link", "ｺﾐﾆｭｹｰｼｮﾝ失敗 : Write Lock bit Tiny26")};
 constexpr Command kReadLockFuseBits{.letter = 'F',
                                     .timeLimit = 5,
                                     .label = "Read Lock & Fuse bit F",

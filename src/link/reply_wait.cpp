@@ -1,5 +1,6 @@
 #include "link/reply_wait.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "common/clock.h"
@@ -102,7 +103,7 @@ ReplyOutcome ReplyWait(Core& core, const Command& command,
 }
 
 QString TimeOutText(const Command& command) {
-    return app::kCommFailurePrefix + QString::fromUtf8(command.label);
+    return app::CommFailurePrefix() + QString::fromUtf8(command.label);
 }
 
 void CommandFailed(Core& core, const QString& text, std::int16_t& status) {
@@ -121,10 +122,11 @@ ReplyOutcome CheckedReplyWait(Core& core, const Command& command,
             CommandFailed(core, TimeOutText(command), status);
             break;
         case ReplyOutcome::WrongReply:
-            CommandFailed(
-                core,
-                command.wrongReply ? QString::fromUtf8(command.wrongReply) : TimeOutText(command),
-                status);
+            CommandFailed(core,
+                          command.wrongReply
+                              ? QCoreApplication::translate("link", command.wrongReply)
+                              : TimeOutText(command),
+                          status);
             break;
     }
     return outcome;

@@ -1,5 +1,6 @@
 #include "ops/cancel.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <iterator>
 
@@ -23,23 +24,34 @@ struct StepText {
 };
 
 constexpr StepText kSteps[] = {
-    {StoppedStep::ProgramFlash, app::Phase::ProgramFlash, "フラッシュ プログラム", "word", "から先は書き込んでいません。",
-     true},
-    {StoppedStep::ProgramEeprom, app::Phase::ProgramEeprom, "ＥＥＰＲＯＭ プログラム", "byte", "から先は書き込んでいません。",
-     true},
-    {StoppedStep::VerifyFlash, app::Phase::VerifyFlash, "フラッシュ ベリファイ", "word", "から先は比較していません。",
-     false},
-    {StoppedStep::VerifyEeprom, app::Phase::VerifyEeprom, "ＥＥＰＲＯＭ ベリファイ", "byte", "から先は比較していません。",
-     false},
-    {StoppedStep::ReadFlash, app::Phase::ReadFlash, "フラッシュ 読出し", "word", "から先は読み出していません。", false},
-    {StoppedStep::ReadEeprom, app::Phase::ReadEeprom, "ＥＥＰＲＯＭ 読出し", "byte", "から先は読み出していません。", false},
-    {StoppedStep::Erase, app::Phase::Erase, "チップ イレース", nullptr, "デバイスは消去していません。", false},
-    {StoppedStep::LockFuseRead, app::Phase::LockFuseRead, "Lock/Fuse bit リード", nullptr,
-     "残りのビットは読み出していません。", false},
-    {StoppedStep::LockFuseWriteNone, app::Phase::LockFuseWrite, "Lock/Fuse bit ライト", nullptr,
-     "デバイスには何も書き込んでいません。", false},
-    {StoppedStep::LockFuseWritePartly, app::Phase::LockFuseWrite, "Lock/Fuse bit ライト", nullptr,
-     "書込みは途中までです。もう一度ライトしてください。", false},
+    {StoppedStep::ProgramFlash, app::Phase::ProgramFlash,
+     QT_TRANSLATE_NOOP("ops", "フラッシュ プログラム"), "word",
+     QT_TRANSLATE_NOOP("ops", "から先は書き込んでいません。"), true},
+    {StoppedStep::ProgramEeprom, app::Phase::ProgramEeprom,
+     QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭ プログラム"), "byte",
+     QT_TRANSLATE_NOOP("ops", "から先は書き込んでいません。"), true},
+    {StoppedStep::VerifyFlash, app::Phase::VerifyFlash,
+     QT_TRANSLATE_NOOP("ops", "フラッシュ ベリファイ"), "word",
+     QT_TRANSLATE_NOOP("ops", "から先は比較していません。"), false},
+    {StoppedStep::VerifyEeprom, app::Phase::VerifyEeprom,
+     QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭ ベリファイ"), "byte",
+     QT_TRANSLATE_NOOP("ops", "から先は比較していません。"), false},
+    {StoppedStep::ReadFlash, app::Phase::ReadFlash, QT_TRANSLATE_NOOP("ops", "フラッシュ 読出し"),
+     "word", QT_TRANSLATE_NOOP("ops", "から先は読み出していません。"), false},
+    {StoppedStep::ReadEeprom, app::Phase::ReadEeprom,
+     QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭ 読出し"), "byte",
+     QT_TRANSLATE_NOOP("ops", "から先は読み出していません。"), false},
+    {StoppedStep::Erase, app::Phase::Erase, QT_TRANSLATE_NOOP("ops", "チップ イレース"), nullptr,
+     QT_TRANSLATE_NOOP("ops", "デバイスは消去していません。"), false},
+    {StoppedStep::LockFuseRead, app::Phase::LockFuseRead,
+     QT_TRANSLATE_NOOP("ops", "Lock/Fuse bit リード"), nullptr,
+     QT_TRANSLATE_NOOP("ops", "残りのビットは読み出していません。"), false},
+    {StoppedStep::LockFuseWriteNone, app::Phase::LockFuseWrite,
+     QT_TRANSLATE_NOOP("ops", "Lock/Fuse bit ライト"), nullptr,
+     QT_TRANSLATE_NOOP("ops", "デバイスには何も書き込んでいません。"), false},
+    {StoppedStep::LockFuseWritePartly, app::Phase::LockFuseWrite,
+     QT_TRANSLATE_NOOP("ops", "Lock/Fuse bit ライト"), nullptr,
+     QT_TRANSLATE_NOOP("ops", "書込みは途中までです。もう一度ライトしてください。"), false},
 };
 
 // A row for every step, in the order of the steps.
@@ -57,15 +69,17 @@ const StepText& TextOf(StoppedStep step) { return kSteps[static_cast<std::size_t
 
 QString CancelledText(StoppedStep step, std::int32_t address) {
     const StepText& text = TextOf(step);
-    QString result = QStringLiteral("ユーザーが中止しました（") + QString::fromUtf8(text.name) +
-                     QStringLiteral("中）。") + app::kCrLf;
+    QString result = QCoreApplication::translate("ops", "ユーザーが中止しました（%1中）。")
+                         .arg(QCoreApplication::translate("ops", text.name)) +
+                     app::kCrLf;
     if (text.unit)
-        result += QStringLiteral("アドレス(") + QString::fromLatin1(text.unit) +
-                  QStringLiteral(") = ") + image::HexWordText(address) + u' ';
-    result += QString::fromUtf8(text.undone);
+        result += QCoreApplication::translate("ops", "アドレス(%1) = %2 ")
+                      .arg(QString::fromLatin1(text.unit), image::HexWordText(address));
+    result += QCoreApplication::translate("ops", text.undone);
     if (text.partialProgram)
-        result += app::kCrLf +
-                  QStringLiteral("プログラムは途中までです。使用前に再プログラムしてください。");
+        result +=
+            app::kCrLf + QCoreApplication::translate(
+                             "ops", "プログラムは途中までです。使用前に再プログラムしてください。");
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "ops/erase_device.h"
 
+#include <QCoreApplication>
+
 #include "common/error_status.h"
 #include "common/messages.h"
 #include "image/dumps.h"
@@ -12,9 +14,9 @@ namespace ops {
 app::Outcome EraseDevice(Core& core) {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk)
-        return SilentFailure(core, app::Phase::Erase);
-    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("チップ イレース中....."));
+    if (core.operation.ErrorStatus != app::kStatusOk) return SilentFailure(core, app::Phase::Erase);
+    app::ShowMessage(core, app::MessageLayout::Progress,
+                     QCoreApplication::translate("ops", "チップ イレース中....."));
     app::YieldOnce(core);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
@@ -23,7 +25,8 @@ app::Outcome EraseDevice(Core& core) {
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) return ReportCancelled(core, *stop);
     if (core.operation.ErrorStatus != app::kStatusOk)
-        return ReportPhaseFailure(core, app::Phase::Erase, QStringLiteral("チップ イレース失敗"));
+        return ReportPhaseFailure(core, app::Phase::Erase,
+                                  QCoreApplication::translate("ops", "チップ イレース失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);

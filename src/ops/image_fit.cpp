@@ -1,5 +1,6 @@
 #include "ops/image_fit.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "common/messages.h"
@@ -16,17 +17,19 @@ struct Memory {
     const char* unit;
 };
 
-constexpr Memory kFlash = {"フラッシュプログラムメモリ", "word"};
-constexpr Memory kEeprom = {"ＥＥＰＲＯＭデータメモリ", "byte"};
+constexpr Memory kFlash = {QT_TRANSLATE_NOOP("ops", "フラッシュプログラムメモリ"), "word"};
+constexpr Memory kEeprom = {QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭデータメモリ"), "byte"};
 
 // "…を超えています。 最終アドレス(word) = 1000、容量 = 4096 word (0000～0FFF)"
 QString BeyondDeviceText(const Memory& memory, int highest, int size) {
     const QString unit = QString::fromLatin1(memory.unit);
-    QString text = QString::fromUtf8(memory.name) +
-                   QStringLiteral("のデータがデバイスの容量を超えています。 最終アドレス(") + unit +
-                   QStringLiteral(") = ") + image::HexWordText(highest) +
-                   QStringLiteral("、容量 = ") + QString::number(size) + u' ' + unit;
-    if (size > 0) text += QStringLiteral(" (0000～") + image::HexWordText(size - 1) + u')';
+    QString text =
+        QCoreApplication::translate(
+            "ops", "%1のデータがデバイスの容量を超えています。 最終アドレス(%2) = %3、容量 = %4 %2")
+            .arg(QCoreApplication::translate("ops", memory.name), unit, image::HexWordText(highest),
+                 QString::number(size));
+    if (size > 0)
+        text += QCoreApplication::translate("ops", " (0000～%1)").arg(image::HexWordText(size - 1));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "ops/lock_fuse_read.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "common/error_status.h"
@@ -62,10 +63,11 @@ void NoteRead(const Core& core, ReadByte read, app::LockFuseFacts& facts) {
             facts.lockFuse = selection.LockFuseByte;
             break;
         case ReadByte::Calibration: {
-            const int count = core.selection.SelectedDevice &&
-                                      core.selection.SelectedDevice->family == LockFuseFamily::Tiny26
-                                  ? 4
-                                  : 1;
+            const int count =
+                core.selection.SelectedDevice &&
+                        core.selection.SelectedDevice->family == LockFuseFamily::Tiny26
+                    ? 4
+                    : 1;
             facts.calibration.assign(selection.CalibrationBytes.begin(),
                                      selection.CalibrationBytes.begin() + count);
             break;
@@ -83,20 +85,21 @@ constexpr FamilyReads kReads[] = {
      {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
-        nullptr, ReadByte::Lock},
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
+        ReadByte::Lock},
        {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
         ReadByte::Calibration}}}},
     {LockFuseFamily::Tiny15,
      {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
-        nullptr, ReadByte::Lock},
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
+        ReadByte::Lock},
        {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
         ReadByte::Calibration}}}},
     {LockFuseFamily::Tiny26,
-     {{{OneCommand::ReadFuse, [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
+     {{{OneCommand::ReadFuse,
+        [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
         "<< Read Fuse Bit >>"},
        {OneCommand::ReadFuseHigh,
         [](Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
@@ -124,8 +127,8 @@ constexpr FamilyReads kReads[] = {
      {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
-        nullptr, ReadByte::Lock}}}},
+        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
+        ReadByte::Lock}}}},
     {LockFuseFamily::LockOnly, {}},
 };
 
@@ -154,12 +157,12 @@ app::Outcome ReadLockAndFuses(Core& core) {
     const app::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;
     app::ShowMessage(core, app::MessageLayout::Progress,
-                     QStringLiteral("Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
+                     QCoreApplication::translate("ops", "Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     core.operation.ErrorStatus = app::kStatusOk;
     const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
-        const QString mismatch =
-            QStringLiteral("設定デバイスと、ソケット上のデバイスがミスマッチです。");
+        const QString mismatch = QCoreApplication::translate(
+            "ops", "設定デバイスと、ソケット上のデバイスがミスマッチです。");
         app::ShowMessage(core, app::MessageLayout::Result, mismatch);
         app::Outcome refused = check;
         refused.message = mismatch;
@@ -173,10 +176,12 @@ app::Outcome ReadLockAndFuses(Core& core) {
         return app::Followed(check, ReportCancelled(core, *stop));
     app::Outcome outcome;
     if (core.operation.ErrorStatus != app::kStatusOk) {
-        outcome = ReportPhaseFailure(core, app::Phase::LockFuseRead,
-                                     QStringLiteral("Lock/Fuse bit リードに失敗しました。"));
+        outcome = ReportPhaseFailure(
+            core, app::Phase::LockFuseRead,
+            QCoreApplication::translate("ops", "Lock/Fuse bit リードに失敗しました。"));
     } else {
-        outcome.message = QStringLiteral("Lock/Fuse bit リードが完了しました。");
+        outcome.message =
+            QCoreApplication::translate("ops", "Lock/Fuse bit リードが完了しました。");
         app::TraceLine(core, views::Panel::Message, outcome.message);
         app::CloseMessage(core);
     }

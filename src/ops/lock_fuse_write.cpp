@@ -1,5 +1,6 @@
 #include "ops/lock_fuse_write.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "common/error_status.h"
@@ -33,8 +34,9 @@ std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
                                                                          : OneCommand::WriteFuseF});
     if (bytes.fuseHigh) steps.push_back({bytes.fuseHigh, OneCommand::WriteFuseHigh});
     if (bytes.lock)
-        steps.push_back({nullptr, bytes.lockCommand == LockCommand::L ? OneCommand::WriteLock
-                                                                      : OneCommand::WriteLockTiny26});
+        steps.push_back({nullptr, bytes.lockCommand == LockCommand::L
+                                      ? OneCommand::WriteLock
+                                      : OneCommand::WriteLockTiny26});
     return steps;
 }
 
@@ -66,7 +68,7 @@ app::Outcome WriteLockAndFuses(Core& core) {
     const app::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;
     app::ShowMessage(core, app::MessageLayout::Progress,
-                     QStringLiteral("Lock/Fuse bit ライト中...."));
+                     QCoreApplication::translate("ops", "Lock/Fuse bit ライト中...."));
     core.operation.ErrorStatus = app::kStatusOk;
     core.report.FailureMessage.clear();
     const app::Outcome check = CheckDevice(core);
@@ -86,12 +88,14 @@ app::Outcome WriteLockAndFuses(Core& core) {
     }
     app::Outcome outcome;
     if (core.operation.ErrorStatus == app::kStatusOk) {
-        outcome.message = QStringLiteral("Lock/Fuse bit ライトが完了しました。");
+        outcome.message =
+            QCoreApplication::translate("ops", "Lock/Fuse bit ライトが完了しました。");
         app::TraceLine(core, views::Panel::Message, outcome.message);
         app::CloseMessage(core);
     } else {
-        outcome = ReportPhaseFailure(core, app::Phase::LockFuseWrite,
-                                     QStringLiteral("Lock/Fuse bit ライトに失敗しました。"));
+        outcome = ReportPhaseFailure(
+            core, app::Phase::LockFuseWrite,
+            QCoreApplication::translate("ops", "Lock/Fuse bit ライトに失敗しました。"));
     }
     outcome.lockFuse = std::move(facts);
     return app::Followed(check, outcome);

@@ -1,5 +1,6 @@
 #include "ops/program_device.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "common/error_status.h"
@@ -20,7 +21,9 @@ namespace ops {
 
 namespace {
 
-const QString kFlashProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
+QString FlashProgrammingText() {
+    return QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム中.....");
+}
 
 // How many words (or bytes) to program up to the last used one (-1: none used). A program that
 // uses word 0 alone is written as words 0 and 1.
@@ -66,14 +69,15 @@ UserStop WriteEepromBytes(Core& core) {
 // too, so that the EEPROM phase and the verify still run and the verify report shows what the
 // chip holds.
 app::Outcome ProgramFlash(Core& core, bool& goOn) {
-    const PhaseRun run = RunInProgrammingMode(core, kFlashProgramming, [&core] {
+    const PhaseRun run = RunInProgrammingMode(core, FlashProgrammingText(), [&core] {
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
         return LoopEnd{.stop = WriteFlashWords(core)};
     });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
     if (run.end != PhaseEnd::Done)
-        return PhaseOutcome(core, run, app::Phase::ProgramFlash,
-                            QStringLiteral("フラッシュプログラムメモリ プログラム失敗"));
+        return PhaseOutcome(
+            core, run, app::Phase::ProgramFlash,
+            QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);
     app::CloseMessage(core);
@@ -83,12 +87,13 @@ app::Outcome ProgramFlash(Core& core, bool& goOn) {
 app::Outcome ProgramEeprom(Core& core, bool& goOn) {
     core.operation.ErrorStatus = app::kStatusOk;
     const PhaseRun run = RunInProgrammingMode(
-        core, QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."),
+        core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム中....."),
         [&core] { return LoopEnd{.stop = WriteEepromBytes(core)}; });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
     if (run.end != PhaseEnd::Done)
-        return PhaseOutcome(core, run, app::Phase::ProgramEeprom,
-                            QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム失敗"));
+        return PhaseOutcome(
+            core, run, app::Phase::ProgramEeprom,
+            QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);
@@ -107,13 +112,17 @@ app::Outcome Judged(const app::Outcome& flash, const app::Outcome& eeprom, app::
 
 }  // namespace
 
+QString ProgrammingStoppedText() {
+    return QCoreApplication::translate("ops", "プログラミングを中止しました。");
+}
+
 app::Outcome ProgramDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
-    app::ShowMessage(core, app::MessageLayout::Progress, kFlashProgramming);
+    app::ShowMessage(core, app::MessageLayout::Progress, FlashProgrammingText());
     const int lastWord = image::LastUsedFlashWord(core);
     const int lastByte = image::LastUsedEepromByte(core);
     if (lastWord < 0 && lastByte < 0) {
-        const QString blank = QStringLiteral("全てのメモリは消去されました。");
+        const QString blank = QCoreApplication::translate("ops", "全てのメモリは消去されました。");
         app::ShowMessage(core, app::MessageLayout::Result, blank);
         app::TraceLine(core, views::Panel::Message, blank);
         return {.kind = app::OutcomeKind::NothingToDo, .message = blank};
@@ -127,7 +136,7 @@ app::Outcome ProgramDevice(Core& core) {
 
     const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(core, views::Panel::Message, kProgrammingStopped);
+        app::TraceLine(core, views::Panel::Message, ProgrammingStoppedText());
         app::ShowCommError(core);
         return check;
     }

@@ -7,7 +7,8 @@
 
 namespace ops {
 
-inline const QString kProgrammingStopped = QStringLiteral("プログラミングを中止しました。");
+// "プログラミングを中止しました。", in the language of the run.
+QString ProgrammingStoppedText();
 
 // Writes the used parts of FlashImage and EepromImage into the erased chip, then verifies them.
 // Reports through the message dialog and status panel 1; the outcome is the verify's, unless a

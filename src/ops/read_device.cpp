@@ -1,5 +1,6 @@
 #include "ops/read_device.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "common/error_status.h"
@@ -17,7 +18,9 @@ namespace ops {
 
 namespace {
 
-const QString kFlashReading = QStringLiteral("フラッシュプログラムメモリ　読出し中.....");
+QString FlashReadingText() {
+    return QCoreApplication::translate("ops", "フラッシュプログラムメモリ　読出し中.....");
+}
 
 // `wordMissing` is set when a program word did not arrive: the read then ends where it is, the
 // board left in programming mode and the dialog showing its progress note. `received` ends holding
@@ -55,16 +58,17 @@ UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
 }  // namespace
 
 app::Outcome ReadDevice(Core& core) {
-    app::ShowMessage(core, app::MessageLayout::Progress, kFlashReading);
+    app::ShowMessage(core, app::MessageLayout::Progress, FlashReadingText());
     core.operation.ErrorStatus = app::kStatusOk;
     const app::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(core, views::Panel::Message, QStringLiteral("リードを中止しました。"));
+        app::TraceLine(core, views::Panel::Message,
+                       QCoreApplication::translate("ops", "リードを中止しました。"));
         return check;
     }
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
     std::uint8_t received = 0;
-    const PhaseRun flash = RunInProgrammingMode(core, kFlashReading, [&] {
+    const PhaseRun flash = RunInProgrammingMode(core, FlashReadingText(), [&] {
         if (core.operation.ErrorStatus != app::kStatusOk) {
             app::ShowCommError(core);
             return LoopEnd{.abandoned = true};
@@ -75,8 +79,9 @@ app::Outcome ReadDevice(Core& core) {
         return LoopEnd{.stop = stop, .abandoned = wordMissing};
     });
     // The words read so far stay in the image and the dump stays as it was, as after a failure.
-    const app::Outcome flashFailure = PhaseOutcome(
-        core, flash, app::Phase::ReadFlash, QStringLiteral("フラッシュプログラムメモリ 読出し失敗"));
+    const app::Outcome flashFailure =
+        PhaseOutcome(core, flash, app::Phase::ReadFlash,
+                     QCoreApplication::translate("ops", "フラッシュプログラムメモリ 読出し失敗"));
     if (flash.end != PhaseEnd::Done && flash.end != PhaseEnd::Failed)
         return app::Followed(check, flashFailure);
     if (flash.end == PhaseEnd::Done) {
@@ -86,15 +91,16 @@ app::Outcome ReadDevice(Core& core) {
 
     core.operation.ErrorStatus = app::kStatusOk;
     const PhaseRun eeprom = RunInProgrammingMode(
-        core, QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し中....."),
+        core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し中....."),
         [&] { return LoopEnd{.stop = ReadEepromBytes(core, received)}; });
     // A refused "A" adds nothing to a failure of the flash phase.
     if (eeprom.end == PhaseEnd::NoAvrMode && !flashFailure.ok())
         return app::Followed(check, flashFailure);
     if (eeprom.end != PhaseEnd::Done)
-        return app::Followed(check,
-                             PhaseOutcome(core, eeprom, app::Phase::ReadEeprom,
-                                          QStringLiteral("ＥＥＰＲＯＭデータメモリ 読出し失敗")));
+        return app::Followed(
+            check, PhaseOutcome(
+                       core, eeprom, app::Phase::ReadEeprom,
+                       QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し失敗")));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
     app::CloseMessage(core);

@@ -1,5 +1,6 @@
 #include "ops/verify_device.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "common/error_status.h"
@@ -19,7 +20,9 @@ namespace ops {
 
 namespace {
 
-const QString kFlashVerifying = QStringLiteral("フラッシュメモリ ベリファイ中.....");
+QString FlashVerifyingText() {
+    return QCoreApplication::translate("ops", "フラッシュメモリ ベリファイ中.....");
+}
 
 // The bytes answered last: "R" gives high then low, and "d" answers into the low byte. A failed
 // read leaves them as they were, so the comparison uses the previous answer.
@@ -74,23 +77,29 @@ UserStop CompareEeprom(Core& core, Answer& answer, bool& differs) {
 }
 
 // The verdict table: index bit 1 = flash differs, bit 0 = EEPROM differs.
-const QString kVerdicts[] = {
-    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK"),
-    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : NG"),
-    QStringLiteral("ベリファイ　FLASH : NG / EEPROM : OK"),
-    QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG"),
+const char* const kVerdicts[] = {
+    QT_TRANSLATE_NOOP("ops", "ベリファイ　FLASH : OK / EEPROM : OK"),
+    QT_TRANSLATE_NOOP("ops", "ベリファイ　FLASH : OK / EEPROM : NG"),
+    QT_TRANSLATE_NOOP("ops", "ベリファイ　FLASH : NG / EEPROM : OK"),
+    QT_TRANSLATE_NOOP("ops", "ベリファイ　FLASH : NG / EEPROM : NG"),
 };
+
+QString VerdictText(bool flashDiffers, bool eepromDiffers) {
+    return QCoreApplication::translate("ops",
+                                       kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
+}
 
 app::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
-        app::TraceLine(core, views::Panel::Message, kVerifyPassed);
-        app::ShowMessage(core, app::MessageLayout::Result, kVerdicts[0]);
+        const QString verdict = VerdictText(false, false);
+        app::TraceLine(core, views::Panel::Message, VerifyPassedText());
+        app::ShowMessage(core, app::MessageLayout::Result, verdict);
         app::YieldOnce(core);
         app::CloseMessage(core);
-        return {.message = kVerdicts[0]};
+        return {.message = verdict};
     }
     ShowVerifyReport(core);
-    const QString& verdict = kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)];
+    const QString verdict = VerdictText(flashDiffers, eepromDiffers);
     app::ShowResult(core, verdict);
     core.services.views.message->focusOk();
     return {.kind = app::OutcomeKind::VerifyDifferences,
@@ -102,7 +111,7 @@ app::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
 // `differs` is set when a word differs; `goOn` when the EEPROM phase follows (after a failure
 // too: its "A" then fails at once and ends the verify).
 app::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) {
-    const PhaseRun run = RunInProgrammingMode(core, kFlashVerifying, [&] {
+    const PhaseRun run = RunInProgrammingMode(core, FlashVerifyingText(), [&] {
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
         OpenVerifyReport(core);
         return LoopEnd{.stop = CompareFlash(core, answer, differs)};
@@ -111,12 +120,13 @@ app::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) 
     // The report keeps the differences found so far, as after a failed flash phase.
     if (run.end == PhaseEnd::Stopped) CloseVerifyReport(core);
     return PhaseOutcome(core, run, app::Phase::VerifyFlash,
-                        QStringLiteral("フラッシュメモリ ベリファイ失敗"));
+                        QCoreApplication::translate("ops", "フラッシュメモリ ベリファイ失敗"));
 }
 
 app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
     const PhaseRun run = RunInProgrammingMode(
-        core, QStringLiteral("ＥＥＰＲＯＭデータメモリ ベリファイ中....."), [&] {
+        core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ ベリファイ中....."),
+        [&] {
             WriteEepromHeader(core);
             core.images.EepromDataBytes = core.operation.VerifyOnly
                                               ? core.images.EepromBytes
@@ -127,20 +137,28 @@ app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
         });
     if (run.end == PhaseEnd::NoAvrMode) CloseVerifyReport(core);
     return PhaseOutcome(core, run, app::Phase::VerifyEeprom,
-                        QStringLiteral("ベリファイ　通信エラー"));
+                        QCoreApplication::translate("ops", "ベリファイ　通信エラー"));
 }
 
 }  // namespace
 
+QString VerifyStoppedText() {
+    return QCoreApplication::translate("ops", "ベリファイを中止しました。");
+}
+QString VerifyPassedText() {
+    return QCoreApplication::translate(
+        "ops", "ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
+}
+
 app::Outcome VerifyDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
-    app::ShowMessage(core, app::MessageLayout::Progress, kFlashVerifying);
+    app::ShowMessage(core, app::MessageLayout::Progress, FlashVerifyingText());
     core.operation.ErrorStatus = app::kStatusOk;
     app::Outcome check;
     if (core.operation.VerifyOnly) {
         check = CheckDevice(core);
         if (core.operation.ErrorStatus != app::kStatusOk) {
-            app::TraceLine(core, views::Panel::Message, kVerifyStopped);
+            app::TraceLine(core, views::Panel::Message, VerifyStoppedText());
             return check;
         }
         core.images.FlashDataWords = core.images.FlashWords;

@@ -7,10 +7,10 @@
 
 namespace ops {
 
-inline const QString kVerifyStopped = QStringLiteral("ベリファイを中止しました。");
+// "ベリファイを中止しました。", in the language of the run.
+QString VerifyStoppedText();
 // Status panel 1 after a verify that found no difference.
-inline const QString kVerifyPassed =
-    QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
+QString VerifyPassedText();
 
 // Reads the chip back and compares it with FlashImage and EepromImage: the whole device when
 // VerifyOnly is set (after a device check), the used parts otherwise. Every difference goes into

@@ -1,5 +1,6 @@
 #include "ops/verify_report.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "common/text_file.h"
@@ -38,7 +39,7 @@ QString VerifySummary(const std::vector<views::VerifyRow>& rows) {
             return row.memory == memory;
         });
     };
-    return QStringLiteral("相違 FLASH : %1 word / EEPROM : %2 byte")
+    return QCoreApplication::translate("ops", "相違 FLASH : %1 word / EEPROM : %2 byte")
         .arg(count(views::Memory::Program))
         .arg(count(views::Memory::Eeprom));
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kChangedMark = QStringLiteral(" ＊");
-const QString kChangedFiles = QStringLiteral("変更されたファイル : ");
+QString ChangedMarkText() { return frmMain::tr(" ＊"); }
+QString ChangedFilesText() { return frmMain::tr("変更されたファイル : "); }
 
 // The reload button and menu item as the command bar and menus made them.
 struct ReloadCommand {
@@ -25,14 +25,14 @@ struct ReloadCommand {
 // button's description.
 void MarkReload(const ReloadCommand& reload, const QStringList& files) {
     const bool changed = !files.isEmpty();
-    const QString names = changed ? kChangedFiles + files.join(u'\n') : QString();
-    reload.button->setText(changed ? reload.caption + kChangedMark : reload.caption);
+    const QString names = changed ? ChangedFilesText() + files.join(u'\n') : QString();
+    reload.button->setText(changed ? reload.caption + ChangedMarkText() : reload.caption);
     QFont font = reload.button->font();
     font.setBold(changed);
     reload.button->setFont(font);
     reload.button->setToolTip(changed ? names : reload.tooltip);
     reload.button->setAccessibleDescription(names);
-    reload.item->setText(changed ? reload.menuCaption + kChangedMark : reload.menuCaption);
+    reload.item->setText(changed ? reload.menuCaption + ChangedMarkText() : reload.menuCaption);
     reload.item->setToolTip(names);
 }
 
@@ -40,8 +40,7 @@ void MarkReload(const ReloadCommand& reload, const QStringList& files) {
 
 void AddFileWatch(frmMain& main) {
     ui::Core& core = main.core();
-    QAction* autoReload =
-        main.menu("mnuOption")->addAction(QStringLiteral("書込み前に自動再ロード"));
+    QAction* autoReload = main.menu("mnuOption")->addAction(frmMain::tr("書込み前に自動再ロード"));
     autoReload->setObjectName(QStringLiteral("mnuAutoReload"));
     autoReload->setCheckable(true);
     autoReload->setChecked(ui::AutoReloadEnabled(core));

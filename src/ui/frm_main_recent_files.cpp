@@ -69,7 +69,7 @@ void FillRecentMenu(QMenu* menu, ui::Core& core) {
     menu->clear();
     const QStringList files = ui::RecentFiles(core);
     if (files.isEmpty()) {
-        menu->addAction(QStringLiteral("（なし）"))->setEnabled(false);
+        menu->addAction(frmMain::tr("（なし）"))->setEnabled(false);
         return;
     }
     int number = 1;
@@ -88,7 +88,7 @@ void FillRecentMenu(QMenu* menu, ui::Core& core) {
 void AddRecentFiles(frmMain& main) {
     QMenu* file = main.menu("mnuFile");
     file->addSeparator();
-    QMenu* recent = file->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    QMenu* recent = file->addMenu(frmMain::tr("最近使ったファイル(&R)"));
     recent->setObjectName(kRecentMenu);
     recent->menuAction()->setObjectName(kRecentMenu + QStringLiteral("Action"));
     QObject::connect(recent, &QMenu::aboutToShow, recent,

@@ -75,7 +75,8 @@ void SendEndPacket(Core& core) {
 
 app::Outcome ReportComplete(Core& core, double start) {
     const auto seconds = static_cast<long long>(std::floor(core.services.clock->now() - start));
-    const QString status = kUpdateComplete + QString::number(seconds) + kSeconds;
+    const QString status =
+        app::Translated("update", kUpdateComplete) + QString::number(seconds) + kSeconds;
     msgCmt(core, status);
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok,

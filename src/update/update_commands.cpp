@@ -48,7 +48,7 @@ bool PortListEmpty(Core& core) {
     if (!dialogView(core).portText().isEmpty()) return false;
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                             views::MessageButtons::Ok, app::kProgramTitle,
-                                            kSetPortNumber);
+                                            app::Translated("update", kSetPortNumber));
     return true;
 }
 
@@ -59,26 +59,29 @@ qsizetype NameStart(const QString& path) {
 
 app::Outcome RunUpdate(Core& core) {
     const app::Outcome unusable{.kind = app::OutcomeKind::PortUnusable,
-                                .message = kPortNotOpened,
+                                .message = app::Translated("update", kPortNotOpened),
                                 .phase = app::Phase::FirmwareUpdate};
     if (PortListEmpty(core))
-        return {.kind = app::OutcomeKind::PortUnusable, .message = kSetPortNumber};
+        return {.kind = app::OutcomeKind::PortUnusable,
+                .message = app::Translated("update", kSetPortNumber)};
     msgCmt(core, QString());
     if (core.updateDialog.UpdateFileName.isEmpty()) {
-        msgCmt(core, kNoUpdateFile);
-        return {.kind = app::OutcomeKind::NothingToDo, .message = kNoUpdateFile};
+        msgCmt(core, app::Translated("update", kNoUpdateFile));
+        return {.kind = app::OutcomeKind::NothingToDo,
+                .message = app::Translated("update", kNoUpdateFile)};
     }
     if (!Com_Initialize(core))
-        return {.kind = app::OutcomeKind::PortUnusable, .message = kSetPortNumber};
+        return {.kind = app::OutcomeKind::PortUnusable,
+                .message = app::Translated("update", kSetPortNumber)};
     if (!OpenUpdatePort(core)) {
-        msgCmt(core, kPortNotOpened);
+        msgCmt(core, app::Translated("update", kPortNotOpened));
         return unusable;
     }
     // The version read stays off until the dialog is opened again.
     dialogView(core).allowVersionRead(false);
-    msgCmt(core, kUpdating);
+    msgCmt(core, app::Translated("update", kUpdating));
     dialogView(core).setTransfer(views::Transfer::Running);
-    dialogView(core).showTransferNote(kTransferCannotStop);
+    dialogView(core).showTransferNote(app::Translated("update", kTransferCannotStop));
     const app::Outcome outcome = File_Load(core, core.updateDialog.UpdateFileName);
     dialogView(core).showTransferNote(QString());
     dialogView(core).setTransfer(views::Transfer::Idle);
@@ -123,8 +126,8 @@ void Combo_speed_Click(Core& core) {
 void CmdOpen_Click(Core& core) {
     if (Busy(core) || PortListEmpty(core)) return;
     views::FileDialogSetup setup;
-    setup.title = kOpenTitle;
-    setup.filter = kOpenFilter;
+    setup.title = app::Translated("update", kOpenTitle);
+    setup.filter = app::Translated("update", kOpenFilter);
     setup.folder = app::ReadSetting(core, app::kUpdateSection, kOpenDirKey, QString());
     setup.fileName = kOpenFileName;
     const QString chosen = core.services.views.prompts->chooseFile(setup);
@@ -135,7 +138,8 @@ void CmdOpen_Click(Core& core) {
     dialogView(core).showFile(path);
     app::WriteSetting(core, app::kUpdateSection, kOpenDirKey,
                       path.left(std::max<qsizetype>(nameStart - 1, 0)));
-    msgCmt(core, kFileChosenBefore + path.mid(nameStart) + kFileChosenAfter);
+    msgCmt(core, app::Translated("update", kFileChosenBefore) + path.mid(nameStart) +
+                     app::Translated("update", kFileChosenAfter));
     dialogView(core).allowUpdate(true);
 }
 

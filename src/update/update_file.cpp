@@ -90,7 +90,7 @@ image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>
         }
     }
     // The loader would take the end packet alone and leave the board without firmware.
-    if (words.empty()) return image::StoppedAt(0, kNoUpdateData);
+    if (words.empty()) return image::StoppedAt(0, app::Translated("update", kNoUpdateData));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
@@ -10,7 +11,8 @@
 // The update file, read and checked as a whole before anything goes to the board.
 namespace update {
 
-inline const QString kNoUpdateData = QStringLiteral("書き込むデータがありません");
+inline const QString kNoUpdateData =
+    QStringLiteral(QT_TRANSLATE_NOOP("update", "書き込むデータがありません"));
 
 // One 16-bit program word of the update file at its word address.
 struct UpdateWord {

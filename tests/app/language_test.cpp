@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "common/core.h"
+#include "common/outcome.h"
 #include "common/settings.h"
+#include "common/trace.h"
 #include "common/translations.h"
 
 namespace {
@@ -92,6 +94,21 @@ TEST(Language, EnglishTranslatesTheProgramAndJapaneseKeepsItsSourceTexts) {
     // Qt's own buttons follow the program's language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QStringLiteral("キャンセル"));
+}
+
+// The failed command's label, as the JSON report names it, is the same in every language; a
+// terminal program leaves Qt's own texts in English.
+TEST(Language, TheFailedCommandsLabelAndQtsOwnTextsStayAsTheyAre) {
+    app::Translations translations(app::QtTexts::StayEnglish);
+    for (const Language language : {Language::Japanese, Language::English}) {
+        translations.install(language);
+        EXPECT_EQ(app::FailedCommandLabel(app::CommFailurePrefix() +
+                                          QStringLiteral("Enter programming Mode P")),
+                  QStringLiteral("Enter programming Mode P"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QStringLiteral("Cancel"));
+    }
+    EXPECT_EQ(app::CommFailurePrefix(), QStringLiteral("Communication failure : "));
 }
 
 TEST(Language, SetUpPrefersTheCommandLineAndReportsAValueItCannotUse) {

@@ -14,6 +14,12 @@ void CliProcess::SetUp() {
         env_.remove(QString::fromLatin1(name));
 }
 
+void CliProcess::setLocale(const QString& lang) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env_.remove(QString::fromLatin1(name));
+    env_.insert(QStringLiteral("LANG"), lang);
+}
+
 void CliProcess::TearDown() {
     for (Board& board : boards_) {
         board.process->terminate();
@@ -88,7 +94,8 @@ void CliProcess::ExpectValidReports(const QString& out) {
     python.write(out.toUtf8());
     python.closeWriteChannel();
     python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << out.toStdString() << python.readAllStandardError().toStdString();
+    EXPECT_EQ(python.exitCode(), 0)
+        << out.toStdString() << python.readAllStandardError().toStdString();
 }
 
 CliProcess::Run CliProcess::run(const QStringList& arguments) { return finish(*start(arguments)); }

@@ -55,6 +55,9 @@ protected:
 
 
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // The locale of the runs that follow: LANG=`lang`, with no LC_ALL, LC_MESSAGES or LANGUAGE
+    // to override it.
+    void setLocale(const QString& lang);
 
 private:
     QTemporaryDir dir_;

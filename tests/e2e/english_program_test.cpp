@@ -25,8 +25,8 @@ TEST_F(EnglishProgram, TheSettingsLanguageShowsEnglishAndTheExamplePairIsProgram
                          QStringLiteral("Open code & data files"), QStringLiteral("File opened.")));
     screenshot(QStringLiteral("opened-en"), mainWindow());
 
-    // The operations' own texts are not translated yet: the verify's Japanese result is awaited.
-    ASSERT_TRUE(command(QStringLiteral("alt+p"), kVerifyOk, 40)) << traceLog().toStdString();
+    ASSERT_TRUE(command(QStringLiteral("alt+p"), kVerifyOkEnglish, 40)) << traceLog().toStdString();
+    EXPECT_FALSE(traceLog().contains(kVerifyOk));
     screenshot(QStringLiteral("programmed-en"), mainWindow());
     const SavedChip chip = savedChip(2048, 128);
     EXPECT_EQ(chip.flash, HexBytes(ExampleFile(QStringLiteral("at90s2313_blink.hex")), 2048));

@@ -11,6 +11,7 @@ inline const QString kNotFound =
 inline const QString kProgrammerOk = QStringLiteral("ＡＶＲ　プログラマーＯＫ ！！");
 inline const QString kProgramming = QStringLiteral("フラッシュプログラムメモリ プログラム中.....");
 inline const QString kVerifyOk = QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK");
+inline const QString kVerifyOkEnglish = QStringLiteral("Verify  FLASH : OK / EEPROM : OK");
 inline const QString kVerifyBothNg = QStringLiteral("ベリファイ　FLASH : NG / EEPROM : NG");
 inline const QString kReadDone =
     QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。");

@@ -122,7 +122,7 @@ TEST_F(ElfFile, CodeBeyondTheChipGetsTheReportOfAnImageLargerThanTheChip) {
 
     open(elf);
     EXPECT_NE(core.images.FlashImage[0x1001], 0xFF);
-    EXPECT_FALSE(ops::ImagesFitDevice(core, ops::kProgrammingStopped));
+    EXPECT_FALSE(ops::ImagesFitDevice(core, ops::ProgrammingStoppedText()));
     EXPECT_THAT(views.message.shownText().toStdString(),
                 HasSubstr("のデータがデバイスの容量を超えています。"));
     EXPECT_THAT(views.message.shownText().toStdString(),

@@ -3,14 +3,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "actions/file_commands.h"
-#include "actions/main_commands.h"
-#include "common/error_status.h"
-#include "common/settings.h"
-#include "devices/device_selection.h"
-#include "support/device_indexes.h"
-#include "support/example_files.h"
-#include "support/simulated_port.h"
 #include "texts_ui/texts_fixture.h"
 #include "texts_ui/window_texts.h"
 
@@ -38,15 +30,6 @@ private:
     }
 };
 
-// The operations' own notes, results and times are not translated yet: they reach the windows
-// only through these widgets.
-bool ShowsAnOperationsText(const QString& entry) {
-    for (const char* place :
-         {"frmMain.sbStatusBarPanel1 ", "frmMain.sbStatusBarPanel5 ", "frmMsg.txtMsg "})
-        if (entry.startsWith(QLatin1String(place))) return true;
-    return false;
-}
-
 TEST_P(EnglishWindows, ShowNoJapaneseCharacterForAnyDevice) {
     QStringList japanese;
     forEachDevice([&](const QString&) {
@@ -56,24 +39,10 @@ TEST_P(EnglishWindows, ShowNoJapaneseCharacterForAnyDevice) {
     EXPECT_TRUE(japanese.isEmpty()) << qPrintable(japanese.join(u'\n'));
 }
 
-TEST_P(EnglishWindows, ShowNoJapaneseCharacterOfTheirOwnAfterProgrammingAndVerifying) {
-    boardsim::Board board;
-    core.session.makePort = [&]() -> std::unique_ptr<SerialPort> {
-        return std::make_unique<SimulatedPort>(board, clock);
-    };
-    core.session.Com = core.session.makePort();
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
-    devices::Combo_device_Activated(core, kAt90s2313);
-    core.images.CodeFileName = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
-    core.images.DataFileName = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
-    ASSERT_TRUE(ui::LoadCodeFile(core));
-    ASSERT_TRUE(ui::LoadDataFile(core));
-    ui::Cmd_btn_program_Click(core);
-    ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
-    ui::Cmd_btn_verify_Click(core);
-    ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
-    QStringList japanese = japaneseTexts();
-    japanese.removeIf(ShowsAnOperationsText);
+TEST_P(EnglishWindows, ShowNoJapaneseCharacterAfterProgrammingAndVerifying) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    const QStringList japanese = japaneseTexts();
     EXPECT_TRUE(japanese.isEmpty()) << qPrintable(japanese.join(u'\n'));
 }
 

@@ -29,6 +29,17 @@ TEST_P(TextsFit, EveryTextFitsItsWidgetForEveryDevice) {
     EXPECT_TRUE(overflows.isEmpty()) << qPrintable(overflows.join(u'\n'));
 }
 
+TEST_P(TextsFit, EveryTextFitsItsWidgetAfterProgrammingAndVerifying) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    QStringList overflows;
+    forEachShownWidget([&](QWidget* widget) {
+        const QString reason = Overflow(widget);
+        if (!reason.isEmpty()) overflows << Place(widget) + QStringLiteral(": ") + reason;
+    });
+    EXPECT_TRUE(overflows.isEmpty()) << qPrintable(overflows.join(u'\n'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
                          ::testing::Values(app::Language::Japanese, app::Language::English),
                          LanguageName);

@@ -5,11 +5,17 @@
 
 #include "actions/com_port.h"
 #include "actions/device_index.h"
+#include "actions/file_commands.h"
 #include "actions/help.h"
+#include "actions/main_commands.h"
 #include "actions/window_layout.h"
+#include "common/error_status.h"
+#include "common/settings.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
 #include "devices/reset_pin_warning.h"
+#include "support/device_indexes.h"
+#include "support/example_files.h"
 #include "texts_ui/window_texts.h"
 #include "update/update_commands.h"
 #include "update/update_texts.h"
@@ -63,6 +69,23 @@ void TextsFixture::forEachDevice(const std::function<void(const QString& device)
         if (io >= 0) devices::SelectPanelListIndex(core, views::PanelList::Rstdisbl, io);
         check(list->itemText(i));
     }
+}
+
+void TextsFixture::programAndVerifyExample() {
+    core.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
+        return std::make_unique<SimulatedPort>(board_, clock);
+    };
+    core.session.Com = core.session.makePort();
+    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    devices::Combo_device_Activated(core, kAt90s2313);
+    core.images.CodeFileName = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
+    core.images.DataFileName = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
+    ASSERT_TRUE(ui::LoadCodeFile(core));
+    ASSERT_TRUE(ui::LoadDataFile(core));
+    ui::Cmd_btn_program_Click(core);
+    ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    ui::Cmd_btn_verify_Click(core);
+    ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 void TextsFixture::forEachShownWidget(const std::function<void(QWidget*)>& visit) {

@@ -6,6 +6,7 @@
 
 #include "common/language.h"
 #include "common/translations.h"
+#include "support/simulated_port.h"
 #include "support/test_clock.h"
 #include "support/widget_fixture.h"
 
@@ -22,11 +23,15 @@ protected:
     QStringList windowNames() const;
     // Selects each device of the list in turn and calls `check` with the lists filled for it.
     void forEachDevice(const std::function<void(const QString& device)>& check);
+    // Opens the example pair for the AT90S2313 and programs and verifies it on a simulated board:
+    // the windows then show the operations' own texts.
+    void programAndVerifyExample();
     // Calls `visit` for every widget a user can see in every window.
     void forEachShownWidget(const std::function<void(QWidget*)>& visit);
 
 private:
     app::Translations translations_;
+    boardsim::Board board_;
 };
 
 // "Japanese" or "English", for the test names.
