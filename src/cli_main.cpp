@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         // During an operation this is its 中止; before one, the next operation stops at its first
         // word.
         if (core.operation.OperationRunning)
-            app::Cmd_abort_Click(core);
+            app::RequestCancel(core);
         else
             core.operation.CancelRequested = true;
         const char* note = kStopNote;

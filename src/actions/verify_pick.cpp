@@ -22,7 +22,7 @@ void Pick(Core& core, const views::VerifyRow& row) {
     v.dumps->markLocation(row.memory, row.address);
     v.buffer->showLocation(row.memory, image::HexWordText(row.address));
     // PCﾊﾞｯﾌｧリード: the image's value, or the range message when the device has changed since.
-    image::CmdRead_Click(core);
+    image::ShowBufferLocation(core);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ app::Outcome QueryThenUpdate(ui::Core& core, const QString& file, TerminalViews&
                 .phase = app::Phase::FirmwareUpdate,
                 .firmware = version.firmware};
     views.prompts.answerFileDialog(file);
-    update::CmdOpen_Click(core);
+    update::ChooseUpdateFile(core);
     app::Outcome updated = update::UpdateFirmware(core).value_or(app::Outcome{});
     updated.firmware = version.firmware;
     return updated;

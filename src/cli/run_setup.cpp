@@ -136,7 +136,7 @@ void PrepareState(ui::Core& core, const Options& o, const RunFolder& folder,
 void SelectChosenDevice(ui::Core& core, int index) {
     devices::FillDeviceList(core);
     devices::SelectDevice(core, index);
-    devices::Combo_device_Click(core);
+    devices::ApplyChosenDevice(core);
 }
 
 std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,

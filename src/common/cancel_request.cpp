@@ -7,7 +7,7 @@
 
 namespace app {
 
-void Cmd_abort_Click(Core& core) {
+void RequestCancel(Core& core) {
     RunningOperation& operation = core.operation;
     if (!operation.OperationRunning || operation.CancelRequested) return;
     operation.CancelRequested = true;

@@ -15,6 +15,6 @@ inline const QString kCancelTaken =
 
 // The message dialog's 中止 button (and Esc while it shows). Outside an operation, and for a
 // second press, it does nothing.
-void Cmd_abort_Click(Core& core);
+void RequestCancel(Core& core);
 
 }  // namespace app

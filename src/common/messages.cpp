@@ -41,6 +41,5 @@ void Pause(Core& core, double seconds) {
 
 void YieldOnce(Core& core) { core.services.clock->yieldOnce(); }
 
-void frmMsg_Button_Click(Core& core) { CloseMessage(core); }
 
 }  // namespace app

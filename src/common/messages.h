@@ -21,7 +21,5 @@ void ShowCommError(Core& core);
 void Pause(Core& core, double seconds);
 void YieldOnce(Core& core);
 
-// Any button of the dialog closes it.
-void frmMsg_Button_Click(Core& core);
 
 }  // namespace app

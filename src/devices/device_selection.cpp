@@ -40,7 +40,7 @@ void SelectDevice(Core& core, int index) {
 
 void SelectSavedDevice(Core& core) {
     SelectDevice(core, StoredDeviceIndex(core));
-    Combo_device_Click(core);
+    ApplyChosenDevice(core);
 }
 
 void FillFuseLists(Core& core) {
@@ -78,7 +78,7 @@ void ShowSelectedSocket(Core& core) {
                                                          : views::Socket::None);
 }
 
-void Combo_device_Click(Core& core) {
+void ApplyChosenDevice(Core& core) {
     ApplyDeviceSelection(core);
     app::YieldOnce(core);
     image::ClearImagesAndDumps(core);
@@ -89,7 +89,7 @@ void Combo_device_Click(Core& core) {
 void Combo_device_Activated(Core& core, int index) {
     const bool ran = app::RunExclusive(core, [&core, index] {
         SelectDevice(core, index);
-        Combo_device_Click(core);
+        ApplyChosenDevice(core);
     });
     if (!ran) panel(core).showSelectedDevice(SelectedIndex(core));
 }

@@ -28,7 +28,7 @@ void FillFuseLists(Core& core);
 void ShowSelectedSocket(Core& core);
 
 // A device chosen in the device list: applies it and discards both images.
-void Combo_device_Click(Core& core);
+void ApplyChosenDevice(Core& core);
 // The user picked entry `index`. While another operation runs the pick is refused and the list
 // goes back to the device in use, so the list never shows a device the program does not work
 // with.

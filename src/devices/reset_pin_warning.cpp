@@ -20,7 +20,7 @@ QString resetPinWarningText() {
 views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
 }  // namespace
 
-void Combo_RSTDISABL_Click(Core& core) {
+void WarnOfResetPinChoice(Core& core) {
     if (panel(core).selectedListItem(views::PanelList::Rstdisbl) != 0) return;
     const DeviceEntry* entry = core.selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
@@ -29,7 +29,7 @@ void Combo_RSTDISABL_Click(Core& core) {
 
 void SelectPanelListIndex(Core& core, views::PanelList list, int index) {
     panel(core).selectListItem(list, index);
-    if (list == views::PanelList::Rstdisbl) Combo_RSTDISABL_Click(core);
+    if (list == views::PanelList::Rstdisbl) WarnOfResetPinChoice(core);
 }
 
 }  // namespace devices

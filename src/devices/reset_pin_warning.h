@@ -5,9 +5,9 @@
 
 namespace devices {
 
-// Change of the RSTDISBL list's selection: warns when the reset pin of a tiny device is chosen to
-// become an I/O pin. The selection stays.
-void Combo_RSTDISABL_Click(Core& core);
+// After a change of the RSTDISBL list's selection: warns when the reset pin of a tiny device is
+// chosen to become an I/O pin. The selection stays.
+void WarnOfResetPinChoice(Core& core);
 
 // Selects `index` of a panel list by program and, as a user pick would, runs the list's change
 // handler.

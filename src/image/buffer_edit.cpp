@@ -93,16 +93,14 @@ void WriteBufferLocation(Core& core) {
     }
 }
 
-void CmdRead_Click(Core& core) {
+void ShowBufferLocation(Core& core) {
     core.images.ReadRequested = true;
     ReadBufferLocation(core);
 }
 
-void txtAddress_Change(Core& core) {
+void CheckTypedAddress(Core& core) {
     core.images.ReadRequested = false;
     ReadBufferLocation(core);
 }
-
-void CmdWrite_Click(Core& core) { WriteBufferLocation(core); }
 
 }  // namespace image

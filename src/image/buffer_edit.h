@@ -12,9 +12,9 @@ void ReadBufferLocation(Core& core);
 // Stores the typed value at the typed address and refreshes that image's dump.
 void WriteBufferLocation(Core& core);
 
-// Event handlers of frmMain.
-void CmdRead_Click(Core& core);
-void txtAddress_Change(Core& core);
-void CmdWrite_Click(Core& core);
+// The location the user asked for, with its value (PCﾊﾞｯﾌｧリード).
+void ShowBufferLocation(Core& core);
+// The typed address alone, checked as it is typed.
+void CheckTypedAddress(Core& core);
 
 }  // namespace image

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "actions/event_handlers.h"
 #include "actions/main_commands.h"
 #include "devices/device_selection.h"
 #include "devices/reset_pin_warning.h"
@@ -94,7 +95,7 @@ void AddFuseFrame(ui::Core& core, QWidget* frame4) {
         QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
         if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
             QObject::connect(list, &QComboBox::activated,
-                             [&core] { devices::Combo_RSTDISABL_Click(core); });
+                             [&core] { ui::Combo_RSTDISABL_Click(core); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include "actions/event_handlers.h"
 #include "actions/com_port.h"
 #include "actions/device_index.h"
 #include "actions/help.h"
@@ -77,7 +78,7 @@ void AddHelpMenu(frmMain& main) {
     AddSeparator(menu, "mnuHelpBar1");
     AddItem(main, menu, "mnuFirmwareUpdate",
             QT_TRANSLATE_NOOP("frmMain", "ファームウエアのアップデート"),
-            [](ui::Core& core) { update::mnuFirmwareUpdate_Click(core); });
+            [](ui::Core& core) { ui::mnuFirmwareUpdate_Click(core); });
     AddSeparator(menu, "mnuHelpBar2");
     AddItem(main, menu, "mnuHelpSub", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)"),
             ui::mnuHelpSub_Click);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "actions/event_handlers.h"
 #include "image/buffer_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
@@ -94,9 +95,9 @@ void AddModifyFrame(frmMain& main) {
     grid->setColumnStretch(1, 1);
 
     QObject::connect(address, &QLineEdit::textChanged, frame,
-                     [&core = main.core()] { Guarded(core, image::txtAddress_Change); });
+                     [&core = main.core()] { Guarded(core, ui::txtAddress_Change); });
     QObject::connect(read, &QPushButton::clicked, frame,
-                     [&core = main.core()] { Guarded(core, image::CmdRead_Click); });
+                     [&core = main.core()] { Guarded(core, ui::CmdRead_Click); });
     QObject::connect(write, &QPushButton::clicked, frame,
-                     [&core = main.core()] { Guarded(core, image::CmdWrite_Click); });
+                     [&core = main.core()] { Guarded(core, ui::CmdWrite_Click); });
 }

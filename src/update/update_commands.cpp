@@ -90,7 +90,7 @@ app::Outcome RunUpdate(Core& core) {
 
 }  // namespace
 
-void mnuFirmwareUpdate_Click(Core& core) {
+void ShowUpdateDialog(Core& core) {
     if (Busy(core)) return;
     views::UpdateDialog& view = dialogView(core);
     view.open();
@@ -115,15 +115,15 @@ void Dialog_Update_Load(Core& core) {
     view.allowVersionRead(true);
 }
 
-void Combo_ComPort_Click(Core& core) {
+void RememberUpdatePort(Core& core) {
     app::WriteSetting(core, app::kUpdateSection, kComKey, dialogView(core).portText());
 }
 
-void Combo_speed_Click(Core& core) {
+void RememberUpdateSpeed(Core& core) {
     app::WriteSetting(core, app::kUpdateSection, kSpeedKey, dialogView(core).speedText());
 }
 
-void CmdOpen_Click(Core& core) {
+void ChooseUpdateFile(Core& core) {
     if (Busy(core) || PortListEmpty(core)) return;
     views::FileDialogSetup setup;
     setup.title = app::Translated("update", kOpenTitle);
@@ -154,12 +154,6 @@ std::optional<app::Outcome> UpdateFirmware(Core& core) {
     app::RunExclusive(core, [&] { outcome = RunUpdate(core); });
     return outcome;
 }
-
-void CmdVersion_Click(Core& core) { ReadLoaderVersion(core); }
-
-void CmdUpdate_Click(Core& core) { UpdateFirmware(core); }
-
-void OKButton_Click(Core& core) { Dialog_Update_CloseRequest(core); }
 
 void Dialog_Update_CloseRequest(Core& core) {
     if (Busy(core)) return;

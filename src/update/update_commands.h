@@ -14,20 +14,18 @@ namespace update {
 inline const QString kComKey = QStringLiteral("Com");
 
 // Shows Dialog_Update modally; ignored while a device operation runs, which owns the port.
-void mnuFirmwareUpdate_Click(Core& core);
+void ShowUpdateDialog(Core& core);
 
 void Dialog_Update_Load(Core& core);
 // A pick from the port or speed list: the list's text is remembered.
-void Combo_ComPort_Click(Core& core);
-void Combo_speed_Click(Core& core);
-void CmdOpen_Click(Core& core);
+void RememberUpdatePort(Core& core);
+void RememberUpdateSpeed(Core& core);
+// The file dialog for the update file; the choice is shown and remembered.
+void ChooseUpdateFile(Core& core);
 // The version read and the update, each as the one operation of its time: the outcome, or
 // nothing while another operation runs.
 std::optional<app::Outcome> ReadLoaderVersion(Core& core);
 std::optional<app::Outcome> UpdateFirmware(Core& core);
-void CmdVersion_Click(Core& core);
-void CmdUpdate_Click(Core& core);
-void OKButton_Click(Core& core);
 // The close box (and Escape): closes the dialog like OKButton, ignored while the board is busy.
 void Dialog_Update_CloseRequest(Core& core);
 // Closes MSComm100 and gives the line back to the main window's port.

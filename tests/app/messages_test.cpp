@@ -44,7 +44,7 @@ TEST_F(MessagesTest, ShowingYieldsOnceThenTraces) {
 
 TEST_F(MessagesTest, TouchingAClosedDialogOpensItWithButtonsHidden) {
     app::ShowMessage(core, MessageLayout::Result, QStringLiteral("x"));
-    app::frmMsg_Button_Click(core);
+    app::CloseMessage(core);
     EXPECT_FALSE(views.message.open);
     image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
     EXPECT_TRUE(views.message.open);

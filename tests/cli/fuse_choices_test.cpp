@@ -27,7 +27,7 @@ protected:
     QString pick(int index, const cli::Options& options) {
         devices::FillDeviceList(core);
         devices::SelectDevice(core, index);
-        devices::Combo_device_Click(core);
+        devices::ApplyChosenDevice(core);
         return cli::PickFuseChoices(core, options, *devices::CatalogueEntry(index),
                                     terminalViews.device);
     }

@@ -180,7 +180,7 @@ TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
     core.images.FlashImage[10] = 0x12;
     core.images.EepromImage[3] = 0x34;
     SelectDevice(core, IndexOf("AT90S8515"));
-    Combo_device_Click(core);
+    ApplyChosenDevice(core);
     EXPECT_EQ(core.images.FlashImage[10], 0xFF);
     EXPECT_EQ(core.images.EepromImage[3], 0xFF);
     EXPECT_EQ(core.images.FlashWords, 4096);

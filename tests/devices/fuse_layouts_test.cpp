@@ -197,7 +197,7 @@ TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {
     for (int index = 0; index < static_cast<int>(DeviceCatalogue.size()); ++index) {
         ApplyDevice(core, index);
         // The inapplicable list's single "-" is index 0 too.
-        Combo_RSTDISABL_Click(core);
+        WarnOfResetPinChoice(core);
     }
     EXPECT_EQ(Warnings(), 0);
     EXPECT_FALSE(views.message.open);

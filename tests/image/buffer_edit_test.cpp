@@ -31,7 +31,7 @@ protected:
 
 TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
     type("1A", "940C");
-    image::CmdWrite_Click(core);
+    image::WriteBufferLocation(core);
     EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
     EXPECT_EQ(core.images.FlashImage[0x35], 0x0C);
     EXPECT_TRUE(views.dumps.program.text.contains(QStringLiteral("0018: FFFF FFFF 940C FFFF")));
@@ -41,7 +41,7 @@ TEST_F(BufferEdit, ProgramWordIsStoredHighByteFirstAndTheDumpShowsIt) {
 TEST_F(BufferEdit, EepromByteKeepsOnlyTheLowPartOfTheValue) {
     program(false);
     type("10", "1AB");
-    image::CmdWrite_Click(core);
+    image::WriteBufferLocation(core);
     EXPECT_EQ(core.images.EepromImage[0x10], 0xAB);
     EXPECT_EQ(core.images.EepromImage[0x11], 0xFF);
     EXPECT_TRUE(views.dumps.eeprom.text.contains(QStringLiteral("0010: AB FF")));
@@ -66,7 +66,7 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         type(c.address, c.data);
         const auto flash = core.images.FlashImage;
         const auto eeprom = core.images.EepromImage;
-        image::CmdWrite_Click(core);
+        image::WriteBufferLocation(core);
         EXPECT_EQ(result(), c.message) << c.address << " " << c.data;
         EXPECT_TRUE(flash == core.images.FlashImage) << c.address;
         EXPECT_TRUE(eeprom == core.images.EepromImage) << c.address;
@@ -77,20 +77,20 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
 TEST_F(BufferEdit, TheStatusOfAnEarlierOperationNeitherBlocksNorLearnsFromAnEdit) {
     core.operation.ErrorStatus = app::kStatusFailed;
     type("1A", "940C");
-    image::CmdWrite_Click(core);
+    image::WriteBufferLocation(core);
     EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
     EXPECT_EQ(result(), QString());
     EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
     core.operation.ErrorStatus = app::kStatusOk;
     type("G", "12");
-    image::CmdWrite_Click(core);
+    image::WriteBufferLocation(core);
     EXPECT_EQ(result(), kInputError);
     EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 
 TEST_F(BufferEdit, TheLastWordAndTheFirstFourDigitsAreUsed) {
     type("1FF", "12345");
-    image::CmdWrite_Click(core);
+    image::WriteBufferLocation(core);
     EXPECT_EQ(core.images.FlashImage[0x3FE], 0x12);
     EXPECT_EQ(core.images.FlashImage[0x3FF], 0x34);
     EXPECT_EQ(result(), QString());
@@ -101,15 +101,15 @@ TEST_F(BufferEdit, ReadShowsTheValueOnlyWhenRequested) {
     core.images.FlashImage[0x35] = 0x0C;
     core.images.EepromImage[0x7F] = 0x05;
     type("1A", "FF");
-    image::txtAddress_Change(core);
+    image::CheckTypedAddress(core);
     EXPECT_FALSE(core.images.ReadRequested);
     EXPECT_TRUE(views.buffer.shownData.empty());
-    image::CmdRead_Click(core);
+    image::ShowBufferLocation(core);
     EXPECT_TRUE(core.images.ReadRequested);
     EXPECT_EQ(views.buffer.data, QStringLiteral("940C"));
     program(false);
     type("7F");
-    image::CmdRead_Click(core);
+    image::ShowBufferLocation(core);
     EXPECT_EQ(views.buffer.shownData,
               (std::vector<QString>{QStringLiteral("940C"), QStringLiteral("05")}));
     EXPECT_EQ(result(), QString());
@@ -128,7 +128,7 @@ TEST_F(BufferEdit, TypingABadOrOutOfRangeAddressComplainsAtOnceAndAnEmptyFieldDo
         app::CloseMessage(core);
         program(c.programMemory);
         type(c.address);
-        image::txtAddress_Change(core);
+        image::CheckTypedAddress(core);
         EXPECT_EQ(result(), c.message) << c.address;
     }
 }

@@ -12,7 +12,7 @@ TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
     devices::SelectDevice(core, 0);
     core.images.FlashImage.fill(0x12);
     core.images.EepromImage.fill(0x34);
-    devices::Combo_device_Click(core);
+    devices::ApplyChosenDevice(core);
     EXPECT_GT(core.images.FlashWords, 0);
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     EXPECT_EQ(core.images.FlashImage[65536], 0xFF);

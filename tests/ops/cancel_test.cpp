@@ -36,7 +36,7 @@ protected:
             if (pressedAt_ >= 0 || command.bytes.at(0) != letter || ++seen < count) return;
             EXPECT_TRUE(views.message.cancelShown) << "中止 is offered while the operation runs";
             pressedAt_ = static_cast<int>(board.log().size());
-            app::Cmd_abort_Click(core);
+            app::RequestCancel(core);
         };
     }
     // The command letters the board took after the press.
@@ -211,15 +211,15 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
 TEST_F(Cancel, TheRequestIsTakenOnceAndOnlyWhileAnOperationRuns) {
     selectDevice(kAt90s2313);
     loadImages();
-    app::Cmd_abort_Click(core);
+    app::RequestCancel(core);
     EXPECT_FALSE(core.operation.CancelRequested);
     EXPECT_FALSE(traceText().contains(app::kCancelTaken));
 
     board.onCommand = [this, seen = 0](const auto& command) mutable {
         if (command.bytes.at(0) == 'C' && ++seen == 3) {
-            app::Cmd_abort_Click(core);
+            app::RequestCancel(core);
             EXPECT_FALSE(views.message.cancelShown) << "the press shows as taken at once";
-            app::Cmd_abort_Click(core);
+            app::RequestCancel(core);
         }
     };
     ui::Cmd_btn_program_Click(core);

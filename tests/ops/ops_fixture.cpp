@@ -10,7 +10,7 @@
 void OpsFixture::selectDevice(int index) {
     devices::FillDeviceList(core);
     devices::SelectDevice(core, index);
-    devices::Combo_device_Click(core);
+    devices::ApplyChosenDevice(core);
 }
 
 void OpsFixture::loadExample(const QString& name) {

@@ -33,7 +33,7 @@ protected:
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList(core);
         devices::SelectDevice(core, kAttiny26l);
-        devices::Combo_device_Click(core);
+        devices::ApplyChosenDevice(core);
     }
 
     QString chipFolder() const { return dir_.filePath(QStringLiteral("chip")); }

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <map>
 
+#include "actions/event_handlers.h"
 #include "actions/window_layout.h"
 #include "devices/device_selection.h"
 #include "image/dumps.h"
@@ -61,7 +62,7 @@ TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     ui::frmMain_Load(core);
     devices::FillDeviceList(core);
     devices::SelectDevice(core, 11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
-    devices::Combo_device_Click(core);
+    ui::Combo_device_Click(core);
     image::Images& images = core.images;
     images.FlashImage[2 * 0x0F3A] = 0x94;
     images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
@@ -137,7 +138,7 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     ui::frmMain_Load(core);
     devices::FillDeviceList(core);
     devices::SelectDevice(core, 11);
-    devices::Combo_device_Click(core);
+    ui::Combo_device_Click(core);
     QApplication::processEvents();
     std::map<const QLabel*, QString> shownBefore;
     for (QWidget* top : QApplication::topLevelWidgets())

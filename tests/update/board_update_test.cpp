@@ -22,8 +22,8 @@ protected:
     }
     void runUpdate(const QString& path) {
         views.prompts.fileAnswers.push_back(path);
-        update::CmdOpen_Click(core);
-        update::CmdUpdate_Click(core);
+        update::ChooseUpdateFile(core);
+        update::UpdateFirmware(core);
     }
     QString status() const { return views.update.status; }
 
@@ -54,7 +54,7 @@ TEST_F(BoardUpdateTest, ExampleFirmwareReachesTheLoaderWordForWord) {
     EXPECT_EQ(received, expected);
     EXPECT_TRUE(status().startsWith(update::kUpdateComplete));
 
-    update::OKButton_Click(core);
+    update::Dialog_Update_CloseRequest(core);
     EXPECT_TRUE(port().isOpen()) << "the main window has its port back";
     EXPECT_EQ(core.MSComm100, nullptr);
 }
@@ -79,7 +79,7 @@ TEST_F(BoardUpdateTest, TheTransferSaysItCannotBeStoppedWhileItRuns) {
 }
 
 TEST_F(BoardUpdateTest, VersionQueryShowsTheIdentification) {
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
     EXPECT_EQ(views.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"));
     EXPECT_EQ(status(), update::kVersionRead);
 }

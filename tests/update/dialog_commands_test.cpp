@@ -43,16 +43,16 @@ TEST_F(DialogCommandsTest, FirstOpeningWithoutSettings) {
 TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
     views.update.whileModal = [this] {
         views.update.pickPort(2);
-        update::Combo_ComPort_Click(core);
-        update::OKButton_Click(core);
+        update::RememberUpdatePort(core);
+        update::Dialog_Update_CloseRequest(core);
     };
-    update::mnuFirmwareUpdate_Click(core);
+    update::ShowUpdateDialog(core);
     EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("Com"), QString()),
               QStringLiteral("3"));
 
     QString shown;
     views.update.whileModal = [&] { shown = views.update.port; };
-    update::mnuFirmwareUpdate_Click(core);
+    update::ShowUpdateDialog(core);
     EXPECT_EQ(shown, QStringLiteral("3"));
     EXPECT_EQ(views.update.modalShowings, 2);
     EXPECT_FALSE(views.update.isOpen());
@@ -61,7 +61,7 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
 TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     openDialog();
     views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
-    update::CmdOpen_Click(core);
+    update::ChooseUpdateFile(core);
 
     ASSERT_EQ(views.prompts.fileDialogs.size(), 1u);
     const views::FileDialogSetup& setup = views.prompts.fileDialogs[0];
@@ -83,7 +83,7 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     EXPECT_TRUE(views.update.updateAllowed);
 
     views.prompts.fileAnswers.push_back(QString());
-    update::CmdOpen_Click(core);
+    update::ChooseUpdateFile(core);
     ASSERT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.prompts.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
     EXPECT_EQ(core.updateDialog.UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
@@ -93,21 +93,21 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
 TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
     openDialog();
     views.update.port.clear();
-    update::CmdOpen_Click(core);
+    update::ChooseUpdateFile(core);
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
 
     views.update.port = QStringLiteral("?");
     views.prompts.fileAnswers.push_back(QString());
-    update::CmdOpen_Click(core);
+    update::ChooseUpdateFile(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 }
 
 TEST_F(DialogCommandsTest, UpdateWithoutAFileSaysSo) {
     openDialog();
     views.update.port = QStringLiteral("1");
-    update::CmdUpdate_Click(core);
+    update::UpdateFirmware(core);
     EXPECT_EQ(status(), update::kNoUpdateFile);
     EXPECT_TRUE(comLine.open) << "nothing was taken from the main window";
     EXPECT_EQ(line.opens, 0);
@@ -133,10 +133,10 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
         EXPECT_EQ(views.update.transfer, Transfer::Running);
         EXPECT_FALSE(views.update.versionReadAllowed);
         update::Dialog_Update_CloseRequest(core);
-        update::OKButton_Click(core);
-        update::CmdUpdate_Click(core);
-        update::CmdOpen_Click(core);
-        update::mnuFirmwareUpdate_Click(core);
+        update::Dialog_Update_CloseRequest(core);
+        update::UpdateFirmware(core);
+        update::ChooseUpdateFile(core);
+        update::ShowUpdateDialog(core);
         EXPECT_TRUE(views.update.isOpen());
         EXPECT_TRUE(line.open);
         return Bytes({0xA8});
@@ -158,12 +158,12 @@ TEST_F(DialogCommandsTest, ClosingGivesThePortBackToTheMainWindow) {
     views.update.whileModal = [this] {
         views.update.port = QStringLiteral("1");
         line.answer = [](const QByteArray&) { return QByteArray(16, 'Z'); };
-        update::CmdVersion_Click(core);
+        update::ReadLoaderVersion(core);
         EXPECT_TRUE(line.open);
         EXPECT_FALSE(comLine.open);
-        update::OKButton_Click(core);
+        update::Dialog_Update_CloseRequest(core);
     };
-    update::mnuFirmwareUpdate_Click(core);
+    update::ShowUpdateDialog(core);
 
     EXPECT_FALSE(line.open);
     EXPECT_TRUE(comLine.open);
@@ -175,10 +175,10 @@ TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
     comLine.open = false;
     views.update.whileModal = [this] {
         views.update.port = QStringLiteral("1");
-        update::CmdVersion_Click(core);
-        update::OKButton_Click(core);
+        update::ReadLoaderVersion(core);
+        update::Dialog_Update_CloseRequest(core);
     };
-    update::mnuFirmwareUpdate_Click(core);
+    update::ShowUpdateDialog(core);
     EXPECT_FALSE(comLine.open);
     EXPECT_EQ(comLine.opens, 0);
 }
@@ -186,10 +186,10 @@ TEST_F(DialogCommandsTest, PortTheMainWindowNeverOpenedStaysClosed) {
 TEST_F(DialogCommandsTest, CloseBoxAlsoGivesThePortBack) {
     views.update.whileModal = [this] {
         views.update.port = QStringLiteral("1");
-        update::CmdVersion_Click(core);
+        update::ReadLoaderVersion(core);
         update::Dialog_Update_CloseRequest(core);
     };
-    update::mnuFirmwareUpdate_Click(core);
+    update::ShowUpdateDialog(core);
     EXPECT_TRUE(comLine.open);
     EXPECT_FALSE(views.update.isOpen());
 }
@@ -200,7 +200,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     openDialog();
     const QString chosen = QStringLiteral("C:\\fw\\name.hex");
     views.prompts.fileAnswers.push_back(chosen);
-    update::CmdOpen_Click(core);
+    update::ChooseUpdateFile(core);
     ASSERT_EQ(core.updateDialog.UpdateFileName, chosen);
     ASSERT_TRUE(core.updateDialog.loaded);
 
@@ -211,7 +211,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive(core, [this] { update::mnuFirmwareUpdate_Click(core); });
+    app::RunExclusive(core, [this] { update::ShowUpdateDialog(core); });
     EXPECT_EQ(views.update.openings, 0);
     EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);

@@ -282,7 +282,7 @@ TEST_F(FileLoadTest, ARefusalNeverShowsALeftoverReplyAsErrorData) {
         return written == "?" ? QByteArray("ZT-KOR415 V6.38ABCDE") : QByteArray();
     };
     views.update.port = QStringLiteral("1");
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
     ASSERT_FALSE(core.updateDialog.UpdateReply.isEmpty());
     line.writes.clear();
 

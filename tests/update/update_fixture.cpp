@@ -29,8 +29,8 @@ QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) 
 void UpdateFixture::runUpdate(const QString& path) {
     views.update.port = QStringLiteral("1");
     views.prompts.fileAnswers.push_back(path);
-    update::CmdOpen_Click(core);
-    update::CmdUpdate_Click(core);
+    update::ChooseUpdateFile(core);
+    update::UpdateFirmware(core);
 }
 
 void UpdateFixture::echoEveryPacket() {

@@ -19,7 +19,7 @@ TEST_F(VersionQueryTest, ShowsTheFirstFifteenBytesOfTheReply) {
     line.answer = [](const QByteArray& written) {
         return written == "?" ? QByteArray("ZT-KOR415 V6.38ABCDE") : QByteArray();
     };
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
 
     EXPECT_EQ(line.writes, std::vector<QByteArray>{QByteArray("?")});
     EXPECT_EQ(line.portNumber, 2);
@@ -34,7 +34,7 @@ TEST_F(VersionQueryTest, ShowsTheFirstFifteenBytesOfTheReply) {
 TEST_F(VersionQueryTest, ShortReplyTimesOutAfterOneSecondAndLeavesThePortOpen) {
     line.answer = [](const QByteArray&) { return QByteArray("ZT-KOR415 V6"); };
     const double start = clock.now();
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
 
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kVersionFailed + QStringLiteral("\r\n　"));
@@ -47,7 +47,7 @@ TEST_F(VersionQueryTest, ShortReplyTimesOutAfterOneSecondAndLeavesThePortOpen) {
 
 TEST_F(VersionQueryTest, PortThatCannotBeOpenedIsReported) {
     line.openFails = true;
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
     EXPECT_EQ(status(), update::kPortNotOpened);
     EXPECT_TRUE(line.writes.empty());
 }
@@ -56,7 +56,7 @@ class PortTextTest : public VersionQueryTest, public ::testing::WithParamInterfa
 
 TEST_P(PortTextTest, NoPortNumberStopsBeforeOpening) {
     views.update.port = QString::fromUtf8(GetParam());
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
     EXPECT_EQ(line.opens, 0);

@@ -48,20 +48,20 @@ TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     update::Dialog_Update_Load(core);
     views_.update.port = QStringLiteral("1");
 
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
     EXPECT_EQ(views_.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"))
         << status().toStdString();
 
     views_.prompts.fileAnswers.push_back(kExample);
-    update::CmdOpen_Click(core);
-    update::CmdUpdate_Click(core);
+    update::ChooseUpdateFile(core);
+    update::UpdateFirmware(core);
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
     // boardsim writes the firmware file before it answers anything after the end packet.
     views_.update.firmwareVersion.clear();
-    update::CmdVersion_Click(core);
+    update::ReadLoaderVersion(core);
     EXPECT_EQ(views_.update.firmwareVersion, QStringLiteral("ZT-KOR415  V6.3"))
         << "the board answers again once the loader is done";
-    update::OKButton_Click(core);
+    update::Dialog_Update_CloseRequest(core);
     ASSERT_TRUE(QFile::exists(firmwareFile())) << "boardsim wrote no firmware file";
     const auto sent = Words(kExample);
     const auto received = Words(firmwareFile());
