@@ -93,7 +93,7 @@ app::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
                                             views::MessageButtons::Ok,
                                             app::Translated("update", kUpdateTitle),
                                             BoxText(app::Translated("update", kUpdateFailedBox)));
-    msgProgressBar(core, QStringLiteral("off"), 0, 0, 0);
+    msgProgressBar(core, image::ProgressBar::Off, 0, 0, 0);
     return {.kind = app::OutcomeKind::CommandFailed,
             .message = status,
             .phase = app::Phase::FirmwareUpdate,
@@ -156,7 +156,7 @@ app::Outcome File_Load(Core& core, const QString& path) {
                     return ReportFailure(core);
             }
         }
-        msgProgressBar(core, QStringLiteral("on"), 0, kProgressMax, word.address);
+        msgProgressBar(core, image::ProgressBar::On, 0, kProgressMax, word.address);
     }
     SendEndPacket(core);
     // The board has not taken the end packet from a port that went away.

@@ -28,12 +28,11 @@ void MoveBar(Core& core, int min, int max, int value) {
 
 void msgCmt(Core& core, const QString& text) { dialogView(core).showStatus(text); }
 
-void msgProgressBar(Core& core, const QString& mode, int min, int max, int value) {
-    if (mode.compare(QLatin1String("OFF"), Qt::CaseInsensitive) == 0 || value >= max) {
+void msgProgressBar(Core& core, image::ProgressBar mode, int min, int max, int value) {
+    if (mode == image::ProgressBar::Off || value >= max)
         ResetBar(core, min);
-    } else if (mode.compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0) {
+    else
         MoveBar(core, min, max, value);
-    }
 }
 
 }  // namespace update

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "image/progress.h"
 #include "update/core.h"
 
 // The status line and the progress bar of the update dialog.
@@ -9,8 +10,8 @@ namespace update {
 
 // Shows `text` in the status line.
 void msgCmt(Core& core, const QString& text);
-// "on": moves the progress bar to `value` at every hundredth part of `max` (and back to `min` from
-// `max` up); "off": back to `min`. Any other mode does nothing. The mode ignores letter case.
-void msgProgressBar(Core& core, const QString& mode, int min, int max, int value);
+// On: moves the progress bar to `value` at every hundredth part of `max` (and back to `min` from
+// `max` up); Off: back to `min`.
+void msgProgressBar(Core& core, image::ProgressBar mode, int min, int max, int value);
 
 }  // namespace update

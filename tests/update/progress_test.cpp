@@ -15,8 +15,10 @@ protected:
     FakeUpdateDialog::Progress& bar() { return views.update.progress; }
 };
 
+using image::ProgressBar;
+
 struct Step {
-    const char* mode;
+    ProgressBar mode;
     int max;
     int value;
     int shown;  // the bar's value afterwards; it starts at 42
@@ -26,21 +28,25 @@ class ProgressRuleTest : public ProgressTest, public ::testing::WithParamInterfa
 
 TEST_P(ProgressRuleTest, MovesAtEveryHundredthPart) {
     const Step step = GetParam();
-    update::msgProgressBar(core, QString::fromLatin1(step.mode), 0, step.max, step.value);
+    update::msgProgressBar(core, step.mode, 0, step.max, step.value);
     EXPECT_EQ(bar().value, step.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProgressRuleTest,
-                         ::testing::Values(Step{"on", 7936, 79, 79}, Step{"ON", 7936, 7900, 7900},
-                                           Step{"on", 7936, 80, 42}, Step{"On", 7936, 7936, 0},
-                                           Step{"on", 7936, 0x1F00, 0}, Step{"off", 0, 0, 0},
-                                           Step{"Off", 7936, 79, 0}, Step{"half", 7936, 79, 42},
-                                           Step{"on", 99, 0, 42}, Step{"on", 250, 4, 4},
-                                           Step{"on", 250, 3, 42}));
+                         ::testing::Values(Step{ProgressBar::On, 7936, 79, 79},
+                                           Step{ProgressBar::On, 7936, 7900, 7900},
+                                           Step{ProgressBar::On, 7936, 80, 42},
+                                           Step{ProgressBar::On, 7936, 7936, 0},
+                                           Step{ProgressBar::On, 7936, 0x1F00, 0},
+                                           Step{ProgressBar::Off, 0, 0, 0},
+                                           Step{ProgressBar::Off, 7936, 79, 0},
+                                           Step{ProgressBar::On, 99, 0, 42},
+                                           Step{ProgressBar::On, 250, 4, 4},
+                                           Step{ProgressBar::On, 250, 3, 42}));
 
 TEST_F(ProgressTest, OnSetsTheRangeAndShowsTheBar) {
     bar().shown = false;
-    update::msgProgressBar(core, QStringLiteral("on"), 0, 7936, 158);
+    update::msgProgressBar(core, ProgressBar::On, 0, 7936, 158);
     EXPECT_EQ(bar().maximum, 7936);
     EXPECT_TRUE(bar().shown);
 }
