@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     ui::Core core;
     core.services.clock = &clock;
     core.services.views = views.bundle();
-    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };
+    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
     const bool update = options.command == cli::Command::FirmwareUpdate;
     const cli::InterruptWatch interrupt([&] {
         // During an operation this is its 中止; before one, the next operation stops at its first

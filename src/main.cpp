@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     QtViews views(windows, clock);
     core.services.clock = &clock;
     core.services.views = views.bundle();
-    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(core); };
+    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
     core.session.Com = core.session.makePort();
     ui::FileWatch fileWatch(core);
     core.fileWatch = &fileWatch;

@@ -56,7 +56,7 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     const QString pty = bench::StartBoard(board, program, arguments);
     if (pty.isEmpty()) return result;
     app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty);
-    core.session.Com = std::make_unique<QtSerialPort>(core);
+    core.session.Com = std::make_unique<QtSerialPort>(PortServicesOf(core));
     core.session.Com->setPortNumber(1);
     core.session.Com->setSettings(link::kMainLineSettings);
     if (!core.session.Com->open()) {

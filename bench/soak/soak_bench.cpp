@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
             .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.hex"),
             .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.eep"),
             .clock = &clock,
-            .makePort = [](link::Core& core) { return std::make_unique<QtSerialPort>(core); },
+            .makePort = [](link::Core& core) { return std::make_unique<QtSerialPort>(PortServicesOf(core)); },
         });
         if (!session.ready()) return 1;
         std::printf(

@@ -76,8 +76,14 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
     return LineSettings{baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
 }
 
-QtSerialPort::QtSerialPort(link::Core& core, link::LatencyControl& latency)
-    : core_(core), latency_(latency) {
+PortServices PortServicesOf(link::Core& core) {
+    return {.deviceName = [&core](int number) { return link::PortDeviceName(core, number); },
+            .now = [&core] { return core.services.clock->now(); },
+            .trace = [&core](const QString& note) { app::AppendTrace(core, note); }};
+}
+
+QtSerialPort::QtSerialPort(PortServices services, link::LatencyControl& latency)
+    : services_(std::move(services)), latency_(latency) {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
     waitTimer_.setSingleShot(true);
@@ -110,7 +116,7 @@ bool QtSerialPort::open() {
         error_ = QStringLiteral("line settings \"%1\" not understood").arg(settingsText_);
         return false;
     }
-    const QString device = link::PortDeviceName(core_, number_);
+    const QString device = services_.deviceName(number_);
     if (QString held; !deviceLock_.take(device, held)) {
         error_ = device + QStringLiteral(" : ") + held;
         return false;
@@ -145,7 +151,7 @@ void QtSerialPort::requestLowLatency(const QString& device) {
                            : QCoreApplication::translate("link", "低レイテンシ受信は無効です。"));
     if (note == latencyNote_) return;
     latencyNote_ = note;
-    app::AppendTrace(core_, note);
+    services_.trace(note);
 }
 
 void QtSerialPort::closeDevice() {
@@ -193,7 +199,7 @@ QByteArray QtSerialPort::readAll() { return usable() ? port_.readAll() : QByteAr
 
 void QtSerialPort::waitForData(double deadline) {
     if (!usable()) return;
-    const double now = core_.services.clock->now();
+    const double now = services_.now();
     // Capped so that a far deadline cannot overflow the timer; the caller waits again.
     const double remaining = std::min(deadline - now, 3600.0);
     if (remaining <= 0) return;

@@ -2,6 +2,7 @@
 
 #include <QSerialPort>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "link/core.h"
@@ -19,12 +20,21 @@ struct LineSettings {
 };
 std::optional<LineSettings> ParseLineSettings(const QString& text);
 
+// What the adapter takes from the program: the device a COM number names (the settings say), the
+// clock its waits run on, and the trace log its notes go to.
+struct PortServices {
+    std::function<QString(int number)> deviceName;
+    std::function<double()> now;  // seconds on the program's monotonic clock
+    std::function<void(const QString& note)> trace;
+};
+// The services as the link's core gives them.
+PortServices PortServicesOf(link::Core& core);
+
 // The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals. Each open
-// asks `latency` for low latency, and each close puts back what it changed. The core gives the
-// port's device name (settings), the clock of its waits and the trace log.
+// asks `latency` for low latency, and each close puts back what it changed.
 class QtSerialPort final : public SerialPort {
 public:
-    explicit QtSerialPort(link::Core& core,
+    explicit QtSerialPort(PortServices services,
                           link::LatencyControl& latency = link::SystemLatencyControl());
     ~QtSerialPort() override;
 
@@ -53,7 +63,7 @@ private:
     // Puts the driver's latency back, then closes the device.
     void closeDevice();
 
-    link::Core& core_;
+    PortServices services_;
     QSerialPort port_;
     // Kept for the port's life: one reply wait per board command, thousands per operation.
     QTimer waitTimer_;

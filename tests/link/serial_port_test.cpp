@@ -43,7 +43,7 @@ TEST(LineSettings, AreReadAsTheSerialControlWritesThem) {
 }
 
 TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDevices) {
-    QtSerialPort port{core};
+    QtSerialPort port{PortServicesOf(core)};
     for (const int number : {0, 21, -1}) {
         port.setPortNumber(number);
         EXPECT_FALSE(port.open()) << number;
@@ -68,7 +68,7 @@ TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDev
 }
 
 TEST_F(SerialPortSetup, ClosedPortIgnoresEverythingAndNeverWaits) {
-    QtSerialPort port{core};
+    QtSerialPort port{PortServicesOf(core)};
     port.discardInput();
     port.write("A");
     EXPECT_EQ(port.bytesWaiting(), 0);

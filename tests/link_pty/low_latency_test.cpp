@@ -56,7 +56,7 @@ protected:
 
     // COM1 on the board's terminal as the main window's port, asking `latency`.
     QtSerialPort& installPort() {
-        auto port = std::make_unique<QtSerialPort>(core, latency_);
+        auto port = std::make_unique<QtSerialPort>(PortServicesOf(core), latency_);
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
         QtSerialPort& ref = *port;

@@ -26,7 +26,7 @@ protected:
 
     // An open adapter on COM1 as the main window's port.
     QtSerialPort& openPort() {
-        auto port = std::make_unique<QtSerialPort>(core);
+        auto port = std::make_unique<QtSerialPort>(PortServicesOf(core));
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
         EXPECT_TRUE(port->open()) << port->errorText().toStdString();
@@ -74,7 +74,7 @@ TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
 
 TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
     openPort();
-    QtSerialPort second{core};
+    QtSerialPort second{PortServicesOf(core)};
     second.setPortNumber(1);
     second.setSettings(QStringLiteral("57600,n,8,1"));
     EXPECT_FALSE(second.open());

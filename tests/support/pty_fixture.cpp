@@ -12,7 +12,7 @@ void PtyFixture::SetUp() {
     core.services.views = views_.bundle();
     core.services.ProgramFolder = dir_.path() + u'/';
     core.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    core.session.makePort = [this] { return std::make_unique<QtSerialPort>(core); };
+    core.session.makePort = [this] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
 }
 
 void PtyFixture::TearDown() {
