@@ -34,6 +34,7 @@ struct Report {
     ExitCode exitCode = ExitCode::Success;
     std::optional<VerifyDifferences> differences;
     std::vector<std::pair<QString, QString>> fields;  // lock/fuse field and its item
+    QString fuseOptions;  // the bytes read as `fuses write` takes them; empty: none read
     QStringList files;                                // files the run saved
     QString traceFile;
 };

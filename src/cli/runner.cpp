@@ -136,6 +136,9 @@ ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& t
 ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews& views,
              const InterruptWatch& interrupt) {
     if (o.command == Command::Devices) return ListDevices(terminal);
+    terminal.setClock(core.services.clock);
+    if (o.verbose)
+        core.services.traceEcho = [&terminal](const QString& line) { terminal.trace(line); };
     Report report;
     report.command = o.command;
     // Read while the settings are still the user's own: COMn stands for what they say.

@@ -1,0 +1,54 @@
+#include "cli/window_free_texts.h"
+
+#include <QRegularExpression>
+
+namespace cli {
+
+namespace {
+
+struct KindText {
+    app::OutcomeKind kind;
+    const char* what;  // "{port}" and "{device}" stand for the command line's
+    const char* hint;  // the command, after "hint: "
+};
+
+constexpr KindText kKindTexts[] = {
+    {app::OutcomeKind::ChipLocked, "the chip reads as protected, or it is not seated well",
+     "seat it again; a protected chip is recovered by erasing it: mireth-cli erase --port {port} "
+     "--device {device}"},
+    {app::OutcomeKind::ChipMismatch, "the chip in the socket is not {device}",
+     "a chip straight from its maker may read so until it is erased: mireth-cli erase --port {port} "
+     "--device {device} --force"},
+    {app::OutcomeKind::PortUnusable, "the board cannot be reached on {port}",
+     "check the port's name, the cable and the board's power, then: mireth-cli detect --port {port} --device {device}"},
+};
+
+// `word` as the shell takes it back: in single quotes when it holds anything but plain
+// characters.
+QString ShellWord(const QString& word) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:@%+=-]+$"));
+    if (plain.match(word).hasMatch()) return word;
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+}  // namespace
+
+std::optional<QStringList> WindowFreeLines(const app::Outcome& outcome, const QString& port,
+                                           const QString& device) {
+    // A refusal of mireth-cli's own has no message of the core's to stand for.
+    if (outcome.message.isEmpty()) return std::nullopt;
+    for (const KindText& text : kKindTexts) {
+        if (text.kind != outcome.kind) continue;
+        const auto filled = [&](const char* line) {
+            return QString::fromLatin1(line)
+                .replace(QStringLiteral("{port}"), ShellWord(port))
+                .replace(QStringLiteral("{device}"), ShellWord(device));
+        };
+        return QStringList{filled(text.what), QStringLiteral("hint: ") + filled(text.hint)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace cli
