@@ -81,7 +81,9 @@ QString CommandHelp(Command command) {
                    QStringLiteral("\n\nOptions:\n");
     for (const OptionSpec& option : OptionsOf(command)) text += OptionLine(option) + u'\n';
     text += QStringLiteral("  -h, --help").leftJustified(kOptionColumn) +
-            QStringLiteral("This text.\n\n");
+            QStringLiteral("This text.\n") +
+            QStringLiteral("  -V, --version").leftJustified(kOptionColumn) +
+            QStringLiteral("The version of mireth-cli.\n\n");
     return text + QString::fromUtf8(kExitCodes);
 }
 

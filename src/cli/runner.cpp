@@ -82,8 +82,10 @@ void RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& ent
         report.warnings << QStringLiteral(
             "the chip read as protected; the erase has cleared its lock bits");
     report.elapsedSeconds = clock.now() - start;
+    // A save that went well keeps the read's outcome: its message and the lock and fuse bytes.
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
-        report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));
+        if (const app::Outcome saved = SaveRead(core, o.outFile, report); !saved)
+            report.outcome = app::Followed(report.outcome, saved);
     FillBoardReport(core, report, entry, views, interrupt);
 }
 

@@ -8,19 +8,22 @@ namespace {
 
 struct KindText {
     app::OutcomeKind kind;
-    const char* what;  // "{port}" and "{device}" stand for the command line's
-    const char* hint;  // the command, after "hint: "
+    const char* what;  // UTF-8
+    const char* hint;  // after "hint: "; "{port}" and "{device}" stand for the command line's
 };
 
+// What happened, as the program says it before it names the window's control.
 constexpr KindText kKindTexts[] = {
-    {app::OutcomeKind::ChipLocked, "the chip reads as protected, or it is not seated well",
+    {app::OutcomeKind::ChipLocked,
+     "デバイスがソケットに正しくセットされていないか、プロテクトされています。",
      "seat it again; a protected chip is recovered by erasing it: mireth-cli erase --port {port} "
      "--device {device}"},
-    {app::OutcomeKind::ChipMismatch, "the chip in the socket is not {device}",
-     "a chip straight from its maker may read so until it is erased: mireth-cli erase --port {port} "
-     "--device {device} --force"},
-    {app::OutcomeKind::PortUnusable, "the board cannot be reached on {port}",
-     "check the port's name, the cable and the board's power, then: mireth-cli detect --port {port} --device {device}"},
+    {app::OutcomeKind::ChipMismatch, "デバイス選択と、ソケット上のデバイスが一致しません。",
+     "a chip straight from its maker may read so until it is erased: mireth-cli erase --port "
+     "{port} --device {device} --force"},
+    {app::OutcomeKind::PortUnusable, "ライタと通信ができませんでした。",
+     "check the port's name, the cable and the board's power, then: mireth-cli detect --port "
+     "{port} --device {device}"},
 };
 
 // `word` as the shell takes it back: in single quotes when it holds anything but plain
@@ -42,11 +45,11 @@ std::optional<QStringList> WindowFreeLines(const app::Outcome& outcome, const QS
     for (const KindText& text : kKindTexts) {
         if (text.kind != outcome.kind) continue;
         const auto filled = [&](const char* line) {
-            return QString::fromLatin1(line)
+            return QString::fromUtf8(line)
                 .replace(QStringLiteral("{port}"), ShellWord(port))
                 .replace(QStringLiteral("{device}"), ShellWord(device));
         };
-        return QStringList{filled(text.what), QStringLiteral("hint: ") + filled(text.hint)};
+        return QStringList{QString::fromUtf8(text.what), QStringLiteral("hint: ") + filled(text.hint)};
     }
     return std::nullopt;
 }
