@@ -70,7 +70,8 @@ public:
             parser_.addOption(option);
             known_ << names.last();
         }
-        parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+        parser_.addOption(
+            QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
         parser_.addOption(
             QCommandLineOption(QStringList{QStringLiteral("V"), QStringLiteral("version")}));
         parsed_ = parser_.parse(arguments);

@@ -192,12 +192,14 @@ QString FuseWriteOptions(ui::Core& core, const devices::DeviceEntry& entry) {
     const WrittenBytes bytes = devices::WrittenBytesOf(entry.family);
     QStringList options;
     if (bytes.fuse)
-        options << QStringLiteral("--fuse-byte ") + Hex(devices::ComposeFuseByte(core, *bytes.fuse));
+        options << QStringLiteral("--fuse-byte ") +
+                       Hex(devices::ComposeFuseByte(core, *bytes.fuse));
     if (bytes.fuseHigh)
         options << QStringLiteral("--fuse-high-byte ") +
                        Hex(devices::ComposeFuseByte(core, *bytes.fuseHigh));
     if (bytes.lock)
-        options << QStringLiteral("--lock-byte ") + Hex(devices::ComposeLockByte(core, *bytes.lock));
+        options << QStringLiteral("--lock-byte ") +
+                       Hex(devices::ComposeLockByte(core, *bytes.lock));
     return options.join(u' ');
 }
 

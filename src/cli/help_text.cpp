@@ -92,8 +92,9 @@ QString FusesHelp() {
     for (const Command command : {Command::FusesRead, Command::FusesWrite})
         text += (QStringLiteral("  ") + CommandName(command)).leftJustified(20) +
                 QString::fromUtf8(SpecOf(command).summary) + u'\n';
-    return text + QStringLiteral("\n`mireth-cli fuses read --help` and `mireth-cli fuses write "
-                                 "--help` show their options.\n");
+    return text + QStringLiteral(
+                      "\n`mireth-cli fuses read --help` and `mireth-cli fuses write "
+                      "--help` show their options.\n");
 }
 
 QString VersionText() {

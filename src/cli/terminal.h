@@ -74,5 +74,4 @@ private:
     int ticket_ = 0;
 };
 
-
 }  // namespace cli

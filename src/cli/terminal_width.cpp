@@ -19,9 +19,8 @@ struct Range {
 
 // The wide characters of the texts the program shows: Hangul Jamo, CJK, Hangul syllables,
 // compatibility ideographs and forms, full-width forms (the half-width katakana are narrow).
-constexpr Range kWide[] = {{0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3},
-                           {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
-                           {0xFFE0, 0xFFE6}};
+constexpr Range kWide[] = {{0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+                           {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}};
 
 int WidthOf(QChar c) {
     for (const Range& range : kWide)

@@ -49,7 +49,8 @@ std::optional<QStringList> WindowFreeLines(const app::Outcome& outcome, const QS
                 .replace(QStringLiteral("{port}"), ShellWord(port))
                 .replace(QStringLiteral("{device}"), ShellWord(device));
         };
-        return QStringList{QString::fromUtf8(text.what), QStringLiteral("hint: ") + filled(text.hint)};
+        return QStringList{QString::fromUtf8(text.what),
+                           QStringLiteral("hint: ") + filled(text.hint)};
     }
     return std::nullopt;
 }

@@ -58,9 +58,9 @@ TEST_F(Conventions, ShortNamesAreTheLongOnes) {
     const Board& board = startBoard({kDevice, QStringLiteral("AT90S2313")});
     const Run longNames = run({QStringLiteral("detect"), kPort, board.pty, kDevice,
                                QStringLiteral("AT90S2313"), QStringLiteral("--quiet")});
-    const Run shortNames = run({QStringLiteral("detect"), QStringLiteral("-P"), board.pty,
-                                QStringLiteral("-p"), QStringLiteral("AT90S2313"),
-                                QStringLiteral("-q")});
+    const Run shortNames =
+        run({QStringLiteral("detect"), QStringLiteral("-P"), board.pty, QStringLiteral("-p"),
+             QStringLiteral("AT90S2313"), QStringLiteral("-q")});
     EXPECT_EQ(shortNames.code, 0) << shortNames.err.toStdString();
     EXPECT_EQ(shortNames.out, longNames.out);
     EXPECT_TRUE(shortNames.out.contains(QStringLiteral("signature: 1E:91:01 AT90S2313")));
@@ -115,12 +115,12 @@ QStringList BytesOptions(const QString& out) {
 TEST_F(Conventions, FusesReadGivesTheBytesAsFusesWriteTakesThem) {
     const Board& board = startBoard({kDevice, QStringLiteral("ATtiny26L")});
     const QStringList target{kPort, board.pty, kDevice, QStringLiteral("ATtiny26L")};
-    const QStringList written{QStringLiteral("--fuse-byte"), QStringLiteral("0xE4"),
+    const QStringList written{QStringLiteral("--fuse-byte"),      QStringLiteral("0xE4"),
                               QStringLiteral("--fuse-high-byte"), QStringLiteral("0xF6"),
-                              QStringLiteral("--lock-byte"), QStringLiteral("0xFE")};
-    ASSERT_EQ(run(QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + target + written)
-                  .code,
-              0);
+                              QStringLiteral("--lock-byte"),      QStringLiteral("0xFE")};
+    ASSERT_EQ(
+        run(QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + target + written).code,
+        0);
     const Run read = run(QStringList{QStringLiteral("fuses"), QStringLiteral("read")} + target);
     EXPECT_EQ(read.code, 0) << read.err.toStdString();
     EXPECT_EQ(BytesOptions(read.out), written);
@@ -153,22 +153,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, BytesWrittenBack,
 
 TEST_F(Conventions, ReadSaysTheLockAndFuseValuesItRead) {
     const Board& board = startBoard({kDevice, QStringLiteral("ATtiny26L")});
-    const QStringList target{kPort, board.pty, kDevice, QStringLiteral("ATtiny26L"),
-                             QStringLiteral("--out"), file(QStringLiteral("chip.hex"))};
+    const QStringList target{kPort,
+                             board.pty,
+                             kDevice,
+                             QStringLiteral("ATtiny26L"),
+                             QStringLiteral("--out"),
+                             file(QStringLiteral("chip.hex"))};
     const Run text = run(QStringList{QStringLiteral("read")} + target);
     EXPECT_EQ(text.code, 0) << text.err.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("\nCKSEL: ")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("\nLock bit: プロテクトなし\n")));
     const QMap<QString, QString> chip = SavedChipValues(board.chipFolder);
-    EXPECT_EQ(BytesOptions(text.out),
-              (QStringList{QStringLiteral("--fuse-byte"), chip.value(QStringLiteral("fuse")),
-                           QStringLiteral("--fuse-high-byte"),
-                           chip.value(QStringLiteral("fusehigh")), QStringLiteral("--lock-byte"),
-                           QStringLiteral("0xFF")}));
+    EXPECT_EQ(
+        BytesOptions(text.out),
+        (QStringList{QStringLiteral("--fuse-byte"), chip.value(QStringLiteral("fuse")),
+                     QStringLiteral("--fuse-high-byte"), chip.value(QStringLiteral("fusehigh")),
+                     QStringLiteral("--lock-byte"), QStringLiteral("0xFF")}));
 
     const Run json = run(QStringList{QStringLiteral("read"), QStringLiteral("--json")} + target);
-    EXPECT_EQ(json.json()[QStringLiteral("message")].toString(),
-              QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
+    EXPECT_EQ(
+        json.json()[QStringLiteral("message")].toString(),
+        QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));
     const QJsonObject fuses = json.json()[QStringLiteral("fuses")].toObject();
     EXPECT_EQ(fuses[QStringLiteral("fuse")].toInt(),
               chip.value(QStringLiteral("fuse")).toInt(nullptr, 16));
@@ -186,8 +191,7 @@ class CalibrationLabels : public CliProcess, public ::testing::WithParamInterfac
 TEST_P(CalibrationLabels, EachByteAfterItsFrequency) {
     const QString device = QString::fromLatin1(GetParam().device);
     const Board& board = startBoard({kDevice, device});
-    const Run run =
-        this->run({QStringLiteral("calibration"), kPort, board.pty, kDevice, device});
+    const Run run = this->run({QStringLiteral("calibration"), kPort, board.pty, kDevice, device});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     // boardsim keeps four bytes for every chip; the device has as many as it has frequencies.
     const QStringList bytes = SavedChipValues(board.chipFolder)
@@ -203,14 +207,14 @@ TEST_P(CalibrationLabels, EachByteAfterItsFrequency) {
         << run.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, CalibrationLabels,
-    ::testing::Values(Calibrated{"ATtiny12L", {QStringLiteral("1.2 MHz")}},
-                      Calibrated{"ATtiny15L", {QStringLiteral("1.6 MHz")}},
-                      Calibrated{"ATtiny26L",
-                                 {QStringLiteral("1 MHz"), QStringLiteral("2 MHz"),
-                                  QStringLiteral("4 MHz"), QStringLiteral("8 MHz")}}),
-    [](const auto& info) { return std::string(info.param.device); });
+INSTANTIATE_TEST_SUITE_P(Devices, CalibrationLabels,
+                         ::testing::Values(Calibrated{"ATtiny12L", {QStringLiteral("1.2 MHz")}},
+                                           Calibrated{"ATtiny15L", {QStringLiteral("1.6 MHz")}},
+                                           Calibrated{
+                                               "ATtiny26L",
+                                               {QStringLiteral("1 MHz"), QStringLiteral("2 MHz"),
+                                                QStringLiteral("4 MHz"), QStringLiteral("8 MHz")}}),
+                         [](const auto& info) { return std::string(info.param.device); });
 
 struct WindowFree {
     const char* name;
@@ -241,10 +245,10 @@ TEST_P(NoWindowControls, TheHintNamesTheCommand) {
 
     const Run json = run(arguments + QStringList{QStringLiteral("--json")});
     EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QString::fromLatin1(c.status));
-    EXPECT_TRUE(json.json()[QStringLiteral("message")].toString().contains(
-        QString::fromUtf8(c.says)));
-    EXPECT_TRUE(json.json()[QStringLiteral("error")].toString().contains(QStringLiteral("hint: ") +
-                                                                         hint));
+    EXPECT_TRUE(
+        json.json()[QStringLiteral("message")].toString().contains(QString::fromUtf8(c.says)));
+    EXPECT_TRUE(
+        json.json()[QStringLiteral("error")].toString().contains(QStringLiteral("hint: ") + hint));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "a chip straight from its maker may read so until it is erased: mireth-cli "
                    "erase --port PORT --device AT90S2313 --force",
                    "chip-mismatch"},
-        WindowFree{"NoSuchPort", {}, "detect", "ライタと通信ができませんでした。",
+        WindowFree{"NoSuchPort",
+                   {},
+                   "detect",
+                   "ライタと通信ができませんでした。",
                    "check the port's name, the cable and the board's power, then: mireth-cli "
                    "detect --port PORT --device AT90S2313",
                    "port-unusable"}),
