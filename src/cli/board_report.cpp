@@ -63,7 +63,9 @@ void FillBoardReport(ui::Core& core, Report& report, const devices::DeviceEntry&
             break;
         case Command::FusesRead:
         case Command::Read:
-            if (outcome.ok()) AddFields(core, report, entry, views);
+            // A chip whose bits cannot be read back (AT90S2313) has nothing to show.
+            if (outcome.ok() && HasLockFuseBytes(outcome.lockFuse))
+                AddFields(core, report, entry, views);
             break;
         case Command::Detect:
         case Command::Erase:

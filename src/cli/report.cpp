@@ -44,10 +44,6 @@ QJsonValue SignatureJson(const std::optional<app::SignatureFacts>& s) {
                        {"device", TextOrNull(s->device)}};
 }
 
-bool HasLockFuseBytes(const app::LockFuseFacts& f) {
-    return f.lock || f.fuse || f.fuseHigh || f.lockFuse;
-}
-
 QJsonValue FuseJson(const Report& r) {
     const app::LockFuseFacts& f = r.outcome.lockFuse;
     if (!HasLockFuseBytes(f)) return kNull;
@@ -116,6 +112,10 @@ QStringList DataLines(const Report& r) {
 }
 
 }  // namespace
+
+bool HasLockFuseBytes(const app::LockFuseFacts& f) {
+    return f.lock || f.fuse || f.fuseHigh || f.lockFuse;
+}
 
 QString StatusOf(const Report& r) {
     return r.usageError ? QStringLiteral("usage-error")

@@ -39,6 +39,8 @@ struct Report {
     QString traceFile;
 };
 
+// Whether any lock or fuse byte was read (or written).
+bool HasLockFuseBytes(const app::LockFuseFacts& facts);
 // The status token of the report: the outcome's, or "usage-error".
 QString StatusOf(const Report& report);
 

@@ -181,6 +181,17 @@ TEST_F(Conventions, ReadSaysTheLockAndFuseValuesItRead) {
               QStringLiteral("プロテクトなし"));
 }
 
+TEST_F(Conventions, ReadShowsNoLockBitsOfAChipThatCannotGiveThemBack) {
+    const Board& board = startBoard({kDevice, QStringLiteral("AT90S2313")});
+    const Run read = run({QStringLiteral("read"), kPort, board.pty, kDevice,
+                          QStringLiteral("AT90S2313"), QStringLiteral("--out"),
+                          file(QStringLiteral("chip.hex"))});
+    EXPECT_EQ(read.code, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.out.contains(QStringLiteral("saved: ")));
+    EXPECT_FALSE(read.out.contains(QStringLiteral("Lock bit: "))) << read.out.toStdString();
+    EXPECT_FALSE(read.out.contains(QStringLiteral("bytes: "))) << read.out.toStdString();
+}
+
 struct Calibrated {
     const char* device;
     QStringList frequencies;  // of the chip's bytes, in order
