@@ -233,7 +233,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const auto command = CommandOf(words);
     if (!command && words.first() == QLatin1String("fuses")) {
         if (words.size() > 1 && IsHelpWord(words.at(1))) return {Kind::Help, {}, FusesHelp()};
-        return Refused(QStringLiteral("fuses: read or write is needed"));
+        return Refused(
+            QStringLiteral("fuses: read or write is needed (mireth-cli fuses --help)"));
     }
     if (!command)
         return Refused(QStringLiteral("unknown command '") + words.first() +
