@@ -39,10 +39,10 @@ add_custom_command(
     DEPENDS mireth-cli ${PROJECT_SOURCE_DIR}/packaging/cli_commands_man.sh
     COMMENT "Collecting mireth-cli's commands for its manual page"
     VERBATIM)
-# mireth-cli and boardsim have no --version: their pages carry the project's.
 mireth_man_page(mireth-cli "drive the ZT-KOR415 programmer board from a terminal"
                 DEPENDS ${cli_commands}
-                OPTIONS --version-string=${PROJECT_VERSION} --include=${cli_commands})
+                OPTIONS --include=${cli_commands})
+# boardsim has no --version: its page carries the project's.
 if(TARGET boardsim)
     mireth_man_page(boardsim "simulate the ZT-KOR415 programmer board on a pseudo-terminal"
                     OPTIONS --version-string=${PROJECT_VERSION})

@@ -30,13 +30,16 @@ commands=$("$cli" --help | awk '
             /^Options:/ { options = 1; next }
             /^$/ { if (options) exit; next }
             !options { print roff($0); next }
-            /^  --/ {
-                line = $0; sub(/^  /, "", line)
+            # "  -p, --device <name|index>  text" or "      --hex <file>  text"
+            /^  -[a-zA-Z], --|^      --/ {
+                line = $0; sub(/^ +/, "", line)
                 name = line; sub(/  .*/, "", name)
                 text = substr(line, length(name) + 1); sub(/^ +/, "", text)
                 split(name, parts, " ")
-                printf ".TP\n\\fB%s\\fR", flag(parts[1])
-                if (parts[2] != "") printf " \\fI%s\\fR", roff(parts[2])
+                flags = parts[1]; value = parts[2]
+                if (flags ~ /,$/) { flags = flags " " parts[2]; value = parts[3] }
+                printf ".TP\n\\fB%s\\fR", flag(flags)
+                if (value != "") printf " \\fI%s\\fR", roff(value)
                 printf "\n"
                 if (text != "") print roff(text)
                 next

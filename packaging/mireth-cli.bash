@@ -34,7 +34,13 @@ _mireth_cli() {
     # The command: its first word, then the second word of a two-word command ("fuses read").
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$(_mireth_cli_commands "$cli" | sed 's/ .*//' | sort -u)
---help" -- "$cur"))
+help --help --version" -- "$cur"))
+        return
+    fi
+    # `help <command>`: the commands again.
+    if [[ ${words[1]} == help ]]; then
+        ((cword == 2)) &&
+            COMPREPLY=($(compgen -W "$(_mireth_cli_commands "$cli" | sed 's/ .*//' | sort -u)" -- "$cur"))
         return
     fi
     local command=("${words[1]}")
@@ -49,11 +55,11 @@ _mireth_cli() {
     fi
 
     case $prev in
-        --port)
+        --port | -P)
             COMPREPLY=($(compgen -W "$(_mireth_cli_ports)" -- "$cur"))
             return
             ;;
-        --device)
+        --device | -p)
             local device
             COMPREPLY=()
             while IFS= read -r device; do
@@ -61,7 +67,7 @@ _mireth_cli() {
             done < <(_mireth_cli_devices "$cli")
             return
             ;;
-        --hex | --eep | --out | --trace)
+        --hex | --eep | --elf | --out | --trace | --log | --counter)
             _filedir
             return
             ;;
@@ -69,7 +75,8 @@ _mireth_cli() {
     local help
     help=$("$cli" "${command[@]}" --help 2>/dev/null) || return
     # The value of another option that takes one (a fuse field's item, a byte) is the user's.
-    [[ $prev == --* ]] && grep -q -- "^  $prev <" <<<"$help" && return
-    COMPREPLY=($(compgen -W "$(sed -n 's/^  \(--[a-z-]*\).*/\1/p' <<<"$help")" -- "$cur"))
+    [[ $prev == --* ]] && grep -q -- "^ *\(-[a-zA-Z], \)\?$prev <" <<<"$help" && return
+    # Option lines: "  -p, --device <name|index>" or "      --hex <file>"; the long names.
+    COMPREPLY=($(compgen -W "$(sed -n 's/^ *\(-[a-zA-Z], \)\?\(--[a-z-]*\).*/\2/p' <<<"$help")" -- "$cur"))
 }
 complete -F _mireth_cli mireth-cli

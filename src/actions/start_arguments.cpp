@@ -37,16 +37,6 @@ const char* const kHelp =
     "\n"
     "mireth-cli does the same work from a terminal; boardsim simulates a board.\n";
 
-const char* const kVersionNotice =
-    "Copyright (C) 2026-2027 The Mireth developers\n"
-    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
-
-QString VersionNumber() {
-    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
-}
-
 }  // namespace
 
 QStringList ArgumentsOf(int argc, char* argv[]) {

@@ -8,18 +8,25 @@
 #include "cli/report.h"
 #include "cli/terminal.h"
 #include "cli/terminal_views.h"
+#include "cli/window_free_texts.h"
 
 namespace cli {
 
 namespace {
 
-QString ErrorOf(const app::Outcome& outcome, const InterruptWatch& interrupt) {
+QString ErrorOf(const Report& report, const InterruptWatch& interrupt) {
+    const app::Outcome& outcome = report.outcome;
     QStringList lines;
     if (interrupt.fired())
         lines << QStringLiteral("stopped by ") + interrupt.cause() +
                      QStringLiteral(
                          ": the operation ended at its next word and left programming mode");
-    if (!outcome.message.isEmpty()) lines << TerminalLines(outcome.message).split(u'\n');
+    // The window's message may send the user to one of its buttons; the terminal names the
+    // command instead.
+    if (const auto said = WindowFreeLines(outcome, report.port, report.device))
+        lines << *said;
+    else if (!outcome.message.isEmpty())
+        lines << TerminalLines(outcome.message).split(u'\n');
     // A line the message has already said is not said twice.
     for (const QString& more : {outcome.failure, outcome.reason}) {
         const QString line = TerminalLines(more);
@@ -29,16 +36,19 @@ QString ErrorOf(const app::Outcome& outcome, const InterruptWatch& interrupt) {
     return lines.join(u'\n');
 }
 
-// The fields read, named as the lock/fuse panel names the items the bytes select.
-void AddFields(Report& report, const devices::DeviceEntry& entry, const TerminalViews& views) {
+// The fields read, named as the lock/fuse panel names the items the bytes select, and the bytes
+// as a write would take them.
+void AddFields(ui::Core& core, Report& report, const devices::DeviceEntry& entry,
+               const TerminalViews& views) {
     for (const views::PanelList list : WrittenLists(entry))
         report.fields.emplace_back(QString::fromLatin1(FieldOf(list).label),
                                    views.device.shownItem(list));
+    report.fuseOptions = FuseWriteOptions(core, entry);
 }
 
 }  // namespace
 
-void FillBoardReport(const ui::Core& core, Report& report, const devices::DeviceEntry& entry,
+void FillBoardReport(ui::Core& core, Report& report, const devices::DeviceEntry& entry,
                      const TerminalViews& views, const InterruptWatch& interrupt) {
     const app::Outcome& outcome = report.outcome;
     const bool interrupted = interrupt.fired();
@@ -52,10 +62,12 @@ void FillBoardReport(const ui::Core& core, Report& report, const devices::Device
             report.differences = DifferencesOf(outcome.differences, core.verifyReport.text);
             break;
         case Command::FusesRead:
-            if (outcome.ok()) AddFields(report, entry, views);
+        case Command::Read:
+            // A chip whose bits cannot be read back (AT90S2313) has nothing to show.
+            if (outcome.ok() && HasLockFuseBytes(outcome.lockFuse))
+                AddFields(core, report, entry, views);
             break;
         case Command::Detect:
-        case Command::Read:
         case Command::Erase:
         case Command::FusesWrite:
         case Command::Calibration:
@@ -66,7 +78,7 @@ void FillBoardReport(const ui::Core& core, Report& report, const devices::Device
     // Differences are the verify's verdict, not a failure of the run.
     const bool onlyDiffers = outcome.kind == app::OutcomeKind::VerifyDifferences && !interrupted;
     if (report.exitCode != ExitCode::Success && !onlyDiffers)
-        report.error = ErrorOf(outcome, interrupt);
+        report.error = ErrorOf(report, interrupt);
 }
 
 }  // namespace cli

@@ -14,9 +14,10 @@ class InterruptWatch;
 struct Report;
 struct TerminalViews;
 
-// The exit code, the board, the command's data (verify differences, lock and fuse fields) and,
+// The exit code, the board, the command's data (verify differences, lock and fuse fields and
+// bytes) and,
 // for a failed run, why. `interrupt`: what stopped the run, if anything did.
-void FillBoardReport(const ui::Core& core, Report& report, const devices::DeviceEntry& entry,
+void FillBoardReport(ui::Core& core, Report& report, const devices::DeviceEntry& entry,
                      const TerminalViews& views, const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -36,6 +36,25 @@ std::optional<std::uint8_t> ByteOf(const QString& text) {
     return static_cast<std::uint8_t>(value);
 }
 
+// "-p" for a one-letter name, "--device" for a word.
+QString DashedName(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+bool IsHelpWord(const QString& word) {
+    return word == QLatin1String("--help") || word == QLatin1String("-h");
+}
+
+// `help`, `help <command>` and `help fuses`.
+ParsedCommandLine HelpFor(const QStringList& words) {
+    if (words.isEmpty()) return {Kind::Help, {}, GeneralHelp()};
+    if (const auto command = CommandOf(words); command && command->second == words.size())
+        return {Kind::Help, {}, CommandHelp(command->first)};
+    if (words == QStringList{QStringLiteral("fuses")}) return {Kind::Help, {}, FusesHelp()};
+    return Refused(QStringLiteral("help: unknown command '") + words.join(u' ') +
+                   QStringLiteral("' (mireth-cli --help lists the commands)"));
+}
+
 QString Absolute(const QString& path) {
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
@@ -44,18 +63,25 @@ class Reader {
 public:
     Reader(Command command, const QStringList& arguments) : command_(command) {
         for (const OptionSpec& spec : OptionsOf(command)) {
-            QCommandLineOption option(QString::fromLatin1(spec.name));
+            QStringList names{QString::fromLatin1(spec.name)};
+            if (const char letter = ShortNameOf(spec.name)) names.prepend(QString(QChar(letter)));
+            QCommandLineOption option(names);
             if (spec.value) option.setValueName(QString::fromLatin1(spec.value));
             parser_.addOption(option);
+            known_ << names.last();
         }
-        parser_.addOption(QCommandLineOption(QStringLiteral("help")));
+        parser_.addOption(
+            QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+        parser_.addOption(
+            QCommandLineOption(QStringList{QStringLiteral("V"), QStringLiteral("version")}));
         parsed_ = parser_.parse(arguments);
     }
 
     ParsedCommandLine read() {
         const QString name = CommandName(command_);
-        if (!parsed_) return Refused(name + QStringLiteral(": ") + parser_.errorText());
+        if (!parsed_) return Refused(name + QStringLiteral(": ") + parseError());
         if (parser_.isSet(QStringLiteral("help"))) return {Kind::Help, {}, CommandHelp(command_)};
+        if (parser_.isSet(QStringLiteral("version"))) return {Kind::Help, {}, VersionText()};
         if (!parser_.positionalArguments().isEmpty())
             return Refused(name + QStringLiteral(": unexpected argument '") +
                            parser_.positionalArguments().first() + u'\'');
@@ -75,6 +101,7 @@ public:
         o.traceFile = Absolute(value("trace"));
         o.json = set("json");
         o.quiet = set("quiet");
+        o.verbose = set("verbose");
         o.allowResetDisable = set("allow-reset-disable");
         o.force = set("force");
         o.watch = set("watch");
@@ -92,8 +119,20 @@ public:
     }
 
 private:
+    // Only the command's own options are asked about: the parser warns of any other name.
     bool set(const char* option) const {
-        return parsed_ && parser_.optionNames().contains(QString::fromLatin1(option));
+        const QString name = QString::fromLatin1(option);
+        return parsed_ && known_.contains(name) && parser_.isSet(name);
+    }
+
+    // The parser's reason, with an unknown option named as it is typed.
+    QString parseError() const {
+        const QStringList unknown = parser_.unknownOptionNames();
+        if (unknown.isEmpty()) return parser_.errorText();
+        const QString& option = unknown.first();
+        return QStringLiteral("unknown option '") + DashedName(option) +
+               QStringLiteral("' (mireth-cli ") + CommandName(command_) +
+               QStringLiteral(" --help lists the options)");
     }
     QString value(const char* option) const {
         return set(option) ? parser_.value(QString::fromLatin1(option)) : QString();
@@ -177,6 +216,7 @@ private:
     }
 
     Command command_;
+    QStringList known_;  // the long names of the command's options
     QCommandLineParser parser_;
     bool parsed_ = false;
     QString error_;
@@ -187,12 +227,16 @@ private:
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList words = arguments.mid(1);
     if (words.isEmpty()) return Refused(QStringLiteral("a command is needed\n\n") + GeneralHelp());
-    if (words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h") ||
-        words.first() == QLatin1String("help"))
-        return {Kind::Help, {}, GeneralHelp()};
+    if (IsHelpWord(words.first())) return {Kind::Help, {}, GeneralHelp()};
+    if (words.first() == QLatin1String("help")) return HelpFor(words.mid(1));
+    if (words.first() == QLatin1String("--version") || words.first() == QLatin1String("-V"))
+        return {Kind::Help, {}, VersionText()};
     const auto command = CommandOf(words);
-    if (!command && words.first() == QLatin1String("fuses"))
-        return Refused(QStringLiteral("fuses: read or write is needed"));
+    if (!command && words.first() == QLatin1String("fuses")) {
+        if (words.size() > 1 && IsHelpWord(words.at(1))) return {Kind::Help, {}, FusesHelp()};
+        return Refused(
+            QStringLiteral("fuses: read or write is needed (mireth-cli fuses --help)"));
+    }
     if (!command)
         return Refused(QStringLiteral("unknown command '") + words.first() +
                        QStringLiteral("' (mireth-cli --help lists the commands)"));

@@ -11,7 +11,7 @@ struct ParsedCommandLine {
     enum class Kind { Run, Help, Error };
     Kind kind = Kind::Error;
     Options options;
-    QString text;  // the help text, or why the command line is refused
+    QString text;  // Help: the text to print (the help or the version); Error: why it is refused
 };
 
 // `arguments` as the process got them, the program's name first. Relative file names are taken

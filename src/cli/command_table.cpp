@@ -1,6 +1,8 @@
 #include "cli/command_table.h"
 
 #include <QStringList>
+#include <cstring>
+#include <utility>
 
 #include "cli/fuse_fields.h"
 #include "devices/fuse_lists.h"
@@ -33,6 +35,8 @@ constexpr OptionSpec kJson{"json", nullptr, "One JSON object on stdout instead o
 constexpr OptionSpec kQuiet{"quiet", nullptr,
                             "No progress notes and no progress bar: only the result and, on "
                             "failure, why."};
+constexpr OptionSpec kVerbose{"verbose", nullptr,
+                              "Also writes each line of the trace log on stderr as it is written."};
 constexpr OptionSpec kFuseByte{
     "fuse-byte", "byte",
     "The fuse byte (the low fuse byte of the ATtiny26L) as written, e.g. 0xD2: sets every fuse "
@@ -81,6 +85,10 @@ constexpr OptionSpec kWatch{
     "After the first run, programs again each time the code or EEPROM file is rebuilt (once it "
     "is written whole), with one result line per run; a file that is refused is reported and "
     "the watch goes on. Ctrl+C between runs ends it with the exit code of the last run."};
+
+// The one-letter names, as the common command-line programmer tools spell them.
+constexpr std::pair<const char*, char> kShortNames[] = {
+    {"port", 'P'}, {"device", 'p'}, {"quiet", 'q'}, {"verbose", 'v'}};
 
 // The lock option's help quotes the lock list's items.
 const char* LockHelp() {
@@ -199,9 +207,15 @@ std::vector<OptionSpec> OptionsOf(Command command) {
         case Command::Devices:
             break;
     }
-    if (NeedsPort(command)) options.push_back(kTrace);
+    if (NeedsPort(command)) options.insert(options.end(), {kTrace, kVerbose});
     options.insert(options.end(), {kJson, kQuiet});
     return options;
+}
+
+char ShortNameOf(const char* name) {
+    for (const auto& [option, letter] : kShortNames)
+        if (std::strcmp(option, name) == 0) return letter;
+    return 0;
 }
 
 }  // namespace cli

@@ -25,5 +25,7 @@ extern const std::vector<CommandSpec> kCommands;
 const CommandSpec& SpecOf(Command command);
 // The options `command` takes, in the order --help lists them.
 std::vector<OptionSpec> OptionsOf(Command command);
+// The option's one-letter name ('P' for port), or 0 when it has none.
+char ShortNameOf(const char* name);
 
 }  // namespace cli

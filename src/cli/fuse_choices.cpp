@@ -188,6 +188,21 @@ std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
     return lists;
 }
 
+QString FuseWriteOptions(ui::Core& core, const devices::DeviceEntry& entry) {
+    const WrittenBytes bytes = devices::WrittenBytesOf(entry.family);
+    QStringList options;
+    if (bytes.fuse)
+        options << QStringLiteral("--fuse-byte ") +
+                       Hex(devices::ComposeFuseByte(core, *bytes.fuse));
+    if (bytes.fuseHigh)
+        options << QStringLiteral("--fuse-high-byte ") +
+                       Hex(devices::ComposeFuseByte(core, *bytes.fuseHigh));
+    if (bytes.lock)
+        options << QStringLiteral("--lock-byte ") +
+                       Hex(devices::ComposeLockByte(core, *bytes.lock));
+    return options.join(u' ');
+}
+
 QString PickFuseChoices(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
                         const TerminalDevicePanel& panel) {
     return Picker(core, options, entry, panel).pick();

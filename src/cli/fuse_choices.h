@@ -28,6 +28,9 @@ QString ResetPinRefusal(const devices::DeviceEntry& entry, const TerminalDeviceP
 // not offer, a byte whose fixed bits it would write otherwise), when two choices name one field,
 // when a field the write sends is left unchosen, or when RSTDISBL would become an I/O pin without
 // leave. Empty when the panel holds exactly what was asked.
+// The bytes the lock/fuse panel shows as `fuses write` takes them ("--fuse-byte 0xE4
+// --fuse-high-byte 0xF6 --lock-byte 0xFE"): written back, they write what was read.
+QString FuseWriteOptions(ui::Core& core, const devices::DeviceEntry& entry);
 QString PickFuseChoices(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
                         const TerminalDevicePanel& panel);
 

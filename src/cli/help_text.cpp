@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "cli/command_table.h"
+#include "common/version.h"
 
 namespace cli {
 
@@ -50,7 +51,10 @@ QString Wrapped(const QString& text, int indent) {
 }
 
 QString OptionLine(const OptionSpec& option) {
-    QString name = QStringLiteral("  --") + QString::fromLatin1(option.name);
+    const char letter = ShortNameOf(option.name);
+    QString name = (letter ? QStringLiteral("  -") + QChar(letter) + QStringLiteral(", --")
+                           : QStringLiteral("      --")) +
+                   QString::fromLatin1(option.name);
     if (option.value) name += QStringLiteral(" <") + QString::fromLatin1(option.value) + u'>';
     name = name.leftJustified(kOptionColumn - 1) + u' ';
     if (name.size() > kOptionColumn) name += u'\n' + QString(kOptionColumn, u' ');
@@ -67,9 +71,14 @@ QString GeneralHelp() {
     for (const CommandSpec& spec : kCommands)
         text += (QStringLiteral("  ") + CommandName(spec.command)).leftJustified(20) +
                 QString::fromUtf8(spec.summary) + u'\n';
-    text += QStringLiteral("\n`mireth-cli <command> --help` shows a command's options.\n\n") +
-            QStringLiteral("Every command also takes:\n") + OptionLine(kLanguage) +
-            QStringLiteral("\n\n");
+    text += QStringLiteral(
+                "\n`mireth-cli <command> --help` (or `mireth-cli help <command>`) shows a "
+                "command's options.\n\nOptions:\n") +
+            OptionLine(kLanguage) + u'\n' +
+            QStringLiteral("  -h, --help").leftJustified(kOptionColumn) +
+            QStringLiteral("This text.\n") +
+            QStringLiteral("  -V, --version").leftJustified(kOptionColumn) +
+            QStringLiteral("The version of mireth-cli.\n\n");
     text += Wrapped(QString::fromUtf8(kBehaviour), 0) + QStringLiteral("\n\n");
     return text + QString::fromUtf8(kExitCodes);
 }
@@ -82,9 +91,26 @@ QString CommandHelp(Command command) {
                    QStringLiteral("\n\nOptions:\n");
     for (const OptionSpec& option : OptionsOf(command)) text += OptionLine(option) + u'\n';
     text += OptionLine(kLanguage) + u'\n';
-    text +=
-        QStringLiteral("  --help").leftJustified(kOptionColumn) + QStringLiteral("This text.\n\n");
+    text += QStringLiteral("  -h, --help").leftJustified(kOptionColumn) +
+            QStringLiteral("This text.\n") +
+            QStringLiteral("  -V, --version").leftJustified(kOptionColumn) +
+            QStringLiteral("The version of mireth-cli.\n\n");
     return text + QString::fromUtf8(kExitCodes);
+}
+
+QString FusesHelp() {
+    QString text = QStringLiteral("Usage: mireth-cli fuses read|write [options]\n\nCommands:\n");
+    for (const Command command : {Command::FusesRead, Command::FusesWrite})
+        text += (QStringLiteral("  ") + CommandName(command)).leftJustified(20) +
+                QString::fromUtf8(SpecOf(command).summary) + u'\n';
+    return text + QStringLiteral(
+                      "\n`mireth-cli fuses read --help` and `mireth-cli fuses write "
+                      "--help` show their options.\n");
+}
+
+QString VersionText() {
+    return QStringLiteral("mireth-cli ") + app::VersionNumber() + u'\n' +
+           QString::fromUtf8(app::kVersionNotice);
 }
 
 }  // namespace cli

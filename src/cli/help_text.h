@@ -10,5 +10,9 @@ namespace cli {
 QString GeneralHelp();
 // `mireth-cli <command> --help`: the command, its options and the exit codes.
 QString CommandHelp(Command command);
+// `mireth-cli fuses --help`: the two fuses commands.
+QString FusesHelp();
+// `mireth-cli --version`: the name, the version and the licence.
+QString VersionText();
 
 }  // namespace cli

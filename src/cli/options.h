@@ -28,6 +28,7 @@ struct Options {
     QString traceFile;
     bool json = false;
     bool quiet = false;
+    bool verbose = false;  // the trace log's lines also on stderr
     // fuses write
     std::vector<FieldChoice> fieldChoices;
     std::optional<std::uint8_t> fuseByte;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 
 #include "cli/terminal.h"
 #include "common/hex_byte.h"
@@ -43,10 +44,6 @@ QJsonValue SignatureJson(const std::optional<app::SignatureFacts>& s) {
                        {"device", TextOrNull(s->device)}};
 }
 
-bool HasLockFuseBytes(const app::LockFuseFacts& f) {
-    return f.lock || f.fuse || f.fuseHigh || f.lockFuse;
-}
-
 QJsonValue FuseJson(const Report& r) {
     const app::LockFuseFacts& f = r.outcome.lockFuse;
     if (!HasLockFuseBytes(f)) return kNull;
@@ -66,10 +63,35 @@ QJsonValue CalibrationJson(const std::vector<std::uint8_t>& bytes) {
     return array;
 }
 
-QString CalibrationText(const std::vector<std::uint8_t>& bytes) {
+struct CalibratedFrequencies {
+    const char* device;
+    std::array<const char*, 4> frequencies;  // of the calibration bytes, in the order read
+};
+
+// The internal RC oscillator frequency each calibration byte is made for, as the data sheets
+// give them.
+constexpr CalibratedFrequencies kCalibratedFrequencies[] = {
+    {"ATtiny12L", {"1.2 MHz"}},
+    {"ATtiny15L", {"1.6 MHz"}},
+    {"ATtiny26L", {"1 MHz", "2 MHz", "4 MHz", "8 MHz"}},
+};
+
+const char* FrequencyOf(const QString& device, std::size_t byte) {
+    for (const CalibratedFrequencies& row : kCalibratedFrequencies)
+        if (device == QLatin1String(row.device) && byte < row.frequencies.size())
+            return row.frequencies[byte];
+    return nullptr;
+}
+
+// "1 MHz 0x9A, 2 MHz 0x9B, ...": each byte after the frequency it is for.
+QString CalibrationText(const QString& device, const std::vector<std::uint8_t>& bytes) {
     QStringList values;
-    for (const std::uint8_t b : bytes) values << QStringLiteral("0x") + app::HexByteText(b);
-    return values.join(u' ');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char* frequency = FrequencyOf(device, i);
+        values << (frequency ? QString::fromLatin1(frequency) + u' ' : QString()) +
+                      QStringLiteral("0x") + app::HexByteText(bytes[i]);
+    }
+    return values.join(QStringLiteral(", "));
 }
 
 QStringList DataLines(const Report& r) {
@@ -80,14 +102,20 @@ QStringList DataLines(const Report& r) {
         lines << QStringLiteral("signature: ") + SignatureText(*o.signature) +
                      (o.signature->device.isEmpty() ? QString() : u' ' + o.signature->device);
     for (const auto& [field, item] : r.fields) lines << field + QStringLiteral(": ") + item;
+    if (!r.fuseOptions.isEmpty()) lines << QStringLiteral("bytes: ") + r.fuseOptions;
     if (!o.lockFuse.calibration.empty())
-        lines << QStringLiteral("calibration: ") + CalibrationText(o.lockFuse.calibration);
+        lines << QStringLiteral("calibration: ") +
+                     CalibrationText(r.device, o.lockFuse.calibration);
     if (r.differences) lines << r.differences->lines;
     for (const QString& file : r.files) lines << QStringLiteral("saved: ") + file;
     return lines;
 }
 
 }  // namespace
+
+bool HasLockFuseBytes(const app::LockFuseFacts& f) {
+    return f.lock || f.fuse || f.fuseHigh || f.lockFuse;
+}
 
 QString StatusOf(const Report& r) {
     return r.usageError ? QStringLiteral("usage-error")

@@ -34,10 +34,13 @@ struct Report {
     ExitCode exitCode = ExitCode::Success;
     std::optional<VerifyDifferences> differences;
     std::vector<std::pair<QString, QString>> fields;  // lock/fuse field and its item
+    QString fuseOptions;  // the bytes read as `fuses write` takes them; empty: none read
     QStringList files;                                // files the run saved
     QString traceFile;
 };
 
+// Whether any lock or fuse byte was read (or written).
+bool HasLockFuseBytes(const app::LockFuseFacts& facts);
 // The status token of the report: the outcome's, or "usage-error".
 QString StatusOf(const Report& report);
 

@@ -82,8 +82,10 @@ void RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& ent
         report.warnings << QStringLiteral(
             "the chip read as protected; the erase has cleared its lock bits");
     report.elapsedSeconds = clock.now() - start;
+    // A save that went well keeps the read's outcome: its message and the lock and fuse bytes.
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
-        report.outcome = app::Followed(report.outcome, SaveRead(core, o.outFile, report));
+        if (const app::Outcome saved = SaveRead(core, o.outFile, report); !saved)
+            report.outcome = app::Followed(report.outcome, saved);
     FillBoardReport(core, report, entry, views, interrupt);
 }
 
@@ -137,6 +139,9 @@ ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& t
 ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews& views,
              const InterruptWatch& interrupt) {
     if (o.command == Command::Devices) return ListDevices(terminal);
+    terminal.setClock(core.services.clock);
+    if (o.verbose)
+        core.services.traceEcho = [&terminal](const QString& line) { terminal.trace(line); };
     Report report;
     report.command = o.command;
     // Read while the settings are still the user's own: COMn stands for what they say.

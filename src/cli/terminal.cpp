@@ -5,6 +5,7 @@
 #include <unistd.h>
 #endif
 
+#include "cli/terminal_width.h"
 #include "common/text_file.h"
 
 namespace cli {
@@ -18,6 +19,13 @@ bool IsTerminal(std::FILE* stream) {
     return false;
 #endif
 }
+
+// No bar when quiet or off a terminal; plain lines on one that cannot redraw a line.
+ProgressBar::Style BarStyleFor(bool quiet, std::FILE* stream) {
+    if (quiet || !IsTerminal(stream)) return ProgressBar::Style::Hidden;
+    return qEnvironmentVariable("TERM") == QLatin1String("dumb") ? ProgressBar::Style::Lines
+                                                                 : ProgressBar::Style::Redrawn;
+}
 }  // namespace
 
 QString TerminalLines(const QString& text) {
@@ -29,10 +37,15 @@ QString TerminalLines(const QString& text) {
 }
 
 Terminal::Terminal(bool quiet, bool json)
-    : Terminal(quiet, json, stdout, stderr, !quiet && IsTerminal(stderr)) {}
+    : Terminal(quiet, json, stdout, stderr, BarStyleFor(quiet, stderr), TerminalColumns(stderr)) {}
 
 Terminal::Terminal(bool quiet, bool json, std::FILE* out, std::FILE* err, bool barShown)
-    : quiet_(quiet), json_(json), out_(out), err_(err), bar_(err, barShown) {}
+    : Terminal(quiet, json, out, err,
+               barShown ? ProgressBar::Style::Redrawn : ProgressBar::Style::Hidden, 80) {}
+
+Terminal::Terminal(bool quiet, bool json, std::FILE* out, std::FILE* err,
+                   ProgressBar::Style barStyle, int columns)
+    : quiet_(quiet), json_(json), out_(out), err_(err), bar_(err, barStyle, columns) {}
 
 void Terminal::note(const QString& text) {
     const QString lines = TerminalLines(text);
@@ -95,6 +108,8 @@ void Terminal::progress(int minimum, int value, int maximum, bool visible) {
     else
         bar_.clear();
 }
+
+void Terminal::trace(const QString& line) { writeLine(err_, TerminalLines(line)); }
 
 void Terminal::writeLine(std::FILE* stream, const QString& text) {
     bar_.clear();

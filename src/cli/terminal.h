@@ -9,6 +9,9 @@
 
 namespace cli {
 
+// CR LF and a lone CR become LF; no line end at the end.
+QString TerminalLines(const QString& text);
+
 // What mireth-cli writes, and where: the command's result on stdout; notes, prompts and the
 // progress bar on stderr, none of them when quiet; failures on stderr. With --json, stdout holds
 // the one JSON object of the run and nothing else, and failures go into it instead. Texts keep
@@ -18,6 +21,9 @@ public:
     Terminal(bool quiet, bool json);
     // `out` and `err` in place of stdout and stderr (tests); the bar shows when `barShown`.
     Terminal(bool quiet, bool json, std::FILE* out, std::FILE* err, bool barShown);
+    // The bar in `barStyle`, `columns` wide.
+    Terminal(bool quiet, bool json, std::FILE* out, std::FILE* err, ProgressBar::Style barStyle,
+             int columns);
 
     // A note while the work goes on: what the message dialog and the message boxes say.
     void note(const QString& text);
@@ -44,6 +50,12 @@ public:
     void json(const QByteArray& document);
     // The message dialog's progress bar; drawn only on a terminal.
     void progress(int minimum, int value, int maximum, bool visible);
+    // What the progress bar stands for from now on: a progress note's first line.
+    void phase(const QString& text) { bar_.setPhase(TerminalLines(text)); }
+    // The clock the progress bar counts its seconds by.
+    void setClock(const Clock* clock) { bar_.setClock(clock); }
+    // A line of the trace log as it is written (--verbose), on stderr, --quiet or not.
+    void trace(const QString& line);
 
     bool jsonMode() const { return json_; }
 
@@ -61,8 +73,5 @@ private:
     bool held_ = false;
     int ticket_ = 0;
 };
-
-// CR LF and a lone CR become LF; no line end at the end.
-QString TerminalLines(const QString& text);
 
 }  // namespace cli

@@ -19,6 +19,7 @@ void TerminalMessageDialog::show(views::MessageLayout layout, const QString& tex
     // What the dialog showed before comes first.
     terminal_.flush();
     terminal_.note(text);
+    terminal_.phase(text);
 }
 
 void TerminalMessageDialog::setText(const QString& text) {

@@ -18,6 +18,7 @@ void TerminalUpdateDialog::showStatus(const QString& text) {
     if (text.isEmpty()) return;
     statuses_ << text;
     ticket_ = terminal_.hold(text);
+    terminal_.phase(text);
 }
 
 // The run's report gives the failure report, from the update's outcome.

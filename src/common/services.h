@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "views/views.h"
 
@@ -16,6 +17,8 @@ struct Services {
     QString ProgramFolder;  // ends in one path separator
     QString SettingsFile;   // empty: the per-user default location
     QString TraceFile;      // empty: "_debug_avr.txt" in the program folder
+    // Given: also hears each trace log line (without its CR LF) as it is written.
+    std::function<void(const QString&)> traceEcho;
 };
 
 }  // namespace app

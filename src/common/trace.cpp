@@ -27,7 +27,9 @@ QString TraceFilePath(const Core& core) {
 void AppendTrace(Core& core, const QString& text) {
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    const WriteResult written = AppendSystemText(TraceFilePath(core), text + u'\t' + stamp + kCrLf);
+    const QString line = text + u'\t' + stamp;
+    if (core.services.traceEcho) core.services.traceEcho(line);
+    const WriteResult written = AppendSystemText(TraceFilePath(core), line + kCrLf);
     if (written || !core.report.TraceWriteError.isEmpty()) return;
     core.report.TraceWriteError = written.error;
     ShowInPanel(core, views::Panel::Message, CannotWriteText(TraceFilePath(core), written.error));

@@ -36,7 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "names several entries: 5 (AT90S1200 (外部ｸﾛｯｸ)), 6"},
                       DeviceCase{"13", -1, "the indexes run from 0 to 12"},
                       DeviceCase{"-1", -1, "the indexes run from 0 to 12"},
-                      DeviceCase{"ATtiny11L", -1, "no such device"}));
+                      DeviceCase{"ATtiny11L", -1, "no such device"},
+                      // A name a letter or two away is suggested; one far from all is not.
+                      DeviceCase{"attiny26", -1, "no such device; did you mean ATtiny26L? ("},
+                      DeviceCase{"at90s231", -1, "no such device; did you mean AT90S2313? ("},
+                      DeviceCase{"at90s8535a", -1, "no such device; did you mean AT90S8535? ("},
+                      DeviceCase{"PIC16F84", -1,
+                                 "--device PIC16F84: no such device (mireth-cli devices"}));
 
 class PortName : public CoreFixture {};
 

@@ -94,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringList{QStringLiteral("--hex"), QStringLiteral("a.hex"),
                                 QStringLiteral("--count"), QStringLiteral("0")},
                 "--count takes a number of chips from 1, not '0'"},
+        Refusal{"UnknownOption",
+                QStringList{QStringLiteral("detect")} + kBoard +
+                    QStringList{QStringLiteral("--bogus")},
+                "detect: unknown option '--bogus' (mireth-cli detect --help lists the options)"},
+        Refusal{"UnknownShortOption",
+                QStringList{QStringLiteral("fuses"), QStringLiteral("read"), QStringLiteral("-x")} +
+                    kBoard,
+                "fuses read: unknown option '-x'"},
+        Refusal{"ShortOptionWithoutItsValue", {QStringLiteral("erase"), QStringLiteral("-P")},
+                "erase: Missing value after '-P'"},
+        Refusal{"ShortNameTwiceOverItsLongName",
+                QStringList{QStringLiteral("detect")} + kBoard +
+                    QStringList{QStringLiteral("-p"), QStringLiteral("1")},
+                "--device is given more than once"},
+        Refusal{"HelpForNoSuchCommand", {QStringLiteral("help"), QStringLiteral("burn")},
+                "help: unknown command 'burn'"},
         Refusal{"ByteTooLarge",
                 QStringList{QStringLiteral("fuses"), QStringLiteral("write")} + kBoard +
                     QStringList{QStringLiteral("--fuse-byte"), QStringLiteral("0x1D2")},
@@ -111,6 +127,73 @@ TEST(CommandLine, HelpForTheProgramAndForEachCommand) {
     EXPECT_TRUE(program.text.contains(QStringLiteral("--eep <file>")));
     EXPECT_TRUE(program.text.contains(QStringLiteral("130")));
     EXPECT_FALSE(program.text.contains(QStringLiteral("--out")));
+}
+
+TEST(CommandLine, ShortNamesAsProgrammerToolsSpellThem) {
+    const cli::ParsedCommandLine parsed =
+        Parse({QStringLiteral("detect"), QStringLiteral("-P"), QStringLiteral("/dev/ttyUSB0"),
+               QStringLiteral("-p"), QStringLiteral("ATtiny26L"), QStringLiteral("-q"),
+               QStringLiteral("-v")});
+    ASSERT_EQ(parsed.kind, Kind::Run) << parsed.text.toStdString();
+    EXPECT_EQ(parsed.options.port, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(parsed.options.device, QStringLiteral("ATtiny26L"));
+    EXPECT_TRUE(parsed.options.quiet);
+    EXPECT_TRUE(parsed.options.verbose);
+    const cli::ParsedCommandLine plain = Parse(QStringList{QStringLiteral("detect")} + kBoard);
+    EXPECT_FALSE(plain.options.quiet);
+    EXPECT_FALSE(plain.options.verbose);
+}
+
+struct HelpCase {
+    const char* name;
+    QStringList words;
+    QStringList same;  // words that give the same text
+    const char* starts;
+};
+
+class HelpWords : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpWords, GiveTheTextTheyAskFor) {
+    const cli::ParsedCommandLine asked = Parse(GetParam().words);
+    ASSERT_EQ(asked.kind, Kind::Help) << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.startsWith(QString::fromUtf8(GetParam().starts)))
+        << asked.text.toStdString();
+    EXPECT_EQ(Parse(GetParam().same).text, asked.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpWords,
+    ::testing::Values(
+        HelpCase{"Version", {QStringLiteral("--version")}, {QStringLiteral("-V")}, "mireth-cli 6."},
+        HelpCase{"VersionAfterACommand",
+                 {QStringLiteral("fuses"), QStringLiteral("write"), QStringLiteral("--version")},
+                 {QStringLiteral("-V")},
+                 "mireth-cli 6."},
+        HelpCase{"HelpCommand", {QStringLiteral("help")}, {QStringLiteral("-h")},
+                 "Usage: mireth-cli <command>"},
+        HelpCase{"HelpForACommand",
+                 {QStringLiteral("help"), QStringLiteral("program")},
+                 {QStringLiteral("program"), QStringLiteral("-h")},
+                 "Usage: mireth-cli program [options]"},
+        HelpCase{"HelpForATwoWordCommand",
+                 {QStringLiteral("help"), QStringLiteral("fuses"), QStringLiteral("read")},
+                 {QStringLiteral("fuses"), QStringLiteral("read"), QStringLiteral("--help")},
+                 "Usage: mireth-cli fuses read [options]"},
+        HelpCase{"FusesHelp",
+                 {QStringLiteral("fuses"), QStringLiteral("--help")},
+                 {QStringLiteral("help"), QStringLiteral("fuses")},
+                 "Usage: mireth-cli fuses read|write [options]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpNamesTheShortOptionsBesideTheirLongNames) {
+    const QString help = Parse({QStringLiteral("help"), QStringLiteral("detect")}).text;
+    for (const char* line : {"\n  -P, --port <path|COMn> ", "\n  -p, --device <name|index> ",
+                             "\n      --trace <file> ", "\n  -v, --verbose ", "\n  -q, --quiet ",
+                             "\n  -h, --help ", "\n  -V, --version "})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line;
+    const QString general = Parse({QStringLiteral("--help")}).text;
+    EXPECT_TRUE(general.contains(QStringLiteral("\n  -V, --version ")));
+    EXPECT_TRUE(general.contains(QStringLiteral("mireth-cli help <command>")));
 }
 
 TEST(CommandLine, FilesBecomeAbsoluteAndTheCommandIsTwoWordsWhereItIs) {

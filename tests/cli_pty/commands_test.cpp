@@ -221,8 +221,12 @@ TEST_F(Commands, LockAndFuseWriteReadAndCalibration) {
     const Run calibration = run(QStringList{QStringLiteral("calibration")} + target);
     EXPECT_EQ(calibration.code, 0) << calibration.err.toStdString();
     EXPECT_TRUE(calibration.out.startsWith(QStringLiteral("programmer: ")));
-    EXPECT_TRUE(calibration.out.contains(QStringLiteral("calibration: ") +
-                                         written.value(QStringLiteral("calibration"))));
+    const QStringList bytes = written.value(QStringLiteral("calibration")).split(u' ');
+    ASSERT_EQ(bytes.size(), 4);
+    EXPECT_TRUE(calibration.out.contains(
+        QStringLiteral("calibration: 1 MHz %1, 2 MHz %2, 4 MHz %3, 8 MHz %4\n")
+            .arg(bytes[0], bytes[1], bytes[2], bytes[3])))
+        << calibration.out.toStdString();
 }
 
 TEST_F(Commands, FirmwareUpdateSendsTheWholeFile) {

@@ -50,6 +50,13 @@ complete_case "AT90S2313 AT90S2323 AT90S2343" mireth-cli program --device AT90S2
 complete_case "ATtiny26L" mireth-cli fuses read --device ATtiny2
 complete_case "COM1 COM10 COM11 COM12 COM13 COM14 COM15 COM16 COM17 COM18 COM19" \
     mireth-cli detect --port COM1
+# The one-letter names take the same values; every command knows --verbose and --version.
+complete_case "ATtiny26L" mireth-cli fuses read -p ATtiny2
+complete_case "COM2 COM20" mireth-cli erase -P COM2
+complete_case "--verbose --version" mireth-cli detect --ver
+complete_case "help" mireth-cli hel
+complete_case "fuses" mireth-cli help fu
+complete_case "--version" mireth-cli --v
 # A fuse field's item is the user's to type.
 complete_case "" mireth-cli fuses write --cksel ""
 
