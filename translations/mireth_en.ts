@@ -179,6 +179,21 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>デバイスがソケットに正しくセットされていないか、プロテクトされています。</source>
+        <translation>The device is not seated correctly in the socket, or it is protected.</translation>
+    </message>
+    <message>
+        <source>デバイス選択と、ソケット上のデバイスが一致しません。</source>
+        <translation>The selected device does not match the device in the socket.</translation>
+    </message>
+    <message>
+        <source>ライタと通信ができませんでした。</source>
+        <translation>Could not communicate with the programmer.</translation>
+    </message>
+</context>
+<context>
     <name>common</name>
     <message>
         <source>中止を受け付けました。</source>

@@ -1,5 +1,7 @@
 #include "cli/window_free_texts.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 
 namespace cli {
@@ -15,13 +17,13 @@ struct KindText {
 // What happened, as the program says it before it names the window's control.
 constexpr KindText kKindTexts[] = {
     {app::OutcomeKind::ChipLocked,
-     "デバイスがソケットに正しくセットされていないか、プロテクトされています。",
+     QT_TRANSLATE_NOOP("cli", "デバイスがソケットに正しくセットされていないか、プロテクトされています。"),
      "seat it again; a protected chip is recovered by erasing it: mireth-cli erase --port {port} "
      "--device {device}"},
-    {app::OutcomeKind::ChipMismatch, "デバイス選択と、ソケット上のデバイスが一致しません。",
+    {app::OutcomeKind::ChipMismatch, QT_TRANSLATE_NOOP("cli", "デバイス選択と、ソケット上のデバイスが一致しません。"),
      "a chip straight from its maker may read so until it is erased: mireth-cli erase --port "
      "{port} --device {device} --force"},
-    {app::OutcomeKind::PortUnusable, "ライタと通信ができませんでした。",
+    {app::OutcomeKind::PortUnusable, QT_TRANSLATE_NOOP("cli", "ライタと通信ができませんでした。"),
      "check the port's name, the cable and the board's power, then: mireth-cli detect --port "
      "{port} --device {device}"},
 };
@@ -49,7 +51,7 @@ std::optional<QStringList> WindowFreeLines(const app::Outcome& outcome, const QS
                 .replace(QStringLiteral("{port}"), ShellWord(port))
                 .replace(QStringLiteral("{device}"), ShellWord(device));
         };
-        return QStringList{QString::fromUtf8(text.what),
+        return QStringList{QCoreApplication::translate("cli", text.what),
                            QStringLiteral("hint: ") + filled(text.hint)};
     }
     return std::nullopt;
