@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     cli::TerminalViews views(terminal);
     RealClock clock;
     // The whole core; the views keep references into it, so it outlives them.
-    ui::Core core;
+    actions::Core core;
     core.services.clock = &clock;
     core.services.views = views.bundle();
     core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };

@@ -27,18 +27,18 @@ QStringList StartArgumentsOf(const QStringList& withName) {
 
 int main(int argc, char* argv[]) {
     // Help and the version are printed before the application object needs a display.
-    const app::StartArguments asked = app::ReadStartArguments(
-        StartArgumentsOf(QStringList{QStringLiteral("mireth")} + app::ArgumentsOf(argc, argv)));
-    if (asked.kind == app::StartArguments::Kind::Help ||
-        asked.kind == app::StartArguments::Kind::Version) {
+    const actions::StartArguments asked = actions::ReadStartArguments(
+        StartArgumentsOf(QStringList{QStringLiteral("mireth")} + actions::ArgumentsOf(argc, argv)));
+    if (asked.kind == actions::StartArguments::Kind::Help ||
+        asked.kind == actions::StartArguments::Kind::Version) {
         std::fputs(asked.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     QApplication application(argc, argv);
     // Read again without Qt's own options (-platform, -style...), which the application took.
-    const app::StartArguments start =
-        app::ReadStartArguments(StartArgumentsOf(QApplication::arguments()));
-    if (start.kind == app::StartArguments::Kind::Refused) {
+    const actions::StartArguments start =
+        actions::ReadStartArguments(StartArgumentsOf(QApplication::arguments()));
+    if (start.kind == actions::StartArguments::Kind::Refused) {
         std::fprintf(stderr, "mireth: %s (mireth --help shows the usage)\n",
                      start.text.toLocal8Bit().constData());
         return 2;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
 
     RealClock clock;
     // The whole core; the windows and the views keep references into it, so it outlives them.
-    ui::Core core;
+    actions::Core core;
     // The language of the settings (or of --lang for this run), before any window is built.
     app::Translations translations;
     const QString languageError =
@@ -68,11 +68,11 @@ int main(int argc, char* argv[]) {
     core.services.views = views.bundle();
     core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
     core.session.Com = core.session.makePort();
-    ui::FileWatch fileWatch(core);
+    actions::FileWatch fileWatch(core);
     core.fileWatch = &fileWatch;
 
-    app::Main(core);
-    if (!start.file.isEmpty()) ui::OpenNamedFile(core, start.file);
+    actions::Main(core);
+    if (!start.file.isEmpty()) actions::OpenNamedFile(core, start.file);
     const int result = QApplication::exec();
     update::ClosePorts(core);
     return result;

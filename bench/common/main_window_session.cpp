@@ -46,11 +46,11 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) : views_(windows
     core_.session.Com = core_.session.makePort();
     // A port already chosen and the device index already seen: no first-run dialogs.
     app::WriteSetting(core_, app::kSettingsSection, link::kComNoxKey, QStringLiteral("1"));
-    app::WriteSetting(core_, app::kSettingsSection, app::kFirstRunKey, QStringLiteral("1"));
+    app::WriteSetting(core_, app::kSettingsSection, actions::kFirstRunKey, QStringLiteral("1"));
     app::WriteSetting(core_, app::kSettingsSection, devices::kDeviceKey, QString::number(device));
     app::WriteSetting(core_, app::kPortsSection, QStringLiteral("COM1"), setup.pty);
 
-    app::Main(core_);
+    actions::Main(core_);
     core_.images.CodeFileName = setup.codeFile;
     core_.images.DataFileName = setup.dataFile;
     if (!image::ReadCodeHex(core_) || !image::ReadDataHex(core_)) {

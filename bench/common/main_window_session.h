@@ -46,7 +46,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    ui::Core core_;
+    actions::Core core_;
     WindowRegistry windows_;
     QtViews views_;
     QPushButton* program_ = nullptr;

@@ -15,7 +15,7 @@
 #include "views/prompts.h"
 #include "views/window_places.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -214,4 +214,4 @@ void Command_cancel_Click(Core& core) {
     dialog(core).close();
 }
 
-}  // namespace ui
+}  // namespace actions

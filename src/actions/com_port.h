@@ -7,7 +7,7 @@
 // The COM port selection dialog frmCom: the user names the port of the programmer board, the
 // dialog opens it, remembers it under "ComNox" and connects to the board. The result is left in
 // ErrorStatus: kStatusOk after a successful OK, kStatusFailed otherwise.
-namespace ui {
+namespace actions {
 
 // Where COM numbers mean nothing to the user, the dialog also shows the device a COM number
 // stands for ([Ports] COMn) and lets the user choose it.
@@ -31,4 +31,4 @@ void Command_cancel_Click(Core& core);
 // The device path in an entry of Combo_path: the entry up to its description.
 QString PortPathOf(const QString& entry);
 
-}  // namespace ui
+}  // namespace actions

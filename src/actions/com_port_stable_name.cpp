@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace ui {
+namespace actions {
 
 QString StablePortName(const QString& systemLocation, const QString& folder) {
     const QString device = QFileInfo(systemLocation).canonicalFilePath();
@@ -16,4 +16,4 @@ QString StablePortName(const QString& systemLocation, const QString& folder) {
     return systemLocation;
 }
 
-}  // namespace ui
+}  // namespace actions

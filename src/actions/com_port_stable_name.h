@@ -5,7 +5,7 @@
 // Names of serial devices that survive replugging: a USB adapter's /dev/ttyUSBn number follows
 // the order of plugging, while the system's link under /dev/serial/by-id names the adapter by its
 // maker, model and serial number.
-namespace ui {
+namespace actions {
 
 inline const QString kStableNameFolder = QStringLiteral("/dev/serial/by-id");
 
@@ -13,4 +13,4 @@ inline const QString kStableNameFolder = QStringLiteral("/dev/serial/by-id");
 // no link there does.
 QString StablePortName(const QString& systemLocation, const QString& folder = kStableNameFolder);
 
-}  // namespace ui
+}  // namespace actions

@@ -4,7 +4,7 @@
 
 #include "update/core.h"
 
-namespace ui {
+namespace actions {
 
 class FileWatch;
 
@@ -16,4 +16,4 @@ struct Core : update::Core {
     FileWatch* fileWatch = nullptr;
 };
 
-}  // namespace ui
+}  // namespace actions

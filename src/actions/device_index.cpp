@@ -5,7 +5,7 @@
 #include "views/twips_rect.h"
 #include "views/window_places.h"
 
-namespace ui {
+namespace actions {
 
 void DUT_COLOR_CHANGE(Core& core) { devices::ShowSelectedSocket(core); }
 
@@ -29,4 +29,4 @@ void ShowDeviceIndex(Core& core) {
 
 void mmuIndex_Click(Core& core) { ShowDeviceIndex(core); }
 
-}  // namespace ui
+}  // namespace actions

@@ -4,7 +4,7 @@
 
 // The device index window frmIndex: a picture of the board whose five socket markers show where
 // the selected device goes.
-namespace ui {
+namespace actions {
 
 // Marks the socket of the selected device on the picture. Does nothing while the window is not
 // open.
@@ -16,4 +16,4 @@ void ShowDeviceIndex(Core& core);
 // Help menu "デバイスの挿入位置について(&8)".
 void mmuIndex_Click(Core& core);
 
-}  // namespace ui
+}  // namespace actions

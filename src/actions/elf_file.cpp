@@ -12,7 +12,7 @@
 #include "image/elf_reader.h"
 #include "views/dump_views.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -72,4 +72,4 @@ QString HexFileNameFor(const QString& elfFile) {
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".hex"));
 }
 
-}  // namespace ui
+}  // namespace actions

@@ -6,7 +6,7 @@
 
 // Opening an AVR ELF executable where a code file opens: one file for the program memory, the
 // EEPROM (when the data file named is the same file) and the lock/fuse panel.
-namespace ui {
+namespace actions {
 
 // The data file that comes with a chosen code file: the ELF itself, or the .eep of the pair.
 QString PairedDataFileName(const QString& codeFile);
@@ -27,4 +27,4 @@ bool NamesElfFile(Core& core);
 // The .hex name a save of images that came from an ELF file suggests.
 QString HexFileNameFor(const QString& elfFile);
 
-}  // namespace ui
+}  // namespace actions

@@ -7,7 +7,7 @@
 #include "image/buffer_edit.h"
 #include "update/update_commands.h"
 
-namespace ui {
+namespace actions {
 
 void mnuFirmwareUpdate_Click(update::Core& core) { update::ShowUpdateDialog(core); }
 void Combo_ComPort_Click(update::Core& core) { update::RememberUpdatePort(core); }
@@ -26,4 +26,4 @@ void Combo_RSTDISABL_Click(devices::Core& core) { devices::WarnOfResetPinChoice(
 void frmMsg_Button_Click(app::Core& core) { app::CloseMessage(core); }
 void Cmd_abort_Click(app::Core& core) { app::RequestCancel(core); }
 
-}  // namespace ui
+}  // namespace actions

@@ -7,7 +7,7 @@
 
 // The handlers the windows connect their controls to, named control, underscore, event. Each is
 // a thin adapter over the procedure of its layer that does the work.
-namespace ui {
+namespace actions {
 
 // The firmware update dialog Dialog_Update and the Help menu command that shows it.
 void mnuFirmwareUpdate_Click(update::Core& core);
@@ -29,4 +29,4 @@ void Combo_RSTDISABL_Click(devices::Core& core);
 void frmMsg_Button_Click(app::Core& core);
 void Cmd_abort_Click(app::Core& core);
 
-}  // namespace ui
+}  // namespace actions

@@ -22,7 +22,7 @@
 #include "views/dump_views.h"
 #include "views/prompts.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -381,4 +381,4 @@ void mnuFileSaveAsData_Click(Core& core) {
               core.images.DataFileName, core.images.DataLoadPartial);
 }
 
-}  // namespace ui
+}  // namespace actions

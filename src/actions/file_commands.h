@@ -6,7 +6,7 @@
 
 // The File menu commands: opening a code file (.hex, .rom) with its data file (.eep) into the
 // images, and saving the images back. The command bar's open, save and reload buttons use them.
-namespace ui {
+namespace actions {
 
 // The data-file name of a chosen name: its last three characters replaced by "eep".
 QString DataFileNameFor(const QString& name);
@@ -46,4 +46,4 @@ void mnuFileSaveAsData_Click(Core& core);
 // "指定されたファイルを開くことができませんでした。", in the language of the run.
 QString CannotOpenText();
 
-}  // namespace ui
+}  // namespace actions

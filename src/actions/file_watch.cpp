@@ -12,7 +12,7 @@
 #include "common/text_file.h"
 #include "common/trace.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -171,4 +171,4 @@ app::Outcome ReloadChangedFiles(Core& core) {
     return {.kind = app::OutcomeKind::FileRefused, .file = changed.front()};
 }
 
-}  // namespace ui
+}  // namespace actions

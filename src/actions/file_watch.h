@@ -9,7 +9,7 @@
 #include "actions/core.h"
 #include "common/outcome.h"
 
-namespace ui {
+namespace actions {
 
 // Watches the files the images were loaded from, so that a rebuild is noticed: editors and
 // build tools that replace a file (a new file renamed over the old one) as well as those that
@@ -75,4 +75,4 @@ void SetAutoReload(Core& core, bool enabled);
 // images.
 app::Outcome ReloadChangedFiles(Core& core);
 
-}  // namespace ui
+}  // namespace actions

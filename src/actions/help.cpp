@@ -9,7 +9,7 @@
 #include "views/about_box.h"
 #include "views/prompts.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -93,4 +93,4 @@ void Command1_Click(Core& core) {
 
 void cmdOK_Click(Core& core) { about(core).close(); }
 
-}  // namespace ui
+}  // namespace actions

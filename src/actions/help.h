@@ -5,7 +5,7 @@
 #include "actions/core.h"
 
 // The help command (the user manual beside the program) and the About box frmAbout.
-namespace ui {
+namespace actions {
 
 inline const QString kHelpFileName = QStringLiteral("readme_mireth6.pdf");
 
@@ -23,4 +23,4 @@ void frmAbout_Load(Core& core);
 void Command1_Click(Core& core);
 void cmdOK_Click(Core& core);
 
-}  // namespace ui
+}  // namespace actions

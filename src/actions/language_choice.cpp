@@ -4,7 +4,7 @@
 
 #include "views/prompts.h"
 
-namespace ui {
+namespace actions {
 
 void ChooseLanguage(Core& core, app::Language language) {
     if (app::ReadLanguageSetting(core) == language) return;
@@ -15,4 +15,4 @@ void ChooseLanguage(Core& core, app::Language language) {
         QCoreApplication::translate("actions", "言語の変更は次回の起動から有効になります。"));
 }
 
-}  // namespace ui
+}  // namespace actions

@@ -23,7 +23,7 @@
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -196,4 +196,4 @@ bool DeferCloseWhileBusy(Core& core) {
     return true;
 }
 
-}  // namespace ui
+}  // namespace actions

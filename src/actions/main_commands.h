@@ -9,7 +9,7 @@
 // The main window's command bar, the lock/fuse panel's read and write buttons, the buffer-clear
 // and reload menu items and the status-bar click. Each runs as the one operation of its time:
 // while another runs it is ignored.
-namespace ui {
+namespace actions {
 
 // The device commands, each run as the one operation of its time: the outcome, or nothing when
 // another operation was running. The window's buttons and mireth-cli both run them.
@@ -44,4 +44,4 @@ void sbStatusBar_PanelClick(Core& core, views::Panel panel);
 // fail at once so that it unwinds, and the caller closes again once it has ended.
 bool DeferCloseWhileBusy(Core& core);
 
-}  // namespace ui
+}  // namespace actions

@@ -7,7 +7,7 @@
 #include "image/dumps.h"
 #include "image/file_exists.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -71,4 +71,4 @@ void OpenRecentFile(Core& core, const QString& path) {
     OpenFile(core, path);
 }
 
-}  // namespace ui
+}  // namespace actions

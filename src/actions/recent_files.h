@@ -7,7 +7,7 @@
 
 // File → 最近使ったファイル and files dropped on the main window: opening a file by its name as
 // the open commands open a chosen one.
-namespace ui {
+namespace actions {
 
 inline constexpr int kRecentFileCount = 8;
 
@@ -24,4 +24,4 @@ void NoteRecentFile(Core& core, const QString& path);
 // leaves the list.
 void OpenRecentFile(Core& core, const QString& path);
 
-}  // namespace ui
+}  // namespace actions

@@ -5,7 +5,7 @@
 
 #include "common/version.h"
 
-namespace app {
+namespace actions {
 
 namespace {
 
@@ -59,8 +59,8 @@ StartArguments ReadStartArguments(const QStringList& arguments) {
     if (parser.isSet(version))
         return {StartArguments::Kind::Version,
                 {},
-                QStringLiteral("mireth ") + VersionNumber() + u'\n' +
-                    QString::fromUtf8(kVersionNotice)};
+                QStringLiteral("mireth ") + app::VersionNumber() + u'\n' +
+                    QString::fromUtf8(app::kVersionNotice)};
     if (!known) return {StartArguments::Kind::Refused, {}, parser.errorText()};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -73,4 +73,4 @@ StartArguments ReadStartArguments(const QStringList& arguments) {
     return {StartArguments::Kind::Run, QFileInfo(files.first()).absoluteFilePath(), {}};
 }
 
-}  // namespace app
+}  // namespace actions

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // mireth's own command line: `mireth [FILE]`, `mireth --help`, `mireth --version`.
-namespace app {
+namespace actions {
 
 struct StartArguments {
     enum class Kind { Run, Help, Version, Refused };
@@ -22,4 +22,4 @@ QStringList ArgumentsOf(int argc, char* argv[]);
 // --version answer on a terminal without a display.
 StartArguments ReadStartArguments(const QStringList& arguments);
 
-}  // namespace app
+}  // namespace actions

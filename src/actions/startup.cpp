@@ -12,22 +12,23 @@
 #include "image/images.h"
 #include "views/window_places.h"
 
-namespace app {
+namespace actions {
 
-void Main(ui::Core& core) {
+void Main(actions::Core& core) {
     views::WindowPlaces& places = *core.services.views.places;
 
     // A test may have pointed the program folder at a folder of its own.
-    if (core.services.ProgramFolder.isEmpty()) core.services.ProgramFolder = GetProgramFolder();
+    if (core.services.ProgramFolder.isEmpty())
+        core.services.ProgramFolder = app::GetProgramFolder();
     DeleteTraceLog(core);
 
-    ui::SetAboutInfo(core);
-    ui::ShowSupportLine(core);
+    actions::SetAboutInfo(core);
+    actions::ShowSupportLine(core);
 
     places.open(views::PlacedWindow::Main);
-    ui::frmMain_Load(core);
+    actions::frmMain_Load(core);
     // The caption carries the same version text as the About box's version line.
-    places.setMainCaption(MainCaption());
+    places.setMainCaption(app::MainCaption());
     places.show(views::PlacedWindow::Main);
 
     image::ClearFlashImage(core);
@@ -40,11 +41,11 @@ void Main(ui::Core& core) {
     devices::ApplyDeviceSelection(core);
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
-    if (ReadNumberSetting(core, kSettingsSection, kFirstRunKey, 0) == 0) {
-        ui::ShowComDialog(core);
-        WriteSetting(core, kSettingsSection, kFirstRunKey, QStringLiteral("1"));
+    if (ReadNumberSetting(core, app::kSettingsSection, kFirstRunKey, 0) == 0) {
+        actions::ShowComDialog(core);
+        WriteSetting(core, app::kSettingsSection, kFirstRunKey, QStringLiteral("1"));
     }
-    ui::ShowDeviceIndex(core);
+    actions::ShowDeviceIndex(core);
 }
 
-}  // namespace app
+}  // namespace actions

@@ -7,7 +7,7 @@
 #include "views/dump_views.h"
 #include "views/window_places.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -31,4 +31,4 @@ void rtVerify_Pick(Core& core, const views::VerifyRow& row) {
     app::RunExclusive(core, [&core, &row] { Pick(core, row); });
 }
 
-}  // namespace ui
+}  // namespace actions

@@ -3,7 +3,7 @@
 #include "actions/core.h"
 #include "views/verify_view.h"
 
-namespace ui {
+namespace actions {
 
 // A difference picked in the verify window: its memory's dump window comes forward (opened as
 // the Window menu opens it when closed), scrolled to the location and marked there, and the
@@ -11,4 +11,4 @@ namespace ui {
 // value is one PCﾊﾞｯﾌｧライト away. Ignored while an operation runs.
 void rtVerify_Pick(Core& core, const views::VerifyRow& row);
 
-}  // namespace ui
+}  // namespace actions

@@ -14,7 +14,7 @@
 #include "ops/verify_report.h"
 #include "views/window_places.h"
 
-namespace ui {
+namespace actions {
 
 namespace {
 
@@ -159,4 +159,4 @@ void mmuOpenEEpromWindow_Click(Core& core) {
     image::ShowEepromDump(core);
 }
 
-}  // namespace ui
+}  // namespace actions

@@ -4,7 +4,7 @@
 
 // Where the main window and its two dump windows appear, how their places persist from one run
 // to the next, the Window menu, and the tidying up when the program closes.
-namespace ui {
+namespace actions {
 
 // Load handling of frmMain: its own place, then the two dump windows shown and placed.
 void frmMain_Load(Core& core);
@@ -19,4 +19,4 @@ void mmudeviceIndex_Click(Core& core);
 void mmuOpenProgramWindow_Click(Core& core);
 void mmuOpenEEpromWindow_Click(Core& core);
 
-}  // namespace ui
+}  // namespace actions

@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 // The connection start and the device check that open every chip operation, alone.
-app::Outcome Detect(ui::Core& core) {
+app::Outcome Detect(actions::Core& core) {
     app::TraceStartMarker(core);
     const app::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;
@@ -19,30 +19,30 @@ app::Outcome Detect(ui::Core& core) {
     return check;
 }
 
-std::optional<app::Outcome> ExclusiveDetect(ui::Core& core) {
+std::optional<app::Outcome> ExclusiveDetect(actions::Core& core) {
     std::optional<app::Outcome> outcome;
     app::RunExclusive(core, [&] { outcome = Detect(core); });
     return outcome;
 }
 
-std::optional<app::Outcome> Run(ui::Core& core, Command command, bool force) {
+std::optional<app::Outcome> Run(actions::Core& core, Command command, bool force) {
     switch (command) {
         case Command::Detect:
             return ExclusiveDetect(core);
         case Command::Program:
-            return ui::ProgramChip(core);
+            return actions::ProgramChip(core);
         case Command::Verify:
-            return ui::VerifyChip(core);
+            return actions::VerifyChip(core);
         case Command::Read:
-            return ui::ReadChip(core);
+            return actions::ReadChip(core);
         case Command::Erase:
-            return ui::EraseChip(core, force ? ui::EraseCheck::ShowOnly
-                                             : ui::EraseCheck::RefuseWrongChip);
+            return actions::EraseChip(
+                core, force ? actions::EraseCheck::ShowOnly : actions::EraseCheck::RefuseWrongChip);
         case Command::FusesRead:
         case Command::Calibration:
-            return ui::ReadChipLockAndFuses(core);
+            return actions::ReadChipLockAndFuses(core);
         case Command::FusesWrite:
-            return ui::WriteChipLockAndFuses(core);
+            return actions::WriteChipLockAndFuses(core);
         case Command::FirmwareUpdate:
         case Command::Devices:
         case Command::Production:
@@ -53,7 +53,7 @@ std::optional<app::Outcome> Run(ui::Core& core, Command command, bool force) {
 
 }  // namespace
 
-app::Outcome RunBoardCommand(ui::Core& core, Command command, bool force) {
+app::Outcome RunBoardCommand(actions::Core& core, Command command, bool force) {
     // mireth-cli runs one operation in its process, so none can be running already.
     return Run(core, command, force).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
 }

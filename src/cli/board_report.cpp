@@ -38,7 +38,7 @@ QString ErrorOf(const Report& report, const InterruptWatch& interrupt) {
 
 // The fields read, named as the lock/fuse panel names the items the bytes select, and the bytes
 // as a write would take them.
-void AddFields(ui::Core& core, Report& report, const devices::DeviceEntry& entry,
+void AddFields(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
                const TerminalViews& views) {
     for (const views::PanelList list : WrittenLists(entry))
         report.fields.emplace_back(QString::fromLatin1(FieldOf(list).label),
@@ -48,7 +48,7 @@ void AddFields(ui::Core& core, Report& report, const devices::DeviceEntry& entry
 
 }  // namespace
 
-void FillBoardReport(ui::Core& core, Report& report, const devices::DeviceEntry& entry,
+void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
                      const TerminalViews& views, const InterruptWatch& interrupt) {
     const app::Outcome& outcome = report.outcome;
     const bool interrupted = interrupt.fired();

@@ -17,7 +17,7 @@ struct TerminalViews;
 // The exit code, the board, the command's data (verify differences, lock and fuse fields and
 // bytes) and,
 // for a failed run, why. `interrupt`: what stopped the run, if anything did.
-void FillBoardReport(ui::Core& core, Report& report, const devices::DeviceEntry& entry,
+void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
                      const TerminalViews& views, const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -193,7 +193,7 @@ private:
                 break;
             case Command::Read:
                 if (o.outFile.isEmpty()) return QStringLiteral("--out is needed");
-                if (!ui::IsCodeFileName(o.outFile))
+                if (!actions::IsCodeFileName(o.outFile))
                     return QStringLiteral(
                         "--out names a code file ending in .hex or .rom (the EEPROM goes "
                         "beside it as .eep)");

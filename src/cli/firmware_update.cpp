@@ -8,7 +8,7 @@ namespace cli {
 
 namespace {
 
-app::Outcome QueryThenUpdate(ui::Core& core, const QString& file, TerminalViews& views,
+app::Outcome QueryThenUpdate(actions::Core& core, const QString& file, TerminalViews& views,
                              const InterruptWatch& interrupt) {
     const app::Outcome version = update::ReadLoaderVersion(core).value_or(app::Outcome{});
     if (!version) return version;
@@ -26,7 +26,7 @@ app::Outcome QueryThenUpdate(ui::Core& core, const QString& file, TerminalViews&
 
 }  // namespace
 
-app::Outcome RunFirmwareUpdate(ui::Core& core, const QString& file, TerminalViews& views,
+app::Outcome RunFirmwareUpdate(actions::Core& core, const QString& file, TerminalViews& views,
                                const InterruptWatch& interrupt) {
     views.update.open();
     update::Dialog_Update_Load(core);

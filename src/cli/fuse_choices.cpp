@@ -56,7 +56,7 @@ std::optional<int> ItemIndex(const TerminalDevicePanel::List& list, const QStrin
 
 class Picker {
 public:
-    Picker(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
+    Picker(actions::Core& core, const Options& options, const devices::DeviceEntry& entry,
            const TerminalDevicePanel& panel)
         : core_(core),
           options_(options),
@@ -154,7 +154,7 @@ private:
         return ResetPinRefusal(entry_, panel_, options_.allowResetDisable);
     }
 
-    ui::Core& core_;
+    actions::Core& core_;
     const Options& options_;
     const devices::DeviceEntry& entry_;
     const TerminalDevicePanel& panel_;
@@ -188,7 +188,7 @@ std::vector<PanelList> WrittenLists(const devices::DeviceEntry& entry) {
     return lists;
 }
 
-QString FuseWriteOptions(ui::Core& core, const devices::DeviceEntry& entry) {
+QString FuseWriteOptions(actions::Core& core, const devices::DeviceEntry& entry) {
     const WrittenBytes bytes = devices::WrittenBytesOf(entry.family);
     QStringList options;
     if (bytes.fuse)
@@ -203,8 +203,8 @@ QString FuseWriteOptions(ui::Core& core, const devices::DeviceEntry& entry) {
     return options.join(u' ');
 }
 
-QString PickFuseChoices(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
-                        const TerminalDevicePanel& panel) {
+QString PickFuseChoices(actions::Core& core, const Options& options,
+                        const devices::DeviceEntry& entry, const TerminalDevicePanel& panel) {
     return Picker(core, options, entry, panel).pick();
 }
 

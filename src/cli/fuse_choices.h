@@ -30,8 +30,8 @@ QString ResetPinRefusal(const devices::DeviceEntry& entry, const TerminalDeviceP
 // leave. Empty when the panel holds exactly what was asked.
 // The bytes the lock/fuse panel shows as `fuses write` takes them ("--fuse-byte 0xE4
 // --fuse-high-byte 0xF6 --lock-byte 0xFE"): written back, they write what was read.
-QString FuseWriteOptions(ui::Core& core, const devices::DeviceEntry& entry);
-QString PickFuseChoices(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
-                        const TerminalDevicePanel& panel);
+QString FuseWriteOptions(actions::Core& core, const devices::DeviceEntry& entry);
+QString PickFuseChoices(actions::Core& core, const Options& options,
+                        const devices::DeviceEntry& entry, const TerminalDevicePanel& panel);
 
 }  // namespace cli

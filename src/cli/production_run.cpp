@@ -39,7 +39,7 @@ app::Outcome RunFailure(app::OutcomeKind kind, const QString& message, const QSt
 
 // Why the run cannot start, before the board hears anything; empty when it can. The files are
 // looked at last, the log being made when there is none.
-QString WhyNotStart(ui::Core& core, const Options& o, const devices::DeviceEntry& entry) {
+QString WhyNotStart(actions::Core& core, const Options& o, const devices::DeviceEntry& entry) {
     // A file cut short on a line boundary would program part of the program into every chip.
     if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) return cut;
     if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core) < 0)
@@ -79,7 +79,7 @@ QString StopPlace(const app::Outcome& outcome) {
 
 class ProductionRun {
 public:
-    ProductionRun(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+    ProductionRun(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
                   Report& report, Terminal& terminal, TerminalViews& views,
                   const InterruptWatch& interrupt)
         : core_(core),
@@ -160,7 +160,7 @@ private:
         app::Outcome outcome;
         if (judged == devices::SocketReading::Selected) {
             if (app::Outcome prepared = prepare(record); !prepared) return prepared;
-            outcome = ui::ProgramChip(core_).value_or(app::Outcome{});
+            outcome = actions::ProgramChip(core_).value_or(app::Outcome{});
         } else {
             // The device check says why, in the trace log and on the terminal.
             app::RunExclusive(core_, [&] {
@@ -262,7 +262,7 @@ private:
         return report_.exitCode;
     }
 
-    ui::Core& core_;
+    actions::Core& core_;
     const Options& o_;
     const devices::DeviceEntry& entry_;
     Report& report_;
@@ -276,9 +276,9 @@ private:
 
 }  // namespace
 
-ExitCode RunProduction(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
-                       Report& report, Terminal& terminal, TerminalViews& views,
-                       const InterruptWatch& interrupt) {
+ExitCode RunProduction(actions::Core& core, const Options& options,
+                       const devices::DeviceEntry& entry, Report& report, Terminal& terminal,
+                       TerminalViews& views, const InterruptWatch& interrupt) {
     if (const QString why = WhyNotStart(core, options, entry); !why.isEmpty()) {
         report.exitCode = ExitCode::Usage;
         report.error = why;

@@ -22,8 +22,8 @@ struct TerminalViews;
 // socket until Ctrl+C (or SIGTERM, SIGHUP), --count good chips, or a failure that leaves no way
 // on. The device is selected and the images are loaded; `report` holds the port and device.
 // 0 when every chip passed; 1 otherwise.
-ExitCode RunProduction(ui::Core& core, const Options& options, const devices::DeviceEntry& entry,
-                       Report& report, Terminal& terminal, TerminalViews& views,
-                       const InterruptWatch& interrupt);
+ExitCode RunProduction(actions::Core& core, const Options& options,
+                       const devices::DeviceEntry& entry, Report& report, Terminal& terminal,
+                       TerminalViews& views, const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -44,7 +44,7 @@ QString TraceProblem(const QString& path) {
 
 // Both files of the pair a read saves, before the board is touched.
 QString OutProblem(const QString& path) {
-    for (const QString& file : {path, ui::DataFileNameFor(path)})
+    for (const QString& file : {path, actions::DataFileNameFor(path)})
         if (const QString problem = app::OutputFileProblem(file); !problem.isEmpty())
             return CannotWrite(QStringLiteral("--out"), file, problem);
     return {};
@@ -53,13 +53,13 @@ QString OutProblem(const QString& path) {
 // Loads the named files into the images as the open commands do; FileRefused when a file was
 // refused (the reader has said where and why). A data file named here must be there. An ELF
 // code file without a data file named brings the EEPROM itself.
-app::Outcome LoadImages(ui::Core& core, const Options& o) {
+app::Outcome LoadImages(actions::Core& core, const Options& o) {
     core.images.CodeFileName = o.hexFile;
     core.images.DataFileName =
         o.eepFile.isEmpty() && image::IsElfFile(o.hexFile) ? o.hexFile : o.eepFile;
-    if (!o.hexFile.isEmpty() && !ui::LoadCodeFile(core)) return core.images.LoadRefusal;
+    if (!o.hexFile.isEmpty() && !actions::LoadCodeFile(core)) return core.images.LoadRefusal;
     if (o.eepFile.isEmpty()) return {};
-    if (!ui::ReadDataFile(core)) return core.images.LoadRefusal;
+    if (!actions::ReadDataFile(core)) return core.images.LoadRefusal;
     image::WriteEepromDump(core);
     return {};
 }
@@ -77,7 +77,7 @@ std::optional<Refusal> Refused(const QString& why) {
 
 // A code file that holds no data programs the chip as a bare erase: that is rarely meant.
 // (production refuses such a file on its own terms.)
-std::optional<Refusal> EmptyCodeFile(const ui::Core& core, const Options& o) {
+std::optional<Refusal> EmptyCodeFile(const actions::Core& core, const Options& o) {
     if (o.command != Command::Program || o.allowEmpty || o.hexFile.isEmpty() ||
         image::IsElfFile(o.hexFile) || core.images.CodeFileHasData)
         return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<Refusal> EmptyCodeFile(const ui::Core& core, const Options& o) {
 
 }  // namespace
 
-QString UnendedFile(const ui::Core& core, const Options& o) {
+QString UnendedFile(const actions::Core& core, const Options& o) {
     const auto unended = [](const QString& file, bool ended) {
         return !file.isEmpty() && !image::IsElfFile(file) && !ended;
     };
@@ -116,7 +116,7 @@ QString CheckFiles(const Options& o) {
 
 // The run's program folder, settings and trace log: the port is COM `number` and stands for the
 // chosen device, for the main window's port and the update dialog's alike.
-void PrepareState(ui::Core& core, const Options& o, const RunFolder& folder,
+void PrepareState(actions::Core& core, const Options& o, const RunFolder& folder,
                   const PortChoice& port) {
     app::Services& services = core.services;
     services.ProgramFolder = folder.path();
@@ -133,13 +133,13 @@ void PrepareState(ui::Core& core, const Options& o, const RunFolder& folder,
 
 // The device chosen in the device list, as a user's pick: it is applied and both images are
 // cleared.
-void SelectChosenDevice(ui::Core& core, int index) {
+void SelectChosenDevice(actions::Core& core, int index) {
     devices::FillDeviceList(core);
     devices::SelectDevice(core, index);
     devices::ApplyChosenDevice(core);
 }
 
-std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& o,
+std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& o,
                                       const devices::DeviceEntry& entry, TerminalViews& views) {
     const QString name = devices::ListText(entry);
     switch (o.command) {

@@ -24,13 +24,13 @@ struct TerminalViews;
 QString CheckFiles(const Options& options);
 // The run's program folder, settings and trace log: the port is COM `port.number` and stands for
 // the chosen device, for the main window's port and the update dialog's alike.
-void PrepareState(ui::Core& core, const Options& options, const RunFolder& folder,
+void PrepareState(actions::Core& core, const Options& options, const RunFolder& folder,
                   const PortChoice& port);
 // The device chosen in the device list, as a user's pick: it is applied, both images cleared.
-void SelectChosenDevice(ui::Core& core, int index);
+void SelectChosenDevice(actions::Core& core, int index);
 // The warning for a named HEX file that has no end record, so may have been cut short; empty
 // when every named HEX file ended properly.
-QString UnendedFile(const ui::Core& core, const Options& options);
+QString UnendedFile(const actions::Core& core, const Options& options);
 
 // Why a command may not reach the board: the text, and the file's outcome behind it (Ok when
 // the command line itself is refused).
@@ -40,7 +40,7 @@ struct Refusal {
 };
 // What must hold before the command may reach the board (the files loaded and fitting the chip,
 // the lock/fuse choices picked); why it does not, or nothing.
-std::optional<Refusal> PrepareCommand(ui::Core& core, const Options& options,
+std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& options,
                                       const devices::DeviceEntry& entry, TerminalViews& views);
 
 }  // namespace cli

@@ -41,10 +41,10 @@ ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString
 
 // The memories read, saved as the save command saves the pair; SaveFailed after a failure the
 // writer has reported.
-app::Outcome SaveRead(ui::Core& core, const QString& out, Report& report) {
+app::Outcome SaveRead(actions::Core& core, const QString& out, Report& report) {
     image::Images& images = core.images;
     images.CodeSaveFileName = out;
-    images.DataSaveFileName = ui::DataFileNameFor(out);
+    images.DataSaveFileName = actions::DataFileNameFor(out);
     using Writer = bool (*)(image::Core&);
     for (const auto& [write, file] :
          {std::pair<Writer, QString>{image::WriteCodeHex, images.CodeSaveFileName},
@@ -59,9 +59,9 @@ app::Outcome SaveRead(ui::Core& core, const QString& out, Report& report) {
 
 // After a program that verified, the lock and fuse values the file set, written as the panel's
 // write button writes them: the program's outcome with the bytes written, or the write's failure.
-app::Outcome WithFileFusesWritten(ui::Core& core, app::Outcome programmed) {
-    const app::Outcome written =
-        ui::WriteChipLockAndFuses(core).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
+app::Outcome WithFileFusesWritten(actions::Core& core, app::Outcome programmed) {
+    const app::Outcome written = actions::WriteChipLockAndFuses(core).value_or(
+        app::Outcome{.kind = app::OutcomeKind::NothingToDo});
     if (!written) return app::Followed(programmed, written);
     programmed.lockFuse = written.lockFuse;
     programmed.message += app::kCrLf + written.message;
@@ -69,7 +69,7 @@ app::Outcome WithFileFusesWritten(ui::Core& core, app::Outcome programmed) {
 }
 
 // The command on the chip; the report filled, not yet printed.
-void RunOnChip(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+void RunOnChip(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
                Report& report, TerminalViews& views, const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
@@ -99,7 +99,7 @@ Report RefusalReport(Report report, const Refusal& refused) {
 }
 
 // The files loaded as the command names them, checked against the chip, then the command.
-Report RunTurn(ui::Core& core, const Options& o, const devices::DeviceEntry& entry,
+Report RunTurn(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
                Report report, Terminal& terminal, TerminalViews& views,
                const InterruptWatch& interrupt) {
     if (const std::optional<Refusal> refused = PrepareCommand(core, o, entry, views)) {
@@ -112,7 +112,7 @@ Report RunTurn(ui::Core& core, const Options& o, const devices::DeviceEntry& ent
     return report;
 }
 
-ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& terminal,
+ExitCode RunUpdate(actions::Core& core, const Options& o, Report& report, Terminal& terminal,
                    TerminalViews& views, const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
@@ -136,7 +136,7 @@ ExitCode RunUpdate(ui::Core& core, const Options& o, Report& report, Terminal& t
 
 }  // namespace
 
-ExitCode Run(ui::Core& core, const Options& o, Terminal& terminal, TerminalViews& views,
+ExitCode Run(actions::Core& core, const Options& o, Terminal& terminal, TerminalViews& views,
              const InterruptWatch& interrupt) {
     if (o.command == Command::Devices) return ListDevices(terminal);
     terminal.setClock(core.services.clock);

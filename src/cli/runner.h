@@ -13,7 +13,7 @@ struct TerminalViews;
 // Runs one command of mireth-cli on the core, which the composition has given its clock, the
 // terminal's views and the port maker. Everything that can be refused is refused before the
 // board hears anything: the port, the device, the files, the lock and fuse choices.
-ExitCode Run(ui::Core& core, const Options& options, Terminal& terminal, TerminalViews& views,
+ExitCode Run(actions::Core& core, const Options& options, Terminal& terminal, TerminalViews& views,
              const InterruptWatch& interrupt);
 
 }  // namespace cli

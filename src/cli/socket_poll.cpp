@@ -14,7 +14,7 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-std::optional<app::SignatureFacts> PollSocket(ui::Core& core) {
+std::optional<app::SignatureFacts> PollSocket(actions::Core& core) {
     std::int16_t status = app::kStatusOk;
     link::AvrExtendQuietly(core, status);
     if (status != app::kStatusOk) return std::nullopt;
@@ -31,7 +31,7 @@ bool SameReading(const app::SignatureFacts& a, const app::SignatureFacts& b) {
     return a.maker == b.maker && a.size == b.size && a.part == b.part;
 }
 
-void TraceReading(ui::Core& core, const app::SignatureFacts& reading) {
+void TraceReading(actions::Core& core, const app::SignatureFacts& reading) {
     app::TraceLine(core, views::Panel::Signature,
                    app::HexByteText(reading.maker) + u':' + app::HexByteText(reading.size) + u':' +
                        app::HexByteText(reading.part));

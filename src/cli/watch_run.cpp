@@ -32,7 +32,7 @@ QMap<QString, QString> Stamps(const QStringList& files) {
 
 // Runs the event loop until a loaded file changes into something the last run did not see, or
 // until Ctrl+C. True when a run is due.
-bool WaitForRebuild(ui::FileWatch& watch, const QMap<QString, QString>& seen,
+bool WaitForRebuild(actions::FileWatch& watch, const QMap<QString, QString>& seen,
                     const InterruptWatch& interrupt) {
     const auto due = [&] {
         const QStringList changed = watch.changedFiles();
@@ -43,7 +43,7 @@ bool WaitForRebuild(ui::FileWatch& watch, const QMap<QString, QString>& seen,
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
         if (interrupt.fired() || due()) loop.quit();
     });
-    QObject::connect(&watch, &ui::FileWatch::changedFilesChanged, &loop, [&] {
+    QObject::connect(&watch, &actions::FileWatch::changedFilesChanged, &loop, [&] {
         if (due()) loop.quit();
     });
     look.start(kInterruptLookMs);
@@ -68,9 +68,9 @@ QString WatchLine(const Report& report) {
            TerminalLines(said).replace(u'\n', QStringLiteral(" / "));
 }
 
-ExitCode WatchAndRun(ui::Core& core, Terminal& terminal, const InterruptWatch& interrupt,
+ExitCode WatchAndRun(actions::Core& core, Terminal& terminal, const InterruptWatch& interrupt,
                      const std::function<Report()>& turn) {
-    ui::FileWatch watch(core);
+    actions::FileWatch watch(core);
     core.fileWatch = &watch;
     Report last = turn();
     PrintRun(last, terminal);

@@ -16,7 +16,7 @@ class Terminal;
 // again each time a file it loaded changes on disk and has been written whole, until Ctrl+C.
 // A file that does not settle or is refused is reported and the watch goes on. Ends with the
 // exit code of the last run.
-ExitCode WatchAndRun(ui::Core& core, Terminal& terminal, const InterruptWatch& interrupt,
+ExitCode WatchAndRun(actions::Core& core, Terminal& terminal, const InterruptWatch& interrupt,
                      const std::function<Report()>& turn);
 
 // The run as one line of text: the time, the status token and what Mireth said.

@@ -99,7 +99,7 @@ void FitFont(QLabel* label, const QStringList& texts) {
 
 }  // namespace
 
-Dialog_Update::Dialog_Update(ui::Core& core, QWidget* owner)
+Dialog_Update::Dialog_Update(actions::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
@@ -121,7 +121,8 @@ void Dialog_Update::buildPortLists() {
     portList_ = MakePortList(this, "Combo_ComPort", Dialog_Update::tr("通信ポート"),
                              twips::toPixels(1800, 135, 1365, 300));
     label1->setBuddy(portList_);
-    connect(portList_, &QComboBox::activated, this, [this] { ui::Combo_ComPort_Click(core_); });
+    connect(portList_, &QComboBox::activated, this,
+            [this] { actions::Combo_ComPort_Click(core_); });
 
     QLabel* label2 = MakeLabel(this, "Label2", app::Translated("update", update::kLabel2Caption),
                                twips::toPixels(135, 540, 1650, 270));
@@ -131,11 +132,11 @@ void Dialog_Update::buildPortLists() {
     // The line speed is fixed.
     speedList_->setEnabled(false);
     label2->setBuddy(speedList_);
-    connect(speedList_, &QComboBox::activated, this, [this] { ui::Combo_speed_Click(core_); });
+    connect(speedList_, &QComboBox::activated, this, [this] { actions::Combo_speed_Click(core_); });
 
     okButton_ =
         MakeButton(core_, this, "OKButton", app::Translated("update", update::kOKButtonCaption),
-                   twips::toPixels(5130, 90, 1500, 420), ui::OKButton_Click);
+                   twips::toPixels(5130, 90, 1500, 420), actions::OKButton_Click);
 
     // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
     auto* rule = new QFrame(this);
@@ -170,7 +171,7 @@ void Dialog_Update::buildPortLists() {
 
 void Dialog_Update::buildButtonsAndFields() {
     cmdVersion_ = MakeButton(core_, this, "CmdVersion", update::kCmdVersionCaption,
-                             twips::toPixels(90, 2115, 1185, 465), ui::CmdVersion_Click);
+                             twips::toPixels(90, 2115, 1185, 465), actions::CmdVersion_Click);
     versionField_ = new QLineEdit(this);
     versionField_->setObjectName(QStringLiteral("Text_FirmwareVersion"));
     versionField_->setReadOnly(true);
@@ -178,7 +179,7 @@ void Dialog_Update::buildButtonsAndFields() {
     versionField_->setGeometry(twips::toPixels(1350, 2115, 5325, 465));
 
     cmdOpen_ = MakeButton(core_, this, "CmdOpen", update::kCmdOpenCaption,
-                          twips::toPixels(90, 2655, 1185, 780), ui::CmdOpen_Click);
+                          twips::toPixels(90, 2655, 1185, 780), actions::CmdOpen_Click);
     cmdOpen_->setToolTip(app::Translated("update", update::kCmdOpenTip));
     cmdOpen_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     fileField_ = new QPlainTextEdit(this);
@@ -190,7 +191,7 @@ void Dialog_Update::buildButtonsAndFields() {
     fileField_->setGeometry(twips::toPixels(1350, 2655, 5325, 735));
 
     cmdUpdate_ = MakeButton(core_, this, "CmdUpdate", update::kCmdUpdateCaption,
-                            twips::toPixels(90, 3510, 1185, 780), ui::CmdUpdate_Click);
+                            twips::toPixels(90, 3510, 1185, 780), actions::CmdUpdate_Click);
     cmdUpdate_->setToolTip(app::Translated("update", update::kCmdUpdateTip));
     cmdUpdate_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     progressBar_ = new QProgressBar(this);

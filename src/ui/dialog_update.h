@@ -21,7 +21,7 @@ inline const QString kDialogUpdateWindow = QStringLiteral("Dialog_Update");
 class Dialog_Update final : public QDialog {
     Q_OBJECT
 public:
-    Dialog_Update(ui::Core& core, QWidget* owner);
+    Dialog_Update(actions::Core& core, QWidget* owner);
 
     // Escape closes the dialog through the same handler as its close box.
     void reject() override;
@@ -48,7 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ui::Core& core_;
+    actions::Core& core_;
     void buildPortLists();
     void buildButtonsAndFields();
     void buildStatusBar();

@@ -27,7 +27,7 @@ QLabel* AddLabel(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-frmAbout::frmAbout(ui::Core& core, QWidget* owner)
+frmAbout::frmAbout(actions::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(frmAbout::tr("バージョン情報"));
     setModal(true);
@@ -62,14 +62,14 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
 
     auto* support = new QPushButton(frmAbout::tr("サポートホームページへジャンプ"), this);
     support->setObjectName(QStringLiteral("Command1"));
-    connect(support, &QPushButton::clicked, this, [this] { ui::Command1_Click(core_); });
+    connect(support, &QPushButton::clicked, this, [this] { actions::Command1_Click(core_); });
     // The style's padding is sized for Latin text: the long Japanese caption touched the edges.
     constexpr int kCaptionPadding = 16;
     support->setMinimumWidth(support->sizeHint().width() + kCaptionPadding);
     auto* close = new QPushButton(frmAbout::tr("閉じる"), this);
     close->setObjectName(QStringLiteral("cmdOK"));
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, [this] { ui::cmdOK_Click(core_); });
+    connect(close, &QPushButton::clicked, this, [this] { actions::cmdOK_Click(core_); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -85,4 +85,4 @@ frmAbout::frmAbout(ui::Core& core, QWidget* owner)
     close->setFocus();
 }
 
-void frmAbout::reject() { ui::cmdOK_Click(core_); }
+void frmAbout::reject() { actions::cmdOK_Click(core_); }

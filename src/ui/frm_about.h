@@ -12,12 +12,12 @@ QIcon ProgramIcon();
 class frmAbout final : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(ui::Core& core, QWidget* owner);
+    frmAbout(actions::Core& core, QWidget* owner);
 
 public slots:
     // Escape and the close box close the box as 閉じる does.
     void reject() override;
 
 private:
-    ui::Core& core_;
+    actions::Core& core_;
 };

@@ -31,17 +31,17 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, d
 }
 }  // namespace
 
-frmCom::frmCom(ui::Core& core, QWidget* owner)
+frmCom::frmCom(actions::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(frmCom::tr("通信ポート選択"));
-    const double height = kClientHeight + (ui::kPortPathShown ? kPathRowHeight : 0);
+    const double height = kClientHeight + (actions::kPortPathShown ? kPathRowHeight : 0);
     setFixedSize(twips::toPixels(0, 0, kClientWidth, height).size());
 
     auto* port = new QComboBox(this);
     port->setObjectName(QStringLiteral("Combo_com"));
     port->setAccessibleName(frmCom::tr("通信ポート"));
     port->setGeometry(twips::toPixels(1035, 270, 1095, 300));
-    connect(port, &QComboBox::activated, this, [this] { ui::Combo_com_Click(core_); });
+    connect(port, &QComboBox::activated, this, [this] { actions::Combo_com_Click(core_); });
 
     auto* prompt = new QLabel(frmCom::tr("通信ポートを選んでください。"), this);
     prompt->setObjectName(QStringLiteral("Label1"));
@@ -49,12 +49,12 @@ frmCom::frmCom(ui::Core& core, QWidget* owner)
 
     QPushButton* ok = AddButton(this, "Command_ok", "OK", 1215);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { ui::Command_ok_Click(core_); });
+    connect(ok, &QPushButton::clicked, this, [this] { actions::Command_ok_Click(core_); });
     QPushButton* cancel = AddButton(this, "Command_cancel", "CANCEL", 3015);
-    connect(cancel, &QPushButton::clicked, this, [this] { ui::Command_cancel_Click(core_); });
+    connect(cancel, &QPushButton::clicked, this, [this] { actions::Command_cancel_Click(core_); });
 
     QComboBox* path = nullptr;
-    if (ui::kPortPathShown) {
+    if (actions::kPortPathShown) {
         path = new QComboBox(this);
         path->setObjectName(QStringLiteral("Combo_path"));
         path->setEditable(true);
@@ -72,7 +72,7 @@ frmCom::frmCom(ui::Core& core, QWidget* owner)
     if (path) setTabOrder(cancel, path);
 }
 
-void frmCom::reject() { ui::Command_cancel_Click(core_); }
+void frmCom::reject() { actions::Command_cancel_Click(core_); }
 
 // Its place is worked out from the program-memory window, which is narrower than the dialog, so
 // it could open partly beyond the left edge of the screen: it moves just far enough to be whole.

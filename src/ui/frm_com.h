@@ -8,7 +8,7 @@
 class frmCom final : public QDialog {
     Q_OBJECT
 public:
-    frmCom(ui::Core& core, QWidget* owner);
+    frmCom(actions::Core& core, QWidget* owner);
 
 public slots:
     // Escape and the close box cancel, as the CANCEL button does.
@@ -18,5 +18,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ui::Core& core_;
+    actions::Core& core_;
 };

@@ -60,7 +60,7 @@ constexpr PanelSpec kPanels[] = {
 };
 }  // namespace
 
-frmMain::frmMain(ui::Core& core) : core_(core) {
+frmMain::frmMain(actions::Core& core) : core_(core) {
     setObjectName(kMainWindow);
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -151,7 +151,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const QString name = watched->objectName();
         if (name.startsWith(kPanelPrefix))
-            ui::sbStatusBar_PanelClick(
+            actions::sbStatusBar_PanelClick(
                 core_, static_cast<views::Panel>(name.mid(kPanelPrefix.size()).toInt()));
     }
     return QMainWindow::eventFilter(watched, event);
@@ -159,12 +159,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // A running operation unwinds first (its waits now fail); the close then comes back.
-    if (ui::DeferCloseWhileBusy(core_)) {
+    if (actions::DeferCloseWhileBusy(core_)) {
         event->ignore();
         QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
         return;
     }
-    ui::frmMain_QueryUnload(core_);
-    ui::frmMain_Unload(core_);
+    actions::frmMain_QueryUnload(core_);
+    actions::frmMain_Unload(core_);
     event->accept();
 }

@@ -12,10 +12,10 @@ class QMenu;
 class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(ui::Core& core);
+    explicit frmMain(actions::Core& core);
 
     // The core the window's commands work on.
-    ui::Core& core() const { return core_; }
+    actions::Core& core() const { return core_; }
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* panel() const { return panel_; }
     // The menus of the menu bar, in their order: mnuFile, mnuOption, mnuWindow, mnuHelp; the
@@ -32,7 +32,7 @@ private:
     void buildStatusBar();
     void buildMenuBar();
 
-    ui::Core& core_;
+    actions::Core& core_;
     QMdiArea* mdi_ = nullptr;
     QWidget* panel_ = nullptr;
 };

@@ -10,11 +10,11 @@ void AddCommandMenus(frmMain& main) {
     QAction* clear = main.menu("mnuOption")->addAction(frmMain::tr("PCバッファのクリア(%T)"));
     clear->setObjectName(QStringLiteral("mnuPC_buffer_clear"));
     QObject::connect(clear, &QAction::triggered, clear,
-                     [&core = main.core()] { ui::mnuPC_buffer_clear_Click(core); });
+                     [&core = main.core()] { actions::mnuPC_buffer_clear_Click(core); });
 
     // A top-level item of its own, after the last menu.
     QAction* reload = main.menuBar()->addAction(frmMain::tr("【HEXファイルの再ロード】"));
     reload->setObjectName(QStringLiteral("mnuReLoad"));
     QObject::connect(reload, &QAction::triggered, reload,
-                     [&core = main.core()] { ui::mnuReLoad_Click(core); });
+                     [&core = main.core()] { actions::mnuReLoad_Click(core); });
 }

@@ -11,7 +11,7 @@ namespace {
 struct FileMenuItem {
     const char* name;
     const char* caption;
-    void (*handler)(ui::Core& core);
+    void (*handler)(actions::Core& core);
     QKeyCombination shortcut;
     bool separatorBefore;
 };
@@ -20,20 +20,20 @@ constexpr QKeyCombination kNoShortcut{};
 
 const FileMenuItem kFileMenu[] = {
     {"mnuFileOpen", QT_TRANSLATE_NOOP("frmMain", "コード/データファイルを開く(&O)"),
-     ui::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O, false},
+     actions::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O, false},
     {"mnuFileOpenCode", QT_TRANSLATE_NOOP("frmMain", "コードファイルを開く"),
-     ui::mnuFileOpenCode_Click, kNoShortcut, false},
+     actions::mnuFileOpenCode_Click, kNoShortcut, false},
     {"mnuFileOpenData", QT_TRANSLATE_NOOP("frmMain", "データファイルを開く"),
-     ui::mnuFileOpenData_Click, kNoShortcut, false},
-    {"mnuFileSave", QT_TRANSLATE_NOOP("frmMain", "上書き保存(&S)"), ui::mnuFileSave_Click,
+     actions::mnuFileOpenData_Click, kNoShortcut, false},
+    {"mnuFileSave", QT_TRANSLATE_NOOP("frmMain", "上書き保存(&S)"), actions::mnuFileSave_Click,
      kNoShortcut, true},
     // Ctrl+S saves under a new name, not over the loaded pair.
     {"mnuFileSaveAs", QT_TRANSLATE_NOOP("frmMain", "コード/データファイルを別名で保存(&A)"),
-     ui::mnuFileSaveAs_Click, Qt::CTRL | Qt::Key_S, false},
+     actions::mnuFileSaveAs_Click, Qt::CTRL | Qt::Key_S, false},
     {"mnuFileSaveAsCode", QT_TRANSLATE_NOOP("frmMain", "コードファイルを別名で保存"),
-     ui::mnuFileSaveAsCode_Click, kNoShortcut, false},
+     actions::mnuFileSaveAsCode_Click, kNoShortcut, false},
     {"mnuFileSaveAsData", QT_TRANSLATE_NOOP("frmMain", "データファイルを別名で保存"),
-     ui::mnuFileSaveAsData_Click, kNoShortcut, false},
+     actions::mnuFileSaveAsData_Click, kNoShortcut, false},
 };
 
 }  // namespace

@@ -39,18 +39,18 @@ void MarkReload(const ReloadCommand& reload, const QStringList& files) {
 }  // namespace
 
 void AddFileWatch(frmMain& main) {
-    ui::Core& core = main.core();
+    actions::Core& core = main.core();
     QAction* autoReload = main.menu("mnuOption")->addAction(frmMain::tr("書込み前に自動再ロード"));
     autoReload->setObjectName(QStringLiteral("mnuAutoReload"));
     autoReload->setCheckable(true);
-    autoReload->setChecked(ui::AutoReloadEnabled(core));
+    autoReload->setChecked(actions::AutoReloadEnabled(core));
     QObject::connect(autoReload, &QAction::toggled, autoReload,
-                     [&core](bool on) { ui::SetAutoReload(core, on); });
+                     [&core](bool on) { actions::SetAutoReload(core, on); });
 
     auto* button = main.panel()->findChild<QPushButton*>(QStringLiteral("Cmd_btn_reload"));
     auto* item = main.menuBar()->findChild<QAction*>(QStringLiteral("mnuReLoad"));
     if (!core.fileWatch || !button || !item) return;
     const ReloadCommand reload{button, item, button->text(), button->toolTip(), item->text()};
-    QObject::connect(core.fileWatch, &ui::FileWatch::changedFilesChanged, &main,
+    QObject::connect(core.fileWatch, &actions::FileWatch::changedFilesChanged, &main,
                      [reload](const QStringList& files) { MarkReload(reload, files); });
 }

@@ -82,7 +82,7 @@ void AddMemorySizeLabels(frmMain& main) {
     });
 }
 
-void AddFuseFrame(ui::Core& core, QWidget* frame4) {
+void AddFuseFrame(actions::Core& core, QWidget* frame4) {
     QGroupBox* frame2 =
         Add<QGroupBox>(frame4, "Frame2", kFuseFrameTitle.toUtf8().constData(), twips::toPixels(90, 225, 4695, 1875));
     for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
@@ -95,7 +95,7 @@ void AddFuseFrame(ui::Core& core, QWidget* frame4) {
         QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
         if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
             QObject::connect(list, &QComboBox::activated,
-                             [&core] { ui::Combo_RSTDISABL_Click(core); });
+                             [&core] { actions::Combo_RSTDISABL_Click(core); });
     }
 }
 
@@ -116,15 +116,15 @@ void AddCalibrationFrame(QWidget* frame4) {
     value->setAccessibleName(frmMain::tr("発振校正値"));
 }
 
-void AddLockFuseButtons(ui::Core& core, QWidget* frame4) {
+void AddLockFuseButtons(actions::Core& core, QWidget* frame4) {
     QPushButton* read =
         Add<QPushButton>(frame4, "cmdFuseRead", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseリード"),
                          twips::toPixels(2520, 2805, 2265, 315));
     QPushButton* write =
         Add<QPushButton>(frame4, "cmdFuseWrite", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseライト"),
                          twips::toPixels(2520, 3150, 2265, 315));
-    QObject::connect(read, &QPushButton::clicked, [&core] { ui::cmdFuseRead_Click(core); });
-    QObject::connect(write, &QPushButton::clicked, [&core] { ui::cmdFuseWrite_Click(core); });
+    QObject::connect(read, &QPushButton::clicked, [&core] { actions::cmdFuseRead_Click(core); });
+    QObject::connect(write, &QPushButton::clicked, [&core] { actions::cmdFuseWrite_Click(core); });
 }
 
 }  // namespace

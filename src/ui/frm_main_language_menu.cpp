@@ -42,7 +42,7 @@ void AddLanguageMenu(frmMain& main) {
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, &main,
                          [&core = main.core(), language = item.language] {
-                             ui::ChooseLanguage(core, language);
+                             actions::ChooseLanguage(core, language);
                          });
     }
 }

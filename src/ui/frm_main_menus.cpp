@@ -16,7 +16,7 @@
 namespace {
 
 QAction* AddItem(frmMain& main, QMenu* menu, const char* name, const char* caption,
-                 void (*handler)(ui::Core& core)) {
+                 void (*handler)(actions::Core& core)) {
     QAction* action = menu->addAction(frmMain::tr(caption));
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, menu,
@@ -60,13 +60,13 @@ void AddWindowMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuWindow");
     AddItem(main, menu, "mmudeviceIndex",
             QT_TRANSLATE_NOOP("frmMain", "デバイスインデックスウインドウを開く"),
-            ui::mmudeviceIndex_Click);
+            actions::mmudeviceIndex_Click);
     AddItem(main, menu, "mmuOpenProgramWindow",
             QT_TRANSLATE_NOOP("frmMain", "プログラムメモリウインドウを開く"),
-            ui::mmuOpenProgramWindow_Click);
+            actions::mmuOpenProgramWindow_Click);
     AddItem(main, menu, "mmuOpenEEpromWindow",
             QT_TRANSLATE_NOOP("frmMain", "EEPROMデータメモリウインドウを開く"),
-            ui::mmuOpenEEpromWindow_Click);
+            actions::mmuOpenEEpromWindow_Click);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, area = main.mdiArea()] { FillWindowList(menu, area); });
 }
@@ -74,16 +74,16 @@ void AddWindowMenu(frmMain& main) {
 void AddHelpMenu(frmMain& main) {
     QMenu* menu = main.menu("mnuHelp");
     AddItem(main, menu, "mmuIndex", QT_TRANSLATE_NOOP("frmMain", "デバイスの挿入位置について(&8)"),
-            ui::mmuIndex_Click);
+            actions::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
     AddItem(main, menu, "mnuFirmwareUpdate",
             QT_TRANSLATE_NOOP("frmMain", "ファームウエアのアップデート"),
-            [](ui::Core& core) { ui::mnuFirmwareUpdate_Click(core); });
+            [](actions::Core& core) { actions::mnuFirmwareUpdate_Click(core); });
     AddSeparator(menu, "mnuHelpBar2");
     AddItem(main, menu, "mnuHelpSub", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)"),
-            ui::mnuHelpSub_Click);
+            actions::mnuHelpSub_Click);
     AddItem(main, menu, "mnuHelpAbout", QT_TRANSLATE_NOOP("frmMain", "バージョン情報(&A)"),
-            ui::mnuHelpAbout_Click);
+            actions::mnuHelpAbout_Click);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void AddWindowsMenus(frmMain& main) {
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     QObject::connect(exit, &QAction::triggered, &main, &QWidget::close);
     AddItem(main, main.menu("mnuOption"), "mmuCominucation",
-            QT_TRANSLATE_NOOP("frmMain", "COMポート選択(&C)"), ui::mmuCominucation_Click);
+            QT_TRANSLATE_NOOP("frmMain", "COMポート選択(&C)"), actions::mmuCominucation_Click);
     AddWindowMenu(main);
     AddHelpMenu(main);
 }

@@ -36,7 +36,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
 }
 
 // Edits are ignored while a device operation runs.
-void Guarded(ui::Core& core, void (*handler)(image::Core&)) {
+void Guarded(actions::Core& core, void (*handler)(image::Core&)) {
     app::RunExclusive(core, [&core, handler] { handler(core); });
 }
 
@@ -95,9 +95,9 @@ void AddModifyFrame(frmMain& main) {
     grid->setColumnStretch(1, 1);
 
     QObject::connect(address, &QLineEdit::textChanged, frame,
-                     [&core = main.core()] { Guarded(core, ui::txtAddress_Change); });
+                     [&core = main.core()] { Guarded(core, actions::txtAddress_Change); });
     QObject::connect(read, &QPushButton::clicked, frame,
-                     [&core = main.core()] { Guarded(core, ui::CmdRead_Click); });
+                     [&core = main.core()] { Guarded(core, actions::CmdRead_Click); });
     QObject::connect(write, &QPushButton::clicked, frame,
-                     [&core = main.core()] { Guarded(core, ui::CmdWrite_Click); });
+                     [&core = main.core()] { Guarded(core, actions::CmdWrite_Click); });
 }

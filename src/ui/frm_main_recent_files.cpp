@@ -16,7 +16,7 @@ namespace {
 const QString kRecentMenu = QStringLiteral("mnuFileRecent");
 
 // The file commands that open a file by name run as the one operation of their time.
-void Open(ui::Core& core, void (*open)(ui::Core&, const QString&), const QString& path) {
+void Open(actions::Core& core, void (*open)(actions::Core&, const QString&), const QString& path) {
     app::RunExclusive(core, [&core, open, &path] { open(core, path); });
 }
 
@@ -54,20 +54,20 @@ protected:
             const QString path = DroppedFile(drop->mimeData());
             if (path.isEmpty()) return true;
             drop->acceptProposedAction();
-            Open(core_, ui::OpenFile, path);
+            Open(core_, actions::OpenFile, path);
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    ui::Core& core_;
+    actions::Core& core_;
 };
 
 // The list as the settings hold it now, made anew each time the menu opens.
-void FillRecentMenu(QMenu* menu, ui::Core& core) {
+void FillRecentMenu(QMenu* menu, actions::Core& core) {
     menu->clear();
-    const QStringList files = ui::RecentFiles(core);
+    const QStringList files = actions::RecentFiles(core);
     if (files.isEmpty()) {
         menu->addAction(frmMain::tr("（なし）"))->setEnabled(false);
         return;
@@ -79,7 +79,7 @@ void FillRecentMenu(QMenu* menu, ui::Core& core) {
         shown.replace(u'&', QStringLiteral("&&"));
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(shown));
         QObject::connect(entry, &QAction::triggered, menu,
-                         [&core, file] { Open(core, ui::OpenRecentFile, file); });
+                         [&core, file] { Open(core, actions::OpenRecentFile, file); });
     }
 }
 

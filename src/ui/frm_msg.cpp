@@ -57,7 +57,7 @@ constexpr double kAbortLeft = 3825;
 constexpr double kButtonGap = 90;
 }  // namespace
 
-frmMsg::frmMsg(ui::Core& core, QWidget* owner)
+frmMsg::frmMsg(actions::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), core_(core) {
     setWindowTitle(QStringLiteral("Mireth"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,7 +94,8 @@ frmMsg::frmMsg(ui::Core& core, QWidget* owner)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twips::toPixels(b.left, 900, 1275, 330));
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this] { ui::frmMsg_Button_Click(core_); });
+        connect(button, &QPushButton::clicked, this,
+                [this] { actions::frmMsg_Button_Click(core_); });
     }
     Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
     setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));
@@ -106,7 +107,7 @@ frmMsg::frmMsg(ui::Core& core, QWidget* owner)
     // Enter must not stop an operation the user only glanced at: only a click, Space or Escape.
     Cmd_abort_->setAutoDefault(false);
     Cmd_abort_->hide();
-    connect(Cmd_abort_, &QPushButton::clicked, this, [this] { ui::Cmd_abort_Click(core_); });
+    connect(Cmd_abort_, &QPushButton::clicked, this, [this] { actions::Cmd_abort_Click(core_); });
 }
 
 void frmMsg::showAbort(bool shown) {

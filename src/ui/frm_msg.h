@@ -16,7 +16,7 @@ class QPushButton;
 class frmMsg final : public QDialog {
     Q_OBJECT
 public:
-    frmMsg(ui::Core& core, QWidget* owner);
+    frmMsg(actions::Core& core, QWidget* owner);
 
     QLabel* txtMsg() const { return txtMsg_; }
     QPushButton* Cmd_okm() const { return Cmd_okm_; }
@@ -32,7 +32,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    ui::Core& core_;
+    actions::Core& core_;
     QLabel* txtMsg_ = nullptr;
     QPushButton* Cmd_okm_ = nullptr;
     QPushButton* Cmd_abort_ = nullptr;

@@ -22,7 +22,7 @@ void PlaceInside(QMdiSubWindow* frame, const QSize& area) {
 }
 }  // namespace
 
-frmVerify::frmVerify(ui::Core& core, QWidget* parent) : QWidget(parent) {
+frmVerify::frmVerify(actions::Core& core, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Verify Window"));
     rtVerify_ = new VerifyReportView(core, this);
     AddDumpView(this, QStringLiteral("rtVerify"), rtVerify_);
@@ -37,7 +37,7 @@ void frmVerify::restoreReportWidth() {
     frame->resize(std::max(1, twips::toPixelsX(kInitialWidth) - frameWidth), frame->height());
 }
 
-QWidget* NewVerifyWindow(ui::Core& core, QWidget* main) {
+QWidget* NewVerifyWindow(actions::Core& core, QWidget* main) {
     QWidget* window = AddDumpWindowToMain(new frmVerify(core), main);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         frame && frame->mdiArea())

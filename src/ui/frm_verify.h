@@ -10,7 +10,7 @@
 class frmVerify final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmVerify(ui::Core& core, QWidget* parent = nullptr);
+    explicit frmVerify(actions::Core& core, QWidget* parent = nullptr);
 
     VerifyReportView* rtVerify() const { return rtVerify_; }
     // Back to the width it opened with, the report's width, keeping its place and height.
@@ -21,4 +21,4 @@ private:
 };
 
 // A new verify window, a child window of the main window's frame when there is one.
-QWidget* NewVerifyWindow(ui::Core& core, QWidget* main);
+QWidget* NewVerifyWindow(actions::Core& core, QWidget* main);

@@ -10,7 +10,7 @@
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
-void RegisterWindows(WindowRegistry& windows, ui::Core& core) {
+void RegisterWindows(WindowRegistry& windows, actions::Core& core) {
     windows.registerWindow(kMainWindow, [&core](WindowRegistry&) { return new frmMain(core); });
     windows.registerWindow(QStringLiteral("frmMsg"), [&core](WindowRegistry& s) {
         return new frmMsg(core, s.window(kMainWindow));

@@ -9,7 +9,7 @@
 
 #include "actions/verify_pick.h"
 
-VerifyReportView::VerifyReportView(ui::Core& core, QWidget* parent)
+VerifyReportView::VerifyReportView(actions::Core& core, QWidget* parent)
     : QTextEdit(parent), core_(core) {
     // A cursor the arrow keys move, so that a row can be reached without the mouse.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -70,7 +70,7 @@ void VerifyReportView::resizeEvent(QResizeEvent* event) {
 void VerifyReportView::pickCurrentRow() {
     // A copy: the pick may show a new report, which drops the rows.
     if (const views::VerifyRow* row = currentRow())
-        ui::rtVerify_Pick(core_, views::VerifyRow(*row));
+        actions::rtVerify_Pick(core_, views::VerifyRow(*row));
 }
 
 void VerifyReportView::lightCurrentRow() {

@@ -14,7 +14,7 @@ class QLabel;
 class VerifyReportView final : public QTextEdit {
     Q_OBJECT
 public:
-    VerifyReportView(ui::Core& core, QWidget* parent);
+    VerifyReportView(actions::Core& core, QWidget* parent);
 
     // The rows of the text just set, and the summary line; a new text drops both.
     void setRows(std::vector<views::VerifyRow> rows, const QString& summary);
@@ -32,7 +32,7 @@ private:
     void lightCurrentRow();
     void placeSummary();
 
-    ui::Core& core_;
+    actions::Core& core_;
     std::vector<views::VerifyRow> rows_;
     QLabel* summary_ = nullptr;
 };

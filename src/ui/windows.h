@@ -2,10 +2,10 @@
 
 class WindowRegistry;
 
-namespace ui {
+namespace actions {
 struct Core;
 }
 
 // Makes every window of the program known to the registry by its name; the windows work on
 // `core`, which outlives them.
-void RegisterWindows(WindowRegistry& windows, ui::Core& core);
+void RegisterWindows(WindowRegistry& windows, actions::Core& core);

@@ -28,7 +28,7 @@ public:
     // Opens the window (or brings it forward) at the report's width with the report in it.
     virtual void showReport(const QString& report) = 0;
     // The differences of the report just shown, each a row the user can pick (mouse or keyboard),
-    // and the summary line above the report. A pick goes to ui::rtVerify_Pick.
+    // and the summary line above the report. A pick goes to actions::rtVerify_Pick.
     virtual void showRows(const std::vector<VerifyRow>& rows, const QString& summary) = 0;
 };
 

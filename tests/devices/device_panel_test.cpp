@@ -209,7 +209,7 @@ TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
     app::WriteSetting(core, app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
                       QStringLiteral("1"));
     app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
-    app::Main(core);
+    actions::Main(core);
     EXPECT_EQ(panel().deviceList.size(), 13);
     EXPECT_EQ(panel().deviceList.value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8535"));

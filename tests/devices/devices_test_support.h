@@ -11,7 +11,7 @@
 // Readable QString values in failure messages.
 
 // Fills the device list and applies entry `index`, as a start-up with that stored index does.
-inline void ApplyDevice(ui::Core& core, int index) {
+inline void ApplyDevice(actions::Core& core, int index) {
     devices::FillDeviceList(core);
     devices::SelectDevice(core, index);
     devices::ApplyDeviceSelection(core);
@@ -24,7 +24,7 @@ inline int IndexOf(const char* listText) {
     return -1;
 }
 
-inline void ApplyDevice(ui::Core& core, const char* listText) {
+inline void ApplyDevice(actions::Core& core, const char* listText) {
     ApplyDevice(core, IndexOf(listText));
 }
 

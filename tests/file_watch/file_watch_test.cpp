@@ -61,13 +61,13 @@ protected:
     }
     void open(const QString& file) {
         views.prompts.fileAnswers.push_back(file);
-        ui::mnuFileOpen_Click(core);
+        actions::mnuFileOpen_Click(core);
     }
     // Runs the event loop until the watch names `path` as changed, or the deadline passes.
     bool noticed(const QString& path) {
         if (watch.changedFiles().contains(path)) return true;
         QEventLoop loop;
-        QObject::connect(&watch, &ui::FileWatch::changedFilesChanged, &loop,
+        QObject::connect(&watch, &actions::FileWatch::changedFilesChanged, &loop,
                          [&loop, path](const QStringList& files) {
                              if (files.contains(path)) loop.quit();
                          });
@@ -77,7 +77,7 @@ protected:
     }
     QString file(const char* name) const { return folder() + QLatin1String(name); }
 
-    ui::FileWatch watch{core};
+    actions::FileWatch watch{core};
 };
 
 TEST_F(FileWatchTest, AReplacedFileIsNamedAndReloadedBeforeWritingWhenAsked) {
@@ -92,11 +92,11 @@ TEST_F(FileWatchTest, AReplacedFileIsNamedAndReloadedBeforeWritingWhenAsked) {
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ファイルが変更されました : ") + hex);
     // Without automatic reload the images stay as they are.
-    EXPECT_TRUE(ui::ReloadChangedFiles(core));
+    EXPECT_TRUE(actions::ReloadChangedFiles(core));
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
 
-    ui::SetAutoReload(core, true);
-    EXPECT_TRUE(ui::ReloadChangedFiles(core));
+    actions::SetAutoReload(core, true);
+    EXPECT_TRUE(actions::ReloadChangedFiles(core));
     EXPECT_EQ(core.images.FlashImage[0], 0x22);
     EXPECT_TRUE(watch.changedFiles().isEmpty());
     EXPECT_TRUE(traceText().contains(
@@ -105,7 +105,7 @@ TEST_F(FileWatchTest, AReplacedFileIsNamedAndReloadedBeforeWritingWhenAsked) {
     // The file renamed over the old one is watched in turn.
     ASSERT_TRUE(Replace(hex, HexWithWord0(0x33, 0x44)));
     ASSERT_TRUE(noticed(hex));
-    EXPECT_TRUE(ui::ReloadChangedFiles(core));
+    EXPECT_TRUE(actions::ReloadChangedFiles(core));
     EXPECT_EQ(core.images.FlashImage[0], 0x44);
 }
 
@@ -114,7 +114,7 @@ TEST_F(FileWatchTest, AHalfWrittenFileIsReadOnlyOnceItHasSettled) {
     ASSERT_TRUE(QFile::copy(Fixture("app1.elf"), elf));
     open(elf);
     ASSERT_EQ(core.images.EepromImage[4], 0x01);
-    ui::SetAutoReload(core, true);
+    actions::SetAutoReload(core, true);
 
     const QByteArray build2 = FileBytes(Fixture("app2.elf"));
     ASSERT_TRUE(WriteInPlace(elf, build2.left(build2.size() / 2)));
@@ -124,7 +124,7 @@ TEST_F(FileWatchTest, AHalfWrittenFileIsReadOnlyOnceItHasSettled) {
     clock.onYield = [&] {
         if (!finished) finished = WriteInPlace(elf, build2);
     };
-    EXPECT_TRUE(ui::ReloadChangedFiles(core));
+    EXPECT_TRUE(actions::ReloadChangedFiles(core));
     EXPECT_TRUE(finished);
     EXPECT_EQ(core.images.EepromImage[4], 0x02);
 
@@ -132,7 +132,7 @@ TEST_F(FileWatchTest, AHalfWrittenFileIsReadOnlyOnceItHasSettled) {
     clock.onYield = nullptr;
     ASSERT_TRUE(WriteInPlace(elf, build2.left(build2.size() / 2)));
     ASSERT_TRUE(noticed(elf));
-    EXPECT_FALSE(ui::ReloadChangedFiles(core));
+    EXPECT_FALSE(actions::ReloadChangedFiles(core));
     EXPECT_EQ(views.message.shownText(), QStringLiteral("ELF ファイルのオープンエラー\r\n") + elf +
                                              QStringLiteral("\r\nファイルが途中で切れています"));
     EXPECT_EQ(core.images.EepromImage[4], 0x02);
@@ -142,22 +142,22 @@ TEST_F(FileWatchTest, ADeletedFileIsNamedAndStopsTheWrite) {
     const QString hex = file("prog.hex");
     ASSERT_TRUE(Replace(hex, HexWithWord0(0x0C, 0x94)));
     open(hex);
-    ui::SetAutoReload(core, true);
+    actions::SetAutoReload(core, true);
     ASSERT_TRUE(QFile::remove(hex));
     ASSERT_TRUE(noticed(hex));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ファイルが見つかりません : ") + hex);
-    EXPECT_FALSE(ui::ReloadChangedFiles(core));
+    EXPECT_FALSE(actions::ReloadChangedFiles(core));
     EXPECT_EQ(views.message.shownText(),
               QStringLiteral("指定されたファイルを開くことができませんでした。\r\nファイルがありません"));
 }
 
 TEST_F(FileWatchTest, AutomaticReloadIsKeptInTheSettings) {
-    EXPECT_FALSE(ui::AutoReloadEnabled(core));
-    ui::SetAutoReload(core, true);
-    EXPECT_TRUE(ui::AutoReloadEnabled(core));
-    ui::SetAutoReload(core, false);
-    EXPECT_FALSE(ui::AutoReloadEnabled(core));
+    EXPECT_FALSE(actions::AutoReloadEnabled(core));
+    actions::SetAutoReload(core, true);
+    EXPECT_TRUE(actions::AutoReloadEnabled(core));
+    actions::SetAutoReload(core, false);
+    EXPECT_FALSE(actions::AutoReloadEnabled(core));
 }
 
 }  // namespace

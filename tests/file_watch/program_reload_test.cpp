@@ -29,11 +29,11 @@ protected:
         devices::FillDeviceList(core);
         devices::SelectDevice(core, kAttiny26l);
         devices::ApplyDeviceSelection(core);
-        ui::SetAutoReload(core, true);
+        actions::SetAutoReload(core, true);
         elf = folder() + QStringLiteral("app.elf");
         ASSERT_TRUE(replaceWith(FileBytes(Fixture("app1.elf"))));
         views.prompts.fileAnswers.push_back(elf);
-        ui::mnuFileOpen_Click(core);
+        actions::mnuFileOpen_Click(core);
         ASSERT_EQ(core.images.EepromImage[4], 0x01);
     }
     static QByteArray FileBytes(const QString& path) {
@@ -48,7 +48,7 @@ protected:
     // The event loop until the watch names the file as changed, or 10 s.
     bool noticed() {
         QEventLoop loop;
-        QObject::connect(&watch, &ui::FileWatch::changedFilesChanged, &loop,
+        QObject::connect(&watch, &actions::FileWatch::changedFilesChanged, &loop,
                          [&loop](const QStringList& files) {
                              if (!files.isEmpty()) loop.quit();
                          });
@@ -60,14 +60,14 @@ protected:
         return board.chip(devices::DeviceCatalogue[kAttiny26l].code).eeprom[address];
     }
 
-    ui::FileWatch watch{core};
+    actions::FileWatch watch{core};
     QString elf;
 };
 
 TEST_F(ProgramReload, TheRebuiltFileIsWhatIsProgrammed) {
     ASSERT_TRUE(replaceWith(FileBytes(Fixture("app2.elf"))));
     ASSERT_TRUE(noticed());
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_EQ(chipEeprom(4), 0x02);
     EXPECT_EQ(core.images.EepromImage[4], 0x02);
     EXPECT_TRUE(
@@ -79,7 +79,7 @@ TEST_F(ProgramReload, ARefusedRebuildSendsNothing) {
     ASSERT_TRUE(replaceWith(build2.left(build2.size() / 2)));
     ASSERT_TRUE(noticed());
     board.clearLog();
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_TRUE(board.log().empty()) << board.letters().toStdString();
     EXPECT_TRUE(views.message.shownText().endsWith(QStringLiteral("ファイルが途中で切れています")));
     EXPECT_EQ(core.images.EepromImage[4], 0x01);

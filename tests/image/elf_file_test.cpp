@@ -39,7 +39,7 @@ protected:
     }
     void open(const QString& file) {
         views.prompts.fileAnswers.push_back(file);
-        ui::mnuFileOpen_Click(core);
+        actions::mnuFileOpen_Click(core);
     }
     void replaceWith(const char* fixture) {
         ASSERT_TRUE(QFile::remove(elf));
@@ -96,7 +96,7 @@ TEST_F(ElfFile, ARefusedFileLoadsNothingAndNamesFileAndReason) {
     views.status.setPanel(views::Panel::Message, QString());
 
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     const QString report = QStringLiteral("ELF ファイルのオープンエラー\r\n") + elf +
                            QStringLiteral("\r\nファイルが途中で切れています");
     EXPECT_EQ(views.message.shownText(), report);
@@ -133,14 +133,14 @@ TEST_F(ElfFile, ReloadReadsTheRebuiltFile) {
     open(elf);
     replaceWith("app2.elf");
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.EepromImage[4], 0x02);
 }
 
 TEST_F(ElfFile, OpenCodeOnlyTakesTheFlashAndLeavesTheEeprom) {
     core.images.EepromImage[0] = 0x99;
     views.prompts.fileAnswers.push_back(elf);
-    ui::mnuFileOpenCode_Click(core);
+    actions::mnuFileOpenCode_Click(core);
     EXPECT_NE(core.images.FlashImage[1], 0xFF);
     EXPECT_EQ(core.images.EepromImage[0], 0x99);
 }
@@ -152,7 +152,7 @@ TEST_F(ElfFile, SaveWritesAHexPairBesideTheElfFileNeverOverIt) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     views.prompts.fileAnswers.push_back(path("app.hex"));
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileSave_Click(core);
     ASSERT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_TRUE(views.prompts.fileDialogs.back().save);
     EXPECT_EQ(views.prompts.fileDialogs.back().fileName, path("app.hex"));

@@ -33,7 +33,7 @@ protected:
     void writePair(const char* code = "prog.hex", bool withData = true) {
         ASSERT_TRUE(WriteLines(path(code), {Data(0, {0x0C, 0x94}), kEnd}));
         if (withData) {
-            ASSERT_TRUE(WriteLines(ui::DataFileNameFor(path(code)), {Data(0, {0x41}), kEnd}));
+            ASSERT_TRUE(WriteLines(actions::DataFileNameFor(path(code)), {Data(0, {0x41}), kEnd}));
         }
     }
     void choose(const QString& file) { views.prompts.fileAnswers.push_back(file); }
@@ -49,18 +49,22 @@ protected:
 };
 
 TEST_F(FileCommands, NamesAndFolders) {
-    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/prog.hex")), QStringLiteral("/d/prog.eep"));
-    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/prog.rom")), QStringLiteral("/d/prog.eep"));
-    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/data.bin")), QStringLiteral("/d/data.eep"));
-    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("/d/prog.ihex")), QStringLiteral("/d/prog.ieep"));
-    EXPECT_EQ(ui::DataFileNameFor(QStringLiteral("ab")), QStringLiteral("eep"));
-    EXPECT_EQ(ui::FolderOf(QStringLiteral("/d/e/prog.hex")), QStringLiteral("/d/e"));
-    EXPECT_EQ(ui::FolderOf(QStringLiteral("C:\\work\\prog.hex")), QStringLiteral("C:\\work"));
-    EXPECT_EQ(ui::FolderOf(QStringLiteral("prog.hex")), QString());
-    EXPECT_TRUE(ui::IsCodeFileName(QStringLiteral("a.HEX")));
-    EXPECT_TRUE(ui::IsCodeFileName(QStringLiteral("a.Rom")));
-    EXPECT_FALSE(ui::IsCodeFileName(QStringLiteral("a.ihx")));
-    EXPECT_FALSE(ui::IsCodeFileName(QString()));
+    EXPECT_EQ(actions::DataFileNameFor(QStringLiteral("/d/prog.hex")),
+              QStringLiteral("/d/prog.eep"));
+    EXPECT_EQ(actions::DataFileNameFor(QStringLiteral("/d/prog.rom")),
+              QStringLiteral("/d/prog.eep"));
+    EXPECT_EQ(actions::DataFileNameFor(QStringLiteral("/d/data.bin")),
+              QStringLiteral("/d/data.eep"));
+    EXPECT_EQ(actions::DataFileNameFor(QStringLiteral("/d/prog.ihex")),
+              QStringLiteral("/d/prog.ieep"));
+    EXPECT_EQ(actions::DataFileNameFor(QStringLiteral("ab")), QStringLiteral("eep"));
+    EXPECT_EQ(actions::FolderOf(QStringLiteral("/d/e/prog.hex")), QStringLiteral("/d/e"));
+    EXPECT_EQ(actions::FolderOf(QStringLiteral("C:\\work\\prog.hex")), QStringLiteral("C:\\work"));
+    EXPECT_EQ(actions::FolderOf(QStringLiteral("prog.hex")), QString());
+    EXPECT_TRUE(actions::IsCodeFileName(QStringLiteral("a.HEX")));
+    EXPECT_TRUE(actions::IsCodeFileName(QStringLiteral("a.Rom")));
+    EXPECT_FALSE(actions::IsCodeFileName(QStringLiteral("a.ihx")));
+    EXPECT_FALSE(actions::IsCodeFileName(QString()));
 }
 
 TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
@@ -69,12 +73,12 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
     app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
                       QStringLiteral("/save"));
     cancelDialogs(6);
-    ui::mnuFileOpenCode_Click(core);
-    ui::mnuFileOpenData_Click(core);
-    ui::mnuFileSaveAsCode_Click(core);
-    ui::mnuFileSaveAsData_Click(core);
-    ui::mnuFileSaveAs_Click(core);
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpenCode_Click(core);
+    actions::mnuFileOpenData_Click(core);
+    actions::mnuFileSaveAsCode_Click(core);
+    actions::mnuFileSaveAsData_Click(core);
+    actions::mnuFileSaveAs_Click(core);
+    actions::mnuFileOpen_Click(core);
     const struct {
         bool save;
         const char* title;
@@ -108,7 +112,7 @@ TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
 TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.CodeFileName, path("prog.hex"));
     EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
@@ -126,7 +130,7 @@ TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
     writePair("prog.hex", false);
     core.images.EepromImage[3] = 0x12;
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
     EXPECT_EQ(core.images.EepromImage[3], 0xFF);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
@@ -136,7 +140,7 @@ TEST_F(FileCommands, OpenWithoutADataFileBlanksTheEeprom) {
 TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(result(), kReloadName + path("prog.ihx") + QStringLiteral("\r\n") + kReloadUnset);
     EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
@@ -144,7 +148,7 @@ TEST_F(FileCommands, OpenOfANameWithoutACodeExtensionShowsTheReloadMessage) {
 
 TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     EXPECT_EQ(result(), kReloadName + QStringLiteral("?\r\n") + kReloadUnset);
 }
@@ -152,15 +156,15 @@ TEST_F(FileCommands, ReloadBeforeAnyFileWasOpened) {
 TEST_F(FileCommands, ReloadReadsTheChangedFileAndAVanishedOneClearsOnlyTheFlash) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.FlashImage[0], 0x02);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 
     ASSERT_TRUE(QFile::remove(path("prog.hex")));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
@@ -187,7 +191,7 @@ TEST_F(FileCommands, OpeningWhatIsNoRegularFileSaysWhatItIs) {
     };
     for (const auto& c : cases) {
         choose(c.file);
-        ui::mnuFileOpen_Click(core);
+        actions::mnuFileOpen_Click(core);
         EXPECT_EQ(result(), kCannotOpen + QStringLiteral("\r\n") + c.says) << c.file.toStdString();
         EXPECT_EQ(core.images.CodeFileName, QString());
         EXPECT_EQ(views.dumps.program.caption, QStringLiteral("Program : Not found HEX file"));
@@ -199,7 +203,7 @@ TEST_F(FileCommands, ADamagedCodeFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("bad.eep"), {Data(0, {0x41}), kEnd}));
     core.images.EepromImage[0] = 0x99;
     choose(path("bad.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_NE(views.status.text(views::Panel::Message), kOpened);
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("HEX ファイルのオープンエラー")));
@@ -215,7 +219,7 @@ TEST_F(FileCommands, ADamagedDataFileIsNotReportedAsOpened) {
     ASSERT_TRUE(WriteLines(path("prog.eep"),
                            {Data(0, {0x41}), Data(1, {0x42}).toLower().replace("4", "x")}));
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_TRUE(views.status.text(views::Panel::Message)
                     .startsWith(QStringLiteral("EEP  ファイルのオープンエラー")));
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
@@ -227,7 +231,7 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     writePair();
     core.images.EepromImage[0] = 0x77;
     choose(path("prog.hex"));
-    ui::mnuFileOpenCode_Click(core);
+    actions::mnuFileOpenCode_Click(core);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
     EXPECT_EQ(core.images.EepromImage[0], 0x77);
     EXPECT_EQ(core.images.DataFileName, QString());
@@ -236,7 +240,7 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
     // Another extension: the information box with the main window's caption.
     writePair("prog.ihx", false);
     choose(path("prog.ihx"));
-    ui::mnuFileOpenCode_Click(core);
+    actions::mnuFileOpenCode_Click(core);
     EXPECT_EQ(core.images.CodeFileName, QString());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
@@ -247,20 +251,20 @@ TEST_F(FileCommands, OpenCodeOnlyLeavesTheDataSideAlone) {
 TEST_F(FileCommands, OpenDataTakesTheEepNameOfTheChoice) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpenData_Click(core);
+    actions::mnuFileOpenData_Click(core);
     EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
     // Cancelled with a name that has no file: the EEPROM is blanked.
     core.images.DataFileName = path("gone.eep");
     cancelDialogs(1);
-    ui::mnuFileOpenData_Click(core);
+    actions::mnuFileOpenData_Click(core);
     EXPECT_EQ(core.images.EepromImage[0], 0xFF);
     EXPECT_EQ(views.dumps.eeprom.caption, QStringLiteral("EEPROM memory : Not found EEP file"));
 }
 
 TEST_F(FileCommands, SaveWithoutAnOpenFile) {
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileSave_Click(core);
     EXPECT_EQ(result(), QStringLiteral("ファイルがオープンされていません．"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ファイルがオープンされていません"));
@@ -269,9 +273,9 @@ TEST_F(FileCommands, SaveWithoutAnOpenFile) {
 TEST_F(FileCommands, SaveOverwritesTheOpenedPairWithoutAsking) {
     writePair();
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     core.images.FlashImage[2] = 0x12;
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileSave_Click(core);
     EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
@@ -283,12 +287,12 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
     const struct {
         const char* why;
         const char* damagedFile;
-        void (*open)(ui::Core& core);
+        void (*open)(actions::Core& core);
     } cases[] = {
-        {"damaged code file", "prog.hex", ui::mnuFileOpen_Click},
-        {"damaged data file", "prog.eep", ui::mnuFileOpen_Click},
+        {"damaged code file", "prog.hex", actions::mnuFileOpen_Click},
+        {"damaged data file", "prog.eep", actions::mnuFileOpen_Click},
         // The case before has loaded the code side whole.
-        {"damaged data file opened alone", "prog.eep", ui::mnuFileOpenData_Click},
+        {"damaged data file opened alone", "prog.eep", actions::mnuFileOpenData_Click},
     };
     for (const auto& c : cases) {
         writePair();
@@ -305,7 +309,7 @@ TEST_F(FileCommands, SaveNeverReplacesAFileWhoseReadStopped) {
         std::size_t boxesBeforeDialog = 0;
         views.prompts.onFileDialog = [&] { boxesBeforeDialog = views.prompts.boxes.size(); };
         cancelDialogs(1);
-        ui::mnuFileSave_Click(core);
+        actions::mnuFileSave_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u) << c.why;
         EXPECT_EQ(boxesBeforeDialog, 1u) << c.why;
         EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead) << c.why;
@@ -328,29 +332,29 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
     writePair();
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x0C, 0x94}), ":0200100011", kEnd}));
     choose(path("prog.hex"));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     // Choosing the loaded file in the dialog asks first; after that it holds the image.
     choose(path("prog.hex"));
     answer(views::MessageAnswer::Ok);
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileSave_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[0].text, kPartlyRead);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FFFF"));
     core.images.FlashImage[2] = 0x12;
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileSave_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94FF12"));
 
     // A reload of the mended file makes the plain save write in place again.
     ASSERT_TRUE(WriteLines(path("prog.hex"), {":0200100011", kEnd}));
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     core.images.ReloadRequested = false;
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileSave_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ファイルを保存しました．"));
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000102FFFF"));
@@ -359,8 +363,8 @@ TEST_F(FileCommands, AStoppedReadIsSavedInPlaceOnceReloadedOrChosenAgain) {
 TEST_F(FileCommands, SaveAfterOpeningOnlyACodeFileFailsForTheDataAndSaysSo) {
     writePair("prog.hex", false);
     choose(path("prog.hex"));
-    ui::mnuFileOpenCode_Click(core);
-    ui::mnuFileSave_Click(core);
+    actions::mnuFileOpenCode_Click(core);
+    actions::mnuFileSave_Click(core);
     EXPECT_TRUE(contents(path("prog.hex")).startsWith(":100000000C94"));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("ファイル保存できませんでした。"));
@@ -373,11 +377,11 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     core.images.FlashImage[0] = 0x55;
     choose(path("old.hex"));
     answer(views::MessageAnswer::Cancel);
-    ui::mnuFileSaveAs_Click(core);
+    actions::mnuFileSaveAs_Click(core);
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":020000000C94"));
     choose(path("old.hex"));
     answer(views::MessageAnswer::Ok);
-    ui::mnuFileSaveAs_Click(core);
+    actions::mnuFileSaveAs_Click(core);
     ASSERT_EQ(views.prompts.boxes.size(), 2u);
     EXPECT_EQ(views.prompts.boxes[1].text,
               QStringLiteral("ファイルが存在します。上書きしますか？"));
@@ -392,11 +396,11 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
 
 TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
     choose(path("code.bin"));
-    ui::mnuFileSaveAsCode_Click(core);
+    actions::mnuFileSaveAsCode_Click(core);
     EXPECT_TRUE(QFile::exists(path("code.bin")));
     EXPECT_FALSE(QFile::exists(path("code.eep")));
     choose(path("data.bin"));
-    ui::mnuFileSaveAsData_Click(core);
+    actions::mnuFileSaveAsData_Click(core);
     EXPECT_TRUE(QFile::exists(path("data.eep")));
     EXPECT_FALSE(QFile::exists(path("data.bin")));
     EXPECT_TRUE(views.prompts.boxes.empty());
@@ -404,9 +408,9 @@ TEST_F(FileCommands, SaveAsCodeOrDataWritesOneFile) {
 
 TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     cancelDialogs(3);
-    ui::mnuFileSaveAs_Click(core);
-    ui::mnuFileSaveAsCode_Click(core);
-    ui::mnuFileSaveAsData_Click(core);
+    actions::mnuFileSaveAs_Click(core);
+    actions::mnuFileSaveAsCode_Click(core);
+    actions::mnuFileSaveAsData_Click(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
     EXPECT_EQ(core.images.CodeSaveFileName, QString());
     EXPECT_EQ(core.images.DataSaveFileName, QString());
@@ -420,7 +424,7 @@ TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
 // A file named on mireth's command line opens without a dialog, as the dialog's choice would.
 TEST_F(FileCommands, ANamedFileOpensAsTheOpenCommandOpensItsChoice) {
     writePair();
-    ui::OpenNamedFile(core, path("prog.hex"));
+    actions::OpenNamedFile(core, path("prog.hex"));
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     EXPECT_EQ(core.images.CodeFileName, path("prog.hex"));
     EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
@@ -428,18 +432,18 @@ TEST_F(FileCommands, ANamedFileOpensAsTheOpenCommandOpensItsChoice) {
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
     EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
-              ui::FolderOf(path("prog.hex")));
+              actions::FolderOf(path("prog.hex")));
     // Reload reads the same pair again.
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
     core.images.ReloadRequested = true;
-    ui::mnuFileOpen_Click(core);
+    actions::mnuFileOpen_Click(core);
     EXPECT_EQ(core.images.FlashImage[0], 0x02);
 }
 
 TEST_F(FileCommands, ANamedDataFileOpensAloneAndLeavesTheCodeSide) {
     writePair();
     core.images.FlashImage[0] = 0x77;
-    ui::OpenNamedFile(core, path("prog.eep"));
+    actions::OpenNamedFile(core, path("prog.eep"));
     EXPECT_EQ(core.images.DataFileName, path("prog.eep"));
     EXPECT_EQ(core.images.CodeFileName, QString());
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
@@ -456,7 +460,7 @@ TEST_F(FileCommands, ANamedFileThatCannotBeOpenedGetsTheOpenCommandsMessages) {
     for (const auto& c : cases) {
         if (c.exists) writePair(c.name, false);
         core.images.EepromImage[0] = 0x55;
-        ui::OpenNamedFile(core, path(c.name));
+        actions::OpenNamedFile(core, path(c.name));
         // A file that is not there says so under the open error.
         EXPECT_EQ(result(), c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset
                                      : kCannotOpen + app::kCrLf + QStringLiteral("ファイルがありません"))

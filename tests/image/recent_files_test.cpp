@@ -27,7 +27,7 @@ protected:
 
 TEST_F(RecentFiles, AFileByNameOpensAsTheOpenCommandOpensIt) {
     const QString code = writePair(QStringLiteral("prog"));
-    ui::OpenFile(core, code);
+    actions::OpenFile(core, code);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
     EXPECT_EQ(core.images.EepromImage[0], 0x41);
     EXPECT_EQ(views.status.text(views::Panel::Message),
@@ -36,7 +36,7 @@ TEST_F(RecentFiles, AFileByNameOpensAsTheOpenCommandOpensIt) {
 
     // A data file alone replaces only the EEPROM image.
     writePair(QStringLiteral("other"), 0x42);
-    ui::OpenFile(core, path("other.eep"));
+    actions::OpenFile(core, path("other.eep"));
     EXPECT_EQ(core.images.EepromImage[0], 0x42);
     EXPECT_EQ(core.images.CodeFileName, code);
 }
@@ -45,25 +45,25 @@ TEST_F(RecentFiles, TheLastEightOpenedNewestFirstAPairByItsCodeFile) {
     QStringList opened;
     for (int i = 0; i < 10; ++i) {
         opened.prepend(writePair(QStringLiteral("p%1").arg(i)));
-        ui::OpenFile(core, opened.first());
+        actions::OpenFile(core, opened.first());
     }
-    EXPECT_EQ(ui::RecentFiles(core), opened.mid(0, 8));
+    EXPECT_EQ(actions::RecentFiles(core), opened.mid(0, 8));
     // Opened again, a file moves to the top and is listed once.
-    ui::OpenFile(core, opened[5]);
-    EXPECT_EQ(ui::RecentFiles(core).first(), opened[5]);
-    EXPECT_EQ(ui::RecentFiles(core).count(opened[5]), 1);
-    EXPECT_EQ(ui::RecentFiles(core).size(), 8);
+    actions::OpenFile(core, opened[5]);
+    EXPECT_EQ(actions::RecentFiles(core).first(), opened[5]);
+    EXPECT_EQ(actions::RecentFiles(core).count(opened[5]), 1);
+    EXPECT_EQ(actions::RecentFiles(core).size(), 8);
 }
 
 TEST_F(RecentFiles, AFileThatHasGoneIsRefusedAndLeavesTheList) {
     const QString kept = writePair(QStringLiteral("kept"));
     const QString gone = writePair(QStringLiteral("gone"));
-    ui::OpenFile(core, kept);
-    ui::OpenFile(core, gone);
+    actions::OpenFile(core, kept);
+    actions::OpenFile(core, gone);
     ASSERT_TRUE(QFile::remove(gone));
-    ui::OpenRecentFile(core, gone);
+    actions::OpenRecentFile(core, gone);
     EXPECT_EQ(views.message.shownText(), kCannotOpen);
-    EXPECT_EQ(ui::RecentFiles(core), QStringList{kept});
+    EXPECT_EQ(actions::RecentFiles(core), QStringList{kept});
     EXPECT_EQ(core.images.CodeFileName, gone);  // the images still come from the file opened
 }
 

@@ -46,7 +46,7 @@ protected:
         return path;
     }
 
-    ui::FileWatch watch{core};
+    actions::FileWatch watch{core};
     frmMain* main = nullptr;
 };
 
@@ -76,9 +76,9 @@ TEST_F(FileWatchWindow, AutomaticReloadIsACheckItemOfTheOptionMenuKeptInTheSetti
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
     item->trigger();
-    EXPECT_TRUE(ui::AutoReloadEnabled(core));
+    EXPECT_TRUE(actions::AutoReloadEnabled(core));
     item->trigger();
-    EXPECT_FALSE(ui::AutoReloadEnabled(core));
+    EXPECT_FALSE(actions::AutoReloadEnabled(core));
 }
 
 TEST_F(FileWatchWindow, TheFusePanelNamesTheFileItsValuesCameFrom) {

@@ -64,7 +64,7 @@ struct Phase {
     const char* name;
     int device;
     bool chipProgrammed;  // the chip holds the images before the run
-    void (*run)(ui::Core&);
+    void (*run)(actions::Core&);
     char letter;        // 中止 is pressed after the board has taken this command...
     int count;          // ...for the count-th time
     const char* after;  // the commands that follow the press
@@ -74,10 +74,10 @@ struct Phase {
 
 void PrintTo(const Phase& phase, std::ostream* os) { *os << phase.name; }
 
-void RunFuseRead(ui::Core& core) {
+void RunFuseRead(actions::Core& core) {
     app::RunExclusive(core, [&core] { ops::ReadLockAndFuses(core); });
 }
-void RunFuseWrite(ui::Core& core) {
+void RunFuseWrite(actions::Core& core) {
     app::RunExclusive(core, [&core] { ops::WriteLockAndFuses(core); });
 }
 
@@ -101,34 +101,34 @@ INSTANTIATE_TEST_SUITE_P(
     Phases, CancelPhase,
     ::testing::Values(
         // Word 9's low byte is out: its high byte follows, then the flash phase leaves.
-        Phase{"ProgramFlashLowByte", kAt90s2313, false, ui::Cmd_btn_program_Click, 'c', 10, "CL",
-              StoppedStep::ProgramFlash, 10},
-        Phase{"ProgramFlash", kAt90s2313, false, ui::Cmd_btn_program_Click, 'C', 40, "L",
+        Phase{"ProgramFlashLowByte", kAt90s2313, false, actions::Cmd_btn_program_Click, 'c', 10,
+              "CL", StoppedStep::ProgramFlash, 10},
+        Phase{"ProgramFlash", kAt90s2313, false, actions::Cmd_btn_program_Click, 'C', 40, "L",
               StoppedStep::ProgramFlash, 40},
-        Phase{"ProgramFlashWordWrite", kAttiny26l, false, ui::Cmd_btn_program_Click, 'W', 7, "L",
-              StoppedStep::ProgramFlash, 7},
+        Phase{"ProgramFlashWordWrite", kAttiny26l, false, actions::Cmd_btn_program_Click, 'W', 7,
+              "L", StoppedStep::ProgramFlash, 7},
         // Byte 3's address is out: its byte follows.
-        Phase{"ProgramEepromAddress", kAt90s2313, false, ui::Cmd_btn_program_Click, 'a', 5, "DL",
-              StoppedStep::ProgramEeprom, 4},
-        Phase{"ProgramEeprom", kAt90s2313, false, ui::Cmd_btn_program_Click, 'D', 6, "L",
+        Phase{"ProgramEepromAddress", kAt90s2313, false, actions::Cmd_btn_program_Click, 'a', 5,
+              "DL", StoppedStep::ProgramEeprom, 4},
+        Phase{"ProgramEeprom", kAt90s2313, false, actions::Cmd_btn_program_Click, 'D', 6, "L",
               StoppedStep::ProgramEeprom, 6},
         // The erase has run when the press comes: nothing of the program follows it.
-        Phase{"ProgramDuringTheErase", kAt90s2313, false, ui::Cmd_btn_program_Click, 'e', 1, "L",
-              StoppedStep::ProgramFlash, 0},
-        Phase{"ProgramBeforeTheErase", kAt90s2313, true, ui::Cmd_btn_program_Click, 'P', 2, "L",
-              StoppedStep::Erase, 0},
-        Phase{"ProgramInItsVerify", kAt90s2313, false, ui::Cmd_btn_program_Click, 'R', 30, "L",
+        Phase{"ProgramDuringTheErase", kAt90s2313, false, actions::Cmd_btn_program_Click, 'e', 1,
+              "L", StoppedStep::ProgramFlash, 0},
+        Phase{"ProgramBeforeTheErase", kAt90s2313, true, actions::Cmd_btn_program_Click, 'P', 2,
+              "L", StoppedStep::Erase, 0},
+        Phase{"ProgramInItsVerify", kAt90s2313, false, actions::Cmd_btn_program_Click, 'R', 30, "L",
               StoppedStep::VerifyFlash, 30},
-        Phase{"VerifyFlash", kAt90s2313, true, ui::Cmd_btn_verify_Click, 'R', 500, "L",
+        Phase{"VerifyFlash", kAt90s2313, true, actions::Cmd_btn_verify_Click, 'R', 500, "L",
               StoppedStep::VerifyFlash, 500},
-        Phase{"VerifyEeprom", kAt90s2313, true, ui::Cmd_btn_verify_Click, 'd', 60, "L",
+        Phase{"VerifyEeprom", kAt90s2313, true, actions::Cmd_btn_verify_Click, 'd', 60, "L",
               StoppedStep::VerifyEeprom, 60},
-        Phase{"ReadFlash", kAt90s2313, true, ui::Cmd_btn_read_Click, 'R', 7, "L",
+        Phase{"ReadFlash", kAt90s2313, true, actions::Cmd_btn_read_Click, 'R', 7, "L",
               StoppedStep::ReadFlash, 7},
-        Phase{"ReadEeprom", kAt90s2313, true, ui::Cmd_btn_read_Click, 'd', 2, "L",
+        Phase{"ReadEeprom", kAt90s2313, true, actions::Cmd_btn_read_Click, 'd', 2, "L",
               StoppedStep::ReadEeprom, 2},
-        Phase{"Erase", kAt90s2313, true, ui::Cmd_btn_erase_Click, 'P', 1, "L", StoppedStep::Erase,
-              0},
+        Phase{"Erase", kAt90s2313, true, actions::Cmd_btn_erase_Click, 'P', 1, "L",
+              StoppedStep::Erase, 0},
         // Each lock or fuse command has its own bracket: its "L" comes, nothing after it.
         Phase{"LockFuseRead", kAttiny26l, true, RunFuseRead, 'r', 1, "L", StoppedStep::LockFuseRead,
               0},
@@ -144,7 +144,7 @@ TEST_F(Cancel, AStoppedProgramLeavesThePartWrittenAndTheNextProgramSucceeds) {
     chip().eeprom.assign(chip().eeprom.size(), 0x55);
     const int dumpsShown = views.dumps.program.shown;
     pressAfter('C', 40);
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
 
     EXPECT_EQ(views.status.text(views::Panel::Message),
               ops::CancelledText(StoppedStep::ProgramFlash, 40));
@@ -158,7 +158,7 @@ TEST_F(Cancel, AStoppedProgramLeavesThePartWrittenAndTheNextProgramSucceeds) {
     EXPECT_TRUE(views.status.text(views::Panel::Elapsed).endsWith(QStringLiteral("秒")));
 
     board.onCommand = nullptr;
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。"));
     EXPECT_EQ(std::vector<std::uint16_t>(chip().flash.begin(), chip().flash.end()), words);
@@ -174,7 +174,7 @@ TEST_F(Cancel, AStoppedReadKeepsTheWordsReadAndLeavesTheDumpsAndTheLockFuseReadA
     const int programShown = views.dumps.program.shown;
     const int eepromShown = views.dumps.eeprom.shown;
     pressAfter('R', 7);
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
 
     const std::vector<std::uint16_t> words = imageWords();
     for (int w = 0; w < 10; ++w) EXPECT_EQ(words[w], w < 7 ? chipWords[w] : 0xFFFF) << w;
@@ -189,7 +189,7 @@ TEST_F(Cancel, AStoppedVerifyKeepsTheDifferencesFoundSoFarAndShowsNoReport) {
     programChip();
     chip().flash[3] = 0x0000;
     pressAfter('R', 500);
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     EXPECT_EQ(
         reportLines(),
         (QStringList{QStringLiteral("Flash Program memory address verify"),
@@ -202,7 +202,7 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
     selectDevice(kAt90s2313);
     chip().flash[0] = 0x1234;
     pressAfter('P', 1);
-    ui::Cmd_btn_erase_Click(core);
+    actions::Cmd_btn_erase_Click(core);
     EXPECT_EQ(chip().flash[0], 0x1234);
     EXPECT_FALSE(board.letters().contains('e'));
     EXPECT_NE(views.status.text(views::Panel::Message), QStringLiteral("チップ イレース完了。"));
@@ -222,7 +222,7 @@ TEST_F(Cancel, TheRequestIsTakenOnceAndOnlyWhileAnOperationRuns) {
             app::RequestCancel(core);
         }
     };
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_EQ(traceText().count(app::kCancelTaken), 1);
     EXPECT_EQ(dialogText(), ops::CancelledText(StoppedStep::ProgramFlash, 3));
 }
@@ -233,7 +233,7 @@ TEST_F(Cancel, NoteLeftOpenByAnOperationOffersNoStop) {
     board.onCommand = [&](const boardsim::ReceivedCommand& command) {
         if (command.bytes.startsWith('R') && ++reads == 10) board.faults.silent = true;
     };
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
     EXPECT_EQ(dialogText(), QStringLiteral("フラッシュプログラムメモリ　読出し中....."));
     EXPECT_FALSE(views.message.cancelShown);
 }
@@ -249,7 +249,7 @@ TEST_F(Cancel, EveryNoteOfARunOffersTheStopUntilItsResult) {
         }
     };
     const std::size_t before = views.message.shown.size();
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     const auto& shown = views.message.shown;
     ASSERT_GT(shown.size(), before + 1);
     for (std::size_t i = before; i + 1 < shown.size(); ++i)

@@ -44,9 +44,9 @@ TEST_P(ImageFitCase, StopsWithTheReasonAndSendsNothing) {
     if (c.eepromBeyond) core.images.EepromImage[128] = 0x5A;
 
     if (c.program)
-        ui::Cmd_btn_program_Click(core);
+        actions::Cmd_btn_program_Click(core);
     else
-        ui::Cmd_btn_verify_Click(core);
+        actions::Cmd_btn_verify_Click(core);
 
     EXPECT_TRUE(board.log().empty()) << board.letters().toStdString();
     const QString text = c.expected.join(QStringLiteral("\r\n"));
@@ -75,7 +75,7 @@ TEST_F(ImageFit, AFileOneWordLongerThanTheChipIsNotProgrammed) {
     file.write(":0207FE000102F6\r\n:020800000304EF\r\n:00000001FF\r\n");  // words 1023, 1024
     file.close();
     ASSERT_TRUE(image::ReadCodeHex(core));
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_TRUE(board.log().empty());
     EXPECT_EQ(dialogText(), kFlashBeyond + QStringLiteral("\r\n") + kProgramStopped);
 }
@@ -83,7 +83,7 @@ TEST_F(ImageFit, AFileOneWordLongerThanTheChipIsNotProgrammed) {
 TEST_F(ImageFit, DataUpToTheLastAddressOfTheChipIsProgrammed) {
     core.images.FlashImage[2 * 1023] = 0x12;
     core.images.EepromImage[127] = 0x34;
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_EQ(chip().flash[1023], 0x12FF);
     EXPECT_EQ(chip().eeprom[127], 0x34);
     EXPECT_EQ(views.status.text(views::Panel::Message),

@@ -25,7 +25,7 @@ TEST_P(ProgramExample, ChipHoldsExactlyTheFilesAndVerifiesOk) {
     chip().flash.assign(chip().flash.size(), 0x0000);  // erase must really happen
     chip().eeprom.assign(chip().eeprom.size(), 0x00);
 
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
 
     EXPECT_EQ(chip().flash, imageWords());
     EXPECT_EQ(chip().eeprom, imageBytes());
@@ -57,7 +57,7 @@ TEST_F(Program, ElapsedWholeSecondsInPanelFive) {
     selectDevice(kAt90s2313);
     loadExample(QStringLiteral("at90s2313_blink"));
     const double start = clock.now();
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     const auto seconds = static_cast<long long>(clock.now() - start);
     EXPECT_EQ(views.status.text(views::Panel::Elapsed),
               QString::number(seconds) + QStringLiteral("秒"));
@@ -68,7 +68,7 @@ TEST_F(Program, NoBoardLeavesPanelFiveEmpty) {
     selectDevice(kAt90s2313);
     loadExample(QStringLiteral("at90s2313_blink"));
     board.faults.silent = true;
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_EQ(views.status.text(views::Panel::Elapsed), QString());
     EXPECT_FALSE(board.letters().contains('P'));
     EXPECT_FALSE(core.operation.OperationRunning);
@@ -77,7 +77,7 @@ TEST_F(Program, NoBoardLeavesPanelFiveEmpty) {
 TEST_F(Program, BothImagesBlankErasesAndSendsNothingMore) {
     selectDevice(kAt90s2313);
     chip().flash[3] = 0x1234;
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_TRUE(board.letters().endsWith("APeL"));
     EXPECT_EQ(chip().flash[3], 0xFFFF);
     EXPECT_EQ(dialogText(), QStringLiteral("全てのメモリは消去されました。"));
@@ -106,7 +106,7 @@ TEST_P(ProgramUsedParts, WritesTheUsedRangeAndSkipsBlankEepromBytes) {
         core.images.FlashImage[2 * w + 1] = static_cast<std::uint8_t>(value);
     }
     for (const auto& [b, value] : p.bytes) core.images.EepromImage[b] = value;
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
 
     EXPECT_EQ(core.images.FlashDataWords, p.verifiedWords);
     const QByteArray letters = board.letters();
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Program, BlankFlashStillFramesTheFlashPhase) {
     selectDevice(kAt90s2313);
     core.images.EepromImage[5] = 0x12;
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     const QByteArray letters = board.letters();
     const QByteArray rest = letters.mid(letters.indexOf("APeL") + 4);
     // Device check, flash phase without words, EEPROM phase with one byte, verify.
@@ -157,7 +157,7 @@ TEST_F(Program, WrongChipStopsBeforeTheErase) {
     selectDevice(kAt90s8515);
     loadExample(QStringLiteral("at90s8515_wave"));
     board.putChip(0x20);  // an AT90S2313 in the socket
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     EXPECT_FALSE(board.letters().contains('e'));
     EXPECT_FALSE(board.letters().contains('c'));
     EXPECT_TRUE(dialogText().startsWith(
@@ -178,7 +178,7 @@ TEST_F(Program, BoardThatStopsAnsweringMidFlashEndsWithinOneTimeLimit) {
             silentCommand = board.log().size();
         }
     };
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     ASSERT_GT(silentFrom, 0);
     // The silent "C" costs its 5 s, then "L" and the EEPROM phase's "A" one second each.
     EXPECT_LE(clock.now() - silentFrom, 5 + 1 + 1 + 0.5);
@@ -200,7 +200,7 @@ TEST_F(Program, WrongRepliesInTheFlashLoopDoNotStopIt) {
         if (highBytes == 5) board.faults.refusedLetters = "C";
         if (highBytes == 6) board.faults.refusedLetters.clear();
     };
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     const QByteArray letters = board.letters();
     EXPECT_EQ(letters.count('c'), core.images.FlashDataWords);
     EXPECT_EQ(letters.count('C'), core.images.FlashDataWords);
@@ -218,14 +218,14 @@ TEST_F(Program, AnotherCommandIsIgnoredWhileOneRuns) {
     clock.onYield = [&] {
         if (tries++ == 100) {
             const std::size_t before = board.log().size();
-            ui::Cmd_btn_read_Click(core);
-            ui::mnuPC_buffer_clear_Click(core);
-            ui::cmdFuseRead_Click(core);
-            ui::cmdFuseWrite_Click(core);
+            actions::Cmd_btn_read_Click(core);
+            actions::mnuPC_buffer_clear_Click(core);
+            actions::cmdFuseRead_Click(core);
+            actions::cmdFuseWrite_Click(core);
             EXPECT_EQ(board.log().size(), before);
         }
     };
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     clock.onYield = nullptr;
     EXPECT_EQ(chip().flash, imageWords());
     EXPECT_EQ(views.status.text(views::Panel::Message), kAllOk);
@@ -238,18 +238,18 @@ TEST_F(Program, ClosingTheWindowEndsTheRunAtOnce) {
     int words = 0;
     board.onCommand = [&](const boardsim::ReceivedCommand& command) {
         if (command.bytes.startsWith('c') && ++words == 200) {
-            EXPECT_TRUE(ui::DeferCloseWhileBusy(core));
+            EXPECT_TRUE(actions::DeferCloseWhileBusy(core));
             closedAt = board.log().size();
         }
     };
     const double start = clock.now();
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     ASSERT_GT(closedAt, 0u);
     // Once closing, no command waits for the board: the few left go out and the run ends.
     EXPECT_LE(board.log().size() - closedAt, 6u);
     EXPECT_LT(clock.now() - start, 60);
     EXPECT_FALSE(core.operation.OperationRunning);
-    EXPECT_FALSE(ui::DeferCloseWhileBusy(core));
+    EXPECT_FALSE(actions::DeferCloseWhileBusy(core));
 }
 
 }  // namespace

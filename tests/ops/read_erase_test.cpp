@@ -25,7 +25,7 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     image::ClearEepromImage(core);
     core.images.FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
 
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
 
     EXPECT_EQ(imageWords(), words);
     EXPECT_EQ(imageBytes(), bytes);
@@ -46,7 +46,7 @@ TEST_F(ReadErase, ReadOfASilentBoardEndsAtTheFirstMissingWord) {
         if (command.bytes.startsWith('R') && ++reads == 10) board.faults.silent = true;
     };
     const QString dumpBefore = FileText(folder() + image::kFlashDumpFile);
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
     EXPECT_TRUE(board.letters().endsWith("RR"));
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Read Program Memory R"));
@@ -64,7 +64,7 @@ TEST_F(ReadErase, ReadWithABoardSilentInTheEepromReportsItsFailure) {
             silentFrom = clock.now();
         }
     };
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
     // The next address select is not answered; the loop ends there, "L" follows.
     EXPECT_TRUE(board.letters().endsWith("adaL"));
     EXPECT_LE(clock.now() - silentFrom, 5 + 1 + 0.5);
@@ -78,7 +78,7 @@ TEST_F(ReadErase, EraseOfALockedChipErasesWhateverTheSignatureCheckSays) {
     selectDevice(kAt90s2313);
     chip().flash[0] = 0x1234;
     chip().lock = 0xF9;  // LB1 and LB2 programmed: the signature reads 00 01 02
-    ui::Cmd_btn_erase_Click(core);
+    actions::Cmd_btn_erase_Click(core);
     // The check runs right after the connection, before programming mode: the locked chip's
     // signature costs five readings and brings the protection message; the erase follows.
     EXPECT_NE(board.letters().indexOf("\x1bsssssAPeL"), -1) << board.letters().constData();
@@ -95,10 +95,10 @@ TEST_F(ReadErase, EraseThenReadGivesBlankImages) {
     loadExample(QStringLiteral("at90s2313_blink"));
     const auto words = imageWords();
     chip().flash = words;
-    ui::Cmd_btn_erase_Click(core);
+    actions::Cmd_btn_erase_Click(core);
     EXPECT_FALSE(views.message.open);
     EXPECT_EQ(imageWords(), words);  // erasing the chip leaves the images alone
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
     EXPECT_EQ(imageWords(), std::vector<std::uint16_t>(1024, 0xFFFF));
     EXPECT_EQ(imageBytes(), std::vector<std::uint8_t>(128, 0xFF));
 }
@@ -106,7 +106,7 @@ TEST_F(ReadErase, EraseThenReadGivesBlankImages) {
 TEST_F(ReadErase, EraseFailureIsReported) {
     selectDevice(kAt90s2313);
     board.faults.refusedLetters = "e";
-    ui::Cmd_btn_erase_Click(core);
+    actions::Cmd_btn_erase_Click(core);
     EXPECT_EQ(dialogText(), QStringLiteral("チップ イレース失敗"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("チップ イレース失敗"));
 }

@@ -79,7 +79,7 @@ TEST_F(VerifyPick, AVerifyWithDifferencesGivesTheRowsOfItsReportAndTheSummary) {
     chip().flash[0x1A] ^= 0x0100;
     chip().flash[0x200] ^= 0x0001;
     chip().eeprom[3] ^= 0x01;
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     ASSERT_EQ(views.verify.reports.size(), 1u);
     EXPECT_EQ(views.verify.rows,
               (std::vector<VerifyRow>{{2, Memory::Program, 0x1A, word1A, word1A ^ 0x0100},
@@ -90,7 +90,7 @@ TEST_F(VerifyPick, AVerifyWithDifferencesGivesTheRowsOfItsReportAndTheSummary) {
 }
 
 TEST_F(VerifyPick, AWordBringsTheProgramWindowForwardMarkedAndFillsTheBufferFields) {
-    ui::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
+    actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
     EXPECT_EQ(views.places.front, PlacedWindow::ProgramDump);
     EXPECT_EQ(views.dumps.program.marked, 0x1A);
     EXPECT_FALSE(views.dumps.eeprom.marked);
@@ -105,7 +105,7 @@ TEST_F(VerifyPick, AWordBringsTheProgramWindowForwardMarkedAndFillsTheBufferFiel
 
 TEST_F(VerifyPick, AByteBringsTheEepromWindowForwardWithItsByteValue) {
     core.images.EepromImage[0x7F] = 0x3C;
-    ui::rtVerify_Pick(core, {7, Memory::Eeprom, 0x7F});
+    actions::rtVerify_Pick(core, {7, Memory::Eeprom, 0x7F});
     EXPECT_EQ(views.places.front, PlacedWindow::EepromDump);
     EXPECT_EQ(views.dumps.eeprom.marked, 0x7F);
     EXPECT_EQ(views.buffer.chosen, Memory::Eeprom);
@@ -116,7 +116,7 @@ TEST_F(VerifyPick, AByteBringsTheEepromWindowForwardWithItsByteValue) {
 TEST_F(VerifyPick, AClosedWindowOpensAsTheWindowMenuOpensItWithItsDump) {
     views.places.windows[PlacedWindow::ProgramDump] = {};
     const int shown = views.dumps.program.shown;
-    ui::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
+    actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
     EXPECT_TRUE(views.places.isVisible(PlacedWindow::ProgramDump));
     EXPECT_EQ(views.places.front, PlacedWindow::ProgramDump);
     EXPECT_EQ(views.dumps.program.shown, shown + 1);
@@ -125,30 +125,30 @@ TEST_F(VerifyPick, AClosedWindowOpensAsTheWindowMenuOpensItWithItsDump) {
 
 TEST_F(VerifyPick, AMinimisedWindowComesBackAtItsNormalSize) {
     views.places.windows[PlacedWindow::EepromDump].state = views::WindowState::Minimized;
-    ui::rtVerify_Pick(core, {7, Memory::Eeprom, 3});
+    actions::rtVerify_Pick(core, {7, Memory::Eeprom, 3});
     EXPECT_EQ(views.places.windows[PlacedWindow::EepromDump].state, views::WindowState::Normal);
 }
 
 TEST_F(VerifyPick, AnAddressTheDeviceNoLongerHasGetsTheRangeMessage) {
     selectDevice(kAttiny12l);  // 512 words and 64 bytes, fewer than the report's chip
     views.buffer.shownData.clear();
-    ui::rtVerify_Pick(core, {3, Memory::Program, 0x3FF});
+    actions::rtVerify_Pick(core, {3, Memory::Program, 0x3FF});
     EXPECT_EQ(dialogText(), QStringLiteral("Flash アドレスが範囲を超えています．"));
-    ui::rtVerify_Pick(core, {7, Memory::Eeprom, 0x7F});
+    actions::rtVerify_Pick(core, {7, Memory::Eeprom, 0x7F});
     EXPECT_EQ(dialogText(), QStringLiteral("EEPROM アドレスが範囲を超えています．"));
     EXPECT_TRUE(views.buffer.shownData.empty());
 }
 
 TEST_F(VerifyPick, IsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive(core, [this] { ui::rtVerify_Pick(core, {2, Memory::Program, 0x1A}); });
+    app::RunExclusive(core, [this] { actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A}); });
     EXPECT_FALSE(views.places.front);
     EXPECT_FALSE(views.dumps.program.marked);
     EXPECT_FALSE(views.buffer.address);
 }
 
 TEST_F(VerifyPick, ANewDumpDropsTheMark) {
-    ui::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
-    ui::mnuPC_buffer_clear_Click(core);
+    actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
+    actions::mnuPC_buffer_clear_Click(core);
     EXPECT_FALSE(views.dumps.program.marked);
 }
 

@@ -21,7 +21,7 @@ TEST_F(Verify, OneWordAndOneByteDifferingGiveExactlyTwoLinesAndTheWindow) {
     chip().eeprom[3] = 0x5A;
     const std::uint16_t original = imageWords()[0x1A];
 
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
 
     const auto hex4 = [](int v) {
         return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper();
@@ -63,7 +63,7 @@ TEST_P(VerifyVerdict, NamesWhatDiffers) {
     const Verdict& v = GetParam();
     if (v.flash) chip().flash[2] ^= 1;
     if (v.eeprom) chip().eeprom[100] ^= 1;  // beyond the example's data: the whole EEPROM counts
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     EXPECT_TRUE(traceText().contains(QString::fromUtf8(v.text) + u'\t'));
     EXPECT_EQ(views.verify.reports.size(), v.flash || v.eeprom ? 1u : 0u);
     EXPECT_EQ(reportLines().size(), 5 + (v.flash ? 1 : 0) + (v.eeprom ? 1 : 0));
@@ -91,7 +91,7 @@ TEST_F(Verify, AFailingEepromCommandGivesTheCommunicationError) {
         // After the device check's and the flash phase's "L", the board refuses addresses.
         if (command.bytes.startsWith('L') && ++leaves == 2) board.faults.refusedLetters = "a";
     };
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     EXPECT_EQ(dialogText(), QStringLiteral("ベリファイ　通信エラー"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイ　通信エラー\t")));
     EXPECT_TRUE(views.verify.reports.empty());
@@ -108,7 +108,7 @@ TEST_F(Verify, BoardFallingSilentInTheFlashReadEndsAtOnce) {
             silentFrom = clock.now();
         }
     };
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     ASSERT_GT(silentFrom, 0);
     EXPECT_EQ(board.letters().count('R'), 301);
     // The silent "R", then "L" and "A" of the EEPROM phase.
@@ -119,7 +119,7 @@ TEST_F(Verify, BoardFallingSilentInTheFlashReadEndsAtOnce) {
 
 TEST_F(Verify, WrongChipStopsTheVerify) {
     board.putChip(0x38);
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     EXPECT_FALSE(board.letters().contains('R'));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ベリファイを中止しました。")));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("ベリファイ終了しました。"));

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     loadExample();
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
 
     // The chip boardsim saved on the last "L" holds exactly the files' bytes.
@@ -75,19 +75,19 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
 
     image::ClearFlashImage(core);
     image::ClearEepromImage(core);
-    ui::Cmd_btn_read_Click(core);
+    actions::Cmd_btn_read_Click(core);
     EXPECT_EQ(core.images.FlashImage, exampleFlash_);
     EXPECT_EQ(core.images.EepromImage, exampleEeprom_);
 }
 
 TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     loadExample();
-    ui::Cmd_btn_program_Click(core);
+    actions::Cmd_btn_program_Click(core);
     ASSERT_EQ(views_.status.text(views::Panel::Message), kAllOk);
     core.images.FlashImage[2 * 3] ^= 0x01;  // word 3, high byte
     core.images.EepromImage[1] ^= 0x80;
 
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     QFile report(ops::VerifyReportPath(core));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = report.readAll().split('\n');

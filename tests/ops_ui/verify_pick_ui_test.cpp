@@ -59,10 +59,10 @@ protected:
 // to the line of that location with the location marked, and fills the buffer-edit frame.
 TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
-    ui::frmMain_Load(core);
+    actions::frmMain_Load(core);
     devices::FillDeviceList(core);
     devices::SelectDevice(core, 11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
-    ui::Combo_device_Click(core);
+    actions::Combo_device_Click(core);
     image::Images& images = core.images;
     images.FlashImage[2 * 0x0F3A] = 0x94;
     images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
@@ -135,10 +135,10 @@ std::map<const QLabel*, QString> SpokenTexts() {
 // A label whose shown text changes while its accessible name stays fixed hides the change from
 // screen readers: every label that shows something new must say it.
 TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
-    ui::frmMain_Load(core);
+    actions::frmMain_Load(core);
     devices::FillDeviceList(core);
     devices::SelectDevice(core, 11);
-    ui::Combo_device_Click(core);
+    actions::Combo_device_Click(core);
     QApplication::processEvents();
     std::map<const QLabel*, QString> shownBefore;
     for (QWidget* top : QApplication::topLevelWidgets())

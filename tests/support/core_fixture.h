@@ -22,7 +22,7 @@ protected:
 
     FakeViews views;
     TestClock clock;
-    ui::Core core;
+    actions::Core core;
 
 private:
     QTemporaryDir dir_;

@@ -25,7 +25,7 @@ protected:
 
     RealClock clock_;
     FakeViews views_;
-    ui::Core core;
+    actions::Core core;
     QProcess board_;
     QString pty_;
     QTemporaryDir dir_;

@@ -44,7 +44,7 @@ protected:
 
     QTemporaryDir dir;
     ClockType clock;
-    ui::Core core;
+    actions::Core core;
     WindowRegistry windows;
     QtViews views{windows, clock};
 

@@ -43,12 +43,12 @@ void TextsFixture::SetUp() {
     translations_.install(GetParam());
     ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
     windows.show(kMain);
-    ui::frmMain_Load(core);
+    actions::frmMain_Load(core);
     // Shown, modal ones too (without their own event loop), so that every layout has run.
     for (const QString& name : kWindows) windows.show(name);
-    ui::frmIndex_Load(core);
-    ui::frmCom_Load(core);
-    ui::frmAbout_Load(core);
+    actions::frmIndex_Load(core);
+    actions::frmCom_Load(core);
+    actions::frmAbout_Load(core);
     update::Dialog_Update_Load(core);
     // The longest texts the message dialog and the update dialog show from these layers.
     core.services.views.update->showFailure(update::FailureReportText(QStringLiteral("FF")));
@@ -80,11 +80,11 @@ void TextsFixture::programAndVerifyExample() {
     devices::Combo_device_Activated(core, kAt90s2313);
     core.images.CodeFileName = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
     core.images.DataFileName = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
-    ASSERT_TRUE(ui::LoadCodeFile(core));
-    ASSERT_TRUE(ui::LoadDataFile(core));
-    ui::Cmd_btn_program_Click(core);
+    ASSERT_TRUE(actions::LoadCodeFile(core));
+    ASSERT_TRUE(actions::LoadDataFile(core));
+    actions::Cmd_btn_program_Click(core);
     ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
-    ui::Cmd_btn_verify_Click(core);
+    actions::Cmd_btn_verify_Click(core);
     ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
 }
 

@@ -28,11 +28,11 @@ protected:
 
     void start(const QString& argument) {
         // Not the first run: no port dialog waits for an answer.
-        app::WriteSetting(core, app::kSettingsSection, app::kFirstRunKey, QStringLiteral("1"));
-        const app::StartArguments arguments = app::ReadStartArguments({argument});
-        ASSERT_EQ(arguments.kind, app::StartArguments::Kind::Run);
-        app::Main(core);
-        ui::OpenNamedFile(core, arguments.file);
+        app::WriteSetting(core, app::kSettingsSection, actions::kFirstRunKey, QStringLiteral("1"));
+        const actions::StartArguments arguments = actions::ReadStartArguments({argument});
+        ASSERT_EQ(arguments.kind, actions::StartArguments::Kind::Run);
+        actions::Main(core);
+        actions::OpenNamedFile(core, arguments.file);
         QApplication::processEvents();
     }
     template <typename T>

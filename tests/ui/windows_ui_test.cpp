@@ -89,7 +89,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
         indexShownDuringDialog = windows.isVisible(kIndex);
         qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->click();
     });
-    app::Main(core);
+    actions::Main(core);
 
     EXPECT_TRUE(dialogWasModal);
     EXPECT_FALSE(indexShownDuringDialog);
@@ -109,7 +109,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
 
     bool dialogShown = false;
     whenModal([&] { dialogShown = windows.isLoaded(kCom); });
-    app::Main(core);
+    actions::Main(core);
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(windows.isVisible(kIndex));
@@ -126,9 +126,9 @@ TEST_F(WindowsUi, ClosingWhileMinimisedStoresNothing) {
 
 TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     windows.show(kMain);
-    ui::DUT_COLOR_CHANGE(core);  // not open yet: nothing is made
+    actions::DUT_COLOR_CHANGE(core);  // not open yet: nothing is made
     EXPECT_FALSE(windows.isLoaded(kIndex));
-    ui::ShowDeviceIndex(core);
+    actions::ShowDeviceIndex(core);
     QWidget* index = windows.window(kIndex);
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->parentWidget(), nullptr);
@@ -147,7 +147,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     for (const QString& note : notes) EXPECT_TRUE(labels.contains(note)) << note.toStdString();
 
     selectDevice(QStringLiteral("AT90S4414"));
-    ui::DUT_COLOR_CHANGE(core);
+    actions::DUT_COLOR_CHANGE(core);
     const QImage picture = index->grab().toImage();
     for (const char* name : {"DUT_08", "DUT_20A", "DUT_20", "DUT_28", "DUT_40"}) {
         QWidget* marker = child(kIndex, name);
@@ -162,7 +162,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
 }
 
 TEST_F(WindowsUi, APlaceOffEveryScreenComesBackOntoThePrimaryScreen) {
-    ui::ShowDeviceIndex(core);
+    actions::ShowDeviceIndex(core);
     QWidget* index = windows.window(kIndex);
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
     views.places.setPlace(views::PlacedWindow::DeviceIndex, {400000, -300000, 9000, 6000});
@@ -205,11 +205,11 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
             pathEditable = path->isEditable();
         PressEscape(dialog);
     });
-    ui::ShowComDialog(core);
+    actions::ShowComDialog(core);
     EXPECT_EQ(items.size(), 21);
     EXPECT_EQ(items.value(0), QStringLiteral("????"));
     EXPECT_EQ(items.value(20), QStringLiteral("COM20"));
-    EXPECT_EQ(pathEditable, ui::kPortPathShown);
+    EXPECT_EQ(pathEditable, actions::kPortPathShown);
     EXPECT_EQ(views.status.panelText(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_FALSE(views.port.isOpen());
@@ -228,7 +228,7 @@ TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
     EXPECT_EQ(ports->currentText(), QStringLiteral("COM2"));
     ports->setCurrentIndex(1);  // the user's pick
     EXPECT_EQ(dialog.chosenPort(), 1);
-    if (ui::kPortPathShown) {
+    if (actions::kPortPathShown) {
         dialog.setDeviceChoices(
             {QStringLiteral("/dev/ttyUSB0  (FT232R)"), QStringLiteral("/dev/ttyS0")});
         dialog.setChosenDevice(QStringLiteral("/dev/ttyS0"));
@@ -306,7 +306,7 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     main()->resize(900, 700);
     registerChild(kProgramWindow);
     registerChild(kEepromWindow);
-    ui::frmMain_Load(core);
+    actions::frmMain_Load(core);
     auto* program = qobject_cast<QMdiSubWindow*>(windows.window(kProgramWindow)->parentWidget());
     auto* eeprom = qobject_cast<QMdiSubWindow*>(windows.window(kEepromWindow)->parentWidget());
     ASSERT_TRUE(program && eeprom);

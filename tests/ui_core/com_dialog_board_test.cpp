@@ -10,10 +10,10 @@ protected:
     void showAndPick(int number) {
         views.port.whileShown = [this, number] {
             views.port.port = number;
-            ui::Combo_com_Click(core);
-            ui::Command_ok_Click(core);
+            actions::Combo_com_Click(core);
+            actions::Command_ok_Click(core);
         };
-        ui::ShowComDialog(core);
+        actions::ShowComDialog(core);
     }
 };
 
@@ -34,10 +34,10 @@ TEST_F(ComDialogWithBoard, APortRefusedByTheSystemKeepsTheDialogAndTheStoredChoi
     failPortOpens(QStringLiteral("Permission denied"));
     views.port.whileShown = [this] {
         views.port.port = 3;
-        ui::Command_ok_Click(core);
+        actions::Command_ok_Click(core);
         EXPECT_TRUE(views.port.isOpen());
     };
-    ui::ShowComDialog(core);
+    actions::ShowComDialog(core);
     EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
               QStringLiteral("1"));
     EXPECT_TRUE(board.log().empty());

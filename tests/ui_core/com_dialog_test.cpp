@@ -25,11 +25,11 @@ protected:
             errorWhileOpen = core.operation.ErrorStatus;
             act();
         };
-        ui::ShowComDialog(core);
+        actions::ShowComDialog(core);
     }
     void pick(int number) {
         views.port.port = number;
-        ui::Combo_com_Click(core);
+        actions::Combo_com_Click(core);
     }
     QString portsSetting(int number) {
         return app::ReadSetting(core, app::kPortsSection, QStringLiteral("COM%1").arg(number),
@@ -50,7 +50,7 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.port.chosenPort(), 0);
         EXPECT_EQ(views.status.text(views::Panel::Message), QString());
 
-        ui::Command_ok_Click(core);
+        actions::Command_ok_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
@@ -86,8 +86,8 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
     port->opens = false;
     show([this] {
         pick(7);
-        if (ui::kPortPathShown) views.port.device = QStringLiteral("/dev/ttyUSB7");
-        ui::Command_ok_Click(core);
+        if (actions::kPortPathShown) views.port.device = QStringLiteral("/dev/ttyUSB7");
+        actions::Command_ok_Click(core);
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
@@ -102,7 +102,7 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
 }
 
 TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
-    if (!ui::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
+    if (!actions::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
     app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM2"),
                       QStringLiteral("/dev/ttyACM0"));
     port->opens = false;
@@ -110,7 +110,7 @@ TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
         pick(2);
         EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyACM0"));
         views.port.device = QStringLiteral("/dev/ttyUSB3");
-        ui::Command_ok_Click(core);
+        actions::Command_ok_Click(core);
     });
     EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyACM0"));
 }
@@ -118,17 +118,17 @@ TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
 TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     show([this] {
         pick(2);
-        if (ui::kPortPathShown) {
+        if (actions::kPortPathShown) {
             EXPECT_EQ(views.port.chosenDevice(), QStringLiteral("/dev/ttyS1"));  // the default
             views.port.device = QStringLiteral("/dev/ttyUSB0  (FT232R USB UART, USB 0403:6001)");
         }
-        ui::Command_ok_Click(core);
+        actions::Command_ok_Click(core);
     });
     EXPECT_EQ(setting("ComNox"), QStringLiteral("2"));
     EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM2"));
     EXPECT_EQ(port->portNumber(), 2);
     EXPECT_EQ(port->settings(), QStringLiteral("57600,n,8,1"));
-    if (ui::kPortPathShown) {
+    if (actions::kPortPathShown) {
         EXPECT_EQ(portsSetting(2), QStringLiteral("/dev/ttyUSB0"));
     }
     // The connection start ran: it announced itself and woke the board with the escape byte.
@@ -142,7 +142,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
 TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     store("ComNox", QStringLiteral("5"));
     port->open();
-    show([this] { ui::Command_cancel_Click(core); });
+    show([this] { actions::Command_cancel_Click(core); });
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
@@ -162,15 +162,15 @@ TEST_F(ComDialog, MenuItemClearsTheStatusAndIsIgnoredDuringAnOperation) {
     views.status.setPanel(views::Panel::Message, QStringLiteral("前の表示"));
     views.port.whileShown = [] {};
     core.operation.OperationRunning = true;
-    ui::mmuCominucation_Click(core);
+    actions::mmuCominucation_Click(core);
     EXPECT_EQ(views.port.showings, 0);
     core.operation.OperationRunning = false;
-    ui::mmuCominucation_Click(core);
+    actions::mmuCominucation_Click(core);
     EXPECT_EQ(views.port.showings, 1);
 }
 
 TEST(StablePortName, IsTheLinkThatLeadsToTheDeviceWhereThereIsOne) {
-    if (!ui::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
+    if (!actions::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir dev(dir.path());
@@ -185,21 +185,21 @@ TEST(StablePortName, IsTheLinkThatLeadsToTheDeviceWhereThereIsOne) {
     ASSERT_TRUE(QFile::link(QStringLiteral("../../ttyUSB1"), ftdi));
     ASSERT_TRUE(QFile::link(QStringLiteral("../../ttyUSB0"), other));
 
-    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyUSB1")), byId), ftdi);
-    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyUSB0")), byId), other);
-    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyS0")), byId),
+    EXPECT_EQ(actions::StablePortName(dev.filePath(QStringLiteral("ttyUSB1")), byId), ftdi);
+    EXPECT_EQ(actions::StablePortName(dev.filePath(QStringLiteral("ttyUSB0")), byId), other);
+    EXPECT_EQ(actions::StablePortName(dev.filePath(QStringLiteral("ttyS0")), byId),
               dev.filePath(QStringLiteral("ttyS0")));
-    EXPECT_EQ(ui::StablePortName(dev.filePath(QStringLiteral("ttyS0")), dev.filePath("none")),
+    EXPECT_EQ(actions::StablePortName(dev.filePath(QStringLiteral("ttyS0")), dev.filePath("none")),
               dev.filePath(QStringLiteral("ttyS0")));
-    EXPECT_EQ(ui::StablePortName(QStringLiteral("/dev/no-such-port"), byId),
+    EXPECT_EQ(actions::StablePortName(QStringLiteral("/dev/no-such-port"), byId),
               QStringLiteral("/dev/no-such-port"));
 }
 
 TEST(PortPathOf, TakesThePathBeforeTheDescription) {
-    EXPECT_EQ(ui::PortPathOf(QStringLiteral("/dev/ttyUSB0  (FT232R, USB 0403:6001)")),
+    EXPECT_EQ(actions::PortPathOf(QStringLiteral("/dev/ttyUSB0  (FT232R, USB 0403:6001)")),
               QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(ui::PortPathOf(QStringLiteral(" /dev/ttyS0 ")), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(ui::PortPathOf(QString()), QString());
+    EXPECT_EQ(actions::PortPathOf(QStringLiteral(" /dev/ttyS0 ")), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(actions::PortPathOf(QString()), QString());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(DeviceIndex, MarksTheSocketOfTheSelectedDevice) {
         SCOPED_TRACE(c.listText ? c.listText : "(none)");
         selectDevice(c.listText ? IndexOf(c.listText) : -1);
         views.index.shown.clear();
-        ui::DUT_COLOR_CHANGE(core);
+        actions::DUT_COLOR_CHANGE(core);
         EXPECT_EQ(views.index.shown, std::vector<Socket>{c.socket});
     }
 }
@@ -55,7 +55,7 @@ TEST_F(DeviceIndex, MarksTheSocketOfTheSelectedDevice) {
 TEST_F(DeviceIndex, EveryCatalogueEntryMarksASocket) {
     for (const devices::DeviceEntry& entry : devices::DeviceCatalogue) {
         selectDevice(devices::CatalogueIndex(entry));
-        ui::DUT_COLOR_CHANGE(core);
+        actions::DUT_COLOR_CHANGE(core);
         ASSERT_FALSE(views.index.shown.empty());
         EXPECT_NE(views.index.shown.back(), Socket::None) << entry.listText;
         EXPECT_EQ(views.index.shown.back(), entry.socket) << entry.listText;
@@ -64,13 +64,13 @@ TEST_F(DeviceIndex, EveryCatalogueEntryMarksASocket) {
 
 TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
     selectDevice(IndexOf("AT90S4414"));
-    ui::DUT_COLOR_CHANGE(core);  // not open yet: nothing is made
+    actions::DUT_COLOR_CHANGE(core);  // not open yet: nothing is made
     EXPECT_FALSE(views.places.isOpen(kIndexPlace));
 
     views.index.shown.clear();
     store("IndLeft", QStringLiteral("1200"));
     store("IndTop", QStringLiteral("2400"));
-    ui::mmuIndex_Click(core);
+    actions::mmuIndex_Click(core);
     EXPECT_TRUE(views.places.isVisible(kIndexPlace));
     EXPECT_EQ(views.index.shown, std::vector<Socket>{Socket::Pin40});
     EXPECT_EQ(views.places.place(kIndexPlace).left, 1200);
@@ -78,14 +78,14 @@ TEST_F(DeviceIndex, ShowingItColoursItOnLoadAndPutsItAtTheStoredPlace) {
 
     // Moved by the user, then asked for again: back at the stored place.
     views.places.windows[kIndexPlace].place = {5000, 6000, 7000, 4000};
-    ui::mmuIndex_Click(core);
+    actions::mmuIndex_Click(core);
     EXPECT_EQ(views.places.place(kIndexPlace), (views::TwipsRect{1200, 2400, 7000, 4000}));
 }
 
 class Help : public WindowsFixture {};
 
 TEST_F(Help, WithoutTheManualNothingIsOpenedAndNothingIsSaid) {
-    ui::mnuHelpSub_Click(core);
+    actions::mnuHelpSub_Click(core);
     EXPECT_TRUE(views.prompts.opened.empty());
     EXPECT_TRUE(views.prompts.boxes.empty());
     EXPECT_FALSE(views.message.open);
@@ -93,7 +93,7 @@ TEST_F(Help, WithoutTheManualNothingIsOpenedAndNothingIsSaid) {
 
 TEST_F(Help, OpensTheManualInTheProgramFolder) {
     touch(QStringLiteral("readme_mireth6.pdf"));
-    ui::mnuHelpSub_Click(core);
+    actions::mnuHelpSub_Click(core);
     ASSERT_EQ(views.prompts.opened.size(), 1u);
     EXPECT_EQ(views.prompts.opened[0], folder() + QStringLiteral("readme_mireth6.pdf"));
 }
@@ -102,11 +102,11 @@ TEST_F(Help, InEnglishOpensTheEnglishManualAndOtherwiseTheJapaneseOne) {
     touch(QStringLiteral("readme_mireth6.pdf"));
     app::Translations translations;
     translations.install(app::Language::English);
-    ui::mnuHelpSub_Click(core);
+    actions::mnuHelpSub_Click(core);
     touch(QStringLiteral("readme_mireth6_en.pdf"));
-    ui::mnuHelpSub_Click(core);
+    actions::mnuHelpSub_Click(core);
     translations.install(app::Language::Japanese);
-    ui::mnuHelpSub_Click(core);
+    actions::mnuHelpSub_Click(core);
     EXPECT_EQ(views.prompts.opened,
               (std::vector<QString>{folder() + QStringLiteral("readme_mireth6.pdf"),
                                     folder() + QStringLiteral("readme_mireth6_en.pdf"),
@@ -115,18 +115,18 @@ TEST_F(Help, InEnglishOpensTheEnglishManualAndOtherwiseTheJapaneseOne) {
 
 TEST_F(Help, AboutShowsTheSupportLineUntilFirstClosedThenTheComment) {
     using views::AboutLabel;
-    ui::SetAboutInfo(core);
-    ui::ShowSupportLine(core);
+    actions::SetAboutInfo(core);
+    actions::ShowSupportLine(core);
     QStringList shown;
     views.about.whileShown = [&] {
         shown << views.about.label(AboutLabel::Disclaimer);
         EXPECT_EQ(views.about.label(AboutLabel::Version), QStringLiteral("Version 6.5.5"));
         EXPECT_EQ(views.about.label(AboutLabel::Title), QStringLiteral("MirethV6"));
         EXPECT_FALSE(views.about.label(AboutLabel::Description).isEmpty());
-        ui::cmdOK_Click(core);
+        actions::cmdOK_Click(core);
     };
-    ui::mnuHelpAbout_Click(core);
-    ui::mnuHelpAbout_Click(core);
+    actions::mnuHelpAbout_Click(core);
+    actions::mnuHelpAbout_Click(core);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ : https://mireth.example.org/support"));
     EXPECT_FALSE(shown[1].contains(QStringLiteral("ｻﾎﾟｰﾄﾍﾟｰｼﾞ")));
@@ -148,7 +148,7 @@ TEST_F(Help, SupportButtonOpensOnlyAWebAddress) {
     for (const auto& c : cases) {
         store("SupportURL", QString::fromLatin1(c.stored));
         views.prompts.opened.clear();
-        ui::Command1_Click(core);
+        actions::Command1_Click(core);
         ASSERT_EQ(views.prompts.opened.size(), 1u) << c.stored;
         EXPECT_EQ(views.prompts.opened[0], QString::fromLatin1(c.opened)) << c.stored;
     }

@@ -10,7 +10,7 @@ using app::Language;
 class LanguageChoice : public WindowsFixture {};
 
 TEST_F(LanguageChoice, ANewChoiceIsKeptAndANoteSaysWhenItShows) {
-    ui::ChooseLanguage(core, Language::English);
+    actions::ChooseLanguage(core, Language::English);
     EXPECT_EQ(setting("Language"), QStringLiteral("en"));
     ASSERT_EQ(views.prompts.boxes.size(), 1U);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Information);
@@ -18,16 +18,16 @@ TEST_F(LanguageChoice, ANewChoiceIsKeptAndANoteSaysWhenItShows) {
     EXPECT_EQ(views.prompts.boxes[0].text,
               QStringLiteral("言語の変更は次回の起動から有効になります。"));
 
-    ui::ChooseLanguage(core, Language::Automatic);
+    actions::ChooseLanguage(core, Language::Automatic);
     EXPECT_EQ(setting("Language"), QStringLiteral("auto"));
     EXPECT_EQ(views.prompts.boxes.size(), 2U);
 }
 
 TEST_F(LanguageChoice, TheChoiceAlreadyKeptChangesNothing) {
-    ui::ChooseLanguage(core, Language::Automatic);
+    actions::ChooseLanguage(core, Language::Automatic);
     EXPECT_EQ(setting("Language"), QStringLiteral("<absent>"));
     store("Language", QStringLiteral("ja"));
-    ui::ChooseLanguage(core, Language::Japanese);
+    actions::ChooseLanguage(core, Language::Japanese);
     EXPECT_TRUE(views.prompts.boxes.empty());
 }
 

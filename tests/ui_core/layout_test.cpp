@@ -23,7 +23,7 @@ TEST_F(Startup, FirstStartPlacesEveryWindowAtItsDefaultAndAsksForThePortBeforeTh
         indexShownDuringDialog = views.places.isVisible(kIndex);
         EXPECT_EQ(views.port.portChoices.value(0), QStringLiteral("????"));
     };
-    app::Main(core);
+    actions::Main(core);
 
     ASSERT_EQ(views.port.showings, 1);
     EXPECT_FALSE(indexShownDuringDialog);
@@ -55,7 +55,7 @@ TEST_F(Startup, SecondStartRestoresTheStoredPlacesWithoutTheDialog) {
                   {"IndLeft", "2400"},    {"IndTop", "3600.5"}};
     for (const auto& s : stored) store(s.key, QString::fromLatin1(s.value));
 
-    app::Main(core);
+    actions::Main(core);
 
     EXPECT_EQ(views.port.showings, 0);
     EXPECT_EQ(place(kMain), (views::TwipsRect{1500, 900, 12000, 8000}));
@@ -75,7 +75,7 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     store("EEpWidth", QStringLiteral("-300"));
     store("EEpHeight", QStringLiteral("0"));
     views.port.whileShown = [] {};
-    app::Main(core);
+    actions::Main(core);
     EXPECT_EQ(views.port.showings, 1);
     EXPECT_EQ(place(kMain), (views::TwipsRect{100, 100, 11300, 7900}));
     EXPECT_EQ(place(kProgram).top, 50);
@@ -95,8 +95,8 @@ protected:
         port->open();
     }
     void close() {
-        ui::frmMain_QueryUnload(core);
-        ui::frmMain_Unload(core);
+        actions::frmMain_QueryUnload(core);
+        actions::frmMain_Unload(core);
     }
 };
 
@@ -142,8 +142,8 @@ TEST_F(Closing, AClosedIndexWindowKeepsItsStoredPlace) {
 TEST_F(Closing, FixedPlacesRestoreAMinimisedChildAndAreStoredOnClose) {
     views.places.windows[kProgram].state = views::WindowState::Minimized;
     views.places.windows[kEeprom].visible = false;
-    ui::mmuOpenProgramWindow_Click(core);
-    ui::mmuOpenEEpromWindow_Click(core);
+    actions::mmuOpenProgramWindow_Click(core);
+    actions::mmuOpenEEpromWindow_Click(core);
     EXPECT_EQ(views.places.state(kProgram), views::WindowState::Normal);
     EXPECT_TRUE(views.places.isVisible(kEeprom));
     EXPECT_EQ(views.places.place(kProgram), (views::TwipsRect{50, 50, 6900, 4000}));

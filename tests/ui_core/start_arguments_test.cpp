@@ -6,21 +6,21 @@
 
 namespace {
 
-using Kind = app::StartArguments::Kind;
+using Kind = actions::StartArguments::Kind;
 
 TEST(StartArguments, AFileIsTakenAsAnAbsolutePathAndNoneIsARunAsBefore) {
-    const app::StartArguments none = app::ReadStartArguments({});
+    const actions::StartArguments none = actions::ReadStartArguments({});
     EXPECT_EQ(none.kind, Kind::Run);
     EXPECT_TRUE(none.file.isEmpty());
 
-    const app::StartArguments relative =
-        app::ReadStartArguments({QStringLiteral("examples/at90s2313_blink.hex")});
+    const actions::StartArguments relative =
+        actions::ReadStartArguments({QStringLiteral("examples/at90s2313_blink.hex")});
     EXPECT_EQ(relative.kind, Kind::Run);
     EXPECT_EQ(relative.file,
               QDir::current().absoluteFilePath(QStringLiteral("examples/at90s2313_blink.hex")));
     // After "--" a name that starts with a dash is a file.
-    const app::StartArguments dashed =
-        app::ReadStartArguments({QStringLiteral("--"), QStringLiteral("-x.hex")});
+    const actions::StartArguments dashed =
+        actions::ReadStartArguments({QStringLiteral("--"), QStringLiteral("-x.hex")});
     EXPECT_EQ(dashed.kind, Kind::Run);
     EXPECT_EQ(dashed.file, QDir::current().absoluteFilePath(QStringLiteral("-x.hex")));
 }
@@ -38,11 +38,11 @@ TEST(StartArguments, HelpAndVersionAnswerEvenBesideWordsOnlyQtKnows) {
         {{"-v", "prog.hex"}, Kind::Version, "mireth 6.5.5\n"},
     };
     for (const auto& c : cases) {
-        const app::StartArguments read = app::ReadStartArguments(c.arguments);
+        const actions::StartArguments read = actions::ReadStartArguments(c.arguments);
         EXPECT_EQ(read.kind, c.kind) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(read.text.startsWith(QString::fromUtf8(c.start))) << read.text.toStdString();
     }
-    EXPECT_TRUE(app::ReadStartArguments({QStringLiteral("--version")})
+    EXPECT_TRUE(actions::ReadStartArguments({QStringLiteral("--version")})
                     .text.contains(QStringLiteral("GPL-3.0-or-later")));
 }
 
@@ -56,7 +56,7 @@ TEST(StartArguments, UnknownOptionsASecondFileAndAnEmptyNameAreRefusedSayingWhy)
         {{""}, "empty"},
     };
     for (const auto& c : cases) {
-        const app::StartArguments read = app::ReadStartArguments(c.arguments);
+        const actions::StartArguments read = actions::ReadStartArguments(c.arguments);
         EXPECT_EQ(read.kind, Kind::Refused) << c.why;
         EXPECT_TRUE(read.text.contains(QString::fromUtf8(c.why))) << read.text.toStdString();
     }

@@ -204,7 +204,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     ASSERT_EQ(core.updateDialog.UpdateFileName, chosen);
     ASSERT_TRUE(core.updateDialog.loaded);
 
-    ui::Core other;
+    actions::Core other;
     update::resetDialog(other);
     EXPECT_EQ(core.updateDialog.UpdateFileName, chosen);
     EXPECT_TRUE(core.updateDialog.loaded);
