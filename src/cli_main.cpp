@@ -35,13 +35,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("MirethV6"));
 
     // The engine's texts in the language of --lang, or of the system; the help stays English.
-    app::Translations translations(app::QtTexts::StayEnglish);
+    common::Translations translations(common::QtTexts::StayEnglish);
     const QStringList arguments = QCoreApplication::arguments();
     const QString languageError =
-        app::SetUpLanguage(translations, arguments, app::Language::Automatic);
+        common::SetUpLanguage(translations, arguments, common::Language::Automatic);
     const cli::ParsedCommandLine parsed =
         languageError.isEmpty()
-            ? cli::ParseCommandLine(app::WithoutLanguageArgument(arguments))
+            ? cli::ParseCommandLine(common::WithoutLanguageArgument(arguments))
             : cli::ParsedCommandLine{.kind = cli::ParsedCommandLine::Kind::Error,
                                      .options = {},
                                      .text = languageError};
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         // During an operation this is its 中止; before one, the next operation stops at its first
         // word.
         if (core.operation.OperationRunning)
-            app::RequestCancel(core);
+            common::RequestCancel(core);
         else
             core.operation.CancelRequested = true;
         const char* note = kStopNote;

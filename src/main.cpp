@@ -20,7 +20,7 @@ namespace {
 
 // The start arguments without the program's name and without --lang, which is read apart.
 QStringList StartArgumentsOf(const QStringList& withName) {
-    return app::WithoutLanguageArgument(withName).mid(1);
+    return common::WithoutLanguageArgument(withName).mid(1);
 }
 
 }  // namespace
@@ -47,16 +47,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(ProgramIcon());
-    const auto lock = app::TakeInstanceLock();
+    const auto lock = common::TakeInstanceLock();
     if (!lock) return 0;
 
     RealClock clock;
     // The whole core; the windows and the views keep references into it, so it outlives them.
     actions::Core core;
     // The language of the settings (or of --lang for this run), before any window is built.
-    app::Translations translations;
-    const QString languageError =
-        app::SetUpLanguage(translations, QApplication::arguments(), app::ReadLanguageSetting(core));
+    common::Translations translations;
+    const QString languageError = common::SetUpLanguage(translations, QApplication::arguments(),
+                                                        common::ReadLanguageSetting(core));
     if (!languageError.isEmpty()) {
         std::fprintf(stderr, "mireth: %s\n", languageError.toLocal8Bit().constData());
         return 2;

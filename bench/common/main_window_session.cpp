@@ -45,10 +45,12 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) : views_(windows
     core_.session.makePort = [this, make = setup.makePort] { return make(core_); };
     core_.session.Com = core_.session.makePort();
     // A port already chosen and the device index already seen: no first-run dialogs.
-    app::WriteSetting(core_, app::kSettingsSection, link::kComNoxKey, QStringLiteral("1"));
-    app::WriteSetting(core_, app::kSettingsSection, actions::kFirstRunKey, QStringLiteral("1"));
-    app::WriteSetting(core_, app::kSettingsSection, devices::kDeviceKey, QString::number(device));
-    app::WriteSetting(core_, app::kPortsSection, QStringLiteral("COM1"), setup.pty);
+    common::WriteSetting(core_, common::kSettingsSection, link::kComNoxKey, QStringLiteral("1"));
+    common::WriteSetting(core_, common::kSettingsSection, actions::kFirstRunKey,
+                         QStringLiteral("1"));
+    common::WriteSetting(core_, common::kSettingsSection, devices::kDeviceKey,
+                         QString::number(device));
+    common::WriteSetting(core_, common::kPortsSection, QStringLiteral("COM1"), setup.pty);
 
     actions::Main(core_);
     core_.images.CodeFileName = setup.codeFile;

@@ -55,7 +55,7 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     QProcess board;
     const QString pty = bench::StartBoard(board, program, arguments);
     if (pty.isEmpty()) return result;
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty);
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM1"), pty);
     core.session.Com = std::make_unique<QtSerialPort>(PortServicesOf(core));
     core.session.Com->setPortNumber(1);
     core.session.Com->setSettings(link::kMainLineSettings);

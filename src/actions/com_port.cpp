@@ -34,7 +34,8 @@ QStringList PortNumberItems() {
 
 // The stored "ComNox"; a value that is not a port number selects "????".
 int StoredPortNumber(Core& core) {
-    const double stored = app::ReadNumberSetting(core, app::kSettingsSection, link::kComNoxKey, 0);
+    const double stored =
+        common::ReadNumberSetting(core, common::kSettingsSection, link::kComNoxKey, 0);
     return stored >= 0 && stored <= link::kLastPortNumber ? static_cast<int>(stored) : 0;
 }
 
@@ -99,19 +100,19 @@ ReplacedPath ApplyChosenPath(Core& core, int number) {
     const QString chosen = PortPathOf(dialog(core).chosenDevice());
     if (chosen.isEmpty()) return replaced;
     const QString key = PortName(number);
-    replaced = {true, app::HasSetting(core, app::kPortsSection, key),
-                app::ReadSetting(core, app::kPortsSection, key, QString())};
-    app::WriteSetting(core, app::kPortsSection, key, chosen);
+    replaced = {true, common::HasSetting(core, common::kPortsSection, key),
+                common::ReadSetting(core, common::kPortsSection, key, QString())};
+    common::WriteSetting(core, common::kPortsSection, key, chosen);
     return replaced;
 }
 
 void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
     if (!replaced.applied) return;
     if (replaced.existed) {
-        app::WriteSetting(core, app::kPortsSection, PortName(number), replaced.value);
+        common::WriteSetting(core, common::kPortsSection, PortName(number), replaced.value);
         return;
     }
-    app::RemoveSetting(core, app::kPortsSection, PortName(number));
+    common::RemoveSetting(core, common::kPortsSection, PortName(number));
 }
 
 bool OpenMainPort(Core& core, int number) {
@@ -133,7 +134,7 @@ void ReportOpenFailure(Core& core, const QString& portName) {
         QCoreApplication::translate("actions", "ポートオープン失敗"),
         portName + QCoreApplication::translate("actions", " のオープンに失敗しました。") + u'\r' +
             QCoreApplication::translate("actions", "ポート番号を再設定してください。"));
-    core.operation.ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = common::kStatusFailed;
 }
 
 }  // namespace
@@ -153,8 +154,8 @@ void ShowComDialog(Core& core) {
 }
 
 void mmuCominucation_Click(Core& core) {
-    app::RunExclusive(core, [&core] {
-        app::TraceLine(core, views::Panel::Message, QString());
+    common::RunExclusive(core, [&core] {
+        common::TraceLine(core, views::Panel::Message, QString());
         ShowComDialog(core);
     });
 }
@@ -162,7 +163,7 @@ void mmuCominucation_Click(Core& core) {
 void frmCom_Load(Core& core) {
     views::PortDialog& d = dialog(core);
     const views::WindowPlaces& places = *core.services.views.places;
-    core.operation.ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = common::kStatusFailed;
 
     // The horizontal reference is the program-memory window, the vertical one the main window.
     const views::TwipsRect program = places.place(views::PlacedWindow::ProgramDump);
@@ -179,7 +180,7 @@ void frmCom_Load(Core& core) {
     if (number != 0)
         if (SerialPort* port = link::MainPort(core)) port->setPortNumber(number);
     ShowPortPath(core, number);
-    app::TraceLine(core, views::Panel::Message, QString());
+    common::TraceLine(core, views::Panel::Message, QString());
 }
 
 void Combo_com_Click(Core& core) { ShowPortPath(core, dialog(core).chosenPort()); }
@@ -193,24 +194,25 @@ void Command_ok_Click(Core& core) {
     }
     const auto replaced = ApplyChosenPath(core, number);
     const bool opened = OpenMainPort(core, number);
-    app::ShowInPanel(core, views::Panel::Port, PortName(number));
+    common::ShowInPanel(core, views::Panel::Port, PortName(number));
     if (!opened) {
         RestorePath(core, number, replaced);
         ReportOpenFailure(core, PortName(number));
         return;
     }
-    app::WriteSetting(core, app::kSettingsSection, link::kComNoxKey, QString::number(number));
+    common::WriteSetting(core, common::kSettingsSection, link::kComNoxKey, QString::number(number));
     dialog(core).hide();
     // The board reports its own failures; the port choice itself has succeeded.
     link::ConnectProgrammer(core);
-    core.operation.ErrorStatus = app::kStatusOk;
+    core.operation.ErrorStatus = common::kStatusOk;
     dialog(core).close();
 }
 
 void Command_cancel_Click(Core& core) {
-    app::TraceLine(core, views::Panel::Message,
-                   QCoreApplication::translate("actions", "ライター接続確認が終了していません。"));
-    core.operation.ErrorStatus = app::kStatusFailed;
+    common::TraceLine(
+        core, views::Panel::Message,
+        QCoreApplication::translate("actions", "ライター接続確認が終了していません。"));
+    core.operation.ErrorStatus = common::kStatusFailed;
     dialog(core).close();
 }
 

@@ -21,9 +21,9 @@ void ShowDeviceIndex(Core& core) {
     places.show(kIndex);
     views::TwipsRect place = places.place(kIndex);
     place.left = static_cast<float>(
-        app::ReadNumberSetting(core, app::kSettingsSection, QStringLiteral("IndLeft"), 0));
+        common::ReadNumberSetting(core, common::kSettingsSection, QStringLiteral("IndLeft"), 0));
     place.top = static_cast<float>(
-        app::ReadNumberSetting(core, app::kSettingsSection, QStringLiteral("IndTop"), 0));
+        common::ReadNumberSetting(core, common::kSettingsSection, QStringLiteral("IndTop"), 0));
     places.setPlace(kIndex, place);
 }
 

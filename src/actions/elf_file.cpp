@@ -30,9 +30,9 @@ bool LoadElfFile(Core& core) {
     const image::ElfReadResult read = image::ReadElfFile(name);
     if (!read.complete) {
         const QString text = image::ElfRefusalText(name, read.reason);
-        app::ShowInPanel(core, views::Panel::Message, text);
-        app::ShowMessage(core, app::MessageLayout::Result, text);
-        core.images.LoadRefusal = {.kind = app::OutcomeKind::FileRefused,
+        common::ShowInPanel(core, views::Panel::Message, text);
+        common::ShowMessage(core, common::MessageLayout::Result, text);
+        core.images.LoadRefusal = {.kind = common::OutcomeKind::FileRefused,
                                    .message = text,
                                    .file = name,
                                    .reason = read.reason};

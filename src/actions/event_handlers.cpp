@@ -23,7 +23,7 @@ void CmdWrite_Click(image::Core& core) { image::WriteBufferLocation(core); }
 void Combo_device_Click(devices::Core& core) { devices::ApplyChosenDevice(core); }
 void Combo_RSTDISABL_Click(devices::Core& core) { devices::WarnOfResetPinChoice(core); }
 
-void frmMsg_Button_Click(app::Core& core) { app::CloseMessage(core); }
-void Cmd_abort_Click(app::Core& core) { app::RequestCancel(core); }
+void frmMsg_Button_Click(common::Core& core) { common::CloseMessage(core); }
+void Cmd_abort_Click(common::Core& core) { common::RequestCancel(core); }
 
 }  // namespace actions

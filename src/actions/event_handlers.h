@@ -26,7 +26,7 @@ void Combo_device_Click(devices::Core& core);
 void Combo_RSTDISABL_Click(devices::Core& core);
 
 // The message dialog's buttons: any of them closes it; 中止 (and Esc) asks the operation to stop.
-void frmMsg_Button_Click(app::Core& core);
-void Cmd_abort_Click(app::Core& core);
+void frmMsg_Button_Click(common::Core& core);
+void Cmd_abort_Click(common::Core& core);
 
 }  // namespace actions

@@ -132,8 +132,8 @@ QString AskFileName(Core& core, const DialogSpec& spec) {
     setup.save = spec.save;
     setup.title = QCoreApplication::translate("actions", spec.title);
     setup.filter = QtFilter(spec.filter);
-    setup.folder =
-        app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(spec.settingsKey), {});
+    setup.folder = common::ReadSetting(core, common::kSettingsSection,
+                                       QString::fromLatin1(spec.settingsKey), {});
     setup.fileName = core.FileDialogName;
     // The save commands ask about an existing file themselves.
     setup.confirmOverwrite = false;
@@ -143,7 +143,7 @@ QString AskFileName(Core& core, const DialogSpec& spec) {
 }
 
 void RememberFolder(Core& core, const char* key, const QString& path) {
-    app::WriteSetting(core, app::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
+    common::WriteSetting(core, common::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
 }
 
 // Asks before replacing an existing file; true to go on.
@@ -151,7 +151,7 @@ bool MayOverwrite(Core& core, const QString& path) {
     if (!image::FileExists(path)) return true;
     return core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                                    views::MessageButtons::OkCancel,
-                                                   app::Translated("image", image::kSaveTitle),
+                                                   common::Translated("image", image::kSaveTitle),
                                                    overwriteText()) != views::MessageAnswer::Cancel;
 }
 
@@ -235,21 +235,22 @@ void NameChosenPair(Core& core, const QString& chosen) {
 void OpenNamedPair(Core& core) {
     if (!core.images.CodeFileName.isEmpty() && !image::FileExists(core.images.CodeFileName)) {
         // What the path is (missing, a folder, a FIFO...) goes under the usual text.
-        const QString why = app::InputFileProblem(core.images.CodeFileName);
+        const QString why = common::InputFileProblem(core.images.CodeFileName);
         core.images.CodeFileName.clear();
         core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
         image::ClearFlashImage(core);
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
-        app::ShowMessage(core, app::MessageLayout::Result,
-                         why.isEmpty() ? CannotOpenText() : CannotOpenText() + app::kCrLf + why);
+        common::ShowMessage(
+            core, common::MessageLayout::Result,
+            why.isEmpty() ? CannotOpenText() : CannotOpenText() + common::kCrLf + why);
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
-        app::ShowMessage(core, app::MessageLayout::Result,
-                         reloadNameText() + shown + app::kCrLf + reloadUnsetText());
+        common::ShowMessage(core, common::MessageLayout::Result,
+                            reloadNameText() + shown + common::kCrLf + reloadUnsetText());
         core.images.CodeFileName.clear();
         return;
     }
@@ -259,7 +260,7 @@ void OpenNamedPair(Core& core) {
     const bool dataComplete = DataFromCodeFile(core) || LoadDataFile(core);
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    if (dataComplete) app::TraceLine(core, views::Panel::Message, openedText());
+    if (dataComplete) common::TraceLine(core, views::Panel::Message, openedText());
 }
 
 // The data-file command's steps after its dialog.
@@ -288,8 +289,8 @@ void OpenNamedFile(Core& core, const QString& name) {
     // The data-file command says nothing of a file that is not there; a name the user gave
     // outside the dialog deserves the open error.
     if (!image::FileExists(name)) {
-        app::ShowMessage(core, app::MessageLayout::Result,
-                         CannotOpenText() + app::kCrLf + app::InputFileProblem(name));
+        common::ShowMessage(core, common::MessageLayout::Result,
+                            CannotOpenText() + common::kCrLf + common::InputFileProblem(name));
         return;
     }
     core.images.DataFileName = name;
@@ -306,7 +307,7 @@ void mnuFileOpenCode_Click(Core& core) {
     }
     core.images.CodeFileName.clear();
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, app::MainCaption(),
+                                            views::MessageButtons::Ok, common::MainCaption(),
                                             CannotOpenText());
 }
 
@@ -318,8 +319,8 @@ void mnuFileOpenData_Click(Core& core) {
 
 void mnuFileSave_Click(Core& core) {
     if (core.images.CodeFileName.isEmpty()) {
-        app::ShowMessage(core, app::MessageLayout::Result, notOpenResultText());
-        app::TraceLine(core, views::Panel::Message, notOpenStatusText());
+        common::ShowMessage(core, common::MessageLayout::Result, notOpenResultText());
+        common::TraceLine(core, views::Panel::Message, notOpenStatusText());
         return;
     }
     // Images from the compiler's ELF output are saved as an Intel HEX pair beside it, not over it.
@@ -334,7 +335,7 @@ void mnuFileSave_Click(Core& core) {
         // The user asked to overwrite: say why a dialog comes up instead.
         core.services.views.prompts->messageBox(
             views::MessageIcon::Information, views::MessageButtons::Ok,
-            app::Translated("image", image::kSaveTitle), partlyReadText());
+            common::Translated("image", image::kSaveTitle), partlyReadText());
         mnuFileSaveAs_Click(core);
         return;
     }
@@ -345,7 +346,7 @@ void mnuFileSave_Click(Core& core) {
     if (codeSaved) NoteLoaded(core, core.images.CodeFileName);
     if (dataSaved) NoteLoaded(core, core.images.DataFileName);
     // A failed save has shown its own message; the status must not say the files were saved.
-    if (codeSaved && dataSaved) app::TraceLine(core, views::Panel::Message, savedText());
+    if (codeSaved && dataSaved) common::TraceLine(core, views::Panel::Message, savedText());
 }
 
 void mnuFileSaveAs_Click(Core& core) {

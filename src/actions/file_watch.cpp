@@ -98,8 +98,8 @@ void FileWatch::look(const QString& path) {
     }
     if (!file.changed && stamp != file.loaded) {
         file.changed = true;
-        app::TraceLine(core_, views::Panel::Message,
-                       (stamp.exists ? ChangedText() : GoneText()) + path);
+        common::TraceLine(core_, views::Panel::Message,
+                          (stamp.exists ? ChangedText() : GoneText()) + path);
         emit changedFilesChanged(changedFiles());
     }
     rewatch();
@@ -133,23 +133,23 @@ void NoteLoaded(Core& core, const QString& path) {
 }
 
 bool AutoReloadEnabled(Core& core) {
-    return app::ReadSetting(core, app::kSettingsSection, kAutoReloadKey, {}) == u'1';
+    return common::ReadSetting(core, common::kSettingsSection, kAutoReloadKey, {}) == u'1';
 }
 
 void SetAutoReload(Core& core, bool enabled) {
-    app::WriteSetting(core, app::kSettingsSection, kAutoReloadKey,
-                      enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    common::WriteSetting(core, common::kSettingsSection, kAutoReloadKey,
+                         enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-app::Outcome ReloadChangedFiles(Core& core) {
+common::Outcome ReloadChangedFiles(Core& core) {
     FileWatch* watch = core.fileWatch;
     if (!watch || !AutoReloadEnabled(core)) return {};
     const QStringList changed = watch->changedFiles();
     if (changed.isEmpty()) return {};
     if (!watch->waitUntilStable()) {
-        const QString text = StillChangingText() + app::kCrLf + changed.join(app::kCrLf);
-        app::ShowResult(core, text);
-        return {.kind = app::OutcomeKind::FileRefused,
+        const QString text = StillChangingText() + common::kCrLf + changed.join(common::kCrLf);
+        common::ShowResult(core, text);
+        return {.kind = common::OutcomeKind::FileRefused,
                 .message = text,
                 .file = changed.front(),
                 .reason = StillChangingText()};
@@ -162,13 +162,13 @@ app::Outcome ReloadChangedFiles(Core& core) {
     const bool reloaded = watch->changedFiles().isEmpty() && !core.images.CodeFileName.isEmpty() &&
                           !core.images.CodeLoadPartial && !core.images.DataLoadPartial;
     if (reloaded) {
-        app::TraceLine(core, views::Panel::Message, ReloadedText() + changed.join(u' '));
+        common::TraceLine(core, views::Panel::Message, ReloadedText() + changed.join(u' '));
         return {};
     }
     // The reader's refusal when it gave one; a file that went otherwise.
-    if (core.images.LoadRefusal.kind == app::OutcomeKind::FileRefused)
+    if (core.images.LoadRefusal.kind == common::OutcomeKind::FileRefused)
         return core.images.LoadRefusal;
-    return {.kind = app::OutcomeKind::FileRefused, .file = changed.front()};
+    return {.kind = common::OutcomeKind::FileRefused, .file = changed.front()};
 }
 
 }  // namespace actions

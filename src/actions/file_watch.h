@@ -73,6 +73,6 @@ void SetAutoReload(Core& core, bool enabled);
 // are written whole, and traces that it did. FileRefused when a changed file could not be
 // reloaded (it went, was refused, or did not settle): the write must not go ahead with the old
 // images.
-app::Outcome ReloadChangedFiles(Core& core);
+common::Outcome ReloadChangedFiles(Core& core);
 
 }  // namespace actions

@@ -55,8 +55,8 @@ QString FindManual(Core& core) {
 
 void frmAbout_Load(Core& core) {
     views::AboutBox& box = about(core);
-    box.setLabel(AboutLabel::Version, app::VersionText());
-    box.setLabel(AboutLabel::Title, app::kProgramTitle);
+    box.setLabel(AboutLabel::Version, common::VersionText());
+    box.setLabel(AboutLabel::Title, common::kProgramTitle);
     box.setLabel(AboutLabel::Description, descriptionText());
     box.setLabel(AboutLabel::Disclaimer, commentText());
 }

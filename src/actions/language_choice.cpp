@@ -6,9 +6,9 @@
 
 namespace actions {
 
-void ChooseLanguage(Core& core, app::Language language) {
-    if (app::ReadLanguageSetting(core) == language) return;
-    app::WriteLanguageSetting(core, language);
+void ChooseLanguage(Core& core, common::Language language) {
+    if (common::ReadLanguageSetting(core) == language) return;
+    common::WriteLanguageSetting(core, language);
     core.services.views.prompts->messageBox(
         views::MessageIcon::Information, views::MessageButtons::Ok,
         QCoreApplication::translate("actions", "言語"),

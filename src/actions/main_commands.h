@@ -13,17 +13,17 @@ namespace actions {
 
 // The device commands, each run as the one operation of its time: the outcome, or nothing when
 // another operation was running. The window's buttons and mireth-cli both run them.
-std::optional<app::Outcome> ProgramChip(Core& core);
-std::optional<app::Outcome> VerifyChip(Core& core);
-std::optional<app::Outcome> ReadChip(Core& core);
+std::optional<common::Outcome> ProgramChip(Core& core);
+std::optional<common::Outcome> VerifyChip(Core& core);
+std::optional<common::Outcome> ReadChip(Core& core);
 // What the erase makes of the signature it reads first.
 enum class EraseCheck {
     ShowOnly,         // the window: shown, and the chip is erased whatever it is
     RefuseWrongChip,  // a chip that is not the selected device, or none, is not erased
 };
-std::optional<app::Outcome> EraseChip(Core& core, EraseCheck check);
-std::optional<app::Outcome> ReadChipLockAndFuses(Core& core);
-std::optional<app::Outcome> WriteChipLockAndFuses(Core& core);
+std::optional<common::Outcome> EraseChip(Core& core, EraseCheck check);
+std::optional<common::Outcome> ReadChipLockAndFuses(Core& core);
+std::optional<common::Outcome> WriteChipLockAndFuses(Core& core);
 
 void Cmd_btn_program_Click(Core& core);
 void Cmd_btn_verify_Click(Core& core);

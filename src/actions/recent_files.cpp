@@ -17,9 +17,9 @@ void StoreRecentFiles(Core& core, const QStringList& files) {
     for (int i = 0; i < kRecentFileCount; ++i) {
         const QString key = kRecentKey.arg(i + 1);
         if (i < files.size())
-            app::WriteSetting(core, app::kSettingsSection, key, files[i]);
+            common::WriteSetting(core, common::kSettingsSection, key, files[i]);
         else
-            app::RemoveSetting(core, app::kSettingsSection, key);
+            common::RemoveSetting(core, common::kSettingsSection, key);
     }
 }
 
@@ -47,7 +47,8 @@ void OpenFile(Core& core, const QString& path) {
 QStringList RecentFiles(Core& core) {
     QStringList files;
     for (int i = 1; i <= kRecentFileCount; ++i) {
-        const QString file = app::ReadSetting(core, app::kSettingsSection, kRecentKey.arg(i), {});
+        const QString file =
+            common::ReadSetting(core, common::kSettingsSection, kRecentKey.arg(i), {});
         if (!file.isEmpty() && !files.contains(file)) files << file;
     }
     return files;
@@ -65,7 +66,7 @@ void OpenRecentFile(Core& core, const QString& path) {
         QStringList files = RecentFiles(core);
         files.removeAll(path);
         StoreRecentFiles(core, files);
-        app::ShowMessage(core, app::MessageLayout::Result, CannotOpenText());
+        common::ShowMessage(core, common::MessageLayout::Result, CannotOpenText());
         return;
     }
     OpenFile(core, path);

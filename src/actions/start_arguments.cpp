@@ -59,8 +59,8 @@ StartArguments ReadStartArguments(const QStringList& arguments) {
     if (parser.isSet(version))
         return {StartArguments::Kind::Version,
                 {},
-                QStringLiteral("mireth ") + app::VersionNumber() + u'\n' +
-                    QString::fromUtf8(app::kVersionNotice)};
+                QStringLiteral("mireth ") + common::VersionNumber() + u'\n' +
+                    QString::fromUtf8(common::kVersionNotice)};
     if (!known) return {StartArguments::Kind::Refused, {}, parser.errorText()};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

@@ -19,7 +19,7 @@ void Main(actions::Core& core) {
 
     // A test may have pointed the program folder at a folder of its own.
     if (core.services.ProgramFolder.isEmpty())
-        core.services.ProgramFolder = app::GetProgramFolder();
+        core.services.ProgramFolder = common::GetProgramFolder();
     DeleteTraceLog(core);
 
     actions::SetAboutInfo(core);
@@ -28,7 +28,7 @@ void Main(actions::Core& core) {
     places.open(views::PlacedWindow::Main);
     actions::frmMain_Load(core);
     // The caption carries the same version text as the About box's version line.
-    places.setMainCaption(app::MainCaption());
+    places.setMainCaption(common::MainCaption());
     places.show(views::PlacedWindow::Main);
 
     image::ClearFlashImage(core);
@@ -41,9 +41,9 @@ void Main(actions::Core& core) {
     devices::ApplyDeviceSelection(core);
 
     // The first run asks for the board's port; after that only the menus do, even if cancelled.
-    if (ReadNumberSetting(core, app::kSettingsSection, kFirstRunKey, 0) == 0) {
+    if (ReadNumberSetting(core, common::kSettingsSection, kFirstRunKey, 0) == 0) {
         actions::ShowComDialog(core);
-        WriteSetting(core, app::kSettingsSection, kFirstRunKey, QStringLiteral("1"));
+        WriteSetting(core, common::kSettingsSection, kFirstRunKey, QStringLiteral("1"));
     }
     actions::ShowDeviceIndex(core);
 }

@@ -28,7 +28,7 @@ void Pick(Core& core, const views::VerifyRow& row) {
 }  // namespace
 
 void rtVerify_Pick(Core& core, const views::VerifyRow& row) {
-    app::RunExclusive(core, [&core, &row] { Pick(core, row); });
+    common::RunExclusive(core, [&core, &row] { Pick(core, row); });
 }
 
 }  // namespace actions

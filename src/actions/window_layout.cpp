@@ -51,14 +51,15 @@ QString name(const char* text) { return QString::fromLatin1(text); }
 // Stored values are single-precision numbers; one that is absent, not a number or beyond a
 // single-precision number (edited by hand: its conversion would be undefined) gives the default.
 float ReadPlaceValue(Core& core, const char* key, double fallback) {
-    const double value = app::ReadNumberSetting(core, app::kSettingsSection, name(key), fallback);
+    const double value =
+        common::ReadNumberSetting(core, common::kSettingsSection, name(key), fallback);
     const bool fits = std::fabs(value) <= std::numeric_limits<float>::max();
     return static_cast<float>(fits ? value : fallback);
 }
 
 void WritePlaceValue(Core& core, const char* key, double value) {
-    app::WriteSetting(core, app::kSettingsSection, name(key),
-                      QString::number(static_cast<float>(value), 'g', 7));
+    common::WriteSetting(core, common::kSettingsSection, name(key),
+                         QString::number(static_cast<float>(value), 'g', 7));
 }
 
 // A size that is not positive (edited by hand) would leave no window to see: it gives the default.

@@ -10,22 +10,22 @@ namespace cli {
 namespace {
 
 // The connection start and the device check that open every chip operation, alone.
-app::Outcome Detect(actions::Core& core) {
-    app::TraceStartMarker(core);
-    const app::Outcome connected = link::ConnectProgrammer(core);
+common::Outcome Detect(actions::Core& core) {
+    common::TraceStartMarker(core);
+    const common::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;
-    app::Outcome check = ops::CheckDevice(core);
+    common::Outcome check = ops::CheckDevice(core);
     if (check) check.message = connected.message;
     return check;
 }
 
-std::optional<app::Outcome> ExclusiveDetect(actions::Core& core) {
-    std::optional<app::Outcome> outcome;
-    app::RunExclusive(core, [&] { outcome = Detect(core); });
+std::optional<common::Outcome> ExclusiveDetect(actions::Core& core) {
+    std::optional<common::Outcome> outcome;
+    common::RunExclusive(core, [&] { outcome = Detect(core); });
     return outcome;
 }
 
-std::optional<app::Outcome> Run(actions::Core& core, Command command, bool force) {
+std::optional<common::Outcome> Run(actions::Core& core, Command command, bool force) {
     switch (command) {
         case Command::Detect:
             return ExclusiveDetect(core);
@@ -48,14 +48,15 @@ std::optional<app::Outcome> Run(actions::Core& core, Command command, bool force
         case Command::Production:
             break;
     }
-    return app::Outcome{};
+    return common::Outcome{};
 }
 
 }  // namespace
 
-app::Outcome RunBoardCommand(actions::Core& core, Command command, bool force) {
+common::Outcome RunBoardCommand(actions::Core& core, Command command, bool force) {
     // mireth-cli runs one operation in its process, so none can be running already.
-    return Run(core, command, force).value_or(app::Outcome{.kind = app::OutcomeKind::NothingToDo});
+    return Run(core, command, force)
+        .value_or(common::Outcome{.kind = common::OutcomeKind::NothingToDo});
 }
 
 }  // namespace cli

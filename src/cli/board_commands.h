@@ -11,6 +11,6 @@ namespace cli {
 // Runs a command that talks to a chip: detect, program, verify, read, erase, fuses read and
 // write, calibration. The device is selected and the images are loaded. `force`: erase whatever
 // chip the socket holds.
-app::Outcome RunBoardCommand(actions::Core& core, Command command, bool force);
+common::Outcome RunBoardCommand(actions::Core& core, Command command, bool force);
 
 }  // namespace cli

@@ -15,7 +15,7 @@ namespace cli {
 namespace {
 
 QString ErrorOf(const Report& report, const InterruptWatch& interrupt) {
-    const app::Outcome& outcome = report.outcome;
+    const common::Outcome& outcome = report.outcome;
     QStringList lines;
     if (interrupt.fired())
         lines << QStringLiteral("stopped by ") + interrupt.cause() +
@@ -50,7 +50,7 @@ void AddFields(actions::Core& core, Report& report, const devices::DeviceEntry& 
 
 void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
                      const TerminalViews& views, const InterruptWatch& interrupt) {
-    const app::Outcome& outcome = report.outcome;
+    const common::Outcome& outcome = report.outcome;
     const bool interrupted = interrupt.fired();
     report.exitCode = interrupted ? interrupt.exitCode() : ExitCodeOf(outcome);
     report.firmwareVersion = core.session.FirmwareVersion;
@@ -76,7 +76,7 @@ void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceE
             break;
     }
     // Differences are the verify's verdict, not a failure of the run.
-    const bool onlyDiffers = outcome.kind == app::OutcomeKind::VerifyDifferences && !interrupted;
+    const bool onlyDiffers = outcome.kind == common::OutcomeKind::VerifyDifferences && !interrupted;
     if (report.exitCode != ExitCode::Success && !onlyDiffers)
         report.error = ErrorOf(report, interrupt);
 }

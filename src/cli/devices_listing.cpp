@@ -20,8 +20,8 @@ namespace {
 constexpr std::uint8_t kAtmel = 0x1E;
 
 QString SignatureText(const devices::DeviceEntry& entry) {
-    return app::HexByteText(kAtmel) + u':' + app::HexByteText(entry.sizeByte) + u':' +
-           app::HexByteText(entry.partByte);
+    return common::HexByteText(kAtmel) + u':' + common::HexByteText(entry.sizeByte) + u':' +
+           common::HexByteText(entry.partByte);
 }
 
 // The fuse fields the device's lock/fuse write sends, by their panel labels.

@@ -2,8 +2,8 @@
 
 namespace cli {
 
-ExitCode ExitCodeOf(const app::Outcome& outcome) {
-    using app::OutcomeKind;
+ExitCode ExitCodeOf(const common::Outcome& outcome) {
+    using common::OutcomeKind;
     switch (outcome.kind) {
         case OutcomeKind::Ok:
         case OutcomeKind::NothingToDo:

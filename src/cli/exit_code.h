@@ -17,6 +17,6 @@ enum class ExitCode : int {
 };
 
 // The exit code of a run that ended with `outcome` (a signal that stopped it wins over it).
-ExitCode ExitCodeOf(const app::Outcome& outcome);
+ExitCode ExitCodeOf(const common::Outcome& outcome);
 
 }  // namespace cli

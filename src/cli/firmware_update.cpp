@@ -8,29 +8,29 @@ namespace cli {
 
 namespace {
 
-app::Outcome QueryThenUpdate(actions::Core& core, const QString& file, TerminalViews& views,
-                             const InterruptWatch& interrupt) {
-    const app::Outcome version = update::ReadLoaderVersion(core).value_or(app::Outcome{});
+common::Outcome QueryThenUpdate(actions::Core& core, const QString& file, TerminalViews& views,
+                                const InterruptWatch& interrupt) {
+    const common::Outcome version = update::ReadLoaderVersion(core).value_or(common::Outcome{});
     if (!version) return version;
     if (interrupt.fired())
-        return {.kind = app::OutcomeKind::Stopped,
+        return {.kind = common::OutcomeKind::Stopped,
                 .message = QStringLiteral("stopped by Ctrl+C before the update: nothing was sent"),
-                .phase = app::Phase::FirmwareUpdate,
+                .phase = common::Phase::FirmwareUpdate,
                 .firmware = version.firmware};
     views.prompts.answerFileDialog(file);
     update::ChooseUpdateFile(core);
-    app::Outcome updated = update::UpdateFirmware(core).value_or(app::Outcome{});
+    common::Outcome updated = update::UpdateFirmware(core).value_or(common::Outcome{});
     updated.firmware = version.firmware;
     return updated;
 }
 
 }  // namespace
 
-app::Outcome RunFirmwareUpdate(actions::Core& core, const QString& file, TerminalViews& views,
-                               const InterruptWatch& interrupt) {
+common::Outcome RunFirmwareUpdate(actions::Core& core, const QString& file, TerminalViews& views,
+                                  const InterruptWatch& interrupt) {
     views.update.open();
     update::Dialog_Update_Load(core);
-    const app::Outcome outcome = QueryThenUpdate(core, file, views, interrupt);
+    const common::Outcome outcome = QueryThenUpdate(core, file, views, interrupt);
     // However it ended, the line goes back as the dialog's closing gives it back.
     update::Dialog_Update_Unload(core);
     views.update.close();

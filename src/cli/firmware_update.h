@@ -14,7 +14,7 @@ struct TerminalViews;
 // board's version, choose the file, update; then the dialog closes. Nothing but the version
 // query goes to a board that does not answer it. The outcome carries the version the board gave;
 // Stopped when Ctrl+C came before anything but the version query was sent.
-app::Outcome RunFirmwareUpdate(actions::Core& core, const QString& file, TerminalViews& views,
-                               const InterruptWatch& interrupt);
+common::Outcome RunFirmwareUpdate(actions::Core& core, const QString& file, TerminalViews& views,
+                                  const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -109,8 +109,8 @@ QString FusesHelp() {
 }
 
 QString VersionText() {
-    return QStringLiteral("mireth-cli ") + app::VersionNumber() + u'\n' +
-           QString::fromUtf8(app::kVersionNotice);
+    return QStringLiteral("mireth-cli ") + common::VersionNumber() + u'\n' +
+           QString::fromUtf8(common::kVersionNotice);
 }
 
 }  // namespace cli

@@ -33,7 +33,8 @@ namespace {
 // a fraction of a second of being seated, and the board is not kept busy.
 constexpr double kPollIntervalSeconds = 0.25;
 
-app::Outcome RunFailure(app::OutcomeKind kind, const QString& message, const QString& file = {}) {
+common::Outcome RunFailure(common::OutcomeKind kind, const QString& message,
+                           const QString& file = {}) {
     return {.kind = kind, .message = message, .file = file};
 }
 
@@ -62,15 +63,15 @@ QString WhyNotStart(actions::Core& core, const Options& o, const devices::Device
     return {};
 }
 
-QString SignatureText(const app::SignatureFacts& s) {
-    return app::HexByteText(s.maker) + u':' + app::HexByteText(s.size) + u':' +
-           app::HexByteText(s.part);
+QString SignatureText(const common::SignatureFacts& s) {
+    return common::HexByteText(s.maker) + u':' + common::HexByteText(s.size) + u':' +
+           common::HexByteText(s.part);
 }
 
 // Where a chip's run ended when it did not pass: the phase, and the address where one is known.
-QString StopPlace(const app::Outcome& outcome) {
-    if (outcome.ok() || outcome.phase == app::Phase::None) return {};
-    QString place = QString::fromLatin1(app::PhaseToken(outcome.phase));
+QString StopPlace(const common::Outcome& outcome) {
+    if (outcome.ok() || outcome.phase == common::Phase::None) return {};
+    QString place = QString::fromLatin1(common::PhaseToken(outcome.phase));
     if (outcome.address)
         place += QStringLiteral(" 0x") +
                  QStringLiteral("%1").arg(*outcome.address, 4, 16, QLatin1Char('0')).toUpper();
@@ -96,17 +97,17 @@ public:
     ExitCode go() {
         Clock& clock = *core_.services.clock;
         const double start = clock.now();
-        app::Outcome outcome = connect();
+        common::Outcome outcome = connect();
         if (outcome) outcome = watch();
         report_.elapsedSeconds = clock.now() - start;
         return finish(outcome);
     }
 
 private:
-    app::Outcome connect() {
-        app::Outcome connected;
-        app::RunExclusive(core_, [&] {
-            app::TraceStartMarker(core_);
+    common::Outcome connect() {
+        common::Outcome connected;
+        common::RunExclusive(core_, [&] {
+            common::TraceStartMarker(core_);
             connected = link::ConnectProgrammer(core_);
         });
         terminal_.flushExcept(connected.ok() ? QString() : connected.message);
@@ -117,18 +118,18 @@ private:
 
     // Until done: each new chip seen twice in a row (seated, not on its way in) is handled once,
     // then the socket must read empty before the next.
-    app::Outcome watch() {
+    common::Outcome watch() {
         Clock& clock = *core_.services.clock;
         bool armed = true;
-        std::optional<app::SignatureFacts> last;
+        std::optional<common::SignatureFacts> last;
         while (!done()) {
             core_.session.FirstCommandFailure.clear();
-            const std::optional<app::SignatureFacts> reading = PollSocket(core_);
+            const std::optional<common::SignatureFacts> reading = PollSocket(core_);
             if (!reading)
-                return {.kind = app::OutcomeKind::CommandFailed,
+                return {.kind = common::OutcomeKind::CommandFailed,
                         .message = QStringLiteral("the board stopped answering while the socket "
                                                   "was watched"),
-                        .phase = app::Phase::SignatureCheck,
+                        .phase = common::Phase::SignatureCheck,
                         .failure = core_.session.FirstCommandFailure};
             const bool same = last && SameReading(*last, *reading);
             if (!same) TraceReading(core_, *reading);
@@ -139,7 +140,7 @@ private:
                 armed = true;
             } else if (armed && same && !interrupt_.fired()) {
                 bool wasChip = true;
-                if (app::Outcome handled = handle(judged, *reading, wasChip); !handled)
+                if (common::Outcome handled = handle(judged, *reading, wasChip); !handled)
                     return handled;
                 armed = !wasChip;
                 continue;
@@ -151,52 +152,52 @@ private:
 
     // Programs the chip, or logs it as failed when it is not the device; `wasChip` false when the
     // socket turned out to hold no chip after all. Not Ok only when the run cannot go on.
-    app::Outcome handle(devices::SocketReading judged, const app::SignatureFacts& reading,
-                        bool& wasChip) {
+    common::Outcome handle(devices::SocketReading judged, const common::SignatureFacts& reading,
+                           bool& wasChip) {
         Clock& clock = *core_.services.clock;
         const double start = clock.now();
         ChipResult chip;
         ProductionRecord& record = chip.record;
-        app::Outcome outcome;
+        common::Outcome outcome;
         if (judged == devices::SocketReading::Selected) {
-            if (app::Outcome prepared = prepare(record); !prepared) return prepared;
-            outcome = actions::ProgramChip(core_).value_or(app::Outcome{});
+            if (common::Outcome prepared = prepare(record); !prepared) return prepared;
+            outcome = actions::ProgramChip(core_).value_or(common::Outcome{});
         } else {
             // The device check says why, in the trace log and on the terminal.
-            app::RunExclusive(core_, [&] {
-                core_.operation.ErrorStatus = app::kStatusOk;
+            common::RunExclusive(core_, [&] {
+                core_.operation.ErrorStatus = common::kStatusOk;
                 outcome = ops::CheckDevice(core_);
             });
-            wasChip = !outcome.ok() && outcome.kind != app::OutcomeKind::ChipAbsent;
+            wasChip = !outcome.ok() && outcome.kind != common::OutcomeKind::ChipAbsent;
             if (!wasChip) return {};
         }
         (outcome.ok() ? counts_.good : counts_.failed)++;
         chip.number = counts_.total();
-        const app::SignatureFacts& signature = outcome.signature.value_or(reading);
+        const common::SignatureFacts& signature = outcome.signature.value_or(reading);
         record.time = QDateTime::currentDateTimeUtc();
         record.port = report_.portDevice;
         record.firmwareVersion = core_.session.FirmwareVersion;
         record.signature = SignatureText(signature);
         record.chip = signature.device;
-        record.status = QString::fromLatin1(app::StatusToken(outcome.kind));
+        record.status = QString::fromLatin1(common::StatusToken(outcome.kind));
         record.stoppedAt = StopPlace(outcome);
         record.seconds = clock.now() - start;
         chip.report = chipReport(outcome, record.seconds);
         QString logError;
         const bool logged = o_.logFile.isEmpty() || log_.append(record, logError);
         print(chip);
-        if (!logged) return RunFailure(app::OutcomeKind::SaveFailed, logError, o_.logFile);
+        if (!logged) return RunFailure(common::OutcomeKind::SaveFailed, logError, o_.logFile);
         return {};
     }
 
     // The chip's serial number written into the EEPROM image, and the CRCs of what goes in.
-    app::Outcome prepare(ProductionRecord& record) {
+    common::Outcome prepare(ProductionRecord& record) {
         image::Images& images = core_.images;
         if (serials_) {
             QString why;
             record.serial = serials_->claim(why);
             if (!record.serial)
-                return RunFailure(app::OutcomeKind::SaveFailed, why, o_.counterFile);
+                return RunFailure(common::OutcomeKind::SaveFailed, why, o_.counterFile);
             WriteSerial(*o_.serial, *record.serial, std::span(images.EepromImage));
         }
         record.flashCrc32 = FlashCrc32(images, image::UsedFlashWords(core_));
@@ -204,7 +205,7 @@ private:
         return {};
     }
 
-    Report chipReport(const app::Outcome& outcome, double seconds) const {
+    Report chipReport(const common::Outcome& outcome, double seconds) const {
         Report chip;
         chip.command = report_.command;
         chip.device = report_.device;
@@ -229,13 +230,13 @@ private:
         if (!chip.report.error.isEmpty()) terminal_.failure(chip.report.error);
     }
 
-    ExitCode finish(const app::Outcome& outcome) {
+    ExitCode finish(const common::Outcome& outcome) {
         terminal_.flush();
         report_.firmwareVersion = core_.session.FirmwareVersion;
         report_.firmwareId = core_.session.FirmwareIdText;
         report_.outcome = outcome;
         if (outcome.ok() && interrupt_.fired())
-            report_.outcome = {.kind = app::OutcomeKind::Stopped,
+            report_.outcome = {.kind = common::OutcomeKind::Stopped,
                                .message = QStringLiteral("stopped by ") + interrupt_.cause()};
         const ExitCode failed = ExitCodeOf(outcome);
         report_.exitCode = failed != ExitCode::Success ? failed

@@ -32,12 +32,12 @@ QJsonArray DifferenceArray(const std::vector<views::VerifyRow>& list) {
     return array;
 }
 
-QString SignatureText(const app::SignatureFacts& s) {
-    return app::HexByteText(s.maker) + u':' + app::HexByteText(s.size) + u':' +
-           app::HexByteText(s.part);
+QString SignatureText(const common::SignatureFacts& s) {
+    return common::HexByteText(s.maker) + u':' + common::HexByteText(s.size) + u':' +
+           common::HexByteText(s.part);
 }
 
-QJsonValue SignatureJson(const std::optional<app::SignatureFacts>& s) {
+QJsonValue SignatureJson(const std::optional<common::SignatureFacts>& s) {
     if (!s) return kNull;
     return QJsonObject{{"text", SignatureText(*s)},
                        {"bytes", QJsonArray{s->maker, s->size, s->part}},
@@ -45,7 +45,7 @@ QJsonValue SignatureJson(const std::optional<app::SignatureFacts>& s) {
 }
 
 QJsonValue FuseJson(const Report& r) {
-    const app::LockFuseFacts& f = r.outcome.lockFuse;
+    const common::LockFuseFacts& f = r.outcome.lockFuse;
     if (!HasLockFuseBytes(f)) return kNull;
     QJsonObject fields;
     for (const auto& [field, item] : r.fields) fields.insert(field, item);
@@ -89,14 +89,14 @@ QString CalibrationText(const QString& device, const std::vector<std::uint8_t>& 
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char* frequency = FrequencyOf(device, i);
         values << (frequency ? QString::fromLatin1(frequency) + u' ' : QString()) +
-                      QStringLiteral("0x") + app::HexByteText(bytes[i]);
+                      QStringLiteral("0x") + common::HexByteText(bytes[i]);
     }
     return values.join(QStringLiteral(", "));
 }
 
 QStringList DataLines(const Report& r) {
     QStringList lines;
-    const app::Outcome& o = r.outcome;
+    const common::Outcome& o = r.outcome;
     if (!r.firmwareId.isEmpty()) lines << QStringLiteral("programmer: ") + r.firmwareId;
     if (o.signature)
         lines << QStringLiteral("signature: ") + SignatureText(*o.signature) +
@@ -113,17 +113,17 @@ QStringList DataLines(const Report& r) {
 
 }  // namespace
 
-bool HasLockFuseBytes(const app::LockFuseFacts& f) {
+bool HasLockFuseBytes(const common::LockFuseFacts& f) {
     return f.lock || f.fuse || f.fuseHigh || f.lockFuse;
 }
 
 QString StatusOf(const Report& r) {
     return r.usageError ? QStringLiteral("usage-error")
-                        : QString::fromLatin1(app::StatusToken(r.outcome.kind));
+                        : QString::fromLatin1(common::StatusToken(r.outcome.kind));
 }
 
 QJsonObject ReportObject(const Report& r) {
-    const app::Outcome& o = r.outcome;
+    const common::Outcome& o = r.outcome;
     return QJsonObject{
         {"command", r.command ? QJsonValue(CommandName(*r.command)) : kNull},
         {"status", StatusOf(r)},
@@ -138,16 +138,16 @@ QJsonObject ReportObject(const Report& r) {
         {"firmwareVersion", r.firmwareVersion > 0 ? QJsonValue(r.firmwareVersion) : kNull},
         {"firmwareId", TextOrNull(r.firmwareId)},
         {"signature", SignatureJson(o.signature)},
-        {"phase", o.phase == app::Phase::None ? kNull : QJsonValue(app::PhaseToken(o.phase))},
+        {"phase", o.phase == common::Phase::None ? kNull : QJsonValue(common::PhaseToken(o.phase))},
         {"address", NumberOrNull(o.address)},
-        {"failedCommand", TextOrNull(app::FailedCommandLabel(o.failure))},
+        {"failedCommand", TextOrNull(common::FailedCommandLabel(o.failure))},
         {"file", TextOrNull(o.file)},
         {"line", o.line > 0 ? QJsonValue(o.line) : kNull},
         {"reason", TextOrNull(o.reason)},
-        {"differences", r.differences
-                            ? QJsonValue(QJsonObject{{"flash", DifferenceArray(r.differences->flash)},
-                                                     {"eeprom", DifferenceArray(r.differences->eeprom)}})
-                            : kNull},
+        {"differences",
+         r.differences ? QJsonValue(QJsonObject{{"flash", DifferenceArray(r.differences->flash)},
+                                                {"eeprom", DifferenceArray(r.differences->eeprom)}})
+                       : kNull},
         {"fuses", FuseJson(r)},
         {"calibration", CalibrationJson(o.lockFuse.calibration)},
         {"files", QJsonArray::fromStringList(r.files)},
@@ -175,8 +175,8 @@ void PrintReport(const Report& r, Terminal& terminal) {
     for (const QString& line : DataLines(r)) terminal.result(line);
     for (const QString& warning : r.warnings) terminal.warning(warning);
     // A verify that found differences has a verdict, not a failure of the run.
-    const bool verdictIsResult = r.exitCode == ExitCode::Success ||
-                                 r.outcome.kind == app::OutcomeKind::VerifyDifferences;
+    const bool verdictIsResult =
+        r.exitCode == ExitCode::Success || r.outcome.kind == common::OutcomeKind::VerifyDifferences;
     if (verdictIsResult) {
         if (!r.outcome.message.isEmpty()) terminal.result(TerminalLines(r.outcome.message));
         return;

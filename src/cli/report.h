@@ -26,7 +26,7 @@ struct Report {
     int comPort = 0;                 // its COM number when given as COMn; 0 otherwise
     double firmwareVersion = 0;      // 0: not read
     QString firmwareId;              // the board's identification text
-    app::Outcome outcome;            // what the run came to
+    common::Outcome outcome;         // what the run came to
     bool usageError = false;         // the command line or its files were refused
     QString error;                   // why the run failed; empty when it did not
     QStringList warnings;
@@ -40,7 +40,7 @@ struct Report {
 };
 
 // Whether any lock or fuse byte was read (or written).
-bool HasLockFuseBytes(const app::LockFuseFacts& facts);
+bool HasLockFuseBytes(const common::LockFuseFacts& facts);
 // The status token of the report: the outcome's, or "usage-error".
 QString StatusOf(const Report& report);
 

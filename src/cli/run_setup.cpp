@@ -35,17 +35,17 @@ QString CannotWrite(const QString& option, const QString& path, const QString& p
 
 // A run starts its trace log afresh, so the path must hold nothing but an earlier log.
 QString TraceProblem(const QString& path) {
-    if (QFileInfo::exists(path) && !app::IsSpecialFile(path) && !app::IsTraceLog(path))
+    if (QFileInfo::exists(path) && !common::IsSpecialFile(path) && !common::IsTraceLog(path))
         return QStringLiteral("--trace ") + path +
                QStringLiteral(": not a trace log of Mireth; it is left as it is");
-    const QString problem = app::OutputFileProblem(path);
+    const QString problem = common::OutputFileProblem(path);
     return problem.isEmpty() ? QString() : CannotWrite(QStringLiteral("--trace"), path, problem);
 }
 
 // Both files of the pair a read saves, before the board is touched.
 QString OutProblem(const QString& path) {
     for (const QString& file : {path, actions::DataFileNameFor(path)})
-        if (const QString problem = app::OutputFileProblem(file); !problem.isEmpty())
+        if (const QString problem = common::OutputFileProblem(file); !problem.isEmpty())
             return CannotWrite(QStringLiteral("--out"), file, problem);
     return {};
 }
@@ -53,7 +53,7 @@ QString OutProblem(const QString& path) {
 // Loads the named files into the images as the open commands do; FileRefused when a file was
 // refused (the reader has said where and why). A data file named here must be there. An ELF
 // code file without a data file named brings the EEPROM itself.
-app::Outcome LoadImages(actions::Core& core, const Options& o) {
+common::Outcome LoadImages(actions::Core& core, const Options& o) {
     core.images.CodeFileName = o.hexFile;
     core.images.DataFileName =
         o.eepFile.isEmpty() && image::IsElfFile(o.hexFile) ? o.hexFile : o.eepFile;
@@ -65,7 +65,7 @@ app::Outcome LoadImages(actions::Core& core, const Options& o) {
 }
 
 // A file the reader refused, or images beyond the chip: the report already shown.
-std::optional<Refusal> RefusedFile(const app::Outcome& outcome) {
+std::optional<Refusal> RefusedFile(const common::Outcome& outcome) {
     if (outcome) return std::nullopt;
     return Refusal{outcome.message, outcome};
 }
@@ -118,17 +118,17 @@ QString CheckFiles(const Options& o) {
 // chosen device, for the main window's port and the update dialog's alike.
 void PrepareState(actions::Core& core, const Options& o, const RunFolder& folder,
                   const PortChoice& port) {
-    app::Services& services = core.services;
+    common::Services& services = core.services;
     services.ProgramFolder = folder.path();
     services.SettingsFile = folder.settingsFile();
     QFile::remove(services.SettingsFile);
     services.TraceFile = o.traceFile;
     // Each run's trace log starts empty, as the program's does at its start.
-    app::DeleteTraceLog(core);
+    common::DeleteTraceLog(core);
     const QString number = QString::number(port.number);
-    app::WriteSetting(core, app::kSettingsSection, link::kComNoxKey, number);
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM") + number, port.device);
-    app::WriteSetting(core, app::kUpdateSection, update::kComKey, number);
+    common::WriteSetting(core, common::kSettingsSection, link::kComNoxKey, number);
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM") + number, port.device);
+    common::WriteSetting(core, common::kUpdateSection, update::kComKey, number);
 }
 
 // The device chosen in the device list, as a user's pick: it is applied and both images are
@@ -148,7 +148,7 @@ std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& o,
         case Command::Verify: {
             const QString stopped = o.command == Command::Verify ? ops::VerifyStoppedText()
                                                                  : ops::ProgrammingStoppedText();
-            if (app::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
+            if (common::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
             if (std::optional<Refusal> tooBig = RefusedFile(ops::ImagesFitDevice(core, stopped)))
                 return tooBig;
             if (std::optional<Refusal> empty = EmptyCodeFile(core, o)) return empty;

@@ -36,7 +36,7 @@ QString UnendedFile(const actions::Core& core, const Options& options);
 // the command line itself is refused).
 struct Refusal {
     QString why;
-    app::Outcome outcome;
+    common::Outcome outcome;
 };
 // What must hold before the command may reach the board (the files loaded and fitting the chip,
 // the lock/fuse choices picked); why it does not, or nothing.

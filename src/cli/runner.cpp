@@ -34,14 +34,14 @@ ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString
     // A port another run holds is not the command line's fault.
     report.usageError = code == ExitCode::Usage;
     if (!report.usageError)
-        report.outcome = {.kind = app::OutcomeKind::PortUnusable, .reason = why};
+        report.outcome = {.kind = common::OutcomeKind::PortUnusable, .reason = why};
     PrintReport(report, terminal);
     return code;
 }
 
 // The memories read, saved as the save command saves the pair; SaveFailed after a failure the
 // writer has reported.
-app::Outcome SaveRead(actions::Core& core, const QString& out, Report& report) {
+common::Outcome SaveRead(actions::Core& core, const QString& out, Report& report) {
     image::Images& images = core.images;
     images.CodeSaveFileName = out;
     images.DataSaveFileName = actions::DataFileNameFor(out);
@@ -50,7 +50,7 @@ app::Outcome SaveRead(actions::Core& core, const QString& out, Report& report) {
          {std::pair<Writer, QString>{image::WriteCodeHex, images.CodeSaveFileName},
           std::pair<Writer, QString>{image::WriteDataHex, images.DataSaveFileName}})
         if (!write(core))
-            return {.kind = app::OutcomeKind::SaveFailed,
+            return {.kind = common::OutcomeKind::SaveFailed,
                     .message = QStringLiteral("cannot save ") + file,
                     .file = file};
     report.files = QStringList{images.CodeSaveFileName, images.DataSaveFileName};
@@ -59,12 +59,12 @@ app::Outcome SaveRead(actions::Core& core, const QString& out, Report& report) {
 
 // After a program that verified, the lock and fuse values the file set, written as the panel's
 // write button writes them: the program's outcome with the bytes written, or the write's failure.
-app::Outcome WithFileFusesWritten(actions::Core& core, app::Outcome programmed) {
-    const app::Outcome written = actions::WriteChipLockAndFuses(core).value_or(
-        app::Outcome{.kind = app::OutcomeKind::NothingToDo});
-    if (!written) return app::Followed(programmed, written);
+common::Outcome WithFileFusesWritten(actions::Core& core, common::Outcome programmed) {
+    const common::Outcome written = actions::WriteChipLockAndFuses(core).value_or(
+        common::Outcome{.kind = common::OutcomeKind::NothingToDo});
+    if (!written) return common::Followed(programmed, written);
     programmed.lockFuse = written.lockFuse;
-    programmed.message += app::kCrLf + written.message;
+    programmed.message += common::kCrLf + written.message;
     return programmed;
 }
 
@@ -84,8 +84,8 @@ void RunOnChip(actions::Core& core, const Options& o, const devices::DeviceEntry
     report.elapsedSeconds = clock.now() - start;
     // A save that went well keeps the read's outcome: its message and the lock and fuse bytes.
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
-        if (const app::Outcome saved = SaveRead(core, o.outFile, report); !saved)
-            report.outcome = app::Followed(report.outcome, saved);
+        if (const common::Outcome saved = SaveRead(core, o.outFile, report); !saved)
+            report.outcome = common::Followed(report.outcome, saved);
     FillBoardReport(core, report, entry, views, interrupt);
 }
 
@@ -118,9 +118,9 @@ ExitCode RunUpdate(actions::Core& core, const Options& o, Report& report, Termin
     const double start = clock.now();
     report.outcome = RunFirmwareUpdate(core, o.hexFile, views, interrupt);
     report.elapsedSeconds = clock.now() - start;
-    const app::Outcome& outcome = report.outcome;
+    const common::Outcome& outcome = report.outcome;
     // Once sent, the update goes on whatever Ctrl+C says: its own result is the run's.
-    const bool stoppedBefore = outcome.kind == app::OutcomeKind::Stopped;
+    const bool stoppedBefore = outcome.kind == common::OutcomeKind::Stopped;
     report.exitCode = stoppedBefore ? interrupt.exitCode() : ExitCodeOf(outcome);
     report.firmwareId = outcome.firmware;
     if (report.exitCode != ExitCode::Success) {
@@ -165,7 +165,7 @@ ExitCode Run(actions::Core& core, const Options& o, Terminal& terminal, Terminal
     if (!folder.take(PortFolderName(port.device), why))
         return Refuse(report, terminal, ExitCode::NoBoard, why);
     PrepareState(core, o, folder, port);
-    report.traceFile = app::TraceFilePath(core);
+    report.traceFile = common::TraceFilePath(core);
     terminal.note(QStringLiteral("%1 (COM%2), trace log %3")
                       .arg(port.device)
                       .arg(port.number)

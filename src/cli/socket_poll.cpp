@@ -14,27 +14,28 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-std::optional<app::SignatureFacts> PollSocket(actions::Core& core) {
-    std::int16_t status = app::kStatusOk;
+std::optional<common::SignatureFacts> PollSocket(actions::Core& core) {
+    std::int16_t status = common::kStatusOk;
     link::AvrExtendQuietly(core, status);
-    if (status != app::kStatusOk) return std::nullopt;
+    if (status != common::kStatusOk) return std::nullopt;
     link::EnterProgrammingModeQuietly(core, status);
-    app::Pause(core, kSettleSeconds);
-    const std::optional<app::SignatureFacts> reading =
-        status == app::kStatusOk ? devices::ReadSignatureQuietly(core, status) : std::nullopt;
+    common::Pause(core, kSettleSeconds);
+    const std::optional<common::SignatureFacts> reading =
+        status == common::kStatusOk ? devices::ReadSignatureQuietly(core, status) : std::nullopt;
     link::LeaveProgrammingModeQuietly(core, status);
-    if (status != app::kStatusOk) return std::nullopt;
+    if (status != common::kStatusOk) return std::nullopt;
     return reading;
 }
 
-bool SameReading(const app::SignatureFacts& a, const app::SignatureFacts& b) {
+bool SameReading(const common::SignatureFacts& a, const common::SignatureFacts& b) {
     return a.maker == b.maker && a.size == b.size && a.part == b.part;
 }
 
-void TraceReading(actions::Core& core, const app::SignatureFacts& reading) {
-    app::TraceLine(core, views::Panel::Signature,
-                   app::HexByteText(reading.maker) + u':' + app::HexByteText(reading.size) + u':' +
-                       app::HexByteText(reading.part));
+void TraceReading(actions::Core& core, const common::SignatureFacts& reading) {
+    common::TraceLine(core, views::Panel::Signature,
+                      common::HexByteText(reading.maker) + u':' +
+                          common::HexByteText(reading.size) + u':' +
+                          common::HexByteText(reading.part));
 }
 
 }  // namespace cli

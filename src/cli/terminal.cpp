@@ -30,7 +30,7 @@ ProgressBar::Style BarStyleFor(bool quiet, std::FILE* stream) {
 
 QString TerminalLines(const QString& text) {
     QString lines = text;
-    lines.replace(app::kCrLf, QStringLiteral("\n"));
+    lines.replace(common::kCrLf, QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     while (lines.endsWith(u'\n')) lines.chop(1);
     return lines;

@@ -5,7 +5,7 @@
 namespace cli {
 
 VerifyDifferences DifferencesOf(const std::vector<views::VerifyRow>& rows, const QString& report) {
-    const QStringList lines = report.split(app::kCrLf);
+    const QStringList lines = report.split(common::kCrLf);
     VerifyDifferences differences;
     for (const views::VerifyRow& row : rows) {
         (row.memory == views::Memory::Program ? differences.flash : differences.eeprom)

@@ -9,21 +9,24 @@ namespace cli {
 namespace {
 
 struct KindText {
-    app::OutcomeKind kind;
+    common::OutcomeKind kind;
     const char* what;  // UTF-8
     const char* hint;  // after "hint: "; "{port}" and "{device}" stand for the command line's
 };
 
 // What happened, as the program says it before it names the window's control.
 constexpr KindText kKindTexts[] = {
-    {app::OutcomeKind::ChipLocked,
-     QT_TRANSLATE_NOOP("cli", "デバイスがソケットに正しくセットされていないか、プロテクトされています。"),
+    {common::OutcomeKind::ChipLocked,
+     QT_TRANSLATE_NOOP("cli",
+                       "デバイスがソケットに正しくセットされていないか、プロテクトされています。"),
      "seat it again; a protected chip is recovered by erasing it: mireth-cli erase --port {port} "
      "--device {device}"},
-    {app::OutcomeKind::ChipMismatch, QT_TRANSLATE_NOOP("cli", "デバイス選択と、ソケット上のデバイスが一致しません。"),
+    {common::OutcomeKind::ChipMismatch,
+     QT_TRANSLATE_NOOP("cli", "デバイス選択と、ソケット上のデバイスが一致しません。"),
      "a chip straight from its maker may read so until it is erased: mireth-cli erase --port "
      "{port} --device {device} --force"},
-    {app::OutcomeKind::PortUnusable, QT_TRANSLATE_NOOP("cli", "ライタと通信ができませんでした。"),
+    {common::OutcomeKind::PortUnusable,
+     QT_TRANSLATE_NOOP("cli", "ライタと通信ができませんでした。"),
      "check the port's name, the cable and the board's power, then: mireth-cli detect --port "
      "{port} --device {device}"},
 };
@@ -40,7 +43,7 @@ QString ShellWord(const QString& word) {
 
 }  // namespace
 
-std::optional<QStringList> WindowFreeLines(const app::Outcome& outcome, const QString& port,
+std::optional<QStringList> WindowFreeLines(const common::Outcome& outcome, const QString& port,
                                            const QString& device) {
     // A refusal of mireth-cli's own has no message of the core's to stand for.
     if (outcome.message.isEmpty()) return std::nullopt;

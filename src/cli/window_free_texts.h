@@ -12,7 +12,7 @@ namespace cli {
 
 // The lines that stand for `outcome`'s message, or nothing when the message is right as it is.
 // `port` and `device` as the command line gave them, for the command to run next.
-std::optional<QStringList> WindowFreeLines(const app::Outcome& outcome, const QString& port,
+std::optional<QStringList> WindowFreeLines(const common::Outcome& outcome, const QString& port,
                                            const QString& device);
 
 }  // namespace cli

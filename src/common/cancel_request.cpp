@@ -5,7 +5,7 @@
 #include "common/translated.h"
 #include "views/message_dialog.h"
 
-namespace app {
+namespace common {
 
 void RequestCancel(Core& core) {
     RunningOperation& operation = core.operation;
@@ -16,4 +16,4 @@ void RequestCancel(Core& core) {
     TraceLine(core, views::Panel::Message, Translated("common", kCancelTaken));
 }
 
-}  // namespace app
+}  // namespace common

@@ -5,7 +5,7 @@
 // The user's request to stop the running device operation: 中止 in the message dialog, or Esc
 // there. The word and byte loops ask for it before every word or byte; the request ends with
 // its operation.
-namespace app {
+namespace common {
 
 struct Core;
 
@@ -17,4 +17,4 @@ inline const QString kCancelTaken =
 // second press, it does nothing.
 void RequestCancel(Core& core);
 
-}  // namespace app
+}  // namespace common

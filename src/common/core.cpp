@@ -2,7 +2,7 @@
 
 #include "views/message_dialog.h"
 
-namespace app {
+namespace common {
 
 bool RunExclusive(Core& core, const std::function<void()>& work) {
     RunningOperation& operation = core.operation;
@@ -22,4 +22,4 @@ bool RunExclusive(Core& core, const std::function<void()>& work) {
     return true;
 }
 
-}  // namespace app
+}  // namespace common

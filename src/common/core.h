@@ -6,7 +6,7 @@
 #include "common/services.h"
 #include "common/status_report.h"
 
-namespace app {
+namespace common {
 
 // The core as far as the shared basics see it. Each layer above extends it with the owners of
 // its own state; the composition builds the whole set once.
@@ -25,4 +25,4 @@ struct Core {
 // Returns whether `work` ran.
 bool RunExclusive(Core& core, const std::function<void()>& work);
 
-}  // namespace app
+}  // namespace common

@@ -5,7 +5,7 @@
 // The values of ErrorStatus, the status every board command is handed by reference. A command
 // sets it when it fails and never sets it back; callers clear it when a connection or a phase
 // starts and test it for anything but kStatusOk.
-namespace app {
+namespace common {
 
 inline constexpr std::int16_t kStatusOk = 0;
 inline constexpr std::int16_t kStatusFailed = 1;
@@ -13,4 +13,4 @@ inline constexpr std::int16_t kStatusFailed = 1;
 // program can work with.
 inline constexpr std::int16_t kStatusFirmwareTooOld = 2;
 
-}  // namespace app
+}  // namespace common

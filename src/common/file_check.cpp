@@ -6,7 +6,7 @@
 
 #include "common/translated.h"
 
-namespace app {
+namespace common {
 
 namespace {
 
@@ -48,4 +48,4 @@ bool IsSpecialFile(const QString& path) {
     return info.exists() && !info.isFile();
 }
 
-}  // namespace app
+}  // namespace common

@@ -6,7 +6,7 @@
 // The texts are translated where they are given out.
 // What a path is, found without opening it: opening a FIFO waits until a writer comes, and a
 // device can be read for ever, so inputs and outputs are checked first.
-namespace app {
+namespace common {
 
 inline const QString kNoSuchFile = QStringLiteral(QT_TRANSLATE_NOOP("common", "ファイルがありません"));
 inline const QString kIsFolder = QStringLiteral(QT_TRANSLATE_NOOP("common", "フォルダです"));
@@ -24,4 +24,4 @@ QString OutputFileProblem(const QString& path);
 // device): a save must never replace it.
 bool IsSpecialFile(const QString& path);
 
-}  // namespace app
+}  // namespace common

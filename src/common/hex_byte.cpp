@@ -1,6 +1,6 @@
 #include "common/hex_byte.h"
 
-namespace app {
+namespace common {
 
 QString HexByteText(std::uint8_t value) {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
@@ -8,4 +8,4 @@ QString HexByteText(std::uint8_t value) {
     return QString(digits, 2);
 }
 
-}  // namespace app
+}  // namespace common

@@ -3,9 +3,9 @@
 #include <QString>
 #include <cstdint>
 
-namespace app {
+namespace common {
 
 // A byte as two upper-case hexadecimal digits: "0A" for 10.
 QString HexByteText(std::uint8_t value);
 
-}  // namespace app
+}  // namespace common

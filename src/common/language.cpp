@@ -6,7 +6,7 @@
 
 #include "common/settings.h"
 
-namespace app {
+namespace common {
 
 namespace {
 constexpr std::array<std::pair<Language, const char*>, 3> kSettingValues{{
@@ -76,4 +76,4 @@ QStringList WithoutLanguageArgument(const QStringList& arguments) {
     return rest;
 }
 
-}  // namespace app
+}  // namespace common

@@ -10,7 +10,7 @@
 // The language the texts are shown in: chosen in オプション → 言語 and kept in the settings file,
 // or given for one run with --lang. Japanese is the program's own language (its texts are the
 // source texts); English comes from the embedded translation.
-namespace app {
+namespace common {
 
 enum class Language { Automatic, Japanese, English };
 
@@ -35,4 +35,4 @@ QString LanguageArgumentError(const LanguageArgument& argument);
 // The arguments without --lang and its value, for a parser that does not know the option.
 QStringList WithoutLanguageArgument(const QStringList& arguments);
 
-}  // namespace app
+}  // namespace common

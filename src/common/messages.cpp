@@ -5,7 +5,7 @@
 #include "common/clock.h"
 #include "common/trace.h"
 
-namespace app {
+namespace common {
 
 namespace {
 views::MessageDialog& dialog(Core& core) { return *core.services.views.message; }
@@ -41,5 +41,4 @@ void Pause(Core& core, double seconds) {
 
 void YieldOnce(Core& core) { core.services.clock->yieldOnce(); }
 
-
-}  // namespace app
+}  // namespace common

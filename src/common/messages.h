@@ -6,7 +6,7 @@
 #include "views/message_dialog.h"
 
 // The routines that report through the message and progress dialog.
-namespace app {
+namespace common {
 
 using views::MessageLayout;
 
@@ -21,5 +21,4 @@ void ShowCommError(Core& core);
 void Pause(Core& core, double seconds);
 void YieldOnce(Core& core);
 
-
-}  // namespace app
+}  // namespace common

@@ -4,7 +4,7 @@
 
 #include "common/trace.h"
 
-namespace app {
+namespace common {
 
 namespace {
 
@@ -75,4 +75,4 @@ Outcome Followed(const Outcome& earlier, Outcome later) {
     return later;
 }
 
-}  // namespace app
+}  // namespace common

@@ -10,7 +10,7 @@
 
 // What an operation came to, as a value: a kind, and the facts behind it. The windows and
 // mireth-cli decide from it; the texts shown on the way stay where they are shown.
-namespace app {
+namespace common {
 
 enum class OutcomeKind {
     Ok,
@@ -98,4 +98,4 @@ QString FailedCommandLabel(const QString& failure);
 // operation, the first failed command).
 Outcome Followed(const Outcome& earlier, Outcome later);
 
-}  // namespace app
+}  // namespace common

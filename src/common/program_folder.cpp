@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-namespace app {
+namespace common {
 
 namespace {
 bool canWriteIn(const QString& folder) {
@@ -32,4 +32,4 @@ QString ProgramFolderFor(const QString& executableFolder) {
 
 QString GetProgramFolder() { return ProgramFolderFor(QCoreApplication::applicationDirPath()); }
 
-}  // namespace app
+}  // namespace common

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace common {
 
 // The folder for the files the program keeps, ending in one separator: `executableFolder` when
 // it is writable, else the per-user application data folder. Makes it the current directory.
@@ -10,4 +10,4 @@ QString ProgramFolderFor(const QString& executableFolder);
 // ProgramFolderFor() of the running executable's folder.
 QString GetProgramFolder();
 
-}  // namespace app
+}  // namespace common

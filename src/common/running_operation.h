@@ -4,7 +4,7 @@
 
 #include "common/error_status.h"
 
-namespace app {
+namespace common {
 
 // The operation in progress: its status, its start and the requests that end it early.
 struct RunningOperation {
@@ -20,4 +20,4 @@ struct RunningOperation {
     bool VerifyOnly = false;
 };
 
-}  // namespace app
+}  // namespace common

@@ -7,7 +7,7 @@
 
 class Clock;
 
-namespace app {
+namespace common {
 
 // What the composition hands the core: the views of the front end, the clock and the files the
 // program keeps.
@@ -21,4 +21,4 @@ struct Services {
     std::function<void(const QString&)> traceEcho;
 };
 
-}  // namespace app
+}  // namespace common

@@ -7,7 +7,7 @@
 #include "common/file_check.h"
 #include "common/trace.h"
 
-namespace app {
+namespace common {
 
 namespace {
 std::unique_ptr<QSettings> open(Core& core) {
@@ -61,4 +61,4 @@ double ReadNumberSetting(Core& core, const QString& section, const QString& key,
     return ok && std::isfinite(value) ? value : fallback;
 }
 
-}  // namespace app
+}  // namespace common

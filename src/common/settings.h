@@ -6,7 +6,7 @@
 
 // The per-user settings store: INI file, organisation and application "MirethV6", sections
 // "Settings", "Settings6" and "Ports". All values are text.
-namespace app {
+namespace common {
 
 inline const QString kSettingsSection = QStringLiteral("Settings");
 inline const QString kUpdateSection = QStringLiteral("Settings6");
@@ -22,4 +22,4 @@ void RemoveSetting(Core& core, const QString& section, const QString& key);
 // A value that is absent, empty or not a number gives `fallback`.
 double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback);
 
-}  // namespace app
+}  // namespace common

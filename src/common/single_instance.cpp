@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace app {
+namespace common {
 
 std::unique_ptr<QLockFile> TakeInstanceLock() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -16,4 +16,4 @@ std::unique_ptr<QLockFile> TakeInstanceLock() {
     return lock;
 }
 
-}  // namespace app
+}  // namespace common

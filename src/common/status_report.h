@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace common {
 
 // What the status line and the message dialog last said.
 struct StatusReport {
@@ -15,4 +15,4 @@ struct StatusReport {
     QString TraceWriteError;
 };
 
-}  // namespace app
+}  // namespace common

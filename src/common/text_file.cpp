@@ -6,7 +6,7 @@
 
 #include "common/file_check.h"
 
-namespace app {
+namespace common {
 
 namespace {
 
@@ -49,4 +49,4 @@ WriteResult SaveSystemText(const QString& path, const QString& text) {
     return {};
 }
 
-}  // namespace app
+}  // namespace common

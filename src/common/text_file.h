@@ -4,7 +4,7 @@
 
 // Text files the program keeps: written in the system encoding (UTF-8 on Linux, CP932 on a
 // Japanese Windows), lines ended by CR LF as the caller writes them.
-namespace app {
+namespace common {
 
 // The line end of every text the program writes and shows.
 inline const QString kCrLf = QStringLiteral("\r\n");
@@ -22,4 +22,4 @@ WriteResult AppendSystemText(const QString& path, const QString& text);
 // Replaces `path` atomically: when any write or the commit fails, the old file stays as it was.
 WriteResult SaveSystemText(const QString& path, const QString& text);
 
-}  // namespace app
+}  // namespace common

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace app {
+namespace common {
 
 // The first clock value at which "more than `limit` seconds since `start`" holds: a wait that
 // sleeps until it wakes no earlier than the time-out check `now - start > limit` first passes.
@@ -14,4 +14,4 @@ inline double FirstMomentPast(double start, double limit) {
     return moment;
 }
 
-}  // namespace app
+}  // namespace common

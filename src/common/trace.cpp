@@ -9,7 +9,7 @@
 #include "common/file_check.h"
 #include "common/text_file.h"
 
-namespace app {
+namespace common {
 
 namespace {
 // Enough of a log's start to hold its first stamped line.
@@ -65,4 +65,4 @@ void DeleteTraceLog(Core& core) {
     if (!IsSpecialFile(path)) QFile::remove(path);
 }
 
-}  // namespace app
+}  // namespace common

@@ -5,7 +5,7 @@
 #include "common/core.h"
 #include "views/status_bar.h"
 
-namespace app {
+namespace common {
 
 inline const QString kTraceFileName = QStringLiteral("_debug_avr.txt");
 // The start of a failed command's trace text, in the language of the run.
@@ -30,4 +30,4 @@ void DeleteTraceLog(Core& core);
 bool IsTraceLog(const QString& path);
 QString TraceFilePath(const Core& core);
 
-}  // namespace app
+}  // namespace common

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-namespace app {
+namespace common {
 
 namespace {
 const QString kProgramTranslation = QStringLiteral(":/i18n/mireth_en.qm");
@@ -34,4 +34,4 @@ QString SetUpLanguage(Translations& translations, const QStringList& arguments, 
     return argument.given && !argument.language ? LanguageArgumentError(argument) : QString();
 }
 
-}  // namespace app
+}  // namespace common

@@ -7,7 +7,7 @@
 
 // The translators of one run: the program's own texts (the embedded English translation; Japanese
 // needs none, its texts are the source) and Qt's own dialogs and buttons, in the same language.
-namespace app {
+namespace common {
 
 // Whether Qt's own texts follow the language: its dialogs and buttons do; a terminal program has
 // none, and keeps the system error texts it has always shown (Qt's English).
@@ -31,4 +31,4 @@ private:
 // en (the language then is `chosen`'s), empty when there is none.
 QString SetUpLanguage(Translations& translations, const QStringList& arguments, Language chosen);
 
-}  // namespace app
+}  // namespace common

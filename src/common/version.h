@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace common {
 
 inline constexpr int kVersionMajor = 6;
 inline constexpr int kVersionMinor = 5;
@@ -32,4 +32,4 @@ inline constexpr const char* kVersionNotice =
 // The main window's caption: "Mireth Version 6.5.5".
 inline QString MainCaption() { return QStringLiteral("Mireth ") + VersionText(); }
 
-}  // namespace app
+}  // namespace common

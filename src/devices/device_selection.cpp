@@ -19,7 +19,7 @@ const DeviceEntry* selected(Core& core) { return core.selection.SelectedDevice; 
 
 // The stored index, or 0 when it is absent, not a number or no entry of the list.
 int StoredDeviceIndex(Core& core) {
-    const double stored = app::ReadNumberSetting(core, app::kSettingsSection, kDeviceKey, 0);
+    const double stored = common::ReadNumberSetting(core, common::kSettingsSection, kDeviceKey, 0);
     const bool inList = stored >= 0 && stored < static_cast<double>(DeviceCatalogue.size());
     return inList ? static_cast<int>(stored) : 0;
 }
@@ -58,8 +58,8 @@ void ApplyDeviceSelection(Core& core) {
     FillFuseLists(core);
     // Only a selected row is stored; without one the stored index stays.
     if (selected(core))
-        app::WriteSetting(core, app::kSettingsSection, kDeviceKey,
-                          QString::number(SelectedIndex(core)));
+        common::WriteSetting(core, common::kSettingsSection, kDeviceKey,
+                             QString::number(SelectedIndex(core)));
     panel(core).showMemorySizes(
         QCoreApplication::translate("devices", "ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") +
             QString::number(core.images.FlashWords) + QStringLiteral(" word"),
@@ -80,14 +80,14 @@ void ShowSelectedSocket(Core& core) {
 
 void ApplyChosenDevice(Core& core) {
     ApplyDeviceSelection(core);
-    app::YieldOnce(core);
+    common::YieldOnce(core);
     image::ClearImagesAndDumps(core);
-    app::YieldOnce(core);
+    common::YieldOnce(core);
     ShowSelectedSocket(core);
 }
 
 void Combo_device_Activated(Core& core, int index) {
-    const bool ran = app::RunExclusive(core, [&core, index] {
+    const bool ran = common::RunExclusive(core, [&core, index] {
         SelectDevice(core, index);
         ApplyChosenDevice(core);
     });

@@ -29,7 +29,7 @@ QString IgnoredFromText() { return QCoreApplication::translate("devices", "ãƒ•ã‚
 QString ByteList(const QByteArray& bytes) {
     QStringList values;
     for (const char byte : bytes)
-        values << QStringLiteral("0x") + app::HexByteText(static_cast<std::uint8_t>(byte));
+        values << QStringLiteral("0x") + common::HexByteText(static_cast<std::uint8_t>(byte));
     return values.join(u' ');
 }
 
@@ -73,8 +73,9 @@ void OfferFileFuses(Core& core, const QByteArray& fuses, const QByteArray& lock,
     if (core.selection.FileValuesOffered)
         core.services.views.device->showFileValues(QFileInfo(fileName).fileName());
     if (!ignored.isEmpty())
-        app::ShowMessage(core, app::MessageLayout::Result,
-                         ignored.join(app::kCrLf) + app::kCrLf + IgnoredFromText() + fileName);
+        common::ShowMessage(
+            core, common::MessageLayout::Result,
+            ignored.join(common::kCrLf) + common::kCrLf + IgnoredFromText() + fileName);
 }
 
 }  // namespace devices

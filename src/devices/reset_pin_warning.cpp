@@ -24,7 +24,7 @@ void WarnOfResetPinChoice(Core& core) {
     if (panel(core).selectedListItem(views::PanelList::Rstdisbl) != 0) return;
     const DeviceEntry* entry = core.selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
-    app::ShowMessage(core, app::MessageLayout::Result, resetPinWarningText());
+    common::ShowMessage(core, common::MessageLayout::Result, resetPinWarningText());
 }
 
 void SelectPanelListIndex(Core& core, views::PanelList list, int index) {

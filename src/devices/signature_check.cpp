@@ -39,16 +39,17 @@ bool ReadSignatureBytes(Core& core, Signature& signature, std::int16_t& status) 
 // ReadSignatureBytes, and the bytes shown in status panel 2.
 bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
     if (!ReadSignatureBytes(core, signature, status)) return false;
-    app::TraceLine(core, views::Panel::Signature,
-                   app::HexByteText(signature.maker) + u':' + app::HexByteText(signature.size) +
-                       u':' + app::HexByteText(signature.part));
+    common::TraceLine(core, views::Panel::Signature,
+                      common::HexByteText(signature.maker) + u':' +
+                          common::HexByteText(signature.size) + u':' +
+                          common::HexByteText(signature.part));
     return true;
 }
 
 // The size bytes a locked chip answers with.
 bool LooksLocked(std::uint8_t sizeByte) { return sizeByte <= 0x02; }
 
-app::SignatureFacts FactsOf(const Signature& signature) {
+common::SignatureFacts FactsOf(const Signature& signature) {
     return {.maker = signature.maker,
             .size = signature.size,
             .part = signature.part,
@@ -56,13 +57,13 @@ app::SignatureFacts FactsOf(const Signature& signature) {
             .locked = LooksLocked(signature.size)};
 }
 
-app::Outcome Fail(Core& core, app::OutcomeKind kind, const QString& message, std::int16_t& status) {
+common::Outcome Fail(Core& core, common::OutcomeKind kind, const QString& message,
+                     std::int16_t& status) {
     core.report.FailureMessage = message;
-    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
-    status = app::kStatusFailed;
-    return {.kind = kind, .message = message, .phase = app::Phase::SignatureCheck};
+    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
+    status = common::kStatusFailed;
+    return {.kind = kind, .message = message, .phase = common::Phase::SignatureCheck};
 }
-
 
 // The first rule that applies: locked, empty, then whether the size the chip implies and its
 // name are the selected device's.
@@ -76,15 +77,15 @@ SocketReading Judge(std::uint8_t sizeByte, const QString& chipName, std::int32_t
     return SocketReading::Selected;
 }
 
-app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWords,
-                            std::int16_t& status) {
+common::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t chipWords,
+                               std::int16_t& status) {
     const DeviceEntry* selected = core.selection.SelectedDevice;
     switch (Judge(signature.size, IdentifiedName(signature.size, signature.part), chipWords,
                   selected, core.images.FlashWords)) {
         case SocketReading::Locked:
             SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
             return Fail(
-                core, app::OutcomeKind::ChipLocked,
+                core, common::OutcomeKind::ChipLocked,
                 QCoreApplication::translate(
                     "devices",
                     "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
@@ -93,15 +94,15 @@ app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t
                         "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
                 status);
         case SocketReading::Empty:
-            return Fail(core, app::OutcomeKind::ChipAbsent,
+            return Fail(core, common::OutcomeKind::ChipAbsent,
                         QCoreApplication::translate(
                             "devices", "デバイスがソケットに正しくセットされていません。"),
                         status);
         case SocketReading::Other:
-            return Fail(core, app::OutcomeKind::ChipMismatch,
+            return Fail(core, common::OutcomeKind::ChipMismatch,
                         QCoreApplication::translate(
                             "devices", "デバイス選択と、ソケット上のデバイスが一致しません。") +
-                            app::kCrLf +
+                            common::kCrLf +
                             QCoreApplication::translate(
                                 "devices",
                                 "購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
@@ -110,37 +111,37 @@ app::Outcome JudgeSignature(Core& core, const Signature& signature, std::int16_t
         case SocketReading::Selected:
             break;
     }
-    return {.phase = app::Phase::SignatureCheck};
+    return {.phase = common::Phase::SignatureCheck};
 }
 }  // namespace
 
-app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
-    app::TraceLine(core, views::Panel::Signature, QString::fromLatin1(kUnreadSignature));
+common::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
+    common::TraceLine(core, views::Panel::Signature, QString::fromLatin1(kUnreadSignature));
     chipWords = kAssumedWords;
     Signature signature;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // A time-out has been reported; the chip is not judged.
         if (!ReadSignature(core, signature, status))
-            return {.kind = app::OutcomeKind::CommandFailed,
-                    .phase = app::Phase::SignatureCheck,
+            return {.kind = common::OutcomeKind::CommandFailed,
+                    .phase = common::Phase::SignatureCheck,
                     .failure = core.session.FirstCommandFailure};
         if (const auto words = ImpliedFlashWords(signature.size)) {
             chipWords = *words;
             break;
         }
     }
-    app::Outcome outcome = JudgeSignature(core, signature, chipWords, status);
+    common::Outcome outcome = JudgeSignature(core, signature, chipWords, status);
     outcome.signature = FactsOf(signature);
     return outcome;
 }
 
-SocketReading JudgeReading(const app::SignatureFacts& signature, const DeviceEntry* selected,
+SocketReading JudgeReading(const common::SignatureFacts& signature, const DeviceEntry* selected,
                            std::int32_t flashWords) {
     return Judge(signature.size, signature.device,
                  ImpliedFlashWords(signature.size).value_or(kAssumedWords), selected, flashWords);
 }
 
-std::optional<app::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status) {
+std::optional<common::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status) {
     Signature signature;
     if (!ReadSignatureBytes(core, signature, status)) return std::nullopt;
     return FactsOf(signature);

@@ -19,7 +19,7 @@ inline constexpr char kUnreadSignature[] = "--:--:--";
 // the user why; on success leaves `status` alone. The outcome carries the bytes read and the
 // device they name, and says why the chip was refused (ChipLocked, ChipAbsent, ChipMismatch) or
 // that "s" failed (CommandFailed). The board must be started and in programming mode.
-app::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status);
+common::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status);
 
 // What a signature reading says about the socket, judged as CheckSignature judges it.
 enum class SocketReading {
@@ -28,11 +28,11 @@ enum class SocketReading {
     Selected,  // the selected device
     Other,     // another chip, or bytes that name none
 };
-SocketReading JudgeReading(const app::SignatureFacts& signature, const DeviceEntry* selected,
+SocketReading JudgeReading(const common::SignatureFacts& signature, const DeviceEntry* selected,
                            std::int32_t flashWords);
 
 // One "s" exchange, nothing shown or traced but a time-out: for watching the socket, where only
 // a change is worth a trace line. Nothing when "s" timed out (`status` then says so).
-std::optional<app::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status);
+std::optional<common::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status);
 
 }  // namespace devices

@@ -32,7 +32,7 @@ bool ParseField(Core& core, const QString& text, int& value) {
     const HexValue field = ParseHexField(text);
     value = field.value;
     if (field.valid) return true;
-    app::ShowMessage(core, app::MessageLayout::Result, inputErrorText());
+    common::ShowMessage(core, common::MessageLayout::Result, inputErrorText());
     return false;
 }
 
@@ -40,13 +40,13 @@ bool ParseField(Core& core, const QString& text, int& value) {
 bool FlashByteAddress(Core& core, int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
     if (wordAddress < UsedFlashWords(core)) return true;
-    app::ShowMessage(core, app::MessageLayout::Result, flashRangeErrorText());
+    common::ShowMessage(core, common::MessageLayout::Result, flashRangeErrorText());
     return false;
 }
 
 bool EepromAddressInRange(Core& core, int address) {
     if (address < UsedEepromBytes(core)) return true;
-    app::ShowMessage(core, app::MessageLayout::Result, eepromRangeErrorText());
+    common::ShowMessage(core, common::MessageLayout::Result, eepromRangeErrorText());
     return false;
 }
 

@@ -6,7 +6,7 @@
 namespace image {
 
 // The core as far as the images see it.
-struct Core : virtual app::Core {
+struct Core : virtual common::Core {
     Images images;
 };
 

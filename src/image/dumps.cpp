@@ -39,16 +39,17 @@ QChar DumpCharacter(std::uint8_t b) {
 }
 
 QString DumpLine(int address, const QString& hexPart, const QString& characters) {
-    return HexWordText(address) + kAfterAddress + hexPart + characters + app::kCrLf;
+    return HexWordText(address) + kAfterAddress + hexPart + characters + common::kCrLf;
 }
 
 QString DumpPath(Core& core, const QString& name) { return core.services.ProgramFolder + name; }
 
 // A dump that cannot be written is said with the reason; the view shows what the file last held.
 void WriteDump(Core& core, const QString& name, const QString& text) {
-    if (const app::WriteResult saved = app::SaveSystemText(DumpPath(core, name), text); !saved)
-        app::TraceLine(core, views::Panel::Message,
-                       app::CannotWriteText(DumpPath(core, name), saved.error));
+    if (const common::WriteResult saved = common::SaveSystemText(DumpPath(core, name), text);
+        !saved)
+        common::TraceLine(core, views::Panel::Message,
+                          common::CannotWriteText(DumpPath(core, name), saved.error));
 }
 
 void ShowDump(Core& core, const QString& name, views::Memory memory) {
@@ -57,7 +58,7 @@ void ShowDump(Core& core, const QString& name, views::Memory memory) {
     if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder decoder(QStringConverter::System);
         text = decoder.decode(file.readAll());
-        text.replace(app::kCrLf, QStringLiteral("\n"));
+        text.replace(common::kCrLf, QStringLiteral("\n"));
     }
     core.services.views.dumps->showDump(memory, text);
 }

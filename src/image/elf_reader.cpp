@@ -174,13 +174,13 @@ QString ElfOpenErrorText() {
 
 bool IsElfFile(const QString& path) {
     // Opening a FIFO would wait for its writer: only a regular file is looked into.
-    if (!app::InputFileProblem(path).isEmpty()) return false;
+    if (!common::InputFileProblem(path).isEmpty()) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(kElfMagic.size()) == kElfMagic;
 }
 
 ElfReadResult ReadElfFile(const QString& path) {
-    if (const QString problem = app::InputFileProblem(path); !problem.isEmpty())
+    if (const QString problem = common::InputFileProblem(path); !problem.isEmpty())
         return Refused(CannotOpenText(problem));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Refused(CannotOpenText(file.errorString()));
@@ -231,7 +231,7 @@ void StoreElfImages(Core& core, const ElfContents& contents, bool withEeprom) {
 }
 
 QString ElfRefusalText(const QString& path, const QString& reason) {
-    return ElfOpenErrorText() + app::kCrLf + path + app::kCrLf + reason;
+    return ElfOpenErrorText() + common::kCrLf + path + common::kCrLf + reason;
 }
 
 }  // namespace image

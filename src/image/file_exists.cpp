@@ -8,7 +8,7 @@ namespace image {
 
 bool FileExists(const QString& path) {
     // Checked before the open, which would wait on a FIFO for a writer.
-    if (!app::InputFileProblem(path).isEmpty()) return false;
+    if (!common::InputFileProblem(path).isEmpty()) return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
 }

@@ -61,7 +61,7 @@ std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
 bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
-    if (const QString problem = app::InputFileProblem(fileName); !problem.isEmpty())
+    if (const QString problem = common::InputFileProblem(fileName); !problem.isEmpty())
         result = StoppedAt(0, CannotOpenText(problem));
     else if (!file.open(QIODevice::ReadOnly))
         result = StoppedAt(0, CannotOpenText(file.errorString()));
@@ -73,17 +73,17 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
         (code ? core.images.CodeFileEnded : core.images.DataFileEnded) = result.endRecord;
         // A file cut short on a line boundary reads like a whole one but for its end record.
         if (!result.endRecord)
-            app::AppendTrace(core, QCoreApplication::translate(
-                                       "image", "終了レコード(:00000001FF)がありません : ") +
-                                       fileName);
+            common::AppendTrace(core, QCoreApplication::translate(
+                                          "image", "終了レコード(:00000001FF)がありません : ") +
+                                          fileName);
         return true;
     }
 
-    const QString text =
-        errorText + app::kCrLf + fileName + app::kCrLf + StopPlaceText(result.line, result.reason);
-    app::ShowInPanel(core, views::Panel::Message, text);
-    app::ShowMessage(core, app::MessageLayout::Result, text);
-    core.images.LoadRefusal = {.kind = app::OutcomeKind::FileRefused,
+    const QString text = errorText + common::kCrLf + fileName + common::kCrLf +
+                         StopPlaceText(result.line, result.reason);
+    common::ShowInPanel(core, views::Panel::Message, text);
+    common::ShowMessage(core, common::MessageLayout::Result, text);
+    core.images.LoadRefusal = {.kind = common::OutcomeKind::FileRefused,
                                .message = text,
                                .file = fileName,
                                .line = result.line,
@@ -99,7 +99,7 @@ QString OutsideImageText(std::uint64_t address) {
 }
 
 QString CannotOpenText(const QString& why) {
-    return app::Translated("image", kCannotOpenFile) + QStringLiteral(" : ") + why;
+    return common::Translated("image", kCannotOpenFile) + QStringLiteral(" : ") + why;
 }
 
 QString StopPlaceText(int line, const QString& reason) {
@@ -122,7 +122,7 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
     while (!input.atEnd()) {
         const std::optional<QByteArray> read = ReadHexLine(input);
         ++lineNumber;
-        if (!read) return StoppedAt(lineNumber, app::Translated("image", kLineTooLong));
+        if (!read) return StoppedAt(lineNumber, common::Translated("image", kLineTooLong));
         const QByteArray& line = *read;
         // Files often end in blank lines; only after the end record are they harmless.
         if (endSeen && TrimHexLine(line).isEmpty()) continue;
@@ -149,20 +149,20 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
         }
     }
     if (auto* file = qobject_cast<QFile*>(&input); file && file->error() != QFileDevice::NoError)
-        return StoppedAt(lineNumber, app::Translated("image", kCannotReadFile));
+        return StoppedAt(lineNumber, common::Translated("image", kCannotReadFile));
     return {.endRecord = endSeen, .data = data};
 }
 
 bool ReadCodeHex(Core& core) {
     const QString& name = core.images.CodeFileName;
     return name.isEmpty() ||
-           ReadHexFile(core, name, HexTarget::Flash, app::Translated("image", kHexOpenError));
+           ReadHexFile(core, name, HexTarget::Flash, common::Translated("image", kHexOpenError));
 }
 
 bool ReadDataHex(Core& core) {
     const QString& name = core.images.DataFileName;
     return name.isEmpty() ||
-           ReadHexFile(core, name, HexTarget::Eeprom, app::Translated("image", kEepOpenError));
+           ReadHexFile(core, name, HexTarget::Eeprom, common::Translated("image", kEepOpenError));
 }
 
 }  // namespace image

@@ -27,7 +27,7 @@ HexValue ParseHexField(const QString& text);
 // Appends the two checksum digits to a record ":" followed by pairs of digits.
 void AppendChecksum(QString& line);
 
-using app::HexByteText;
+using common::HexByteText;
 // "001A" for 26; only the low 16 bits are shown.
 QString HexWordText(int value);
 

@@ -22,7 +22,7 @@ QString DataRecord(int address, const QString& byteDigits) {
     QString line = u':' + HexByteText(static_cast<std::uint8_t>(byteDigits.size() / 2)) +
                    HexWordText(address) + QStringLiteral("00") + byteDigits;
     AppendChecksum(line);
-    return line + app::kCrLf;
+    return line + common::kCrLf;
 }
 
 // A write-protected file or folder is an access error; anything else is a failed save.
@@ -31,22 +31,22 @@ QString FailureText(const QString& path) {
     const QFileInfo folder(file.absolutePath());
     const bool protectedFile = file.exists() && !file.isWritable();
     const bool protectedFolder = !path.isEmpty() && folder.isDir() && !folder.isWritable();
-    return protectedFile || protectedFolder ? app::Translated("image", kReadOnlyAccess)
-                                            : app::Translated("image", kSaveFailed);
+    return protectedFile || protectedFolder ? common::Translated("image", kReadOnlyAccess)
+                                            : common::Translated("image", kSaveFailed);
 }
 
 // Intel HEX text is ASCII, the same bytes in every system encoding. A failure names the file
 // and the system's reason under the usual text.
 bool SaveHexFile(Core& core, const QString& path, const QString& text) {
-    app::WriteResult saved;
+    common::WriteResult saved;
     if (!path.isEmpty()) {
-        saved = app::SaveSystemText(path, text);
+        saved = common::SaveSystemText(path, text);
         if (saved) return true;
     }
     QString shown = FailureText(path);
-    if (!path.isEmpty()) shown += app::kCrLf + app::CannotWriteText(path, saved.error);
+    if (!path.isEmpty()) shown += common::kCrLf + common::CannotWriteText(path, saved.error);
     core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                            app::Translated("image", kSaveTitle), shown);
+                                            common::Translated("image", kSaveTitle), shown);
     return false;
 }
 
@@ -62,7 +62,7 @@ QString CodeHexText(Core& core) {
                       HexByteText(core.images.FlashImage[2 * w]);
         text += DataRecord(2 * first, digits);
     }
-    return text + kEndRecord + app::kCrLf;
+    return text + kEndRecord + common::kCrLf;
 }
 
 QString DataHexText(Core& core) {
@@ -75,7 +75,7 @@ QString DataHexText(Core& core) {
             digits += HexByteText(core.images.EepromImage[a]);
         text += DataRecord(first, digits);
     }
-    return text + kEndRecord + app::kCrLf;
+    return text + kEndRecord + common::kCrLf;
 }
 
 bool WriteCodeHex(Core& core) {

@@ -31,7 +31,7 @@ struct Images {
     bool ReloadRequested = false;
     bool ReadRequested = false;
     // The last file the reader refused, with where and why (FileRefused).
-    app::Outcome LoadRefusal;
+    common::Outcome LoadRefusal;
     // What the last complete read of each file found: a data record with bytes in it, and the
     // end-of-file record. Nothing is held against a file no read has looked at.
     bool CodeFileHasData = true;

@@ -63,7 +63,7 @@ constexpr Command Untraced(Command command) {
 void LeaveProgrammingModeWith(Core& core, const Command& command, std::int16_t& status) {
     // The board needs a moment after leaving programming mode, whatever it answered.
     if (CheckedReplyWait(core, command, {}, status) != ReplyOutcome::TimedOut)
-        app::Pause(core, 0.1);
+        common::Pause(core, 0.1);
 }
 
 // The device refused or did not answer: the message dialog shows why, with its OK button.
@@ -76,10 +76,10 @@ void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& s
             QStringLiteral(" \r\n") +
             QCoreApplication::translate("link",
                                         "プログラマは、選択したマイコンを認識できませんでした。");
-    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     core.services.views.message->setText(core.report.StatusMessage);
     core.services.views.message->showOk();
-    status = app::kStatusFailed;
+    status = common::kStatusFailed;
 }
 
 }  // namespace
@@ -87,9 +87,10 @@ void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& s
 void AvrExtend(Core& core, std::int16_t& status) { RunCommand(core, kAvrExtend, {}, status); }
 
 void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status) {
-    app::TraceLine(core, views::Panel::Message,
-                   QCoreApplication::translate("link", "ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
-                       QString::number(code, 16).toUpper());
+    common::TraceLine(
+        core, views::Panel::Message,
+        QCoreApplication::translate("link", "ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
+            QString::number(code, 16).toUpper());
     const ReplyOutcome outcome = ReplyWait(core, kSelectDevice, {code, 0x00});
     if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(core, outcome, status);
 }

@@ -32,8 +32,8 @@ constexpr int kIdentificationSleepMs = 100;
 
 views::MessageDialog& dialog(Core& core) { return *core.services.views.message; }
 
-app::Outcome Failure(app::OutcomeKind kind, const QString& message) {
-    return {.kind = kind, .message = message, .phase = app::Phase::Connect};
+common::Outcome Failure(common::OutcomeKind kind, const QString& message) {
+    return {.kind = kind, .message = message, .phase = common::Phase::Connect};
 }
 
 void ShowInMessageLabel(Core& core, const QString& text) { dialog(core).setText(text); }
@@ -41,14 +41,14 @@ void ShowInMessageLabel(Core& core, const QString& text) { dialog(core).setText(
 void ShowOkButton(Core& core) { dialog(core).showOk(); }
 
 // The failure block of a connection start: the port stays as it is.
-app::Outcome ConnectionFailed(Core& core, app::OutcomeKind kind) {
+common::Outcome ConnectionFailed(Core& core, common::OutcomeKind kind) {
     core.report.FailureMessage =
         QCoreApplication::translate("link",
                                     "ライタと通信ができませんでした。\r\n"
                                     "PCとライタの接続を確認後、メニューバーの\r\n"
                                     "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
-    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
-    app::TraceLine(
+    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
+    common::TraceLine(
         core, views::Panel::Message,
         QCoreApplication::translate("link", "ライタと通信ができませんでした。(レジストリリード)"));
     return Failure(kind, core.report.FailureMessage);
@@ -56,8 +56,8 @@ app::Outcome ConnectionFailed(Core& core, app::OutcomeKind kind) {
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
 std::optional<std::int16_t> StoredPortNumber(Core& core, double fallback) {
-    const double value =
-        std::nearbyint(app::ReadNumberSetting(core, app::kSettingsSection, kComNoxKey, fallback));
+    const double value = std::nearbyint(
+        common::ReadNumberSetting(core, common::kSettingsSection, kComNoxKey, fallback));
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
@@ -72,57 +72,57 @@ bool HasModelPrefix(const QString& id) {
 
 void ForgetIdentification(Core& core, double& version) {
     core.session.FirmwareIdText.clear();
-    app::TraceLine(core, views::Panel::Firmware, QString());
+    common::TraceLine(core, views::Panel::Firmware, QString());
     version = 0;
 }
 
-app::Outcome ReportNotFound(Core& core, double& version, std::int16_t& status) {
+common::Outcome ReportNotFound(Core& core, double& version, std::int16_t& status) {
     core.report.FailureMessage = QCoreApplication::translate(
         "link", "ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
-    app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
+    common::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
     ShowInMessageLabel(core, core.report.FailureMessage);
-    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
+    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
     ForgetIdentification(core, version);
     ShowOkButton(core);
-    status = app::kStatusFailed;
-    return Failure(app::OutcomeKind::BoardSilent, core.report.FailureMessage);
+    status = common::kStatusFailed;
+    return Failure(common::OutcomeKind::BoardSilent, core.report.FailureMessage);
 }
 
-app::Outcome ReportUnreadable(Core& core, double& version, std::int16_t& status) {
+common::Outcome ReportUnreadable(Core& core, double& version, std::int16_t& status) {
     core.report.StatusMessage =
         QCoreApplication::translate("link", "ファームウエアバージョンを読み出せませんでした。");
-    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     ShowInMessageLabel(core, core.report.StatusMessage);
     ShowOkButton(core);
     ForgetIdentification(core, version);
-    status = app::kStatusFailed;
-    return Failure(app::OutcomeKind::BoardUnreadable, core.report.StatusMessage);
+    status = common::kStatusFailed;
+    return Failure(common::OutcomeKind::BoardUnreadable, core.report.StatusMessage);
 }
 
-app::Outcome RefuseFirmware(Core& core, std::int16_t& status) {
+common::Outcome RefuseFirmware(Core& core, std::int16_t& status) {
     core.report.FailureMessage =
         QCoreApplication::translate("link",
                                     "このソフトは使用できません。\r\n"
                                     "ファームウエアバージョン6.38以降にアップデートしてください。");
-    app::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
+    common::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
     ShowInMessageLabel(core, core.report.FailureMessage);
-    app::ShowMessage(core, app::MessageLayout::Result, core.report.FailureMessage);
+    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
     ShowOkButton(core);
-    status = app::kStatusFirmwareTooOld;
-    return Failure(app::OutcomeKind::FirmwareTooOld, core.report.FailureMessage);
+    status = common::kStatusFirmwareTooOld;
+    return Failure(common::OutcomeKind::FirmwareTooOld, core.report.FailureMessage);
 }
 
 // The board identified itself: show it and judge its firmware. Nothing when the version field is
 // not a number.
-std::optional<app::Outcome> AcceptIdentification(Core& core, const QString& id, double& version,
-                                                 std::int16_t& status) {
+std::optional<common::Outcome> AcceptIdentification(Core& core, const QString& id, double& version,
+                                                    std::int16_t& status) {
     core.report.StatusMessage =
         QCoreApplication::translate("link", "ライターを COM%1に検出しました。")
             .arg(core.session.Com->portNumber());
-    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     ShowInMessageLabel(core, core.report.StatusMessage);
     core.session.FirmwareIdText = id;
-    app::TraceLine(core, views::Panel::Firmware, core.session.FirmwareIdText);
+    common::TraceLine(core, views::Panel::Firmware, core.session.FirmwareIdText);
 
     // QString::toDouble reads "." as the decimal point whatever the system locale.
     bool ok = false;
@@ -131,8 +131,8 @@ std::optional<app::Outcome> AcceptIdentification(Core& core, const QString& id, 
     version = read;
     if (version < kMinimumFirmware) return RefuseFirmware(core, status);
     SendCommand(core, 'A');  // into AVR mode; the connection start awaits its reply before "T"
-    status = app::kStatusOk;
-    return app::Outcome{};
+    status = common::kStatusOk;
+    return common::Outcome{};
 }
 
 // The board answers the identification's "A" in its own time; left on the line, that answer
@@ -167,7 +167,7 @@ QString RecommendationText(Core& core, double version) {
             "link", "（現在使用中のファームウエアバージョンは、メイン画面の右下に表示されます。）"),
     };
     QString text;
-    for (const QString& line : lines) text += line + app::kCrLf;
+    for (const QString& line : lines) text += line + common::kCrLf;
     return text;
 }
 
@@ -177,39 +177,39 @@ QString ProgrammerOkText() {
     return QCoreApplication::translate("link", "ＡＶＲ　プログラマーＯＫ ！！");
 }
 
-app::Outcome ConnectProgrammer(Core& core) {
+common::Outcome ConnectProgrammer(Core& core) {
     core.session.FirstCommandFailure.clear();
     core.report.StatusMessage = QCoreApplication::translate("link", "ライタと通信中！");
-    app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-    app::YieldOnce(core);
+    common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+    common::YieldOnce(core);
 
     SerialPort* port = MainPort(core);
-    if (!port) return ConnectionFailed(core, app::OutcomeKind::PortUnusable);
+    if (!port) return ConnectionFailed(core, common::OutcomeKind::PortUnusable);
     if (port->isOpen()) port->close();
     const std::optional<std::int16_t> number = StoredPortNumber(core, 1);
-    if (!number) return ConnectionFailed(core, app::OutcomeKind::PortUnusable);
+    if (!number) return ConnectionFailed(core, common::OutcomeKind::PortUnusable);
     port->setPortNumber(*number);
-    app::ShowInPanel(core, views::Panel::Port,
-                     QStringLiteral("COM") + QString::number(port->portNumber()));
+    common::ShowInPanel(core, views::Panel::Port,
+                        QStringLiteral("COM") + QString::number(port->portNumber()));
     port->setSettings(kMainLineSettings);
     port->discardInput();
-    core.operation.ErrorStatus = app::kStatusOk;
+    core.operation.ErrorStatus = common::kStatusOk;
 
     // No port chosen yet: nothing is written to any port.
-    if (app::ReadNumberSetting(core, app::kSettingsSection, kComNoxKey, 0) == 0) {
+    if (common::ReadNumberSetting(core, common::kSettingsSection, kComNoxKey, 0) == 0) {
         port->close();
-        return ConnectionFailed(core, app::OutcomeKind::PortUnusable);
+        return ConnectionFailed(core, common::OutcomeKind::PortUnusable);
     }
     if (!port->isOpen() && !port->open()) {
         TraceOpenFailure(core, *port);
-        app::Outcome failed = ConnectionFailed(core, app::OutcomeKind::PortUnusable);
+        common::Outcome failed = ConnectionFailed(core, common::OutcomeKind::PortUnusable);
         failed.reason = port->errorText();
         return failed;
     }
 
-    const std::optional<app::Outcome> identified =
+    const std::optional<common::Outcome> identified =
         IdentifyProgrammer(core, core.session.FirmwareVersion, core.operation.ErrorStatus);
-    if (!identified) return ConnectionFailed(core, app::OutcomeKind::BoardUnreadable);
+    if (!identified) return ConnectionFailed(core, common::OutcomeKind::BoardUnreadable);
     if (!identified->ok()) {
         port->close();
         ResetProgrammer(core);
@@ -219,29 +219,30 @@ app::Outcome ConnectProgrammer(Core& core) {
     CheckRecommendedFirmware(core);
     AwaitAvrModeReply(core);
     SelectDevice(core, core.session.DeviceCode, core.operation.ErrorStatus);
-    app::Outcome result = Failure(app::OutcomeKind::DeviceRefused, core.report.StatusMessage);
+    common::Outcome result = Failure(common::OutcomeKind::DeviceRefused, core.report.StatusMessage);
     result.failure = core.session.FirstCommandFailure;
-    if (core.operation.ErrorStatus == app::kStatusOk) {
-        app::CloseMessage(core);
+    if (core.operation.ErrorStatus == common::kStatusOk) {
+        common::CloseMessage(core);
         result = {.message = ProgrammerOkText()};
         core.report.StatusMessage = ProgrammerOkText();
-        app::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-        app::YieldOnce(core);
+        common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
+        common::YieldOnce(core);
     }
     ResetProgrammer(core);
     return result;
 }
 
-std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version, std::int16_t& status) {
+std::optional<common::Outcome> IdentifyProgrammer(Core& core, double& version,
+                                                  std::int16_t& status) {
     Clock& clock = *core.services.clock;
-    app::TraceLine(core, views::Panel::Message, EscapeTraceText());
+    common::TraceLine(core, views::Panel::Message, EscapeTraceText());
     SendCommand(core, kEscape);
     clock.sleepMs(kIdentificationSleepMs);
-    app::YieldOnce(core);
+    common::YieldOnce(core);
     // The answer to this first "?" is discarded before the second is sent.
     SendCommand(core, '?');
     clock.sleepMs(kIdentificationSleepMs);
-    app::YieldOnce(core);
+    common::YieldOnce(core);
     SendCommand(core, '?');
     if (!WaitForReply(core, kIdentificationWaitLength, 1))
         return ReportNotFound(core, version, status);
@@ -252,7 +253,7 @@ std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version, std:
 }
 
 void ResetProgrammer(Core& core) {
-    app::TraceLine(core, views::Panel::Message, EscapeTraceText());
+    common::TraceLine(core, views::Panel::Message, EscapeTraceText());
     SendCommand(core, kEscape);
 }
 
@@ -260,7 +261,8 @@ void CheckRecommendedFirmware(Core& core) {
     const double version = core.session.FirmwareVersion;
     if (static_cast<float>(version) >= kRecommendedFirmware) return;
     core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                            app::kProgramTitle, RecommendationText(core, version));
+                                            common::kProgramTitle,
+                                            RecommendationText(core, version));
 }
 
 }  // namespace mireth::link

@@ -23,14 +23,14 @@ QString ProgrammerOkText();
 // Ok when the board answered, its firmware is at least 6.3 and it accepted DeviceCode; the port
 // is then open. Otherwise the user has been told why, and the outcome says which step failed
 // (PortUnusable, BoardSilent, BoardUnreadable, FirmwareTooOld, DeviceRefused).
-app::Outcome ConnectProgrammer(Core& core);
+common::Outcome ConnectProgrammer(Core& core);
 // Asks the board for its identification text. `version` receives the firmware version (0 when
 // not identified), `status` kStatusOk identified and good, kStatusFailed not found or unreadable,
 // kStatusFirmwareTooOld when the firmware is too old; the outcome says which.
 // Returns nothing when the identification was cut short because its version field is not a
 // number; `version` and `status` are then left as they were.
-[[nodiscard]] std::optional<app::Outcome> IdentifyProgrammer(Core& core, double& version,
-                                                             std::int16_t& status);
+[[nodiscard]] std::optional<common::Outcome> IdentifyProgrammer(Core& core, double& version,
+                                                                std::int16_t& status);
 // Sends the escape byte; a closed port is ignored.
 void ResetProgrammer(Core& core);
 // Shows the recommendation box when FirmwareVersion is older than 6.38.

@@ -7,7 +7,7 @@ namespace mireth::link {
 
 // The core as far as the link sees it. The base is virtual because the images sit beside the link
 // and the device layer joins both.
-struct Core : virtual app::Core {
+struct Core : virtual common::Core {
     Session session;
 };
 

@@ -89,7 +89,7 @@ void ReadLockFuseBits(Core& core, std::uint8_t& value, std::int16_t& status) {
         return;
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
-    status = app::kStatusFailed;
+    status = common::kStatusFailed;
     if (core.report.MessagePanelEmpty) CommandFailed(core, TimeOutText(kReadLockFuseBits), status);
 }
 

@@ -17,7 +17,7 @@ void CloseMainPort(Core& core) {
 }
 
 void TraceOpenFailure(Core& core, const SerialPort& port) {
-    app::AppendTrace(
+    common::AppendTrace(
         core,
         QCoreApplication::translate("link", "COM%1 を開けませんでした : ").arg(port.portNumber()) +
             port.errorText());

@@ -14,7 +14,8 @@ QString PortDeviceName(Core& core, int number) {
     return com;
 #else
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
-    const QString stored = app::ReadSetting(core, app::kPortsSection, com, fallback).trimmed();
+    const QString stored =
+        common::ReadSetting(core, common::kPortsSection, com, fallback).trimmed();
     return stored.isEmpty() ? fallback : stored;
 #endif
 }

@@ -79,7 +79,7 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
 PortServices PortServicesOf(link::Core& core) {
     return {.deviceName = [&core](int number) { return link::PortDeviceName(core, number); },
             .now = [&core] { return core.services.clock->now(); },
-            .trace = [&core](const QString& note) { app::AppendTrace(core, note); }};
+            .trace = [&core](const QString& note) { common::AppendTrace(core, note); }};
 }
 
 QtSerialPort::QtSerialPort(PortServices services, link::LatencyControl& latency)

@@ -41,7 +41,7 @@ void Rest(Core& core, Gap gap) {
             clock.sleepMs(5);
             break;
         case Gap::Pause100ms:
-            app::Pause(core, 0.1);
+            common::Pause(core, 0.1);
             break;
     }
 }
@@ -67,7 +67,7 @@ bool WaitForReply(Core& core, int minimumBytes, int timeLimitSeconds) {
     core.session.ReplyWaitStart = clock.now();
     const double start = core.session.ReplyWaitStart;
     const double limit = timeLimitSeconds;
-    const double timeOut = app::FirstMomentPast(start, limit);
+    const double timeOut = common::FirstMomentPast(start, limit);
     while (SerialPort* port = UsablePort(core)) {
         // Bytes first: a reply that is complete when we look is taken, however late.
         if (port->bytesWaiting() >= minimumBytes) {
@@ -96,20 +96,20 @@ ReplyOutcome ReplyWait(Core& core, const Command& command,
     if (!WaitForReply(core, command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
     const std::uint8_t first = ReplyByte(core, 0);
     if (command.replyTrace)
-        app::TraceLine(core, views::Panel::Message,
-                       QString::fromUtf8(command.replyTrace) + app::HexByteText(first));
+        common::TraceLine(core, views::Panel::Message,
+                          QString::fromUtf8(command.replyTrace) + common::HexByteText(first));
     if (command.checkCr && first != kAcknowledge) return ReplyOutcome::WrongReply;
     return ReplyOutcome::Received;
 }
 
 QString TimeOutText(const Command& command) {
-    return app::CommFailurePrefix() + QString::fromUtf8(command.label);
+    return common::CommFailurePrefix() + QString::fromUtf8(command.label);
 }
 
 void CommandFailed(Core& core, const QString& text, std::int16_t& status) {
-    status = app::kStatusFailed;
+    status = common::kStatusFailed;
     if (core.session.FirstCommandFailure.isEmpty()) core.session.FirstCommandFailure = text;
-    app::TraceLine(core, views::Panel::Message, text);
+    common::TraceLine(core, views::Panel::Message, text);
 }
 
 ReplyOutcome CheckedReplyWait(Core& core, const Command& command,

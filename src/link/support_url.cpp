@@ -14,7 +14,7 @@ bool IsWebAddress(const QString& address) {
 
 QString SupportUrl(Core& core) {
     const QString stored =
-        app::ReadSetting(core, app::kSettingsSection, kSupportUrlKey, QString()).trimmed();
+        common::ReadSetting(core, common::kSettingsSection, kSupportUrlKey, QString()).trimmed();
     return IsWebAddress(stored) ? stored : kDefaultSupportUrl;
 }
 

@@ -6,7 +6,7 @@
 namespace ops {
 
 bool BoardFellSilent(Core& core) {
-    if (core.operation.ErrorStatus == app::kStatusOk) return false;
+    if (core.operation.ErrorStatus == common::kStatusOk) return false;
     if (core.operation.ShutdownRequested) return true;
     const SerialPort* port = core.session.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;

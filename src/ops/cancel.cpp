@@ -16,7 +16,7 @@ namespace {
 // Which loop a step is, if any: its address unit and what it left undone.
 struct StepText {
     StoppedStep step;
-    app::Phase phase;
+    common::Phase phase;
     const char* name;     // the step, as the first line names it
     const char* unit;     // "word" or "byte" for a loop; nullptr for a step without addresses
     const char* undone;   // after the address for a loop; the whole second line otherwise
@@ -24,32 +24,33 @@ struct StepText {
 };
 
 constexpr StepText kSteps[] = {
-    {StoppedStep::ProgramFlash, app::Phase::ProgramFlash,
+    {StoppedStep::ProgramFlash, common::Phase::ProgramFlash,
      QT_TRANSLATE_NOOP("ops", "フラッシュ プログラム"), "word",
      QT_TRANSLATE_NOOP("ops", "から先は書き込んでいません。"), true},
-    {StoppedStep::ProgramEeprom, app::Phase::ProgramEeprom,
+    {StoppedStep::ProgramEeprom, common::Phase::ProgramEeprom,
      QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭ プログラム"), "byte",
      QT_TRANSLATE_NOOP("ops", "から先は書き込んでいません。"), true},
-    {StoppedStep::VerifyFlash, app::Phase::VerifyFlash,
+    {StoppedStep::VerifyFlash, common::Phase::VerifyFlash,
      QT_TRANSLATE_NOOP("ops", "フラッシュ ベリファイ"), "word",
      QT_TRANSLATE_NOOP("ops", "から先は比較していません。"), false},
-    {StoppedStep::VerifyEeprom, app::Phase::VerifyEeprom,
+    {StoppedStep::VerifyEeprom, common::Phase::VerifyEeprom,
      QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭ ベリファイ"), "byte",
      QT_TRANSLATE_NOOP("ops", "から先は比較していません。"), false},
-    {StoppedStep::ReadFlash, app::Phase::ReadFlash, QT_TRANSLATE_NOOP("ops", "フラッシュ 読出し"),
-     "word", QT_TRANSLATE_NOOP("ops", "から先は読み出していません。"), false},
-    {StoppedStep::ReadEeprom, app::Phase::ReadEeprom,
+    {StoppedStep::ReadFlash, common::Phase::ReadFlash,
+     QT_TRANSLATE_NOOP("ops", "フラッシュ 読出し"), "word",
+     QT_TRANSLATE_NOOP("ops", "から先は読み出していません。"), false},
+    {StoppedStep::ReadEeprom, common::Phase::ReadEeprom,
      QT_TRANSLATE_NOOP("ops", "ＥＥＰＲＯＭ 読出し"), "byte",
      QT_TRANSLATE_NOOP("ops", "から先は読み出していません。"), false},
-    {StoppedStep::Erase, app::Phase::Erase, QT_TRANSLATE_NOOP("ops", "チップ イレース"), nullptr,
+    {StoppedStep::Erase, common::Phase::Erase, QT_TRANSLATE_NOOP("ops", "チップ イレース"), nullptr,
      QT_TRANSLATE_NOOP("ops", "デバイスは消去していません。"), false},
-    {StoppedStep::LockFuseRead, app::Phase::LockFuseRead,
+    {StoppedStep::LockFuseRead, common::Phase::LockFuseRead,
      QT_TRANSLATE_NOOP("ops", "Lock/Fuse bit リード"), nullptr,
      QT_TRANSLATE_NOOP("ops", "残りのビットは読み出していません。"), false},
-    {StoppedStep::LockFuseWriteNone, app::Phase::LockFuseWrite,
+    {StoppedStep::LockFuseWriteNone, common::Phase::LockFuseWrite,
      QT_TRANSLATE_NOOP("ops", "Lock/Fuse bit ライト"), nullptr,
      QT_TRANSLATE_NOOP("ops", "デバイスには何も書き込んでいません。"), false},
-    {StoppedStep::LockFuseWritePartly, app::Phase::LockFuseWrite,
+    {StoppedStep::LockFuseWritePartly, common::Phase::LockFuseWrite,
      QT_TRANSLATE_NOOP("ops", "Lock/Fuse bit ライト"), nullptr,
      QT_TRANSLATE_NOOP("ops", "書込みは途中までです。もう一度ライトしてください。"), false},
 };
@@ -71,15 +72,15 @@ QString CancelledText(StoppedStep step, std::int32_t address) {
     const StepText& text = TextOf(step);
     QString result = QCoreApplication::translate("ops", "ユーザーが中止しました（%1中）。")
                          .arg(QCoreApplication::translate("ops", text.name)) +
-                     app::kCrLf;
+                     common::kCrLf;
     if (text.unit)
         result += QCoreApplication::translate("ops", "アドレス(%1) = %2 ")
                       .arg(QString::fromLatin1(text.unit), image::HexWordText(address));
     result += QCoreApplication::translate("ops", text.undone);
     if (text.partialProgram)
-        result +=
-            app::kCrLf + QCoreApplication::translate(
-                             "ops", "プログラムは途中までです。使用前に再プログラムしてください。");
+        result += common::kCrLf +
+                  QCoreApplication::translate(
+                      "ops", "プログラムは途中までです。使用前に再プログラムしてください。");
     return result;
 }
 
@@ -88,12 +89,12 @@ UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address) {
     return StopPoint{step, address};
 }
 
-app::Outcome ReportCancelled(Core& core, const StopPoint& stop) {
-    core.operation.ErrorStatus = app::kStatusFailed;
+common::Outcome ReportCancelled(Core& core, const StopPoint& stop) {
+    core.operation.ErrorStatus = common::kStatusFailed;
     const QString text = CancelledText(stop.step, stop.address);
-    app::ShowResult(core, text);
+    common::ShowResult(core, text);
     const StepText& step = TextOf(stop.step);
-    return {.kind = app::OutcomeKind::Stopped,
+    return {.kind = common::OutcomeKind::Stopped,
             .message = text,
             .phase = step.phase,
             .address = step.unit ? std::optional<std::int32_t>(stop.address) : std::nullopt};

@@ -50,6 +50,6 @@ QString CancelledText(StoppedStep step, std::int32_t address = 0);
 // Ends the operation as a failure does: ErrorStatus failed, and the text as the result (status
 // panel 1, trace log, the dialog with OK). The outcome is Stopped, with the phase and, for a
 // word or byte loop, the first address left undone.
-app::Outcome ReportCancelled(Core& core, const StopPoint& stop);
+common::Outcome ReportCancelled(Core& core, const StopPoint& stop);
 
 }  // namespace ops

@@ -12,22 +12,22 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-app::Outcome CheckDevice(Core& core) {
+common::Outcome CheckDevice(Core& core) {
     link::AvrExtend(core, core.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
-    if (core.operation.ErrorStatus != app::kStatusOk)
-        return {.kind = app::OutcomeKind::CommandFailed,
-                .phase = app::Phase::SignatureCheck,
+    if (core.operation.ErrorStatus != common::kStatusOk)
+        return {.kind = common::OutcomeKind::CommandFailed,
+                .phase = common::Phase::SignatureCheck,
                 .failure = core.session.FirstCommandFailure};
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    app::Pause(core, kSettleSeconds);
-    app::Outcome outcome =
+    common::Pause(core, kSettleSeconds);
+    common::Outcome outcome =
         devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
-    core.selection.SignatureMismatch = core.operation.ErrorStatus == app::kStatusFailed;
+    core.selection.SignatureMismatch = core.operation.ErrorStatus == common::kStatusFailed;
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     // A chip that matched is still no good when "P" or "L" failed around its check.
-    if (outcome.ok() && core.operation.ErrorStatus != app::kStatusOk) {
-        outcome.kind = app::OutcomeKind::CommandFailed;
+    if (outcome.ok() && core.operation.ErrorStatus != common::kStatusOk) {
+        outcome.kind = common::OutcomeKind::CommandFailed;
         outcome.failure = core.session.FirstCommandFailure;
     }
     return outcome;

@@ -8,6 +8,6 @@ namespace ops {
 // Brackets the signature check in programming mode: "A", "P", a 50 ms wait, the check, "L".
 // Leaves ErrorStatus (kStatusOk: the chip answered and matched) and SignatureMismatch, and
 // returns the check's outcome with the signature read.
-app::Outcome CheckDevice(Core& core);
+common::Outcome CheckDevice(Core& core);
 
 }  // namespace ops

@@ -11,25 +11,26 @@
 
 namespace ops {
 
-app::Outcome EraseDevice(Core& core) {
+common::Outcome EraseDevice(Core& core) {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(core, core.operation.ErrorStatus);
-    if (core.operation.ErrorStatus != app::kStatusOk) return SilentFailure(core, app::Phase::Erase);
-    app::ShowMessage(core, app::MessageLayout::Progress,
-                     QCoreApplication::translate("ops", "チップ イレース中....."));
-    app::YieldOnce(core);
+    if (core.operation.ErrorStatus != common::kStatusOk)
+        return SilentFailure(core, common::Phase::Erase);
+    common::ShowMessage(core, common::MessageLayout::Progress,
+                        QCoreApplication::translate("ops", "チップ イレース中....."));
+    common::YieldOnce(core);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
     const UserStop stop = StopBefore(core, StoppedStep::Erase);
     if (!stop) link::ChipErase(core, core.operation.ErrorStatus);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) return ReportCancelled(core, *stop);
-    if (core.operation.ErrorStatus != app::kStatusOk)
-        return ReportPhaseFailure(core, app::Phase::Erase,
+    if (core.operation.ErrorStatus != common::kStatusOk)
+        return ReportPhaseFailure(core, common::Phase::Erase,
                                   QCoreApplication::translate("ops", "チップ イレース失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    app::CloseMessage(core);
+    common::CloseMessage(core);
     return {};
 }
 

@@ -7,6 +7,6 @@ namespace ops {
 
 // Erases the chip: "A", "P", "e", "L". The status also in ErrorStatus; the images stay as they
 // were. The user's request to stop, taken before "e", leaves the chip unerased and says so.
-app::Outcome EraseDevice(Core& core);
+common::Outcome EraseDevice(Core& core);
 
 }  // namespace ops

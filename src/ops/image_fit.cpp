@@ -35,13 +35,13 @@ QString BeyondDeviceText(const Memory& memory, int highest, int size) {
 
 }  // namespace
 
-app::Outcome ImagesFitDevice(Core& core, const QString& stopped) {
+common::Outcome ImagesFitDevice(Core& core, const QString& stopped) {
     const int flashWords = image::UsedFlashWords(core);
     const int eepromBytes = image::UsedEepromBytes(core);
     const int highestWord = image::HighestFlashWordInImage(core);
     const int highestByte = image::HighestEepromByteInImage(core);
     QStringList lines;
-    app::Outcome outcome;
+    common::Outcome outcome;
     if (highestWord >= flashWords) {
         lines << BeyondDeviceText(kFlash, highestWord, flashWords);
         outcome.address = highestWord;
@@ -52,10 +52,10 @@ app::Outcome ImagesFitDevice(Core& core, const QString& stopped) {
     }
     if (lines.isEmpty()) return outcome;
     lines << stopped;
-    outcome.kind = app::OutcomeKind::ImageTooBig;
-    outcome.message = lines.join(app::kCrLf);
+    outcome.kind = common::OutcomeKind::ImageTooBig;
+    outcome.message = lines.join(common::kCrLf);
     outcome.reason = lines.front();
-    app::ShowResult(core, outcome.message);
+    common::ShowResult(core, outcome.message);
     return outcome;
 }
 

@@ -26,8 +26,9 @@ namespace {
 void ShowCalibration(Core& core, int count) {
     QString caption;
     for (int i = 0; i < count; ++i) {
-        caption += QStringLiteral("0x") +
-                   app::HexByteText(core.selection.CalibrationBytes[static_cast<std::size_t>(i)]);
+        caption +=
+            QStringLiteral("0x") +
+            common::HexByteText(core.selection.CalibrationBytes[static_cast<std::size_t>(i)]);
         // The ATtiny26L shows its four values each followed by a space.
         if (count > 1) caption += u' ';
     }
@@ -47,7 +48,7 @@ struct ReadStep {
 };
 
 // The byte a step read, into the outcome's facts.
-void NoteRead(const Core& core, ReadByte read, app::LockFuseFacts& facts) {
+void NoteRead(const Core& core, ReadByte read, common::LockFuseFacts& facts) {
     const devices::Selection& selection = core.selection;
     switch (read) {
         case ReadByte::Fuse:
@@ -133,15 +134,15 @@ constexpr FamilyReads kReads[] = {
 };
 
 // When the user stops the reads, the lists not yet read keep what they show.
-UserStop RunReads(Core& core, LockFuseFamily family, app::LockFuseFacts& facts) {
+UserStop RunReads(Core& core, LockFuseFamily family, common::LockFuseFacts& facts) {
     for (const FamilyReads& reads : kReads) {
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
             if (const UserStop stop = StopBefore(core, StoppedStep::LockFuseRead)) return stop;
             if (step.header) {
-                app::TraceLine(core, views::Panel::Message, QString());
-                app::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));
+                common::TraceLine(core, views::Panel::Message, QString());
+                common::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));
             }
             RunOneCommandSequence(core, *step.sequence);
             step.show(core);
@@ -152,41 +153,42 @@ UserStop RunReads(Core& core, LockFuseFamily family, app::LockFuseFacts& facts) 
 }
 }  // namespace
 
-app::Outcome ReadLockAndFuses(Core& core) {
-    app::TraceStartMarker(core);
-    const app::Outcome connected = link::ConnectProgrammer(core);
+common::Outcome ReadLockAndFuses(Core& core) {
+    common::TraceStartMarker(core);
+    const common::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;
-    app::ShowMessage(core, app::MessageLayout::Progress,
-                     QCoreApplication::translate("ops", "Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
-    core.operation.ErrorStatus = app::kStatusOk;
-    const app::Outcome check = CheckDevice(core);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
+    common::ShowMessage(
+        core, common::MessageLayout::Progress,
+        QCoreApplication::translate("ops", "Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
+    core.operation.ErrorStatus = common::kStatusOk;
+    const common::Outcome check = CheckDevice(core);
+    if (core.operation.ErrorStatus != common::kStatusOk) {
         const QString mismatch = QCoreApplication::translate(
             "ops", "設定デバイスと、ソケット上のデバイスがミスマッチです。");
-        app::ShowMessage(core, app::MessageLayout::Result, mismatch);
-        app::Outcome refused = check;
+        common::ShowMessage(core, common::MessageLayout::Result, mismatch);
+        common::Outcome refused = check;
         refused.message = mismatch;
         return refused;
     }
-    core.operation.ErrorStatus = app::kStatusOk;
+    core.operation.ErrorStatus = common::kStatusOk;
     const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return check;
-    app::LockFuseFacts facts;
+    common::LockFuseFacts facts;
     if (const UserStop stop = RunReads(core, device->family, facts))
-        return app::Followed(check, ReportCancelled(core, *stop));
-    app::Outcome outcome;
-    if (core.operation.ErrorStatus != app::kStatusOk) {
+        return common::Followed(check, ReportCancelled(core, *stop));
+    common::Outcome outcome;
+    if (core.operation.ErrorStatus != common::kStatusOk) {
         outcome = ReportPhaseFailure(
-            core, app::Phase::LockFuseRead,
+            core, common::Phase::LockFuseRead,
             QCoreApplication::translate("ops", "Lock/Fuse bit リードに失敗しました。"));
     } else {
         outcome.message =
             QCoreApplication::translate("ops", "Lock/Fuse bit リードが完了しました。");
-        app::TraceLine(core, views::Panel::Message, outcome.message);
-        app::CloseMessage(core);
+        common::TraceLine(core, views::Panel::Message, outcome.message);
+        common::CloseMessage(core);
     }
     outcome.lockFuse = std::move(facts);
-    return app::Followed(check, outcome);
+    return common::Followed(check, outcome);
 }
 
 }  // namespace ops

@@ -8,6 +8,6 @@ namespace ops {
 // Reads the lock and fuse bits and, where the chip has them, the calibration bytes into the
 // panel: the lock/fuse panel's read button, and the end of the main window's Read command. The
 // outcome carries the bytes read.
-app::Outcome ReadLockAndFuses(Core& core);
+common::Outcome ReadLockAndFuses(Core& core);
 
 }  // namespace ops

@@ -41,7 +41,7 @@ std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
 }
 
 // The stop says whether any write went out before it.
-UserStop RunWrites(Core& core, LockFuseFamily family, app::LockFuseFacts& facts) {
+UserStop RunWrites(Core& core, LockFuseFamily family, common::LockFuseFacts& facts) {
     const WrittenBytes bytes = WrittenBytesOf(family);
     StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const WriteStep& step : WriteSteps(bytes)) {
@@ -63,42 +63,42 @@ UserStop RunWrites(Core& core, LockFuseFamily family, app::LockFuseFacts& facts)
 }
 }  // namespace
 
-app::Outcome WriteLockAndFuses(Core& core) {
-    app::TraceStartMarker(core);
-    const app::Outcome connected = link::ConnectProgrammer(core);
+common::Outcome WriteLockAndFuses(Core& core) {
+    common::TraceStartMarker(core);
+    const common::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;
-    app::ShowMessage(core, app::MessageLayout::Progress,
-                     QCoreApplication::translate("ops", "Lock/Fuse bit ライト中...."));
-    core.operation.ErrorStatus = app::kStatusOk;
+    common::ShowMessage(core, common::MessageLayout::Progress,
+                        QCoreApplication::translate("ops", "Lock/Fuse bit ライト中...."));
+    core.operation.ErrorStatus = common::kStatusOk;
     core.report.FailureMessage.clear();
-    const app::Outcome check = CheckDevice(core);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
+    const common::Outcome check = CheckDevice(core);
+    if (core.operation.ErrorStatus != common::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
-        if (core.report.FailureMessage.isEmpty()) app::ShowCommError(core);
+        if (core.report.FailureMessage.isEmpty()) common::ShowCommError(core);
         return check;
     }
     const DeviceEntry* device = core.selection.SelectedDevice;
     if (!device) return check;
-    app::LockFuseFacts facts;
+    common::LockFuseFacts facts;
     if (const UserStop stop = RunWrites(core, device->family, facts)) {
-        app::Outcome stopped = ReportCancelled(core, *stop);
+        common::Outcome stopped = ReportCancelled(core, *stop);
         stopped.lockFuse = std::move(facts);
-        return app::Followed(check, stopped);
+        return common::Followed(check, stopped);
     }
-    app::Outcome outcome;
-    if (core.operation.ErrorStatus == app::kStatusOk) {
+    common::Outcome outcome;
+    if (core.operation.ErrorStatus == common::kStatusOk) {
         outcome.message =
             QCoreApplication::translate("ops", "Lock/Fuse bit ライトが完了しました。");
-        app::TraceLine(core, views::Panel::Message, outcome.message);
-        app::CloseMessage(core);
+        common::TraceLine(core, views::Panel::Message, outcome.message);
+        common::CloseMessage(core);
     } else {
         outcome = ReportPhaseFailure(
-            core, app::Phase::LockFuseWrite,
+            core, common::Phase::LockFuseWrite,
             QCoreApplication::translate("ops", "Lock/Fuse bit ライトに失敗しました。"));
     }
     outcome.lockFuse = std::move(facts);
-    return app::Followed(check, outcome);
+    return common::Followed(check, outcome);
 }
 
 }  // namespace ops

@@ -7,6 +7,6 @@ namespace ops {
 
 // Composes the fuse and lock bytes from the panel's lists and writes them: the lock/fuse
 // panel's write button. The outcome carries the bytes written.
-app::Outcome WriteLockAndFuses(Core& core);
+common::Outcome WriteLockAndFuses(Core& core);
 
 }  // namespace ops

@@ -66,7 +66,7 @@ constexpr bool RowsInOrder() {
 static_assert(RowsInOrder());
 
 void Trace(Core& core, const Sequence& sequence, const QString& step) {
-    if (sequence.label) app::TraceLine(core, views::Panel::Message, step);
+    if (sequence.label) common::TraceLine(core, views::Panel::Message, step);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void RunOneCommandSequence(Core& core, OneCommand command) {
     std::int16_t& status = core.operation.ErrorStatus;
     Trace(core, sequence, QStringLiteral("A_AvrExtendCommand"));
     link::AvrExtend(core, status);
-    if (status != app::kStatusOk) return;
+    if (status != common::kStatusOk) return;
     Trace(core, sequence, QStringLiteral("P_enterProgrammingMode"));
     link::EnterProgrammingMode(core, status);
     // The command runs even after a failed "P"; it then fails on its own.

@@ -68,7 +68,7 @@ UserStop WriteEepromBytes(Core& core) {
 // The flash phase's outcome. `goOn` is set when the operation goes on after it: after a failure
 // too, so that the EEPROM phase and the verify still run and the verify report shows what the
 // chip holds.
-app::Outcome ProgramFlash(Core& core, bool& goOn) {
+common::Outcome ProgramFlash(Core& core, bool& goOn) {
     const PhaseRun run = RunInProgrammingMode(core, FlashProgrammingText(), [&core] {
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
         return LoopEnd{.stop = WriteFlashWords(core)};
@@ -76,36 +76,37 @@ app::Outcome ProgramFlash(Core& core, bool& goOn) {
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
     if (run.end != PhaseEnd::Done)
         return PhaseOutcome(
-            core, run, app::Phase::ProgramFlash,
+            core, run, common::Phase::ProgramFlash,
             QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);
-    app::CloseMessage(core);
+    common::CloseMessage(core);
     return {};
 }
 
-app::Outcome ProgramEeprom(Core& core, bool& goOn) {
-    core.operation.ErrorStatus = app::kStatusOk;
+common::Outcome ProgramEeprom(Core& core, bool& goOn) {
+    core.operation.ErrorStatus = common::kStatusOk;
     const PhaseRun run = RunInProgrammingMode(
         core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム中....."),
         [&core] { return LoopEnd{.stop = WriteEepromBytes(core)}; });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
     if (run.end != PhaseEnd::Done)
         return PhaseOutcome(
-            core, run, app::Phase::ProgramEeprom,
+            core, run, common::Phase::ProgramEeprom,
             QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    app::CloseMessage(core);
+    common::CloseMessage(core);
     return {};
 }
 
 // A phase that failed stays the outcome of the whole program; the verify after it adds what the
 // chip holds.
-app::Outcome Judged(const app::Outcome& flash, const app::Outcome& eeprom, app::Outcome verify) {
-    const app::Outcome& failed = !flash.ok() ? flash : eeprom;
-    if (failed.ok() || verify.kind == app::OutcomeKind::Stopped) return verify;
-    app::Outcome outcome = failed;
+common::Outcome Judged(const common::Outcome& flash, const common::Outcome& eeprom,
+                       common::Outcome verify) {
+    const common::Outcome& failed = !flash.ok() ? flash : eeprom;
+    if (failed.ok() || verify.kind == common::OutcomeKind::Stopped) return verify;
+    common::Outcome outcome = failed;
     outcome.differences = std::move(verify.differences);
     return outcome;
 }
@@ -116,36 +117,36 @@ QString ProgrammingStoppedText() {
     return QCoreApplication::translate("ops", "プログラミングを中止しました。");
 }
 
-app::Outcome ProgramDevice(Core& core) {
+common::Outcome ProgramDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
-    app::ShowMessage(core, app::MessageLayout::Progress, FlashProgrammingText());
+    common::ShowMessage(core, common::MessageLayout::Progress, FlashProgrammingText());
     const int lastWord = image::LastUsedFlashWord(core);
     const int lastByte = image::LastUsedEepromByte(core);
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QCoreApplication::translate("ops", "全てのメモリは消去されました。");
-        app::ShowMessage(core, app::MessageLayout::Result, blank);
-        app::TraceLine(core, views::Panel::Message, blank);
-        return {.kind = app::OutcomeKind::NothingToDo, .message = blank};
+        common::ShowMessage(core, common::MessageLayout::Result, blank);
+        common::TraceLine(core, views::Panel::Message, blank);
+        return {.kind = common::OutcomeKind::NothingToDo, .message = blank};
     }
-    core.operation.ErrorStatus = app::kStatusOk;
+    core.operation.ErrorStatus = common::kStatusOk;
     core.images.FlashDataWords = ProgramCount(lastWord);
     core.images.EepromDataBytes = ProgramCount(lastByte);
     // Asked for during the erase, which has run to its end: nothing of the program is written.
     if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, 0))
         return ReportCancelled(core, *stop);
 
-    const app::Outcome check = CheckDevice(core);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(core, views::Panel::Message, ProgrammingStoppedText());
-        app::ShowCommError(core);
+    const common::Outcome check = CheckDevice(core);
+    if (core.operation.ErrorStatus != common::kStatusOk) {
+        common::TraceLine(core, views::Panel::Message, ProgrammingStoppedText());
+        common::ShowCommError(core);
         return check;
     }
     bool goOn = false;
-    const app::Outcome flash = ProgramFlash(core, goOn);
-    if (!goOn) return app::Followed(check, flash);
-    const app::Outcome eeprom = ProgramEeprom(core, goOn);
-    if (!goOn) return app::Followed(check, eeprom);
-    return app::Followed(check, Judged(flash, eeprom, VerifyDevice(core)));
+    const common::Outcome flash = ProgramFlash(core, goOn);
+    if (!goOn) return common::Followed(check, flash);
+    const common::Outcome eeprom = ProgramEeprom(core, goOn);
+    if (!goOn) return common::Followed(check, eeprom);
+    return common::Followed(check, Judged(flash, eeprom, VerifyDevice(core)));
 }
 
 }  // namespace ops

@@ -13,6 +13,6 @@ QString ProgrammingStoppedText();
 // Writes the used parts of FlashImage and EepromImage into the erased chip, then verifies them.
 // Reports through the message dialog and status panel 1; the outcome is the verify's, unless a
 // phase failed or was stopped before it (NothingToDo when both images are blank).
-app::Outcome ProgramDevice(Core& core);
+common::Outcome ProgramDevice(Core& core);
 
 }  // namespace ops

@@ -9,18 +9,18 @@ namespace ops {
 PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::function<LoopEnd()>& loop) {
     std::int16_t& status = core.operation.ErrorStatus;
     link::AvrExtend(core, status);
-    if (status != app::kStatusOk) return {.end = PhaseEnd::NoAvrMode};
-    app::ShowMessage(core, app::MessageLayout::Progress, note);
+    if (status != common::kStatusOk) return {.end = PhaseEnd::NoAvrMode};
+    common::ShowMessage(core, common::MessageLayout::Progress, note);
     link::EnterProgrammingMode(core, status);
     const LoopEnd loopEnd = loop();
     if (loopEnd.abandoned) return {.end = PhaseEnd::Abandoned};
     link::LeaveProgrammingMode(core, status);
     if (loopEnd.stop) return {.end = PhaseEnd::Stopped, .stop = loopEnd.stop};
-    return {.end = status == app::kStatusOk ? PhaseEnd::Done : PhaseEnd::Failed};
+    return {.end = status == common::kStatusOk ? PhaseEnd::Done : PhaseEnd::Failed};
 }
 
-app::Outcome PhaseOutcome(Core& core, const PhaseRun& run, app::Phase phase,
-                          const QString& failedText) {
+common::Outcome PhaseOutcome(Core& core, const PhaseRun& run, common::Phase phase,
+                             const QString& failedText) {
     switch (run.end) {
         case PhaseEnd::NoAvrMode:
         case PhaseEnd::Abandoned:
@@ -35,15 +35,15 @@ app::Outcome PhaseOutcome(Core& core, const PhaseRun& run, app::Phase phase,
     return {};
 }
 
-app::Outcome ReportPhaseFailure(Core& core, app::Phase phase, const QString& text) {
-    app::ShowResult(core, text);
-    app::Outcome outcome = SilentFailure(core, phase);
+common::Outcome ReportPhaseFailure(Core& core, common::Phase phase, const QString& text) {
+    common::ShowResult(core, text);
+    common::Outcome outcome = SilentFailure(core, phase);
     outcome.message = text;
     return outcome;
 }
 
-app::Outcome SilentFailure(const Core& core, app::Phase phase) {
-    return {.kind = app::OutcomeKind::CommandFailed,
+common::Outcome SilentFailure(const Core& core, common::Phase phase) {
+    return {.kind = common::OutcomeKind::CommandFailed,
             .phase = phase,
             .failure = core.session.FirstCommandFailure};
 }

@@ -38,13 +38,13 @@ PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::functi
 // The phase's end as its outcome: a stop reported as the user's, a failure with `failedText` as
 // the result, a refused "A" or an abandoned loop as a failure with nothing more said; Ok when
 // the phase is done.
-app::Outcome PhaseOutcome(Core& core, const PhaseRun& run, app::Phase phase,
-                          const QString& failedText);
+common::Outcome PhaseOutcome(Core& core, const PhaseRun& run, common::Phase phase,
+                             const QString& failedText);
 
 // A failed phase: `text` as the result (status panel 1, trace log, the dialog with OK), and the
 // outcome naming the phase and the first command that failed.
-app::Outcome ReportPhaseFailure(Core& core, app::Phase phase, const QString& text);
+common::Outcome ReportPhaseFailure(Core& core, common::Phase phase, const QString& text);
 // A failure found without a result text of its own (the board refused "A", say).
-app::Outcome SilentFailure(const Core& core, app::Phase phase);
+common::Outcome SilentFailure(const Core& core, common::Phase phase);
 
 }  // namespace ops

@@ -57,20 +57,20 @@ UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
 
 }  // namespace
 
-app::Outcome ReadDevice(Core& core) {
-    app::ShowMessage(core, app::MessageLayout::Progress, FlashReadingText());
-    core.operation.ErrorStatus = app::kStatusOk;
-    const app::Outcome check = CheckDevice(core);
-    if (core.operation.ErrorStatus != app::kStatusOk) {
-        app::TraceLine(core, views::Panel::Message,
-                       QCoreApplication::translate("ops", "リードを中止しました。"));
+common::Outcome ReadDevice(Core& core) {
+    common::ShowMessage(core, common::MessageLayout::Progress, FlashReadingText());
+    core.operation.ErrorStatus = common::kStatusOk;
+    const common::Outcome check = CheckDevice(core);
+    if (core.operation.ErrorStatus != common::kStatusOk) {
+        common::TraceLine(core, views::Panel::Message,
+                          QCoreApplication::translate("ops", "リードを中止しました。"));
         return check;
     }
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
     std::uint8_t received = 0;
     const PhaseRun flash = RunInProgrammingMode(core, FlashReadingText(), [&] {
-        if (core.operation.ErrorStatus != app::kStatusOk) {
-            app::ShowCommError(core);
+        if (core.operation.ErrorStatus != common::kStatusOk) {
+            common::ShowCommError(core);
             return LoopEnd{.abandoned = true};
         }
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
@@ -79,32 +79,32 @@ app::Outcome ReadDevice(Core& core) {
         return LoopEnd{.stop = stop, .abandoned = wordMissing};
     });
     // The words read so far stay in the image and the dump stays as it was, as after a failure.
-    const app::Outcome flashFailure =
-        PhaseOutcome(core, flash, app::Phase::ReadFlash,
+    const common::Outcome flashFailure =
+        PhaseOutcome(core, flash, common::Phase::ReadFlash,
                      QCoreApplication::translate("ops", "フラッシュプログラムメモリ 読出し失敗"));
     if (flash.end != PhaseEnd::Done && flash.end != PhaseEnd::Failed)
-        return app::Followed(check, flashFailure);
+        return common::Followed(check, flashFailure);
     if (flash.end == PhaseEnd::Done) {
         image::WriteFlashDump(core);
         image::ShowFlashDump(core);
     }
 
-    core.operation.ErrorStatus = app::kStatusOk;
+    core.operation.ErrorStatus = common::kStatusOk;
     const PhaseRun eeprom = RunInProgrammingMode(
         core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し中....."),
         [&] { return LoopEnd{.stop = ReadEepromBytes(core, received)}; });
     // A refused "A" adds nothing to a failure of the flash phase.
     if (eeprom.end == PhaseEnd::NoAvrMode && !flashFailure.ok())
-        return app::Followed(check, flashFailure);
+        return common::Followed(check, flashFailure);
     if (eeprom.end != PhaseEnd::Done)
-        return app::Followed(
+        return common::Followed(
             check, PhaseOutcome(
-                       core, eeprom, app::Phase::ReadEeprom,
+                       core, eeprom, common::Phase::ReadEeprom,
                        QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し失敗")));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    app::CloseMessage(core);
-    return app::Followed(check, flashFailure);
+    common::CloseMessage(core);
+    return common::Followed(check, flashFailure);
 }
 
 }  // namespace ops

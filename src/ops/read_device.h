@@ -8,6 +8,6 @@ namespace ops {
 // Reads the chip's program memory and EEPROM into the device-sized parts of FlashImage and
 // EepromImage. ErrorStatus is kStatusOk when both memories were read; the outcome says which
 // phase failed or was stopped otherwise.
-app::Outcome ReadDevice(Core& core);
+common::Outcome ReadDevice(Core& core);
 
 }  // namespace ops

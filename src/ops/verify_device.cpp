@@ -89,20 +89,20 @@ QString VerdictText(bool flashDiffers, bool eepromDiffers) {
                                        kVerdicts[(flashDiffers ? 2 : 0) + (eepromDiffers ? 1 : 0)]);
 }
 
-app::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
+common::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         const QString verdict = VerdictText(false, false);
-        app::TraceLine(core, views::Panel::Message, VerifyPassedText());
-        app::ShowMessage(core, app::MessageLayout::Result, verdict);
-        app::YieldOnce(core);
-        app::CloseMessage(core);
+        common::TraceLine(core, views::Panel::Message, VerifyPassedText());
+        common::ShowMessage(core, common::MessageLayout::Result, verdict);
+        common::YieldOnce(core);
+        common::CloseMessage(core);
         return {.message = verdict};
     }
     ShowVerifyReport(core);
     const QString verdict = VerdictText(flashDiffers, eepromDiffers);
-    app::ShowResult(core, verdict);
+    common::ShowResult(core, verdict);
     core.services.views.message->focusOk();
-    return {.kind = app::OutcomeKind::VerifyDifferences,
+    return {.kind = common::OutcomeKind::VerifyDifferences,
             .message = verdict,
             .differences = core.verifyReport.rows};
 }
@@ -110,7 +110,7 @@ app::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
 // The flash phase: from word 0, the whole device after a device check, the used part otherwise.
 // `differs` is set when a word differs; `goOn` when the EEPROM phase follows (after a failure
 // too: its "A" then fails at once and ends the verify).
-app::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) {
+common::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) {
     const PhaseRun run = RunInProgrammingMode(core, FlashVerifyingText(), [&] {
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
         OpenVerifyReport(core);
@@ -119,11 +119,11 @@ app::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) 
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
     // The report keeps the differences found so far, as after a failed flash phase.
     if (run.end == PhaseEnd::Stopped) CloseVerifyReport(core);
-    return PhaseOutcome(core, run, app::Phase::VerifyFlash,
+    return PhaseOutcome(core, run, common::Phase::VerifyFlash,
                         QCoreApplication::translate("ops", "フラッシュメモリ ベリファイ失敗"));
 }
 
-app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
+common::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
     const PhaseRun run = RunInProgrammingMode(
         core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ ベリファイ中....."),
         [&] {
@@ -136,7 +136,7 @@ app::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
             return LoopEnd{.stop = stop};
         });
     if (run.end == PhaseEnd::NoAvrMode) CloseVerifyReport(core);
-    return PhaseOutcome(core, run, app::Phase::VerifyEeprom,
+    return PhaseOutcome(core, run, common::Phase::VerifyEeprom,
                         QCoreApplication::translate("ops", "ベリファイ　通信エラー"));
 }
 
@@ -150,15 +150,15 @@ QString VerifyPassedText() {
         "ops", "ベリファイ　FLASH : OK / EEPROM : OK 　プログラミング正常終了。");
 }
 
-app::Outcome VerifyDevice(Core& core) {
+common::Outcome VerifyDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
-    app::ShowMessage(core, app::MessageLayout::Progress, FlashVerifyingText());
-    core.operation.ErrorStatus = app::kStatusOk;
-    app::Outcome check;
+    common::ShowMessage(core, common::MessageLayout::Progress, FlashVerifyingText());
+    core.operation.ErrorStatus = common::kStatusOk;
+    common::Outcome check;
     if (core.operation.VerifyOnly) {
         check = CheckDevice(core);
-        if (core.operation.ErrorStatus != app::kStatusOk) {
-            app::TraceLine(core, views::Panel::Message, VerifyStoppedText());
+        if (core.operation.ErrorStatus != common::kStatusOk) {
+            common::TraceLine(core, views::Panel::Message, VerifyStoppedText());
             return check;
         }
         core.images.FlashDataWords = core.images.FlashWords;
@@ -168,15 +168,15 @@ app::Outcome VerifyDevice(Core& core) {
     Answer answer;
     bool flashDiffers = false;
     bool goOn = false;
-    const app::Outcome flash = VerifyFlash(core, answer, flashDiffers, goOn);
-    if (!goOn) return app::Followed(check, flash);
+    const common::Outcome flash = VerifyFlash(core, answer, flashDiffers, goOn);
+    if (!goOn) return common::Followed(check, flash);
     // ErrorStatus is not cleared first: after a flash-phase failure the EEPROM phase's "A" fails
     // and ends the verify, so that the failure report is not followed by a verdict.
     bool eepromDiffers = false;
-    const app::Outcome eeprom = VerifyEeprom(core, answer, eepromDiffers);
-    if (!flash.ok()) return app::Followed(check, flash);
-    if (!eeprom.ok()) return app::Followed(check, eeprom);
-    return app::Followed(check, GiveVerdict(core, flashDiffers, eepromDiffers));
+    const common::Outcome eeprom = VerifyEeprom(core, answer, eepromDiffers);
+    if (!flash.ok()) return common::Followed(check, flash);
+    if (!eeprom.ok()) return common::Followed(check, eeprom);
+    return common::Followed(check, GiveVerdict(core, flashDiffers, eepromDiffers));
 }
 
 }  // namespace ops

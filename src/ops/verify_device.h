@@ -16,6 +16,6 @@ QString VerifyPassedText();
 // VerifyOnly is set (after a device check), the used parts otherwise. Every difference goes into
 // the report "avrvfy.txt"; the verdict goes to status panel 1 and the message dialog. The outcome
 // is Ok, VerifyDifferences (with the differences as rows), or the failure or stop that ended it.
-app::Outcome VerifyDevice(Core& core);
+common::Outcome VerifyDevice(Core& core);
 
 }  // namespace ops

@@ -13,7 +13,7 @@ namespace ops {
 namespace {
 
 void WriteLine(Core& core, const QString& line) {
-    core.verifyReport.text += line + app::kCrLf;
+    core.verifyReport.text += line + common::kCrLf;
     ++core.verifyReport.lines;
 }
 
@@ -73,11 +73,11 @@ void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t origin
 }
 
 void CloseVerifyReport(Core& core) {
-    if (const app::WriteResult saved =
-            app::SaveSystemText(VerifyReportPath(core), core.verifyReport.text);
+    if (const common::WriteResult saved =
+            common::SaveSystemText(VerifyReportPath(core), core.verifyReport.text);
         !saved)
-        app::TraceLine(core, views::Panel::Message,
-                       app::CannotWriteText(VerifyReportPath(core), saved.error));
+        common::TraceLine(core, views::Panel::Message,
+                          common::CannotWriteText(VerifyReportPath(core), saved.error));
 }
 
 void ShowVerifyReport(Core& core) {

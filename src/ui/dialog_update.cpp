@@ -78,7 +78,7 @@ QPushButton* MakeButton(update::Core& core, QWidget* parent, const char* name,
 }
 
 // A text of Label3 with its line breaks as the screen shows them.
-QString Shown(QString text) { return text.replace(app::kCrLf, QStringLiteral("\n")); }
+QString Shown(QString text) { return text.replace(common::kCrLf, QStringLiteral("\n")); }
 
 // The largest font, up to the label's own, at which every one of `texts` fits the label whole
 // (a text too wide for one line wraps and then no longer fits its height): the last line of the
@@ -103,7 +103,7 @@ Dialog_Update::Dialog_Update(actions::Core& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
-    setWindowTitle(app::Translated("update", update::kUpdateTitle));
+    setWindowTitle(common::Translated("update", update::kUpdateTitle));
     setModal(true);
     setFixedSize(twips::toPixelsX(kClientWidth), twips::toPixelsY(kClientHeight));
     buildPortLists();
@@ -115,18 +115,18 @@ Dialog_Update::Dialog_Update(actions::Core& core, QWidget* owner)
 void Dialog_Update::buildPortLists() {
     // The captions end in a full-width colon right before the lists; with the system's fonts
     // they ran past their width and lost the colon, so they take the size that fits.
-    QLabel* label1 = MakeLabel(this, "Label1", app::Translated("update", update::kLabel1Caption),
+    QLabel* label1 = MakeLabel(this, "Label1", common::Translated("update", update::kLabel1Caption),
                                twips::toPixels(135, 180, 1650, 270));
-    FitFont(label1, {app::Translated("update", update::kLabel1Caption)});
+    FitFont(label1, {common::Translated("update", update::kLabel1Caption)});
     portList_ = MakePortList(this, "Combo_ComPort", Dialog_Update::tr("通信ポート"),
                              twips::toPixels(1800, 135, 1365, 300));
     label1->setBuddy(portList_);
     connect(portList_, &QComboBox::activated, this,
             [this] { actions::Combo_ComPort_Click(core_); });
 
-    QLabel* label2 = MakeLabel(this, "Label2", app::Translated("update", update::kLabel2Caption),
+    QLabel* label2 = MakeLabel(this, "Label2", common::Translated("update", update::kLabel2Caption),
                                twips::toPixels(135, 540, 1650, 270));
-    FitFont(label2, {app::Translated("update", update::kLabel2Caption)});
+    FitFont(label2, {common::Translated("update", update::kLabel2Caption)});
     speedList_ = MakePortList(this, "Combo_speed", Dialog_Update::tr("通信スピード"),
                               twips::toPixels(1800, 495, 1365, 300));
     // The line speed is fixed.
@@ -135,7 +135,7 @@ void Dialog_Update::buildPortLists() {
     connect(speedList_, &QComboBox::activated, this, [this] { actions::Combo_speed_Click(core_); });
 
     okButton_ =
-        MakeButton(core_, this, "OKButton", app::Translated("update", update::kOKButtonCaption),
+        MakeButton(core_, this, "OKButton", common::Translated("update", update::kOKButtonCaption),
                    twips::toPixels(5130, 90, 1500, 420), actions::OKButton_Click);
 
     // Line1 (grey) with Line2 (white) 20 twips right of and below it: one etched rule.
@@ -180,7 +180,7 @@ void Dialog_Update::buildButtonsAndFields() {
 
     cmdOpen_ = MakeButton(core_, this, "CmdOpen", update::kCmdOpenCaption,
                           twips::toPixels(90, 2655, 1185, 780), actions::CmdOpen_Click);
-    cmdOpen_->setToolTip(app::Translated("update", update::kCmdOpenTip));
+    cmdOpen_->setToolTip(common::Translated("update", update::kCmdOpenTip));
     cmdOpen_->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     fileField_ = new QPlainTextEdit(this);
     fileField_->setObjectName(QStringLiteral("Text_File"));
@@ -192,7 +192,7 @@ void Dialog_Update::buildButtonsAndFields() {
 
     cmdUpdate_ = MakeButton(core_, this, "CmdUpdate", update::kCmdUpdateCaption,
                             twips::toPixels(90, 3510, 1185, 780), actions::CmdUpdate_Click);
-    cmdUpdate_->setToolTip(app::Translated("update", update::kCmdUpdateTip));
+    cmdUpdate_->setToolTip(common::Translated("update", update::kCmdUpdateTip));
     cmdUpdate_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));

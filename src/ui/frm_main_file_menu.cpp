@@ -48,7 +48,7 @@ void AddFileMenu(frmMain& main) {
         // A file command is ignored while a device operation runs.
         QObject::connect(action, &QAction::triggered, menu,
                          [&core = main.core(), handler = item.handler] {
-                             app::RunExclusive(core, [&core, handler] { handler(core); });
+                             common::RunExclusive(core, [&core, handler] { handler(core); });
                          });
     }
 }

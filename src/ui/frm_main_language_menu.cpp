@@ -11,19 +11,19 @@ namespace {
 struct LanguageItem {
     const char* name;
     const char* caption;
-    app::Language language;
+    common::Language language;
 };
 // 日本語 and English name themselves, whatever the language of the rest.
 constexpr LanguageItem kLanguageItems[] = {
-    {"mnuLanguageAuto", QT_TRANSLATE_NOOP("frmMain", "自動"), app::Language::Automatic},
-    {"mnuLanguageJapanese", nullptr, app::Language::Japanese},
-    {"mnuLanguageEnglish", nullptr, app::Language::English},
+    {"mnuLanguageAuto", QT_TRANSLATE_NOOP("frmMain", "自動"), common::Language::Automatic},
+    {"mnuLanguageJapanese", nullptr, common::Language::Japanese},
+    {"mnuLanguageEnglish", nullptr, common::Language::English},
 };
 
 QString captionOf(const LanguageItem& item) {
     if (item.caption) return frmMain::tr(item.caption);
-    return item.language == app::Language::Japanese ? QStringLiteral("日本語")
-                                                    : QStringLiteral("English");
+    return item.language == common::Language::Japanese ? QStringLiteral("日本語")
+                                                       : QStringLiteral("English");
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void AddLanguageMenu(frmMain& main) {
     menu->setObjectName(QStringLiteral("mnuLanguage"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuLanguageAction"));
     auto* group = new QActionGroup(menu);
-    const app::Language chosen = app::ReadLanguageSetting(main.core());
+    const common::Language chosen = common::ReadLanguageSetting(main.core());
     for (const LanguageItem& item : kLanguageItems) {
         QAction* action = menu->addAction(captionOf(item));
         action->setObjectName(QString::fromLatin1(item.name));

@@ -37,7 +37,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
 
 // Edits are ignored while a device operation runs.
 void Guarded(actions::Core& core, void (*handler)(image::Core&)) {
-    app::RunExclusive(core, [&core, handler] { handler(core); });
+    common::RunExclusive(core, [&core, handler] { handler(core); });
 }
 
 }  // namespace

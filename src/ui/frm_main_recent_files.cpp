@@ -17,7 +17,7 @@ const QString kRecentMenu = QStringLiteral("mnuFileRecent");
 
 // The file commands that open a file by name run as the one operation of their time.
 void Open(actions::Core& core, void (*open)(actions::Core&, const QString&), const QString& path) {
-    app::RunExclusive(core, [&core, open, &path] { open(core, path); });
+    common::RunExclusive(core, [&core, open, &path] { open(core, path); });
 }
 
 // Code, data and ELF files, by their name or (an ELF file without its usual suffix) by content.

@@ -21,7 +21,7 @@ void StatusBarWidgets::setPanel(views::Panel panel, const QString& text) {
     QLabel* label = PanelLabel(windows_, panel);
     if (!label) return;
     label->setProperty(kGivenTextProperty, text);
-    label->setText(QString(text).replace(app::kCrLf, QStringLiteral(" ")));
+    label->setText(QString(text).replace(common::kCrLf, QStringLiteral(" ")));
 }
 
 QString StatusBarWidgets::panelText(views::Panel panel) const {

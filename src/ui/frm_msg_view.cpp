@@ -33,7 +33,7 @@ bool WorthShowing(const QProgressBar& bar, int value, bool barMovedLately) {
 
 // The label breaks its lines at LF.
 QString LabelText(const QString& text) {
-    return QString(text).replace(app::kCrLf, QStringLiteral("\n"));
+    return QString(text).replace(common::kCrLf, QStringLiteral("\n"));
 }
 }  // namespace
 

@@ -73,30 +73,30 @@ void SendEndPacket(Core& core) {
     WritePacket(core, kEndByte, kEndByte, kEndByte, kEndByte);
 }
 
-app::Outcome ReportComplete(Core& core, double start) {
+common::Outcome ReportComplete(Core& core, double start) {
     const auto seconds = static_cast<long long>(std::floor(core.services.clock->now() - start));
     const QString status =
-        app::Translated("update", kUpdateComplete) + QString::number(seconds) + kSeconds;
+        common::Translated("update", kUpdateComplete) + QString::number(seconds) + kSeconds;
     msgCmt(core, status);
-    core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok,
-                                            app::Translated("update", kUpdateTitle),
-                                            BoxText(app::Translated("update", kUpdateCompleteBox)));
-    return {.message = status, .phase = app::Phase::FirmwareUpdate};
+    core.services.views.prompts->messageBox(
+        views::MessageIcon::Information, views::MessageButtons::Ok,
+        common::Translated("update", kUpdateTitle),
+        BoxText(common::Translated("update", kUpdateCompleteBox)));
+    return {.message = status, .phase = common::Phase::FirmwareUpdate};
 }
 
-app::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
-    const QString status = app::Translated("update", kTimeoutStatus) + Hex(word.address) +
+common::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
+    const QString status = common::Translated("update", kTimeoutStatus) + Hex(word.address) +
                            kTimeoutData + Hex(word.high) + Hex(word.low);
     msgCmt(core, status);
-    core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok,
-                                            app::Translated("update", kUpdateTitle),
-                                            BoxText(app::Translated("update", kUpdateFailedBox)));
+    core.services.views.prompts->messageBox(
+        views::MessageIcon::Information, views::MessageButtons::Ok,
+        common::Translated("update", kUpdateTitle),
+        BoxText(common::Translated("update", kUpdateFailedBox)));
     msgProgressBar(core, image::ProgressBar::Off, 0, 0, 0);
-    return {.kind = app::OutcomeKind::CommandFailed,
+    return {.kind = common::OutcomeKind::CommandFailed,
             .message = status,
-            .phase = app::Phase::FirmwareUpdate,
+            .phase = common::Phase::FirmwareUpdate,
             .address = word.address};
 }
 
@@ -106,26 +106,26 @@ QString ReplyByteText(Core& core) {
     return reply.isEmpty() ? QStringLiteral("--") : Hex(static_cast<std::uint8_t>(reply.at(0)));
 }
 
-app::Outcome ReportFailure(Core& core) {
+common::Outcome ReportFailure(Core& core) {
     const QString report = FailureReportText(ReplyByteText(core));
-    const QString failed = app::Translated("update", kUpdateFailed);
+    const QString failed = common::Translated("update", kUpdateFailed);
     dialogView(core).showFailure(report);
     msgCmt(core, failed);
-    return {.kind = app::OutcomeKind::CommandFailed,
+    return {.kind = common::OutcomeKind::CommandFailed,
             .message = failed,
-            .phase = app::Phase::FirmwareUpdate,
+            .phase = common::Phase::FirmwareUpdate,
             .reason = report};
 }
 
 // Nothing has gone to the board, so the report says why the file is unusable instead of
 // warning that the board may not restart. The trace log names the whole path.
-app::Outcome ReportRefusal(Core& core, const QString& path, const image::HexReadResult& read) {
+common::Outcome ReportRefusal(Core& core, const QString& path, const image::HexReadResult& read) {
     dialogView(core).showFailure(
         RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
-    app::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
-    const QString refused = app::Translated("update", kFileRefused);
+    common::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
+    const QString refused = common::Translated("update", kFileRefused);
     msgCmt(core, refused);
-    return {.kind = app::OutcomeKind::FileRefused,
+    return {.kind = common::OutcomeKind::FileRefused,
             .message = refused,
             .file = path,
             .line = read.line,
@@ -134,7 +134,7 @@ app::Outcome ReportRefusal(Core& core, const QString& path, const image::HexRead
 
 }  // namespace
 
-app::Outcome File_Load(Core& core, const QString& path) {
+common::Outcome File_Load(Core& core, const QString& path) {
     const double start = core.services.clock->now();
     // The board leaves its own firmware on "U": check the whole file before saying it.
     std::vector<UpdateWord> words;

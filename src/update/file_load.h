@@ -11,6 +11,6 @@ namespace update {
 // Sends every word of the file at `path` in the loader's address window, one packet per word
 // checked by its echo, then the end packet. MSComm100 is open. Ok once the end packet went out;
 // FileRefused (nothing sent) or CommandFailed with the status the dialog shows otherwise.
-app::Outcome File_Load(Core& core, const QString& path);
+common::Outcome File_Load(Core& core, const QString& path);
 
 }  // namespace update

@@ -33,8 +33,8 @@ bool Busy(Core& core) { return core.operation.OperationRunning; }
 
 void EmptyLog(Core& core) {
     const QString path = core.services.ProgramFolder + kLogFileName;
-    if (const app::WriteResult saved = app::SaveSystemText(path, app::kCrLf); !saved)
-        app::AppendTrace(core, app::CannotWriteText(path, saved.error));
+    if (const common::WriteResult saved = common::SaveSystemText(path, common::kCrLf); !saved)
+        common::AppendTrace(core, common::CannotWriteText(path, saved.error));
 }
 
 QStringList PortItems() {
@@ -47,8 +47,8 @@ QStringList PortItems() {
 bool PortListEmpty(Core& core) {
     if (!dialogView(core).portText().isEmpty()) return false;
     core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, app::kProgramTitle,
-                                            app::Translated("update", kSetPortNumber));
+                                            views::MessageButtons::Ok, common::kProgramTitle,
+                                            common::Translated("update", kSetPortNumber));
     return true;
 }
 
@@ -57,32 +57,32 @@ qsizetype NameStart(const QString& path) {
     return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
 }
 
-app::Outcome RunUpdate(Core& core) {
-    const app::Outcome unusable{.kind = app::OutcomeKind::PortUnusable,
-                                .message = app::Translated("update", kPortNotOpened),
-                                .phase = app::Phase::FirmwareUpdate};
+common::Outcome RunUpdate(Core& core) {
+    const common::Outcome unusable{.kind = common::OutcomeKind::PortUnusable,
+                                   .message = common::Translated("update", kPortNotOpened),
+                                   .phase = common::Phase::FirmwareUpdate};
     if (PortListEmpty(core))
-        return {.kind = app::OutcomeKind::PortUnusable,
-                .message = app::Translated("update", kSetPortNumber)};
+        return {.kind = common::OutcomeKind::PortUnusable,
+                .message = common::Translated("update", kSetPortNumber)};
     msgCmt(core, QString());
     if (core.updateDialog.UpdateFileName.isEmpty()) {
-        msgCmt(core, app::Translated("update", kNoUpdateFile));
-        return {.kind = app::OutcomeKind::NothingToDo,
-                .message = app::Translated("update", kNoUpdateFile)};
+        msgCmt(core, common::Translated("update", kNoUpdateFile));
+        return {.kind = common::OutcomeKind::NothingToDo,
+                .message = common::Translated("update", kNoUpdateFile)};
     }
     if (!Com_Initialize(core))
-        return {.kind = app::OutcomeKind::PortUnusable,
-                .message = app::Translated("update", kSetPortNumber)};
+        return {.kind = common::OutcomeKind::PortUnusable,
+                .message = common::Translated("update", kSetPortNumber)};
     if (!OpenUpdatePort(core)) {
-        msgCmt(core, app::Translated("update", kPortNotOpened));
+        msgCmt(core, common::Translated("update", kPortNotOpened));
         return unusable;
     }
     // The version read stays off until the dialog is opened again.
     dialogView(core).allowVersionRead(false);
-    msgCmt(core, app::Translated("update", kUpdating));
+    msgCmt(core, common::Translated("update", kUpdating));
     dialogView(core).setTransfer(views::Transfer::Running);
-    dialogView(core).showTransferNote(app::Translated("update", kTransferCannotStop));
-    const app::Outcome outcome = File_Load(core, core.updateDialog.UpdateFileName);
+    dialogView(core).showTransferNote(common::Translated("update", kTransferCannotStop));
+    const common::Outcome outcome = File_Load(core, core.updateDialog.UpdateFileName);
     dialogView(core).showTransferNote(QString());
     dialogView(core).setTransfer(views::Transfer::Idle);
     return outcome;
@@ -107,7 +107,8 @@ void Dialog_Update_Load(Core& core) {
     core.updateDialog.loaded = true;
     views::UpdateDialog& view = dialogView(core);
     EmptyLog(core);
-    view.showPorts(PortItems(), app::ReadSetting(core, app::kUpdateSection, kComKey, kNoSetting));
+    view.showPorts(PortItems(),
+                   common::ReadSetting(core, common::kUpdateSection, kComKey, kNoSetting));
     // Whatever speed was stored, the line runs at 57600.
     view.showSpeeds({QStringLiteral(" 9600"), QStringLiteral("19200"), kLineSpeed}, kLineSpeed);
     view.showInstructions(InstructionsText());
@@ -116,19 +117,19 @@ void Dialog_Update_Load(Core& core) {
 }
 
 void RememberUpdatePort(Core& core) {
-    app::WriteSetting(core, app::kUpdateSection, kComKey, dialogView(core).portText());
+    common::WriteSetting(core, common::kUpdateSection, kComKey, dialogView(core).portText());
 }
 
 void RememberUpdateSpeed(Core& core) {
-    app::WriteSetting(core, app::kUpdateSection, kSpeedKey, dialogView(core).speedText());
+    common::WriteSetting(core, common::kUpdateSection, kSpeedKey, dialogView(core).speedText());
 }
 
 void ChooseUpdateFile(Core& core) {
     if (Busy(core) || PortListEmpty(core)) return;
     views::FileDialogSetup setup;
-    setup.title = app::Translated("update", kOpenTitle);
-    setup.filter = app::Translated("update", kOpenFilter);
-    setup.folder = app::ReadSetting(core, app::kUpdateSection, kOpenDirKey, QString());
+    setup.title = common::Translated("update", kOpenTitle);
+    setup.filter = common::Translated("update", kOpenFilter);
+    setup.folder = common::ReadSetting(core, common::kUpdateSection, kOpenDirKey, QString());
     setup.fileName = kOpenFileName;
     const QString chosen = core.services.views.prompts->chooseFile(setup);
     if (chosen.isEmpty()) return;
@@ -136,22 +137,22 @@ void ChooseUpdateFile(Core& core) {
     const qsizetype nameStart = NameStart(path);
     core.updateDialog.UpdateFileName = path;
     dialogView(core).showFile(path);
-    app::WriteSetting(core, app::kUpdateSection, kOpenDirKey,
-                      path.left(std::max<qsizetype>(nameStart - 1, 0)));
-    msgCmt(core, app::Translated("update", kFileChosenBefore) + path.mid(nameStart) +
-                     app::Translated("update", kFileChosenAfter));
+    common::WriteSetting(core, common::kUpdateSection, kOpenDirKey,
+                         path.left(std::max<qsizetype>(nameStart - 1, 0)));
+    msgCmt(core, common::Translated("update", kFileChosenBefore) + path.mid(nameStart) +
+                     common::Translated("update", kFileChosenAfter));
     dialogView(core).allowUpdate(true);
 }
 
-std::optional<app::Outcome> ReadLoaderVersion(Core& core) {
-    std::optional<app::Outcome> outcome;
-    app::RunExclusive(core, [&] { outcome = QueryFirmwareVersion(core); });
+std::optional<common::Outcome> ReadLoaderVersion(Core& core) {
+    std::optional<common::Outcome> outcome;
+    common::RunExclusive(core, [&] { outcome = QueryFirmwareVersion(core); });
     return outcome;
 }
 
-std::optional<app::Outcome> UpdateFirmware(Core& core) {
-    std::optional<app::Outcome> outcome;
-    app::RunExclusive(core, [&] { outcome = RunUpdate(core); });
+std::optional<common::Outcome> UpdateFirmware(Core& core) {
+    std::optional<common::Outcome> outcome;
+    common::RunExclusive(core, [&] { outcome = RunUpdate(core); });
     return outcome;
 }
 

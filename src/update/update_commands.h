@@ -24,8 +24,8 @@ void RememberUpdateSpeed(Core& core);
 void ChooseUpdateFile(Core& core);
 // The version read and the update, each as the one operation of its time: the outcome, or
 // nothing while another operation runs.
-std::optional<app::Outcome> ReadLoaderVersion(Core& core);
-std::optional<app::Outcome> UpdateFirmware(Core& core);
+std::optional<common::Outcome> ReadLoaderVersion(Core& core);
+std::optional<common::Outcome> UpdateFirmware(Core& core);
 // The close box (and Escape): closes the dialog like OKButton, ignored while the board is busy.
 void Dialog_Update_CloseRequest(Core& core);
 // Closes MSComm100 and gives the line back to the main window's port.

@@ -49,7 +49,7 @@ bool AddWords(const image::HexRecord& record, std::uint32_t base, std::vector<Up
 
 image::HexReadResult ReadUpdateFile(const QString& path, std::vector<UpdateWord>& words) {
     words.clear();
-    if (const QString problem = app::InputFileProblem(path); !problem.isEmpty())
+    if (const QString problem = common::InputFileProblem(path); !problem.isEmpty())
         return image::StoppedAt(0, image::CannotOpenText(problem));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -65,10 +65,11 @@ image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>
         const std::optional<QByteArray> read = image::ReadHexLine(input);
         ++lineNumber;
         if (!read)
-            return image::StoppedAt(lineNumber, app::Translated("image", image::kLineTooLong));
+            return image::StoppedAt(lineNumber, common::Translated("image", image::kLineTooLong));
         if (auto* device = qobject_cast<QFileDevice*>(&input);
             device && device->error() != QFileDevice::NoError)
-            return image::StoppedAt(lineNumber, app::Translated("image", image::kCannotReadFile));
+            return image::StoppedAt(lineNumber,
+                                    common::Translated("image", image::kCannotReadFile));
         const QByteArray& line = *read;
         if (image::TrimHexLine(line).isEmpty()) continue;
         image::HexRecord record;
@@ -90,7 +91,7 @@ image::HexReadResult ReadUpdateRecords(QIODevice& input, std::vector<UpdateWord>
         }
     }
     // The loader would take the end packet alone and leave the board without firmware.
-    if (words.empty()) return image::StoppedAt(0, app::Translated("update", kNoUpdateData));
+    if (words.empty()) return image::StoppedAt(0, common::Translated("update", kNoUpdateData));
     return {};
 }
 

@@ -80,8 +80,8 @@ bool Com_Initialize(Core& core) {
     const int number = PortNumberOf(dialogView(core).portText());
     if (number == 0) {
         core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                                views::MessageButtons::Ok, app::kProgramTitle,
-                                                app::Translated("update", kSetPortNumber));
+                                                views::MessageButtons::Ok, common::kProgramTitle,
+                                                common::Translated("update", kSetPortNumber));
         return false;
     }
     port.setPortNumber(number);
@@ -94,7 +94,7 @@ WaitOutcome WaitForBytes(Core& core, int minimumBytes, double limitSeconds) {
     Clock& clock = *core.services.clock;
     SerialPort& port = UpdatePort(core);
     const double start = clock.now();
-    const double timeOut = app::FirstMomentPast(start, limitSeconds);
+    const double timeOut = common::FirstMomentPast(start, limitSeconds);
     for (;;) {
         if (!port.isOpen() || port.isBroken() || core.operation.ShutdownRequested)
             return WaitOutcome::PortFault;

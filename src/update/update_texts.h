@@ -8,7 +8,7 @@
 #include "image/hex_reader.h"
 
 // The texts of the firmware update dialog, exactly as the user sees them in Japanese: the source
-// texts of the translation, each shown through app::Translated("update", ...).
+// texts of the translation, each shown through common::Translated("update", ...).
 namespace update {
 
 // Messages and status texts of the update dialog.
@@ -70,9 +70,9 @@ inline const QString kNothingSent =
 
 // `line` 0 stands for the file as a whole (it cannot be opened).
 inline QString RefusalReportText(const QString& file, int line, const QString& reason) {
-    return app::Translated("update", kFileRefused) + app::kCrLf + file + app::kCrLf +
-           image::StopPlaceText(line, reason) + app::kCrLf +
-           app::Translated("update", kNothingSent);
+    return common::Translated("update", kFileRefused) + common::kCrLf + file + common::kCrLf +
+           image::StopPlaceText(line, reason) + common::kCrLf +
+           common::Translated("update", kNothingSent);
 }
 
 // The instructions shown at every load.
@@ -86,22 +86,23 @@ inline const QString kInstruction4 = QStringLiteral(QT_TRANSLATE_NOOP(
     "update", "４．[UPDATE]ボタンを押してください。ファイルのアップデータが開始されます。"));
 
 // A message box text: `text`, then CR LF and one ideographic space.
-inline QString BoxText(const QString& text) { return text + app::kCrLf + kIdeographicSpace; }
+inline QString BoxText(const QString& text) { return text + common::kCrLf + kIdeographicSpace; }
 
 // The instructions, one per line.
 inline QString InstructionsText() {
     QStringList lines;
     for (const QString& line : {kInstruction1, kInstruction2, kInstruction3, kInstruction4})
-        lines << app::Translated("update", line);
-    return lines.join(app::kCrLf);
+        lines << common::Translated("update", line);
+    return lines.join(common::kCrLf);
 }
 
 // The failure report, its last line ending in `errorData`, the reply byte in hexadecimal.
 inline QString FailureReportText(const QString& errorData) {
-    return app::Translated("update", kFailureLine1) + app::kCrLf +
-           app::Translated("update", kFailureLine2a) + app::Translated("update", kFailureLine2b) +
-           app::Translated("update", kFailureLine2c) + app::kCrLf +
-           app::Translated("update", kFailureLine3) + errorData;
+    return common::Translated("update", kFailureLine1) + common::kCrLf +
+           common::Translated("update", kFailureLine2a) +
+           common::Translated("update", kFailureLine2b) +
+           common::Translated("update", kFailureLine2c) + common::kCrLf +
+           common::Translated("update", kFailureLine3) + errorData;
 }
 
 // The file dialog for choosing the update file.

@@ -25,17 +25,17 @@ QString VersionText(const QByteArray& reply) {
 }
 }  // namespace
 
-app::Outcome QueryFirmwareVersion(Core& core) {
-    const QString notOpened = app::Translated("update", kPortNotOpened);
-    const app::Outcome unusable{.kind = app::OutcomeKind::PortUnusable,
-                                .message = notOpened,
-                                .phase = app::Phase::FirmwareUpdate};
+common::Outcome QueryFirmwareVersion(Core& core) {
+    const QString notOpened = common::Translated("update", kPortNotOpened);
+    const common::Outcome unusable{.kind = common::OutcomeKind::PortUnusable,
+                                   .message = notOpened,
+                                   .phase = common::Phase::FirmwareUpdate};
     if (!Com_Initialize(core))
-        return {.kind = app::OutcomeKind::PortUnusable,
-                .message = app::Translated("update", kSetPortNumber)};
+        return {.kind = common::OutcomeKind::PortUnusable,
+                .message = common::Translated("update", kSetPortNumber)};
     if (!OpenUpdatePort(core)) {
         msgCmt(core, notOpened);
-        app::Outcome refused = unusable;
+        common::Outcome refused = unusable;
         refused.reason = UpdatePort(core).errorText();
         return refused;
     }
@@ -46,13 +46,13 @@ app::Outcome QueryFirmwareVersion(Core& core) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut: {
-            const QString box = BoxText(app::Translated("update", kVersionFailed));
+            const QString box = BoxText(common::Translated("update", kVersionFailed));
             core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                                    views::MessageButtons::Ok, app::kProgramTitle,
-                                                    box);
-            return {.kind = app::OutcomeKind::BoardSilent,
+                                                    views::MessageButtons::Ok,
+                                                    common::kProgramTitle, box);
+            return {.kind = common::OutcomeKind::BoardSilent,
                     .message = box,
-                    .phase = app::Phase::FirmwareUpdate};
+                    .phase = common::Phase::FirmwareUpdate};
         }
         case WaitOutcome::PortFault:
             msgCmt(core, notOpened);
@@ -61,7 +61,7 @@ app::Outcome QueryFirmwareVersion(Core& core) {
     core.updateDialog.UpdateReply = port.readAll();
     const QString version = VersionText(core.updateDialog.UpdateReply);
     dialogView(core).showFirmwareVersion(version);
-    const QString read = app::Translated("update", kVersionRead);
+    const QString read = common::Translated("update", kVersionRead);
     msgCmt(core, read);
     return {.message = read, .firmware = version};
 }

@@ -9,6 +9,6 @@ namespace update {
 // The CmdVersion command: prepares and opens MSComm100, writes "?" and shows the first 15
 // characters of the reply. The port stays open afterwards. The outcome carries the version
 // text; BoardSilent when no reply came, PortUnusable when the port would not serve.
-app::Outcome QueryFirmwareVersion(Core& core);
+common::Outcome QueryFirmwareVersion(Core& core);
 
 }  // namespace update

@@ -15,7 +15,7 @@
 
 namespace {
 
-using app::Language;
+using common::Language;
 
 TEST(Language, AutomaticFollowsTheSystemAndAChoiceStays) {
     const struct {
@@ -34,7 +34,8 @@ TEST(Language, AutomaticFollowsTheSystemAndAChoiceStays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        EXPECT_EQ(app::ResolvedLanguage(c.chosen, QLocale(QString::fromLatin1(c.locale))), c.shown);
+        EXPECT_EQ(common::ResolvedLanguage(c.chosen, QLocale(QString::fromLatin1(c.locale))),
+                  c.shown);
     }
 }
 
@@ -59,33 +60,35 @@ TEST(Language, TheCommandLineNamesItForOneRun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.arguments.join(u' ')));
-        const app::LanguageArgument found = app::FindLanguageArgument(c.arguments);
+        const common::LanguageArgument found = common::FindLanguageArgument(c.arguments);
         EXPECT_EQ(found.given, c.given);
         EXPECT_EQ(found.language, c.language);
-        EXPECT_EQ(app::WithoutLanguageArgument(c.arguments), c.rest);
+        EXPECT_EQ(common::WithoutLanguageArgument(c.arguments), c.rest);
     }
-    EXPECT_TRUE(app::LanguageArgumentError(app::FindLanguageArgument({"mireth", "--lang", "fr"}))
-                    .contains(QStringLiteral("fr")));
+    EXPECT_TRUE(
+        common::LanguageArgumentError(common::FindLanguageArgument({"mireth", "--lang", "fr"}))
+            .contains(QStringLiteral("fr")));
 }
 
 TEST(Language, TheChoiceIsKeptUnderSettings) {
     QTemporaryDir dir;
-    app::Core core;
+    common::Core core;
     core.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-    EXPECT_EQ(app::ReadLanguageSetting(core), Language::Automatic);
-    app::WriteLanguageSetting(core, Language::English);
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, app::kLanguageKey, QString()),
+    EXPECT_EQ(common::ReadLanguageSetting(core), Language::Automatic);
+    common::WriteLanguageSetting(core, Language::English);
+    EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, common::kLanguageKey, QString()),
               QStringLiteral("en"));
-    EXPECT_EQ(app::ReadLanguageSetting(core), Language::English);
-    app::WriteLanguageSetting(core, Language::Automatic);
-    EXPECT_EQ(app::ReadLanguageSetting(core), Language::Automatic);
-    app::WriteSetting(core, app::kSettingsSection, app::kLanguageKey, QStringLiteral("fr"));
-    EXPECT_EQ(app::ReadLanguageSetting(core), Language::Automatic);
+    EXPECT_EQ(common::ReadLanguageSetting(core), Language::English);
+    common::WriteLanguageSetting(core, Language::Automatic);
+    EXPECT_EQ(common::ReadLanguageSetting(core), Language::Automatic);
+    common::WriteSetting(core, common::kSettingsSection, common::kLanguageKey,
+                         QStringLiteral("fr"));
+    EXPECT_EQ(common::ReadLanguageSetting(core), Language::Automatic);
 }
 
 TEST(Language, EnglishTranslatesTheProgramAndJapaneseKeepsItsSourceTexts) {
     const char* const source = "通信エラーが発生しました。";
-    app::Translations translations;
+    common::Translations translations;
     translations.install(Language::English);
     EXPECT_EQ(QCoreApplication::translate("common", source),
               QStringLiteral("A communication error occurred."));
@@ -99,26 +102,26 @@ TEST(Language, EnglishTranslatesTheProgramAndJapaneseKeepsItsSourceTexts) {
 // The failed command's label, as the JSON report names it, is the same in every language; a
 // terminal program leaves Qt's own texts in English.
 TEST(Language, TheFailedCommandsLabelAndQtsOwnTextsStayAsTheyAre) {
-    app::Translations translations(app::QtTexts::StayEnglish);
+    common::Translations translations(common::QtTexts::StayEnglish);
     for (const Language language : {Language::Japanese, Language::English}) {
         translations.install(language);
-        EXPECT_EQ(app::FailedCommandLabel(app::CommFailurePrefix() +
-                                          QStringLiteral("Enter programming Mode P")),
+        EXPECT_EQ(common::FailedCommandLabel(common::CommFailurePrefix() +
+                                             QStringLiteral("Enter programming Mode P")),
                   QStringLiteral("Enter programming Mode P"));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Cancel"));
     }
-    EXPECT_EQ(app::CommFailurePrefix(), QStringLiteral("Communication failure : "));
+    EXPECT_EQ(common::CommFailurePrefix(), QStringLiteral("Communication failure : "));
 }
 
 TEST(Language, SetUpPrefersTheCommandLineAndReportsAValueItCannotUse) {
-    app::Translations translations;
-    EXPECT_TRUE(
-        app::SetUpLanguage(translations, {"mireth", "--lang", "en"}, Language::Japanese).isEmpty());
+    common::Translations translations;
+    EXPECT_TRUE(common::SetUpLanguage(translations, {"mireth", "--lang", "en"}, Language::Japanese)
+                    .isEmpty());
     EXPECT_EQ(QCoreApplication::translate("common", "中止を受け付けました。"),
               QStringLiteral("Stop accepted."));
-    EXPECT_FALSE(
-        app::SetUpLanguage(translations, {"mireth", "--lang", "xx"}, Language::Japanese).isEmpty());
+    EXPECT_FALSE(common::SetUpLanguage(translations, {"mireth", "--lang", "xx"}, Language::Japanese)
+                     .isEmpty());
     EXPECT_EQ(QCoreApplication::translate("common", "中止を受け付けました。"),
               QStringLiteral("中止を受け付けました。"));
 }

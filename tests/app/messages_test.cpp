@@ -4,18 +4,18 @@
 #include "support/core_fixture.h"
 
 namespace {
-using app::MessageLayout;
+using common::MessageLayout;
 
 class MessagesTest : public CoreFixture {};
 
 TEST_F(MessagesTest, ProgressAfterResultKeepsTheDialogHidesOkAndLeavesTheBar) {
     const FakeMessageDialog& dialog = views.message;
-    app::ShowMessage(core, MessageLayout::Result, QStringLiteral("結果"));
+    common::ShowMessage(core, MessageLayout::Result, QStringLiteral("結果"));
     EXPECT_TRUE(dialog.okShown);
     EXPECT_TRUE(dialog.okFocused);
     EXPECT_FALSE(dialog.bar.visible);
 
-    app::ShowMessage(core, MessageLayout::Progress, QStringLiteral("書込み中....."));
+    common::ShowMessage(core, MessageLayout::Progress, QStringLiteral("書込み中....."));
     EXPECT_TRUE(dialog.open);
     EXPECT_EQ(dialog.openings, 1);
     EXPECT_FALSE(dialog.okShown);
@@ -26,7 +26,7 @@ TEST_F(MessagesTest, ProgressAfterResultKeepsTheDialogHidesOkAndLeavesTheBar) {
 
 TEST_F(MessagesTest, ResultHidesAVisibleBarAndFocusesOk) {
     views.message.setProgressVisible(true);
-    app::ShowMessage(core, MessageLayout::Result, QStringLiteral("終了"));
+    common::ShowMessage(core, MessageLayout::Result, QStringLiteral("終了"));
     EXPECT_FALSE(views.message.bar.visible);
     EXPECT_TRUE(views.message.okShown);
     EXPECT_TRUE(views.message.okFocused);
@@ -37,14 +37,14 @@ TEST_F(MessagesTest, ShowingYieldsOnceThenTraces) {
         EXPECT_EQ(views.message.text, QStringLiteral("表示中"));
         EXPECT_FALSE(traceText().contains(QStringLiteral("表示中")));
     };
-    app::ShowMessage(core, MessageLayout::Progress, QStringLiteral("表示中"));
+    common::ShowMessage(core, MessageLayout::Progress, QStringLiteral("表示中"));
     EXPECT_EQ(clock.yields(), 1);
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("表示中\t")));
 }
 
 TEST_F(MessagesTest, TouchingAClosedDialogOpensItWithButtonsHidden) {
-    app::ShowMessage(core, MessageLayout::Result, QStringLiteral("x"));
-    app::CloseMessage(core);
+    common::ShowMessage(core, MessageLayout::Result, QStringLiteral("x"));
+    common::CloseMessage(core);
     EXPECT_FALSE(views.message.open);
     image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
     EXPECT_TRUE(views.message.open);
@@ -54,10 +54,10 @@ TEST_F(MessagesTest, TouchingAClosedDialogOpensItWithButtonsHidden) {
 }
 
 TEST_F(MessagesTest, CommErrorTurnsTheDialogIntoTheNoticeWithoutTracing) {
-    app::ShowMessage(core, MessageLayout::Progress, QStringLiteral("進行中"));
+    common::ShowMessage(core, MessageLayout::Progress, QStringLiteral("進行中"));
     views.message.setProgressVisible(true);
     const QString before = traceText();
-    app::ShowCommError(core);
+    common::ShowCommError(core);
     EXPECT_EQ(views.message.text, QStringLiteral("通信エラーが発生しました。"));
     EXPECT_TRUE(views.message.okShown);
     EXPECT_FALSE(views.message.bar.visible);
@@ -66,7 +66,7 @@ TEST_F(MessagesTest, CommErrorTurnsTheDialogIntoTheNoticeWithoutTracing) {
 }
 
 TEST_F(MessagesTest, ResultTracesInPanelOneThenShowsWithOk) {
-    app::ShowResult(core, QStringLiteral("完了しました。"));
+    common::ShowResult(core, QStringLiteral("完了しました。"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("完了しました。"));
     EXPECT_EQ(views.message.text, QStringLiteral("完了しました。"));
     EXPECT_TRUE(views.message.okShown);
@@ -74,7 +74,7 @@ TEST_F(MessagesTest, ResultTracesInPanelOneThenShowsWithOk) {
 }
 
 TEST_F(MessagesTest, CloseOnAClosedDialogDoesNothing) {
-    app::CloseMessage(core);
+    common::CloseMessage(core);
     EXPECT_FALSE(views.message.open);
     EXPECT_EQ(views.message.openings, 0);
 }
@@ -83,7 +83,7 @@ TEST_F(MessagesTest, PauseReturnsAfterItsTimeWithEventsHandled) {
     int events = 0;
     clock.onYield = [&] { ++events; };
     const double start = clock.now();
-    app::Pause(core, 0.1);
+    common::Pause(core, 0.1);
     EXPECT_GE(clock.now() - start, 0.1);
     EXPECT_LT(clock.now() - start, 0.11);
     EXPECT_GE(events, 1);

@@ -37,10 +37,10 @@ protected:
 TEST_F(TextFileTest, ASaveCutAtAnyByteLeavesTheOldFileAndSaysWhy) {
     for (const rlim_t byte : {rlim_t{0}, rlim_t{100}, rlim_t{16384}, rlim_t{23052}}) {
         WriteBytes(path, old);
-        app::WriteResult result;
+        common::WriteResult result;
         {
             const FileSizeLimit limit(byte);
-            result = app::SaveSystemText(path, LongText());
+            result = common::SaveSystemText(path, LongText());
         }
         EXPECT_FALSE(result) << byte;
         EXPECT_FALSE(result.error.isEmpty()) << byte;
@@ -53,16 +53,16 @@ TEST_F(TextFileTest, ASaveCutAtAnyByteLeavesTheOldFileAndSaysWhy) {
 TEST_F(TextFileTest, ASaveWithRoomReplacesTheFile) {
     WriteBytes(path, old);
     const FileSizeLimit limit(23053);
-    EXPECT_TRUE(app::SaveSystemText(path, LongText()));
+    EXPECT_TRUE(common::SaveSystemText(path, LongText()));
     EXPECT_EQ(FileBytes(path), LongText().toLatin1());
 }
 
 TEST_F(TextFileTest, AnAppendCutShortSaysWhy) {
     WriteBytes(path, old);
-    app::WriteResult result;
+    common::WriteResult result;
     {
         const FileSizeLimit limit(old.size() + 10);
-        result = app::AppendSystemText(path, LongText());
+        result = common::AppendSystemText(path, LongText());
     }
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.isEmpty());
@@ -76,15 +76,15 @@ TEST_F(TextFileTest, NeitherWritesOntoAFifoOrADevice) {
     const QString device = dir.filePath(QStringLiteral("null"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
     for (const QString& target : {fifo, device}) {
-        EXPECT_EQ(app::AppendSystemText(target, LongText()).error, app::kNotRegularFile);
-        EXPECT_EQ(app::SaveSystemText(target, LongText()).error, app::kNotRegularFile);
+        EXPECT_EQ(common::AppendSystemText(target, LongText()).error, common::kNotRegularFile);
+        EXPECT_EQ(common::SaveSystemText(target, LongText()).error, common::kNotRegularFile);
         EXPECT_FALSE(QFileInfo(target).isFile());
     }
 }
 
 TEST_F(TextFileTest, ASaveIntoAMissingFolderSaysWhy) {
-    const app::WriteResult result =
-        app::SaveSystemText(dir.filePath(QStringLiteral("no/such/chip.hex")), LongText());
+    const common::WriteResult result =
+        common::SaveSystemText(dir.filePath(QStringLiteral("no/such/chip.hex")), LongText());
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.isEmpty());
 }

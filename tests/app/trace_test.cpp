@@ -21,8 +21,8 @@ TEST_F(TraceTest, EntriesCarryTheTextATabAndTheDateAndTime) {
         {QStringLiteral("一行目\r\n二行目"), QStringLiteral("^一行目\r\n二行目") + kStamp + u'$'},
     };
     for (const auto& c : cases) {
-        QFile::remove(app::TraceFilePath(core));
-        app::TraceLine(core, views::Panel::Message, c.text);
+        QFile::remove(common::TraceFilePath(core));
+        common::TraceLine(core, views::Panel::Message, c.text);
         EXPECT_TRUE(QRegularExpression(c.pattern).match(traceText()).hasMatch())
             << traceText().toStdString();
         EXPECT_EQ(views.status.text(views::Panel::Message), c.text);
@@ -30,17 +30,17 @@ TEST_F(TraceTest, EntriesCarryTheTextATabAndTheDateAndTime) {
 }
 
 TEST_F(TraceTest, LogIsCompleteAfterEveryCallAndPanelsAreSeparate) {
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("a"));
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("a"));
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("a\t")));
-    app::TraceLine(core, views::Panel::Firmware, QStringLiteral("ZT-KOR415  V6.38"));
+    common::TraceLine(core, views::Panel::Firmware, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(traceText().count(QStringLiteral("\r\n")), 2);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("a"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
 }
 
 TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("x"));
-    app::TraceStartMarker(core);
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("x"));
+    common::TraceStartMarker(core);
     const QRegularExpression marker(QStringLiteral("^x") + kStamp +
                                     QStringLiteral("\r\n>>>>> START <<<<<") + kStamp + u'$');
     EXPECT_TRUE(marker.match(traceText()).hasMatch()) << traceText().toStdString();
@@ -48,21 +48,21 @@ TEST_F(TraceTest, StartMarkerIsAnEmptyLineThenTheMarker) {
 
 TEST_F(TraceTest, AnUnwritableLogIsSaidOnceWithItsReason) {
     core.services.ProgramFolder = folder() + QStringLiteral("missing/");
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("first"));
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("first"));
     const QString note = views.status.text(views::Panel::Message);
     EXPECT_TRUE(
-        note.startsWith(app::TraceFilePath(core) + QStringLiteral(" を書き込めませんでした : ")))
+        note.startsWith(common::TraceFilePath(core) + QStringLiteral(" を書き込めませんでした : ")))
         << note.toStdString();
-    EXPECT_GT(note.size(), app::CannotWriteText(app::TraceFilePath(core), QString()).size());
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("still shown"));
+    EXPECT_GT(note.size(), common::CannotWriteText(common::TraceFilePath(core), QString()).size());
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("still shown"));
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("still shown"));
-    EXPECT_FALSE(QFile::exists(app::TraceFilePath(core)));
+    EXPECT_FALSE(QFile::exists(common::TraceFilePath(core)));
 }
 
 // What a run may start afresh: an empty file or one holding stamped trace lines, nothing else.
 TEST_F(TraceTest, ATraceLogIsKnownByItsStampedLines) {
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("an earlier run"));
-    EXPECT_TRUE(app::IsTraceLog(app::TraceFilePath(core)));
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("an earlier run"));
+    EXPECT_TRUE(common::IsTraceLog(common::TraceFilePath(core)));
     const struct {
         const char* name;
         QByteArray bytes;
@@ -77,18 +77,18 @@ TEST_F(TraceTest, ATraceLogIsKnownByItsStampedLines) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);
         file.close();
-        EXPECT_EQ(app::IsTraceLog(file.fileName()), c.traceLog) << c.name;
+        EXPECT_EQ(common::IsTraceLog(file.fileName()), c.traceLog) << c.name;
     }
-    EXPECT_FALSE(app::IsTraceLog(QStringLiteral("/dev/null")));
-    EXPECT_FALSE(app::IsTraceLog(folder() + QStringLiteral("missing.txt")));
+    EXPECT_FALSE(common::IsTraceLog(QStringLiteral("/dev/null")));
+    EXPECT_FALSE(common::IsTraceLog(folder() + QStringLiteral("missing.txt")));
 }
 
 TEST_F(TraceTest, DeleteRemovesAnOldLogAndIgnoresAMissingOne) {
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("old run"));
-    app::DeleteTraceLog(core);
-    EXPECT_FALSE(QFile::exists(app::TraceFilePath(core)));
-    app::DeleteTraceLog(core);
-    app::TraceLine(core, views::Panel::Message, QStringLiteral("new"));
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("old run"));
+    common::DeleteTraceLog(core);
+    EXPECT_FALSE(QFile::exists(common::TraceFilePath(core)));
+    common::DeleteTraceLog(core);
+    common::TraceLine(core, views::Panel::Message, QStringLiteral("new"));
     EXPECT_TRUE(traceText().startsWith(QStringLiteral("new\t")));
 }
 }  // namespace

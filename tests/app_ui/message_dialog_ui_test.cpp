@@ -40,7 +40,7 @@ using MessageDialogUi = MessageDialogFixture<RealClock>;
 using ProgressBarUi = MessageDialogFixture<TestClock>;
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
-    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
+    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
     auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
@@ -70,23 +70,23 @@ bool ShownWhole(const QLabel* label) {
 }
 
 TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
-    app::ShowMessage(core, app::MessageLayout::Result,
-                     QStringLiteral("ライタと通信ができませんでした。\r\n"
-                                    "PCとライタの接続を確認後、メニューバーの\r\n"
-                                    "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
+    common::ShowMessage(core, common::MessageLayout::Result,
+                        QStringLiteral("ライタと通信ができませんでした。\r\n"
+                                       "PCとライタの接続を確認後、メニューバーの\r\n"
+                                       "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
     auto* label = msgChild<QLabel>("txtMsg");
     ASSERT_NE(label, nullptr);
     label->repaint();
     EXPECT_TRUE(ShownWhole(label));
     EXPECT_LE(label->geometry().bottom(), msgChild<QPushButton>("Cmd_okm")->geometry().top());
 
-    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
+    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
     label->repaint();
     EXPECT_EQ(label->font(), windows.window(QStringLiteral("frmMsg"))->font());
 }
 
 TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
-    app::ShowResult(core, ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
+    common::ShowResult(core, ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
     auto* label = msgChild<QLabel>("txtMsg");
     ASSERT_NE(label, nullptr);
     label->repaint();
@@ -94,11 +94,11 @@ TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
 }
 
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
-    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
+    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
     QApplication::processEvents();
-    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
     ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 }
@@ -106,14 +106,14 @@ TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
 TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
     windows.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
     const views::TwipsRect main = windows.geometry(QStringLiteral("frmMain"));
-    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("x"));
+    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("x"));
     const views::TwipsRect place = windows.geometry(QStringLiteral("frmMsg"));
     // Windows stand on whole pixels.
     EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
     EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
 
     windows.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
-    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("y"));
+    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("y"));
     EXPECT_EQ(windows.geometry(QStringLiteral("frmMsg")).left, place.left);
 }
 
@@ -172,7 +172,7 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    app::ShowCommError(core);
+    common::ShowCommError(core);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("通信エラーが発生しました。"));
@@ -180,7 +180,7 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
 
 TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesItAway) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
-    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
+    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
     auto* stop = msgChild<QPushButton>("Cmd_abort");
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(stop, nullptr);
@@ -193,10 +193,10 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
     EXPECT_FALSE(bar->geometry().intersects(stop->geometry()));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
+    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
     EXPECT_FALSE(stop->isVisible());
-    app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
-    app::ShowCommError(core);
+    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
+    common::ShowCommError(core);
     EXPECT_FALSE(stop->isVisible());
     EXPECT_EQ(bar->geometry(), twips::toPixels(180, 990, 5280, 210)) << "the whole band again";
 }
@@ -204,8 +204,9 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
 TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
     const auto press = [this](const std::function<void(QDialog&)>& how) {
         bool asked = false;
-        app::RunExclusive(core, [&] {
-            app::ShowMessage(core, app::MessageLayout::Progress, QStringLiteral("処理中....."));
+        common::RunExclusive(core, [&] {
+            common::ShowMessage(core, common::MessageLayout::Progress,
+                                QStringLiteral("処理中....."));
             auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
             ASSERT_NE(dialog, nullptr);
             how(*dialog);
@@ -226,7 +227,7 @@ TEST_F(MessageDialogUi, EscapeAndTheCloseBoxWithoutStopCloseTheDialogAsBefore) {
     const std::function<void(QDialog&)> closes[] = {[](QDialog& dialog) { PressEscape(&dialog); },
                                                     [](QDialog& dialog) { dialog.close(); }};
     for (const auto& close : closes) {
-        app::ShowMessage(core, app::MessageLayout::Result, QStringLiteral("完了"));
+        common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
         auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
         ASSERT_NE(dialog, nullptr);
         close(*dialog);

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
 class PortName : public CoreFixture {};
 
 TEST_F(PortName, ComNumbersGoThroughThePortsSettings) {
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM3"),
-                      QStringLiteral("/dev/null"));
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM3"),
+                         QStringLiteral("/dev/null"));
     const cli::PortChoice com3 = cli::ChoosePort(core, QStringLiteral("com3"));
     EXPECT_TRUE(com3.error.isEmpty()) << com3.error.toStdString();
     EXPECT_EQ(com3.number, 3);

@@ -12,8 +12,8 @@
 
 namespace {
 
-using app::OutcomeKind;
 using cli::ExitCode;
+using common::OutcomeKind;
 
 struct Case {
     OutcomeKind kind;
@@ -23,33 +23,32 @@ struct Case {
 class Ending : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Ending, GivesItsExitCode) {
-    EXPECT_EQ(cli::ExitCodeOf(app::Outcome{.kind = GetParam().kind}), GetParam().code);
+    EXPECT_EQ(cli::ExitCodeOf(common::Outcome{.kind = GetParam().kind}), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Ending,
-    ::testing::Values(Case{OutcomeKind::Ok, ExitCode::Success},
-                      Case{OutcomeKind::NothingToDo, ExitCode::Success},
-                      Case{OutcomeKind::PortUnusable, ExitCode::NoBoard},
-                      Case{OutcomeKind::BoardSilent, ExitCode::NoBoard},
-                      Case{OutcomeKind::BoardUnreadable, ExitCode::NoBoard},
-                      Case{OutcomeKind::FirmwareTooOld, ExitCode::Failed},
-                      Case{OutcomeKind::DeviceRefused, ExitCode::Failed},
-                      Case{OutcomeKind::ChipAbsent, ExitCode::ChipRejected},
-                      Case{OutcomeKind::ChipLocked, ExitCode::ChipRejected},
-                      Case{OutcomeKind::ChipMismatch, ExitCode::ChipRejected},
-                      Case{OutcomeKind::VerifyDifferences, ExitCode::Failed},
-                      Case{OutcomeKind::CommandFailed, ExitCode::Failed},
-                      Case{OutcomeKind::Stopped, ExitCode::Failed},
-                      Case{OutcomeKind::FileRefused, ExitCode::Usage},
-                      Case{OutcomeKind::ImageTooBig, ExitCode::Usage},
-                      Case{OutcomeKind::SaveFailed, ExitCode::Failed}),
-    [](const auto& info) {
-        std::string name = app::StatusToken(info.param.kind);
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, Ending,
+                         ::testing::Values(Case{OutcomeKind::Ok, ExitCode::Success},
+                                           Case{OutcomeKind::NothingToDo, ExitCode::Success},
+                                           Case{OutcomeKind::PortUnusable, ExitCode::NoBoard},
+                                           Case{OutcomeKind::BoardSilent, ExitCode::NoBoard},
+                                           Case{OutcomeKind::BoardUnreadable, ExitCode::NoBoard},
+                                           Case{OutcomeKind::FirmwareTooOld, ExitCode::Failed},
+                                           Case{OutcomeKind::DeviceRefused, ExitCode::Failed},
+                                           Case{OutcomeKind::ChipAbsent, ExitCode::ChipRejected},
+                                           Case{OutcomeKind::ChipLocked, ExitCode::ChipRejected},
+                                           Case{OutcomeKind::ChipMismatch, ExitCode::ChipRejected},
+                                           Case{OutcomeKind::VerifyDifferences, ExitCode::Failed},
+                                           Case{OutcomeKind::CommandFailed, ExitCode::Failed},
+                                           Case{OutcomeKind::Stopped, ExitCode::Failed},
+                                           Case{OutcomeKind::FileRefused, ExitCode::Usage},
+                                           Case{OutcomeKind::ImageTooBig, ExitCode::Usage},
+                                           Case{OutcomeKind::SaveFailed, ExitCode::Failed}),
+                         [](const auto& info) {
+                             std::string name = common::StatusToken(info.param.kind);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 // The published schema lists exactly the tokens the program gives.
 TEST(StatusTokens, EveryKindHasItsOwnTokenAndTheSchemaListsThemAll) {
@@ -62,8 +61,8 @@ TEST(StatusTokens, EveryKindHasItsOwnTokenAndTheSchemaListsThemAll) {
     std::set<std::string> schema;
     for (const QJsonValue& token : listed) schema.insert(token.toString().toStdString());
     std::set<std::string> seen{"usage-error"};
-    for (const OutcomeKind kind : app::AllOutcomeKinds())
-        EXPECT_TRUE(seen.insert(app::StatusToken(kind)).second) << app::StatusToken(kind);
+    for (const OutcomeKind kind : common::AllOutcomeKinds())
+        EXPECT_TRUE(seen.insert(common::StatusToken(kind)).second) << common::StatusToken(kind);
     EXPECT_EQ(seen, schema);
 }
 

@@ -185,7 +185,7 @@ TEST_F(ProductionLoop, WhenTheNumbersRunOutTheNextChipIsLeftUntouched) {
 TEST_F(ProductionLoop, ABoardThatStopsAnsweringEndsTheRunWithWhy) {
     const cli::ExitCode code = run({{3, std::nullopt, true}});
     EXPECT_EQ(code, cli::ExitCode::Failed);
-    EXPECT_EQ(report.outcome.kind, app::OutcomeKind::CommandFailed);
+    EXPECT_EQ(report.outcome.kind, common::OutcomeKind::CommandFailed);
     EXPECT_EQ(report.exitCode, cli::ExitCode::Failed);
     EXPECT_TRUE(report.error.contains(QStringLiteral("the board stopped answering")))
         << report.error.toStdString();

@@ -5,7 +5,7 @@
 
 namespace {
 
-using app::OutcomeKind;
+using common::OutcomeKind;
 
 struct KindCase {
     const char* name;
@@ -18,7 +18,7 @@ class WindowFree : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(WindowFree, TheHintNamesTheCommandWithItsWordsQuoted) {
     const KindCase& c = GetParam();
-    const app::Outcome outcome{.kind = c.kind, .message = QStringLiteral("…[イレース]ボタン…")};
+    const common::Outcome outcome{.kind = c.kind, .message = QStringLiteral("…[イレース]ボタン…")};
     const std::optional<QStringList> lines =
         cli::WindowFreeLines(outcome, QString::fromUtf8(c.port), QStringLiteral("ATtiny26L"));
     if (*c.hint == '\0') {

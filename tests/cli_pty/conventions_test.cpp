@@ -18,7 +18,7 @@ const QString kPort = QStringLiteral("--port");
 const QString kDevice = QStringLiteral("--device");
 
 TEST_F(Conventions, TheVersionIsAskedForAsEveryToolAsksForIt) {
-    const QString version = QStringLiteral("mireth-cli ") + app::VersionNumber() + u'\n';
+    const QString version = QStringLiteral("mireth-cli ") + common::VersionNumber() + u'\n';
     for (const QStringList& words :
          {QStringList{QStringLiteral("--version")}, QStringList{QStringLiteral("-V")},
           QStringList{QStringLiteral("detect"), QStringLiteral("--version")},

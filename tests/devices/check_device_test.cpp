@@ -27,7 +27,7 @@ TEST_F(CheckDevice, BracketsTheSignatureReadInProgrammingMode) {
     ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
     EXPECT_GE(TimeOf(QStringLiteral("s")) - TimeOf(QStringLiteral("P")), 0.05 - 1e-9);
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusOk);
     EXPECT_FALSE(core.selection.SignatureMismatch);
     EXPECT_EQ(core.selection.ChipFlashWords, 1024);
     EXPECT_FALSE(board.inProgrammingMode());
@@ -37,7 +37,7 @@ TEST_F(CheckDevice, AMismatchIsNotedAndProgrammingModeStillLeft) {
     board.putChip(0x38);
     ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("APsL"));
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
     EXPECT_TRUE(core.selection.SignatureMismatch);
     EXPECT_FALSE(board.inProgrammingMode());
 }
@@ -46,7 +46,7 @@ TEST_F(CheckDevice, WithoutAvrModeNothingElseIsSentAndTheVerdictStands) {
     board.faults.silent = true;
     ops::CheckDevice(core);
     EXPECT_EQ(board.letters(), QByteArray("A"));
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
     EXPECT_FALSE(core.selection.SignatureMismatch);
 }
 }  // namespace

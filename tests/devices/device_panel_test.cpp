@@ -115,8 +115,9 @@ TEST_F(DevicePanel, ApplyingSetsCodeSizesStoredIndexAndSizeLabels) {
     EXPECT_EQ(core.session.DeviceCode, 0x30);
     EXPECT_EQ(core.images.FlashWords, 2048);
     EXPECT_EQ(core.images.EepromBytes, 256);
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
-              QStringLiteral("8"));
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("device"), QString()),
+        QStringLiteral("8"));
 
     ApplyDevice(core, "AT90S8515");
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
@@ -149,9 +150,9 @@ TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTh
         EXPECT_EQ(core.session.DeviceCode, 0x56);
         EXPECT_EQ(core.images.FlashWords, 512);
         EXPECT_EQ(RenderList(panel().list(PanelList::Cksel)), QStringLiteral("[00] 01 10 11"));
-        EXPECT_EQ(
-            app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
-            QStringLiteral("1"));
+        EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("device"),
+                                      QString()),
+                  QStringLiteral("1"));
     }
 }
 
@@ -164,8 +165,8 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
         if (c.stored)
-            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"),
-                              QString::fromLatin1(c.stored));
+            common::WriteSetting(core, common::kSettingsSection, QStringLiteral("device"),
+                                 QString::fromLatin1(c.stored));
         FillDeviceList(core);
         SelectSavedDevice(core);
         EXPECT_EQ(shownDevice(), QString::fromUtf8(c.selected));
@@ -190,7 +191,7 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     ApplyDevice(core, "ATtiny26L");
     core.images.FlashImage[0] = 0x12;
     // The list shows the user's pick before it notifies.
-    app::RunExclusive(core, [&] {
+    common::RunExclusive(core, [&] {
         views.device.shownDevice = IndexOf("AT90S8515");
         Combo_device_Activated(core, IndexOf("AT90S8515"));
     });
@@ -206,9 +207,10 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);
 }
 TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("Index_Com_Flag"),
-                      QStringLiteral("1"));
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("device"), QStringLiteral("12"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("Index_Com_Flag"),
+                         QStringLiteral("1"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("device"),
+                         QStringLiteral("12"));
     actions::Main(core);
     EXPECT_EQ(panel().deviceList.size(), 13);
     EXPECT_EQ(panel().deviceList.value(5), QStringLiteral("AT90S1200 (外部ｸﾛｯｸ)"));
@@ -216,7 +218,8 @@ TEST_F(DevicePanel, StartUpFillsTheListAndAppliesTheStoredDevice) {
     EXPECT_EQ(core.session.DeviceCode, 0x68);
     EXPECT_EQ(panel().programSize, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :4096 word"));
     EXPECT_EQ(RenderList(panel().list(PanelList::Fstrt)), QStringLiteral("[Enable] Disable"));
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("device"), QString()),
-              QStringLiteral("12"));
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("device"), QString()),
+        QStringLiteral("12"));
 }
 }  // namespace

@@ -37,7 +37,7 @@ protected:
 
     ScriptedPort* port = nullptr;
     std::int16_t words = 0;
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
 };
 
 TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
@@ -71,12 +71,12 @@ TEST_F(SignatureCheck, JudgesTheReadingAgainstTheSelectedDevice) {
         Answer(c.reply);
         const int before = Exchanges();
         views.message.close();
-        status = app::kStatusOk;
+        status = common::kStatusOk;
         CheckSignature(core, words, status);
         EXPECT_EQ(Exchanges() - before, c.exchanges);
         EXPECT_EQ(words, c.words);
         EXPECT_EQ(views.status.text(views::Panel::Signature), QString::fromLatin1(c.panel2));
-        EXPECT_EQ(status, c.message ? app::kStatusFailed : app::kStatusOk);
+        EXPECT_EQ(status, c.message ? common::kStatusFailed : common::kStatusOk);
         EXPECT_EQ(Shown(), c.message ? *c.message : QString());
     }
 }
@@ -86,9 +86,9 @@ TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
         SCOPED_TRACE(entry.listText);
         ApplyDevice(core, entry.listText);
         Answer(Bytes({entry.partByte, entry.sizeByte, 0x1E}));
-        status = app::kStatusOk;
+        status = common::kStatusOk;
         CheckSignature(core, words, status);
-        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(status, common::kStatusOk);
         EXPECT_EQ(words, entry.flashWords);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
     Answer(Bytes({0x01, 0x01, 0x01}));
     CheckSignature(core, words, status);
     EXPECT_EQ(views.device.shownItem(views::PanelList::Lock), QStringLiteral("プロテクトなし"));
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
 }
 
 TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
@@ -107,7 +107,7 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
     Answer(Bytes({0x05, 0x90}));
     const double start = clock.now();
     CheckSignature(core, words, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_EQ(Exchanges(), 1);
     EXPECT_GT(clock.now() - start, 1.0);
     EXPECT_LT(clock.now() - start, 1.5);
@@ -120,9 +120,9 @@ TEST_F(SignatureCheck, AnIncompleteReplyFailsAfterOneSecondWithoutADialog) {
 TEST_F(SignatureCheck, AFailureIsNeverClearedByAGoodReading) {
     ApplyDevice(core, "ATtiny12L");
     Answer(Bytes({0x05, 0x90, 0x1E}));
-    status = app::kStatusFailed;
+    status = common::kStatusFailed;
     CheckSignature(core, words, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
 }
 
 // The socket as a production run sees it: the same judgement as the check, without its trace.
@@ -144,18 +144,18 @@ TEST_F(SignatureCheck, AReadingIsJudgedAsTheCheckJudgesItWithoutShowingIt) {
         SCOPED_TRACE(testing::Message() << c.reply.toHex().constData());
         Answer(c.reply);
         const int before = Exchanges();
-        status = app::kStatusOk;
-        const std::optional<app::SignatureFacts> reading = ReadSignatureQuietly(core, status);
+        status = common::kStatusOk;
+        const std::optional<common::SignatureFacts> reading = ReadSignatureQuietly(core, status);
         ASSERT_TRUE(reading);
         EXPECT_EQ(Exchanges() - before, 1);
-        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(status, common::kStatusOk);
         EXPECT_EQ(JudgeReading(*reading, selected, core.images.FlashWords), c.judged);
         EXPECT_EQ(views.status.text(views::Panel::Signature), QString());
         EXPECT_FALSE(views.message.open);
     }
     Answer(Bytes({0x01, 0x91}));
     EXPECT_FALSE(ReadSignatureQuietly(core, status));
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
     devices::FillDeviceList(core);
     PickDevice("ATtiny26L");
-    app::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
+    common::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :1024 word"));
     EXPECT_EQ(core.session.DeviceCode, 0x59);

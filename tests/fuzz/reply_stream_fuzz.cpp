@@ -140,7 +140,7 @@ using namespace mireth::link;
 
 // Each command, on whatever the script answers.
 void RunCommands(devices::Core& core) {
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     std::uint8_t high = 0;
     std::uint8_t low = 0;
     std::uint8_t value = 0;
@@ -162,18 +162,18 @@ void RunCommands(devices::Core& core) {
     WriteLockBits(core, 0xFF, status);
     WriteLockBitsTiny26(core, 0xFF, status);
     // A command that says it succeeded has a reply to take its output from.
-    std::int16_t readStatus = app::kStatusOk;
+    std::int16_t readStatus = common::kStatusOk;
     ReadProgramWord(core, high, low, readStatus);
-    Check(readStatus != app::kStatusOk || core.session.ReplyBuffer.size() >= 2);
-    readStatus = app::kStatusOk;
+    Check(readStatus != common::kStatusOk || core.session.ReplyBuffer.size() >= 2);
+    readStatus = common::kStatusOk;
     ReadDataByte(core, value, readStatus);
-    Check(readStatus != app::kStatusOk || !core.session.ReplyBuffer.isEmpty());
+    Check(readStatus != common::kStatusOk || !core.session.ReplyBuffer.isEmpty());
     ReadLockFuseBits(core, value, status);
     ReadFuseBits(core, value, status);
     ReadFuseHighBits(core, value, status);
     ReadCalibrationBytes(core, calibration, status);
     LeaveProgrammingMode(core, status);
-    Check(status == app::kStatusOk || status == app::kStatusFailed);
+    Check(status == common::kStatusOk || status == common::kStatusFailed);
 }
 
 }  // namespace
@@ -197,8 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core.session.Com->open();
 
     double version = 0;
-    std::int16_t status = app::kStatusOk;
-    if (IdentifyProgrammer(core, version, status) && status == app::kStatusOk)
+    std::int16_t status = common::kStatusOk;
+    if (IdentifyProgrammer(core, version, status) && status == common::kStatusOk)
         Check(version >= kMinimumFirmware);
     RunCommands(core);
     return 0;

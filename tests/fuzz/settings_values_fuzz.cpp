@@ -19,12 +19,12 @@ const struct {
     const QString& section;
     const char* key;
 } kKeys[] = {
-    {app::kSettingsSection, "ComNox"},     {app::kSettingsSection, "device"},
-    {app::kSettingsSection, "SupportURL"}, {app::kSettingsSection, "Index_Com_Flag"},
-    {app::kSettingsSection, "IndLeft"},    {app::kSettingsSection, "IndTop"},
-    {app::kSettingsSection, "OPEN_DIR"},   {app::kSettingsSection, "MainLeft"},
-    {app::kUpdateSection, "Com"},          {app::kUpdateSection, "OPEN_DIR0"},
-    {app::kUpdateSection, "Speed"},        {app::kPortsSection, "COM1"},
+    {common::kSettingsSection, "ComNox"},     {common::kSettingsSection, "device"},
+    {common::kSettingsSection, "SupportURL"}, {common::kSettingsSection, "Index_Com_Flag"},
+    {common::kSettingsSection, "IndLeft"},    {common::kSettingsSection, "IndTop"},
+    {common::kSettingsSection, "OPEN_DIR"},   {common::kSettingsSection, "MainLeft"},
+    {common::kUpdateSection, "Com"},          {common::kUpdateSection, "OPEN_DIR0"},
+    {common::kUpdateSection, "Speed"},        {common::kPortsSection, "COM1"},
 };
 
 void Check(bool holds) {
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& k : kKeys) {
         const QString key = QString::fromLatin1(k.key);
-        app::ReadSetting(core, k.section, key, QString());
-        Check(std::isfinite(app::ReadNumberSetting(core, k.section, key, 0)));
+        common::ReadSetting(core, k.section, key, QString());
+        Check(std::isfinite(common::ReadNumberSetting(core, k.section, key, 0)));
     }
     for (int number = mireth::link::kFirstPortNumber; number <= mireth::link::kLastPortNumber;
          ++number)

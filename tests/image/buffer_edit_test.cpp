@@ -61,7 +61,7 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         {false, "10", "1x", kInputError},
     };
     for (const auto& c : cases) {
-        app::CloseMessage(core);
+        common::CloseMessage(core);
         program(c.programMemory);
         type(c.address, c.data);
         const auto flash = core.images.FlashImage;
@@ -75,17 +75,17 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
 }
 
 TEST_F(BufferEdit, TheStatusOfAnEarlierOperationNeitherBlocksNorLearnsFromAnEdit) {
-    core.operation.ErrorStatus = app::kStatusFailed;
+    core.operation.ErrorStatus = common::kStatusFailed;
     type("1A", "940C");
     image::WriteBufferLocation(core);
     EXPECT_EQ(core.images.FlashImage[0x34], 0x94);
     EXPECT_EQ(result(), QString());
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
-    core.operation.ErrorStatus = app::kStatusOk;
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
+    core.operation.ErrorStatus = common::kStatusOk;
     type("G", "12");
     image::WriteBufferLocation(core);
     EXPECT_EQ(result(), kInputError);
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusOk);
 }
 
 TEST_F(BufferEdit, TheLastWordAndTheFirstFourDigitsAreUsed) {
@@ -125,7 +125,7 @@ TEST_F(BufferEdit, TypingABadOrOutOfRangeAddressComplainsAtOnceAndAnEmptyFieldDo
         {true, "", QString()},    {true, "1FF", QString()},   {false, "7F", QString()},
     };
     for (const auto& c : cases) {
-        app::CloseMessage(core);
+        common::CloseMessage(core);
         program(c.programMemory);
         type(c.address);
         image::CheckTypedAddress(core);

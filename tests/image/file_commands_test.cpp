@@ -68,10 +68,10 @@ TEST_F(FileCommands, NamesAndFolders) {
 }
 
 TEST_F(FileCommands, EachCommandShowsItsOwnDialog) {
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"),
-                      QStringLiteral("/open"));
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
-                      QStringLiteral("/save"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                         QStringLiteral("/open"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("SAVE_DIR"),
+                         QStringLiteral("/save"));
     cancelDialogs(6);
     actions::mnuFileOpenCode_Click(core);
     actions::mnuFileOpenData_Click(core);
@@ -122,7 +122,7 @@ TEST_F(FileCommands, OpenLoadsThePairAndNamesIt) {
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
+    EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
               folder().chopped(1));
 }
 
@@ -390,7 +390,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingPairAsksOnceAndKeepsTheOpenedNames) {
     EXPECT_TRUE(contents(path("old.hex")).startsWith(":10000000FF55"));
     EXPECT_TRUE(contents(path("old.eep")).startsWith(":10000000FFFF"));
     EXPECT_EQ(core.images.CodeFileName, path("opened.hex"));
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
+    EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("SAVE_DIR"), {}),
               folder().chopped(1));
 }
 
@@ -414,8 +414,8 @@ TEST_F(FileCommands, CancelledSaveDialogsWriteNothing) {
     EXPECT_EQ(views.prompts.fileDialogs.size(), 3u);
     EXPECT_EQ(core.images.CodeSaveFileName, QString());
     EXPECT_EQ(core.images.DataSaveFileName, QString());
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("SAVE_DIR"),
-                               QStringLiteral("unset")),
+    EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("SAVE_DIR"),
+                                  QStringLiteral("unset")),
               QStringLiteral("unset"));
 }
 
@@ -431,7 +431,7 @@ TEST_F(FileCommands, ANamedFileOpensAsTheOpenCommandOpensItsChoice) {
     EXPECT_TRUE(views.dumps.program.text.startsWith(QStringLiteral("0000: 940C")));
     EXPECT_TRUE(views.dumps.eeprom.text.startsWith(QStringLiteral("0000: 41 FF")));
     EXPECT_EQ(views.status.text(views::Panel::Message), kOpened);
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
+    EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"), {}),
               actions::FolderOf(path("prog.hex")));
     // Reload reads the same pair again.
     ASSERT_TRUE(WriteLines(path("prog.hex"), {Data(0, {0x01, 0x02}), kEnd}));
@@ -462,8 +462,9 @@ TEST_F(FileCommands, ANamedFileThatCannotBeOpenedGetsTheOpenCommandsMessages) {
         core.images.EepromImage[0] = 0x55;
         actions::OpenNamedFile(core, path(c.name));
         // A file that is not there says so under the open error.
-        EXPECT_EQ(result(), c.exists ? kReloadName + path(c.name) + app::kCrLf + kReloadUnset
-                                     : kCannotOpen + app::kCrLf + QStringLiteral("ファイルがありません"))
+        EXPECT_EQ(result(),
+                  c.exists ? kReloadName + path(c.name) + common::kCrLf + kReloadUnset
+                           : kCannotOpen + common::kCrLf + QStringLiteral("ファイルがありません"))
             << c.name;
         EXPECT_EQ(core.images.CodeFileName, QString()) << c.name;
         EXPECT_EQ(core.images.EepromImage[0], 0x55) << c.name;

@@ -127,8 +127,8 @@ protected:
     // command's last byte (nothing when `reply` is empty). Returns the outputs.
     Outputs run(const Row& row, const QByteArray& reply, double delay, std::int16_t& status) {
         installPort();
-        app::DeleteTraceLog(core);
-        app::ShowInPanel(core, views::Panel::Message, QString());
+        common::DeleteTraceLog(core);
+        common::ShowInPanel(core, views::Panel::Message, QString());
         if (!reply.isEmpty()) answerAfterWrite(static_cast<int>(row.writes.size()), reply, delay);
         Outputs outputs;
         row.run(core, outputs, status);
@@ -147,9 +147,9 @@ protected:
 TEST_F(CommandTable, GoodReplyIsTakenWithTheExactBytesAndPacing) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         const Outputs outputs = run(row, row.reply, 0, status);
-        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(status, common::kStatusOk);
         EXPECT_EQ(outputs, Expected(row));
         EXPECT_EQ(port().discards(), 1);
         ASSERT_EQ(port().writes().size(), row.writes.size());
@@ -172,10 +172,10 @@ TEST_F(CommandTable, GoodReplyIsTakenWithTheExactBytesAndPacing) {
 TEST_F(CommandTable, SilenceFailsJustAfterTheTimeLimitAndLeavesOutputsAlone) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         const Outputs outputs = run(row, {}, 0, status);
         const double waited = clock.now() - lastWriteAt();
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
         EXPECT_EQ(outputs, Outputs{});
         EXPECT_GT(waited, row.timeLimit);
         EXPECT_LT(waited, row.timeLimit + 0.3);
@@ -188,11 +188,11 @@ TEST_F(CommandTable, SilenceFailsJustAfterTheTimeLimitAndLeavesOutputsAlone) {
 TEST_F(CommandTable, ReplyAtTheLimitIsTakenAndJustAfterItIsNot) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         EXPECT_EQ(run(row, row.reply, row.timeLimit, status), Expected(row));
-        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(status, common::kStatusOk);
         EXPECT_EQ(run(row, row.reply, row.timeLimit + 0.001, status), Outputs{});
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
     }
 }
 
@@ -200,9 +200,9 @@ TEST_F(CommandTable, ShortReplyIsATimeOut) {
     for (const Row& row : Rows()) {
         if (row.replyLength == 1) continue;
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         EXPECT_EQ(run(row, row.reply.left(row.replyLength - 1), 0, status), Outputs{});
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
         EXPECT_EQ(views.status.text(views::Panel::Message), row.timeOutTrace);
     }
 }
@@ -211,9 +211,9 @@ TEST_F(CommandTable, QuestionMarkForCrIsAWrongReplyWithoutRetry) {
     for (const Row& row : Rows()) {
         if (!row.checksCr) continue;
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         run(row, QByteArray("?"), 0.01, status);
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
         EXPECT_TRUE(traced().contains(row.wrongReplyTrace));
         if (!row.replyTrace.isEmpty()) {
             EXPECT_TRUE(traced().contains(row.replyTrace + "3F"));
@@ -226,10 +226,10 @@ TEST_F(CommandTable, QuestionMarkForCrIsAWrongReplyWithoutRetry) {
 TEST_F(CommandTable, LongerReplyIsReadWholeAndOnlyItsFirstBytesUsed) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         const QByteArray longer = row.reply + Bytes({0x3F, 0x0D, 0x00, 0x11, 0x22, 0x33});
         const Outputs outputs = run(row, longer, 0, status);
-        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(status, common::kStatusOk);
         EXPECT_EQ(core.session.ReplyBuffer.toHex(), longer.toHex());
         if (row.writes.front() != "o") {
             EXPECT_EQ(outputs, Expected(row));
@@ -242,10 +242,10 @@ TEST_F(CommandTable, StaleByteIsDiscardedAndDoesNotCountTowardTheReply) {
         SCOPED_TRACE(row.name);
         installPort();
         port().deliver(row.reply);  // left over from an earlier exchange
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         Outputs outputs;
         row.run(core, outputs, status);
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
         EXPECT_EQ(outputs, Outputs{});
     }
 }
@@ -253,9 +253,9 @@ TEST_F(CommandTable, StaleByteIsDiscardedAndDoesNotCountTowardTheReply) {
 TEST_F(CommandTable, FailureStatusIsNeverCleared) {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
-        std::int16_t status = app::kStatusFailed;
+        std::int16_t status = common::kStatusFailed;
         EXPECT_EQ(run(row, row.reply, 0, status), Expected(row));
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
     }
 }
 

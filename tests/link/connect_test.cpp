@@ -57,8 +57,8 @@ protected:
     void SetUp() override {
         LinkFixture::SetUp();
         installBoard();
-        app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
-                          QStringLiteral("3"));
+        common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                             QStringLiteral("3"));
         core.session.DeviceCode = 0x5E;
     }
 
@@ -102,7 +102,7 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
     EXPECT_EQ(port().portNumber(), 3);
     EXPECT_EQ(port().settings(), QStringLiteral("57600,n,8,1"));
     EXPECT_TRUE(port().isOpen());
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusOk);
     EXPECT_DOUBLE_EQ(core.session.FirmwareVersion, 6.38);
     EXPECT_EQ(core.session.FirmwareIdText, QStringLiteral("ZT-KOR415  V6.38"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
@@ -143,7 +143,7 @@ TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
 TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
     id = "ZT-KOR415  V6.37\r\n";
     const QString page = QStringLiteral("https://avr.example.net/firmware");
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("SupportURL"), page);
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("SupportURL"), page);
     ASSERT_TRUE(link::ConnectProgrammer(core));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes.front().text, RecommendationBox(page, QStringLiteral("6.37")));
@@ -152,7 +152,7 @@ TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
 TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     id = "ZT-KOR415  V6.20\r\n";
     EXPECT_FALSE(link::ConnectProgrammer(core));
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFirmwareTooOld);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFirmwareTooOld);
     EXPECT_EQ(views.message.shownText(), kRefused);
     EXPECT_TRUE(views.message.okShown);
     EXPECT_FALSE(port().isOpen());
@@ -176,10 +176,10 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
         SCOPED_TRACE(c.name);
         core.session.FirmwareVersion = 6.38;
         core.session.FirmwareIdText = QStringLiteral("old");
-        app::CloseMessage(core);
+        common::CloseMessage(core);
         id = c.id;
         EXPECT_FALSE(link::ConnectProgrammer(core));
-        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
         EXPECT_EQ(core.session.FirmwareVersion, 0);
@@ -204,7 +204,7 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
         installBoard();
         QFile::remove(core.services.SettingsFile);
         if (!stored.isEmpty())
-            app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), stored);
+            common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), stored);
         EXPECT_FALSE(link::ConnectProgrammer(core));
         EXPECT_EQ(views.status.text(views::Panel::Port),
                   stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
@@ -234,8 +234,8 @@ TEST_F(Connect, PortThatCannotBeOpenedRunsTheFailureBlockAndTracesTheReason) {
 }
 
 TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
-                      QStringLiteral("70000"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                         QStringLiteral("70000"));
     EXPECT_FALSE(link::ConnectProgrammer(core));
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_EQ(port().openCount(), 0);
@@ -244,7 +244,7 @@ TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
 TEST_F(Connect, RefusedDeviceKeepsThePortOpenAndSaysWhy) {
     selectReply = "?";
     EXPECT_FALSE(link::ConnectProgrammer(core));
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
     EXPECT_TRUE(port().isOpen());
     EXPECT_EQ(views.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"

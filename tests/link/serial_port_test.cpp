@@ -15,10 +15,10 @@ TEST_F(SerialPortSetup, PortNumbersNameDevicesFromThePortsSection) {
 #else
     EXPECT_EQ(link::PortDeviceName(core, 1), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(link::PortDeviceName(core, 20), QStringLiteral("/dev/ttyS19"));
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM3"),
-                      QStringLiteral("/dev/ttyUSB0"));
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM3"),
+                         QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(link::PortDeviceName(core, 3), QStringLiteral("/dev/ttyUSB0"));
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM4"), QString());
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM4"), QString());
     EXPECT_EQ(link::PortDeviceName(core, 4), QStringLiteral("/dev/ttyS3"));
 #endif
 }
@@ -57,7 +57,7 @@ TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDev
 
 #ifndef Q_OS_WIN
     const QString missing = folder() + QStringLiteral("no-such-port");
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM2"), missing);
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM2"), missing);
     port.setSettings(QStringLiteral("57600,n,8,1"));
     EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.isOpen());
@@ -84,13 +84,13 @@ TEST_F(SerialPortSetup, SupportAddressIsOnlyEverAWebAddress) {
     EXPECT_EQ(link::SupportUrl(core), link::kDefaultSupportUrl);
     EXPECT_TRUE(link::IsWebAddress(link::kDefaultSupportUrl));
     for (const char* page : {"https://avr.example.net/firmware", "http://example.com/"}) {
-        app::WriteSetting(core, app::kSettingsSection, key, QString::fromLatin1(page));
+        common::WriteSetting(core, common::kSettingsSection, key, QString::fromLatin1(page));
         EXPECT_EQ(link::SupportUrl(core), QString::fromLatin1(page));
     }
     for (const char* other :
          {"file:///etc/passwd", "javascript:alert(1)", "C:\\Windows\\notepad.exe",
           "ftp://example.com/", "https://", "readme.pdf", ""}) {
-        app::WriteSetting(core, app::kSettingsSection, key, QString::fromLatin1(other));
+        common::WriteSetting(core, common::kSettingsSection, key, QString::fromLatin1(other));
         EXPECT_EQ(link::SupportUrl(core), link::kDefaultSupportUrl) << other;
     }
 }

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
     ASSERT_TRUE(link::ConnectProgrammer(core));
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     link::EnterProgrammingMode(core, status);
     link::ChipErase(core, status);
@@ -93,7 +93,7 @@ TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
     std::uint8_t value = 0;
     link::ReadDataByte(core, value, status);
     link::LeaveProgrammingMode(core, status);
-    EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, common::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high[0], 0x12);
     EXPECT_EQ(low[0], 0x34);
     EXPECT_EQ(high[1], 0x56);
@@ -105,14 +105,14 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
     ASSERT_TRUE(link::ConnectProgrammer(core));
     board.setBaud(57600);
     board.faults.splitBytes = 1;
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     link::EnterProgrammingMode(core, status);
     std::array<std::uint8_t, 9> calibration{};
     calibration.fill(0x55);
     link::ReadCalibrationBytes(core, calibration, status);
     link::LeaveProgrammingMode(core, status);
-    EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, common::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     const auto& chip = board.chip(kAt90s2313).calibration;
     EXPECT_EQ(calibration, (std::array<std::uint8_t, 9>{chip[0], chip[1], chip[2], chip[3], 0x55,
                                                         0x55, 0x55, 0x55, 0x55}));
@@ -121,7 +121,7 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
 TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextCommand) {
     ASSERT_TRUE(link::ConnectProgrammer(core));
     board.faults.extraBytes = QByteArray("?\r?");
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     link::EnterProgrammingMode(core, status);
     link::SelectAddress(core, 0, status);
@@ -129,18 +129,18 @@ TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextComma
     std::uint8_t low = 0;
     link::ReadProgramWord(core, high, low, status);
     link::LeaveProgrammingMode(core, status);
-    EXPECT_EQ(status, app::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, common::kStatusOk) << views.status.text(views::Panel::Message).toStdString();
     EXPECT_EQ(high, 0xFF);
     EXPECT_EQ(low, 0xFF);
 }
 
 TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
     ASSERT_TRUE(link::ConnectProgrammer(core));
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     board.faults.replyDelay = 1.5;
     link::EnterProgrammingMode(core, status);  // a 1 s limit
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Enter programming Mode P"));
 
@@ -158,9 +158,9 @@ TEST_F(SimulatedBoard, PulledAdapterFailsTheWaitingCommandAtOnce) {
     board.faults.silent = true;
     port().breakLine();
     const double start = clock.now();
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::WriteLockBits(core, 0xFC, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_LT(clock.now() - start, 0.2) << "0.1 s pause, then no wait at all";
 }
 

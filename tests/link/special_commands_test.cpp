@@ -14,9 +14,9 @@ using SpecialCommands = LinkFixture;
 
 TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) {
     answerAfterWrite(2, Bytes({13}));
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::SelectDevice(core, 0x5E, status);
-    EXPECT_EQ(status, app::kStatusOk);
+    EXPECT_EQ(status, common::kStatusOk);
     ASSERT_EQ(port().writes().size(), 2u);
     EXPECT_EQ(port().writes()[0].bytes, "T");
     EXPECT_EQ(port().writes()[1].bytes.toHex(), "5e00");
@@ -40,12 +40,12 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
         installPort();
-        app::CloseMessage(core);
+        common::CloseMessage(core);
         if (!c.reply.isEmpty()) answerAfterWrite(2, c.reply);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         const double start = clock.now();
         link::SelectDevice(core, 0x5E, status);
-        EXPECT_EQ(status, app::kStatusFailed);
+        EXPECT_EQ(status, common::kStatusFailed);
         EXPECT_EQ(core.report.StatusMessage, c.message);
         EXPECT_EQ(views.status.text(views::Panel::Message), c.message);
         EXPECT_EQ(views.message.shownText(), c.message);
@@ -60,9 +60,9 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
     port().onWrite = [this](const QByteArray&) {
         if (port().writes().size() % 2 == 0) port().deliver(Bytes({13}));
     };
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::WriteProgramWord(core, 0x12, 0x34, status);
-    EXPECT_EQ(status, app::kStatusOk);
+    EXPECT_EQ(status, common::kStatusOk);
     EXPECT_EQ(port().wire().toHex(),
               "6334"
               "4312");
@@ -71,9 +71,9 @@ TEST_F(SpecialCommands, WriteProgramWordIsTwoExchangesLowByteFirst) {
 
 TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAfterSilence) {
     answerAfterWrite(2, "?");
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::WriteProgramWord(core, 0x12, 0x34, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_EQ(port().wire().toHex(),
               "6334"
               "4312");
@@ -81,7 +81,7 @@ TEST_F(SpecialCommands, WriteProgramWordSendsTheHighByteAfterAWrongReplyButNotAf
     EXPECT_EQ(views.status.text(views::Panel::Message), kFail + "Hi byte Write Program Memory C");
 
     installPort();
-    app::DeleteTraceLog(core);
+    common::DeleteTraceLog(core);
     link::WriteProgramWord(core, 0x12, 0x34, status);
     EXPECT_EQ(port().wire().toHex(), "6334");
     EXPECT_EQ(traced(), QStringList{kFail + "Low byte Write Program Memory c"});
@@ -92,14 +92,14 @@ TEST_F(SpecialCommands, LeaveProgrammingModePausesAfterAnyReplyButNotAfterSilenc
         QByteArray reply;
         std::int16_t status;
         double returnsAfter;  // seconds after the letter
-    } cases[] = {{Bytes({13}), app::kStatusOk, 0.3 + 0.1},
-                 {"?", app::kStatusFailed, 0.3 + 0.1},
-                 {{}, app::kStatusFailed, 1.0}};
+    } cases[] = {{Bytes({13}), common::kStatusOk, 0.3 + 0.1},
+                 {"?", common::kStatusFailed, 0.3 + 0.1},
+                 {{}, common::kStatusFailed, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toHex().toStdString());
         installPort();
         if (!c.reply.isEmpty()) answerAfterWrite(1, c.reply, 0.3);
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         link::LeaveProgrammingMode(core, status);
         EXPECT_EQ(status, c.status);
         EXPECT_NEAR(clock.now() - port().writes().back().at, c.returnsAfter, 0.001);
@@ -109,38 +109,38 @@ TEST_F(SpecialCommands, LeaveProgrammingModePausesAfterAnyReplyButNotAfterSilenc
 TEST_F(SpecialCommands, CalibrationReadCopiesAtMostNineBytes) {
     answerAfterWrite(1, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     std::array<std::uint8_t, 9> bytes{};
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::ReadCalibrationBytes(core, bytes, status);
-    EXPECT_EQ(status, app::kStatusOk);
+    EXPECT_EQ(status, common::kStatusOk);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(SpecialCommands, CalibrationReadWithThreeBytesFailsAfterTwoSeconds) {
     answerAfterWrite(1, Bytes({1, 2, 3}));
     std::array<std::uint8_t, 9> bytes{};
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::ReadCalibrationBytes(core, bytes, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_GT(clock.now() - port().writes().back().at, 2.0);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 9>{}));
 }
 
 TEST_F(SpecialCommands, LockFuseReadTimeOutIsTracedOnlyOverAnEmptyPanel) {
     std::uint8_t value = 0x55;
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     // Before its first message the panel shows its caption.
     link::ReadLockFuseBits(core, value, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_TRUE(traced().isEmpty());
 
-    app::ShowInPanel(core, views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
+    common::ShowInPanel(core, views::Panel::Message, QStringLiteral("F_ReadLockFuseBits"));
     link::ReadLockFuseBits(core, value, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_EQ(value, 0x55);
     EXPECT_EQ(views.status.text(views::Panel::Message), QStringLiteral("F_ReadLockFuseBits"));
     EXPECT_TRUE(traced().isEmpty());
 
-    app::ShowInPanel(core, views::Panel::Message, QString());
+    common::ShowInPanel(core, views::Panel::Message, QString());
     link::ReadLockFuseBits(core, value, status);
     EXPECT_EQ(traced(), QStringList{kFail + "Read Lock & Fuse bit F"});
 }
@@ -166,9 +166,9 @@ TEST_F(SpecialCommands, ClosingTheWindowEndsARunningWaitPromptlyAsAFailure) {
     clock.onYield = [this, closeAt] {
         if (clock.now() >= closeAt) core.operation.ShutdownRequested = true;
     };
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::WriteLockBits(core, 0xFC, status);  // a 5 s limit
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_LT(clock.now() - closeAt, 0.6) << "long before the 5 s limit";
 }
 

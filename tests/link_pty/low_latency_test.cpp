@@ -65,7 +65,7 @@ protected:
     }
 
     qsizetype tracedTimes(const QString& text) const {
-        QFile log(app::TraceFilePath(core));
+        QFile log(common::TraceFilePath(core));
         if (!log.open(QIODevice::ReadOnly)) return 0;
         return QString::fromUtf8(log.readAll()).count(text + u'\t');
     }
@@ -78,9 +78,9 @@ TEST_F(LowLatency, PseudoTerminalRefusesAndThePortWorksAsBefore) {
     QtSerialPort& port = installPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         link::AvrExtend(core, status);
-        EXPECT_EQ(status, app::kStatusOk)
+        EXPECT_EQ(status, common::kStatusOk)
             << views_.status.text(views::Panel::Message).toStdString();
         port.close();
     }
@@ -97,9 +97,9 @@ TEST_F(LowLatency, AcceptedRequestIsPutBackOnEveryClose) {
     QtSerialPort& port = installPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
-        std::int16_t status = app::kStatusOk;
+        std::int16_t status = common::kStatusOk;
         link::AvrExtend(core, status);
-        EXPECT_EQ(status, app::kStatusOk);
+        EXPECT_EQ(status, common::kStatusOk);
         port.close();
         ASSERT_EQ(latency_.restores.size(), static_cast<size_t>(round + 1));
         EXPECT_EQ(latency_.restores.back().second, 0x1234);

@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                         QStringLiteral("1"));
     core.session.DeviceCode = kAt90s2313;
     ASSERT_TRUE(link::ConnectProgrammer(core))
         << views_.status.text(views::Panel::Message).toStdString();
@@ -48,7 +49,7 @@ TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
 
 TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     openPort();
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     link::SelectDevice(core, kAt90s2313, status);
     link::AvrExtend(core, status);
@@ -58,7 +59,7 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     std::uint8_t low = 0;
     link::ReadProgramWord(core, high, low, status);
     link::LeaveProgrammingMode(core, status);
-    EXPECT_EQ(status, app::kStatusOk) << views_.status.text(views::Panel::Message).toStdString();
+    EXPECT_EQ(status, common::kStatusOk) << views_.status.text(views::Panel::Message).toStdString();
 }
 
 TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
@@ -67,9 +68,9 @@ TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
     ASSERT_TRUE(link::WaitForReply(core, 18, 5));
     link::SendCommand(core, '?');
     clock_.waitUntil(clock_.now() + 0.2);  // its answer arrives and is left unread
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
-    EXPECT_EQ(status, app::kStatusOk);
+    EXPECT_EQ(status, common::kStatusOk);
 }
 
 TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
@@ -93,9 +94,9 @@ TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     EXPECT_LT(clock_.now() - start, 60) << "ended by the break, not by the time limit";
 
     // Every later command on the dead port fails at once as a time-out would.
-    std::int16_t status = app::kStatusOk;
+    std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
-    EXPECT_EQ(status, app::kStatusFailed);
+    EXPECT_EQ(status, common::kStatusFailed);
     EXPECT_EQ(views_.status.text(views::Panel::Message),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : A_AvrExtend command A"));
 }
@@ -107,7 +108,8 @@ class PtySlowBoard : public PtyFixture {};
 TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     ASSERT_NO_FATAL_FAILURE(startBoard({QStringLiteral("--late"), QStringLiteral("A:300"),
                                         QStringLiteral("--refuse"), QStringLiteral("T")}));
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                         QStringLiteral("1"));
     core.session.DeviceCode = kAt90s2313;
     EXPECT_FALSE(link::ConnectProgrammer(core));
     EXPECT_EQ(views_.message.shownText(),

@@ -36,7 +36,7 @@ protected:
             if (pressedAt_ >= 0 || command.bytes.at(0) != letter || ++seen < count) return;
             EXPECT_TRUE(views.message.cancelShown) << "中止 is offered while the operation runs";
             pressedAt_ = static_cast<int>(board.log().size());
-            app::RequestCancel(core);
+            common::RequestCancel(core);
         };
     }
     // The command letters the board took after the press.
@@ -46,11 +46,11 @@ protected:
     }
     // The operation ended as a failure does, telling the user `text`.
     void expectReported(const QString& text) {
-        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
         EXPECT_EQ(dialogText(), text);
         EXPECT_TRUE(views.message.okShown);
         EXPECT_FALSE(views.message.cancelShown);
-        EXPECT_TRUE(traceText().contains(app::kCancelTaken + u'\t'));
+        EXPECT_TRUE(traceText().contains(common::kCancelTaken + u'\t'));
         EXPECT_TRUE(traceText().contains(text + u'\t'));
         EXPECT_FALSE(board.inProgrammingMode());
         EXPECT_FALSE(core.operation.CancelRequested) << "the request ends with its operation";
@@ -75,10 +75,10 @@ struct Phase {
 void PrintTo(const Phase& phase, std::ostream* os) { *os << phase.name; }
 
 void RunFuseRead(actions::Core& core) {
-    app::RunExclusive(core, [&core] { ops::ReadLockAndFuses(core); });
+    common::RunExclusive(core, [&core] { ops::ReadLockAndFuses(core); });
 }
 void RunFuseWrite(actions::Core& core) {
-    app::RunExclusive(core, [&core] { ops::WriteLockAndFuses(core); });
+    common::RunExclusive(core, [&core] { ops::WriteLockAndFuses(core); });
 }
 
 class CancelPhase : public Cancel, public ::testing::WithParamInterface<Phase> {};
@@ -211,19 +211,19 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
 TEST_F(Cancel, TheRequestIsTakenOnceAndOnlyWhileAnOperationRuns) {
     selectDevice(kAt90s2313);
     loadImages();
-    app::RequestCancel(core);
+    common::RequestCancel(core);
     EXPECT_FALSE(core.operation.CancelRequested);
-    EXPECT_FALSE(traceText().contains(app::kCancelTaken));
+    EXPECT_FALSE(traceText().contains(common::kCancelTaken));
 
     board.onCommand = [this, seen = 0](const auto& command) mutable {
         if (command.bytes.at(0) == 'C' && ++seen == 3) {
-            app::RequestCancel(core);
+            common::RequestCancel(core);
             EXPECT_FALSE(views.message.cancelShown) << "the press shows as taken at once";
-            app::RequestCancel(core);
+            common::RequestCancel(core);
         }
     };
     actions::Cmd_btn_program_Click(core);
-    EXPECT_EQ(traceText().count(app::kCancelTaken), 1);
+    EXPECT_EQ(traceText().count(common::kCancelTaken), 1);
     EXPECT_EQ(dialogText(), ops::CancelledText(StoppedStep::ProgramFlash, 3));
 }
 

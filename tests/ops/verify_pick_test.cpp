@@ -140,7 +140,9 @@ TEST_F(VerifyPick, AnAddressTheDeviceNoLongerHasGetsTheRangeMessage) {
 }
 
 TEST_F(VerifyPick, IsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive(core, [this] { actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A}); });
+    common::RunExclusive(core, [this] {
+        actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
+    });
     EXPECT_FALSE(views.places.front);
     EXPECT_FALSE(views.dumps.program.marked);
     EXPECT_FALSE(views.buffer.address);

@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PtyFixture::SetUp());
         core.session.Com = core.session.makePort();
-        app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"),
-                          QStringLiteral("1"));
+        common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                             QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
         devices::FillDeviceList(core);
         devices::SelectDevice(core, kAttiny26l);

@@ -53,7 +53,7 @@ protected:
     void expectCloseDuringAnOperation(const std::function<void()>& close) {
         bool sawShutdown = false;
         QTimer::singleShot(0, [&] {
-            app::RunExclusive(core, [&] {
+            common::RunExclusive(core, [&] {
                 close();
                 EXPECT_TRUE(main()->isVisible());
                 sawShutdown = core.operation.ShutdownRequested;
@@ -144,7 +144,7 @@ TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
 
 TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
     core.images.FlashImage[10] = 0x12;
-    app::RunExclusive(core, [this] {
+    common::RunExclusive(core, [this] {
         child<QAction>("mnuPC_buffer_clear")->trigger();
         child<QPushButton>("Cmd_btn_program")->click();
     });
@@ -227,7 +227,8 @@ TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
     EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
     // Windows stand on whole pixels: the stored width is within one pixel of the one given.
     const double stored =
-        app::ReadSetting(core, app::kSettingsSection, QStringLiteral("MainWidth"), {}).toDouble();
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("MainWidth"), {})
+            .toDouble();
     EXPECT_NEAR(stored, 11300, twips::fromPixelsX(1) + 1);
 }
 

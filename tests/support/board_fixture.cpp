@@ -13,7 +13,8 @@ void BoardFixture::SetUp() {
         return made;
     };
     core.session.Com = core.session.makePort();
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                         QStringLiteral("1"));
 }
 
 SimulatedPort& BoardFixture::port() {

@@ -16,7 +16,7 @@ void CoreFixture::SetUp() {
 void CoreFixture::TearDown() { update::ClosePorts(core); }
 
 QString CoreFixture::traceText() const {
-    QFile file(app::TraceFilePath(core));
+    QFile file(common::TraceFilePath(core));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }

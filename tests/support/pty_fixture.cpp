@@ -26,5 +26,5 @@ void PtyFixture::startBoard(const QStringList& arguments) {
     QString why;
     pty_ = StartBoardsim(board_, arguments, why);
     ASSERT_FALSE(pty_.isEmpty()) << why.toStdString();
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM1"), pty_);
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM1"), pty_);
 }

@@ -46,7 +46,7 @@ TEST_P(EnglishWindows, ShowNoJapaneseCharacterAfterProgrammingAndVerifying) {
     EXPECT_TRUE(japanese.isEmpty()) << qPrintable(japanese.join(u'\n'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EnglishWindows, ::testing::Values(app::Language::English),
+INSTANTIATE_TEST_SUITE_P(Languages, EnglishWindows, ::testing::Values(common::Language::English),
                          LanguageName);
 
 }  // namespace

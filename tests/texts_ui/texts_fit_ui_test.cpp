@@ -41,7 +41,7 @@ TEST_P(TextsFit, EveryTextFitsItsWidgetAfterProgrammingAndVerifying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         ::testing::Values(app::Language::Japanese, app::Language::English),
+                         ::testing::Values(common::Language::Japanese, common::Language::English),
                          LanguageName);
 
 }  // namespace

@@ -76,16 +76,17 @@ void TextsFixture::programAndVerifyExample() {
         return std::make_unique<SimulatedPort>(board_, clock);
     };
     core.session.Com = core.session.makePort();
-    app::WriteSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QStringLiteral("1"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                         QStringLiteral("1"));
     devices::Combo_device_Activated(core, kAt90s2313);
     core.images.CodeFileName = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
     core.images.DataFileName = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
     ASSERT_TRUE(actions::LoadCodeFile(core));
     ASSERT_TRUE(actions::LoadDataFile(core));
     actions::Cmd_btn_program_Click(core);
-    ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    ASSERT_EQ(core.operation.ErrorStatus, common::kStatusOk);
     actions::Cmd_btn_verify_Click(core);
-    ASSERT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    ASSERT_EQ(core.operation.ErrorStatus, common::kStatusOk);
 }
 
 void TextsFixture::forEachShownWidget(const std::function<void(QWidget*)>& visit) {
@@ -96,6 +97,6 @@ void TextsFixture::forEachShownWidget(const std::function<void(QWidget*)>& visit
     }
 }
 
-std::string LanguageName(const ::testing::TestParamInfo<app::Language>& info) {
-    return info.param == app::Language::English ? "English" : "Japanese";
+std::string LanguageName(const ::testing::TestParamInfo<common::Language>& info) {
+    return info.param == common::Language::English ? "English" : "Japanese";
 }

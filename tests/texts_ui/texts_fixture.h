@@ -14,7 +14,7 @@
 // window with the device list, the dump and verify windows, the device index, the port dialog,
 // the About box, the message dialog and the firmware update dialog.
 class TextsFixture : public WidgetFixture<TestClock>,
-                     public ::testing::WithParamInterface<app::Language> {
+                     public ::testing::WithParamInterface<common::Language> {
 protected:
     TextsFixture();
     void SetUp() override;
@@ -30,9 +30,9 @@ protected:
     void forEachShownWidget(const std::function<void(QWidget*)>& visit);
 
 private:
-    app::Translations translations_;
+    common::Translations translations_;
     boardsim::Board board_;
 };
 
 // "Japanese" or "English", for the test names.
-std::string LanguageName(const ::testing::TestParamInfo<app::Language>& info);
+std::string LanguageName(const ::testing::TestParamInfo<common::Language>& info);

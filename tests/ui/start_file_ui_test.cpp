@@ -28,7 +28,8 @@ protected:
 
     void start(const QString& argument) {
         // Not the first run: no port dialog waits for an answer.
-        app::WriteSetting(core, app::kSettingsSection, actions::kFirstRunKey, QStringLiteral("1"));
+        common::WriteSetting(core, common::kSettingsSection, actions::kFirstRunKey,
+                             QStringLiteral("1"));
         const actions::StartArguments arguments = actions::ReadStartArguments({argument});
         ASSERT_EQ(arguments.kind, actions::StartArguments::Kind::Run);
         actions::Main(core);

@@ -58,8 +58,8 @@ protected:
     // Runs `act` as soon as the event loop of the next modal window runs.
     static void whenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
     QString setting(const char* key) {
-        return app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(key),
-                                QStringLiteral("<absent>"));
+        return common::ReadSetting(core, common::kSettingsSection, QString::fromLatin1(key),
+                                   QStringLiteral("<absent>"));
     }
     // A stand-in dump window inside the main window's frame.
     void registerChild(const QString& name) {

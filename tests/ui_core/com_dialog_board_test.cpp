@@ -19,9 +19,10 @@ protected:
 
 TEST_F(ComDialogWithBoard, OkOnThePortOfTheBoardConnectsToIt) {
     showAndPick(4);
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
-              QStringLiteral("4"));
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), QString()),
+        QStringLiteral("4"));
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusOk);
     EXPECT_TRUE(core.session.FirmwareIdText.startsWith(QStringLiteral("ZT-KOR415")));
     // Identified, switched to AVR mode and given the selected device.
     EXPECT_TRUE(board.letters().contains("T"));
@@ -38,8 +39,9 @@ TEST_F(ComDialogWithBoard, APortRefusedByTheSystemKeepsTheDialogAndTheStoredChoi
         EXPECT_TRUE(views.port.isOpen());
     };
     actions::ShowComDialog(core);
-    EXPECT_EQ(app::ReadSetting(core, app::kSettingsSection, QStringLiteral("ComNox"), QString()),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), QString()),
+        QStringLiteral("1"));
     EXPECT_TRUE(board.log().empty());
     EXPECT_TRUE(
         traceText().contains(QStringLiteral("COM3 を開けませんでした : Permission denied")));

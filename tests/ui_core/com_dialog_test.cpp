@@ -32,8 +32,8 @@ protected:
         actions::Combo_com_Click(core);
     }
     QString portsSetting(int number) {
-        return app::ReadSetting(core, app::kPortsSection, QStringLiteral("COM%1").arg(number),
-                                QStringLiteral("<absent>"));
+        return common::ReadSetting(core, common::kPortsSection, QStringLiteral("COM%1").arg(number),
+                                   QStringLiteral("<absent>"));
     }
 
     bool openAtLoad = true;
@@ -55,7 +55,7 @@ TEST_F(ComDialog, FirstShowingOffersTheTwentyPortsWithNoneChosenAndRefusesOk) {
         EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
         EXPECT_EQ(views.prompts.boxes[0].caption, kFailureCaption);
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM?") + kFailureTail);
-        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
         EXPECT_TRUE(views.port.isOpen());  // stays open for another choice
         EXPECT_EQ(port->openAttempts, 1);  // only the test's own open
     });
@@ -92,7 +92,7 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
         EXPECT_EQ(views.prompts.boxes[0].text, QStringLiteral("COM7") + kFailureTail);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
             QStringLiteral("COM7 のオープンに失敗しました。")));
-        EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+        EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
         EXPECT_EQ(views.status.text(views::Panel::Port), QStringLiteral("COM7"));
         EXPECT_TRUE(views.port.isOpen());
     });
@@ -103,8 +103,8 @@ TEST_F(ComDialog, APortThatCannotBeOpenedNamesItselfAndStoresNothing) {
 
 TEST_F(ComDialog, AFailedOpenPutsBackTheDeviceStoredBefore) {
     if (!actions::kPortPathShown) GTEST_SKIP() << "ports have no device paths here";
-    app::WriteSetting(core, app::kPortsSection, QStringLiteral("COM2"),
-                      QStringLiteral("/dev/ttyACM0"));
+    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM2"),
+                         QStringLiteral("/dev/ttyACM0"));
     port->opens = false;
     show([this] {
         pick(2);
@@ -135,7 +135,7 @@ TEST_F(ComDialog, AGoodPortIsStoredShownAndConnectedEvenWithoutABoard) {
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライタと通信中！")));
     EXPECT_TRUE(port->written.startsWith('\x1b'));
     EXPECT_TRUE(views.prompts.boxes.empty() || views.prompts.boxes[0].caption != kFailureCaption);
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusOk);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusOk);
     EXPECT_FALSE(views.port.isOpen());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ComDialog, CancelLeavesThePortClosedAndSaysTheCheckIsNotDone) {
     EXPECT_EQ(views.status.text(views::Panel::Message),
               QStringLiteral("ライター接続確認が終了していません。"));
     EXPECT_TRUE(traceText().contains(QStringLiteral("ライター接続確認が終了していません。")));
-    EXPECT_EQ(core.operation.ErrorStatus, app::kStatusFailed);
+    EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
     EXPECT_FALSE(port->isOpen());
     EXPECT_FALSE(views.port.isOpen());
 }

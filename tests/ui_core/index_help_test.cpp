@@ -100,12 +100,12 @@ TEST_F(Help, OpensTheManualInTheProgramFolder) {
 
 TEST_F(Help, InEnglishOpensTheEnglishManualAndOtherwiseTheJapaneseOne) {
     touch(QStringLiteral("readme_mireth6.pdf"));
-    app::Translations translations;
-    translations.install(app::Language::English);
+    common::Translations translations;
+    translations.install(common::Language::English);
     actions::mnuHelpSub_Click(core);
     touch(QStringLiteral("readme_mireth6_en.pdf"));
     actions::mnuHelpSub_Click(core);
-    translations.install(app::Language::Japanese);
+    translations.install(common::Language::Japanese);
     actions::mnuHelpSub_Click(core);
     EXPECT_EQ(views.prompts.opened,
               (std::vector<QString>{folder() + QStringLiteral("readme_mireth6.pdf"),

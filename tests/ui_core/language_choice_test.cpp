@@ -5,7 +5,7 @@
 
 namespace {
 
-using app::Language;
+using common::Language;
 
 class LanguageChoice : public WindowsFixture {};
 

@@ -18,11 +18,11 @@ protected:
     }
 
     QString setting(const char* key) {
-        return app::ReadSetting(core, app::kSettingsSection, QString::fromLatin1(key),
-                                QStringLiteral("<absent>"));
+        return common::ReadSetting(core, common::kSettingsSection, QString::fromLatin1(key),
+                                   QStringLiteral("<absent>"));
     }
     void store(const char* key, const QString& value) {
-        app::WriteSetting(core, app::kSettingsSection, QString::fromLatin1(key), value);
+        common::WriteSetting(core, common::kSettingsSection, QString::fromLatin1(key), value);
     }
     void touch(const QString& name) {
         QFile file(folder() + name);

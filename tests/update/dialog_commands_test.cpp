@@ -47,7 +47,7 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
         update::Dialog_Update_CloseRequest(core);
     };
     update::ShowUpdateDialog(core);
-    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("Com"), QString()),
+    EXPECT_EQ(common::ReadSetting(core, common::kUpdateSection, QStringLiteral("Com"), QString()),
               QStringLiteral("3"));
 
     QString shown;
@@ -75,8 +75,9 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     const QString patterns = allFiles.section(u'(', 1).chopped(1);
     for (const char* name : {"zkor638", "zkor638.hex", "ZKOR638.HEX"})
         EXPECT_TRUE(QDir::match(patterns, QString::fromLatin1(name))) << name;
-    EXPECT_EQ(app::ReadSetting(core, app::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
-              QStringLiteral("C:\\fw"));
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kUpdateSection, QStringLiteral("OPEN_DIR0"), QString()),
+        QStringLiteral("C:\\fw"));
     EXPECT_EQ(status(), QStringLiteral("ファイル名：name.hexを指定しました。"));
     EXPECT_EQ(views.update.file, QStringLiteral("C:\\fw\\name.hex"));
     EXPECT_EQ(core.updateDialog.UpdateFileName, QStringLiteral("C:\\fw\\name.hex"));
@@ -211,7 +212,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
-    app::RunExclusive(core, [this] { update::ShowUpdateDialog(core); });
+    common::RunExclusive(core, [this] { update::ShowUpdateDialog(core); });
     EXPECT_EQ(views.update.openings, 0);
     EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);
