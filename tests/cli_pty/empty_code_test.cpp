@@ -19,6 +19,13 @@ struct CodeFileCase {
 
 class CodeFileEdges : public CliProcess, public ::testing::WithParamInterface<CodeFileCase> {};
 
+// `content` as the file at `path`.
+void Write(const QString& path, const QByteArray& content) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+}
+
 // Two words and the end record, or the words alone.
 const QByteArray kWords = ":040000000C9401005B\r\n";
 const QByteArray kEnd = ":00000001FF\r\n";
@@ -27,10 +34,7 @@ TEST_P(CodeFileEdges, AreRefusedOrWarnedOf) {
     const CodeFileCase& c = GetParam();
     const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
     const QString hex = file(QStringLiteral("code.hex"));
-    QFile out(hex);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(c.content);
-    out.close();
+    ASSERT_NO_FATAL_FAILURE(Write(hex, c.content));
     const QStringList arguments = QStringList{QStringLiteral("program"), QStringLiteral("--port"),
                                               board.pty, QStringLiteral("--device"),
                                               QStringLiteral("AT90S2313"), QStringLiteral("--hex"),
@@ -60,10 +64,7 @@ using CodeFileWarning = CliProcess;
 TEST_F(CodeFileWarning, AFileWithoutItsEndRecordIsNamedInTheWarning) {
     const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
     const QString hex = file(QStringLiteral("cut.hex"));
-    QFile out(hex);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(kWords);
-    out.close();
+    ASSERT_NO_FATAL_FAILURE(Write(hex, kWords));
     const Run json = run({QStringLiteral("program"), QStringLiteral("--json"),
                           QStringLiteral("--port"), board.pty, QStringLiteral("--device"),
                           QStringLiteral("AT90S2313"), QStringLiteral("--hex"), hex});
