@@ -71,7 +71,7 @@ TEST_F(FuseLayouts, ListsComposeTheBytesEachFamilyWrites) {
         SCOPED_TRACE(testing::Message() << c.device << " expecting 0x" << std::hex << c.expected);
         ApplyDevice(core, c.device);
         for (const auto& [list, item] : c.picks) Pick(list, item);
-        EXPECT_EQ(ComposeFuseByte(core, *c.layout), c.expected);
+        EXPECT_EQ(ComposeFuseByte(core.selection, *c.layout), c.expected);
     }
 }
 
@@ -80,9 +80,9 @@ TEST_F(FuseLayouts, LockListComposesL1AndL2) {
     const int l1[] = {0xF9, 0xFD, 0xFF};
     const int l2[] = {0xFC, 0xFE, 0xFF};
     for (int index = 0; index < 3; ++index) {
-        views.device.pick(PanelList::Lock, index);
-        EXPECT_EQ(ComposeLockByte(core, kLockL1Bytes), l1[index]);
-        EXPECT_EQ(ComposeLockByte(core, kLockL2Bytes), l2[index]);
+        UserPicks(core, views.device, PanelList::Lock, index);
+        EXPECT_EQ(ComposeLockByte(core.selection, kLockL1Bytes), l1[index]);
+        EXPECT_EQ(ComposeLockByte(core.selection, kLockL2Bytes), l2[index]);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.value);
         for (const int before : {0, 1}) {
-            views.device.pick(PanelList::Lock, before);
+            UserPicks(core, views.device, PanelList::Lock, before);
             DecodeLockByte(core, *c.reading, static_cast<std::uint8_t>(c.value));
             EXPECT_EQ(views.device.list(PanelList::Lock).index, c.index < 0 ? before : c.index);
         }

@@ -46,7 +46,7 @@ protected:
                                  (shown.index + 1) % static_cast<int>(shown.items.size()));
         }
         // Write protection only: a read-protected chip no longer shows its signature.
-        views.device.pick(PanelList::Lock, 1);
+        UserPicks(core, views.device, PanelList::Lock, 1);
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
         ApplyDevice(core, c.device);
-        for (const auto& [list, index] : c.picks) views.device.pick(list, index);
+        for (const auto& [list, index] : c.picks) UserPicks(core, views.device, list, index);
         WriteLockAndFuses(core);
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
         EXPECT_EQ(views.status.text(views::Panel::Message),
@@ -206,7 +206,7 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
 
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
     ApplyDevice(core, "AT90S8515");
-    views.device.pick(PanelList::Lock, 0);
+    UserPicks(core, views.device, PanelList::Lock, 0);
     ReadLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み & ベリファイ 禁止"));
