@@ -61,8 +61,7 @@ void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceE
         case Command::FusesRead:
         case Command::Read:
             // A chip whose bits cannot be read back (AT90S2313) has nothing to show.
-            if (outcome.ok() && HasLockFuseBytes(outcome.lockFuse))
-                AddFields(core, report, entry);
+            if (outcome.ok() && HasLockFuseBytes(outcome.lockFuse)) AddFields(core, report, entry);
             break;
         case Command::Detect:
         case Command::Erase:

@@ -21,14 +21,14 @@ std::vector<views::PanelList> WrittenLists(const devices::DeviceEntry& entry);
 QString ResetPinRefusal(const devices::DeviceEntry& entry, const devices::Selection& selection,
                         bool allowed);
 
-// Picks the choices of `fuses write` in the selection's lists, each as the user's pick would be. Returns why
-// the write must not go on when a choice does not fit `entry` (a field it lacks, an item it does
-// not offer, a byte whose fixed bits it would write otherwise), when two choices name one field,
-// when a field the write sends is left unchosen, or when RSTDISBL would become an I/O pin without
-// leave. Empty when the selection holds exactly what was asked.
-// The bytes the lock/fuse panel shows as `fuses write` takes them ("--fuse-byte 0xE4
+// The bytes the lock/fuse lists hold as `fuses write` takes them ("--fuse-byte 0xE4
 // --fuse-high-byte 0xF6 --lock-byte 0xFE"): written back, they write what was read.
 QString FuseWriteOptions(actions::Core& core, const devices::DeviceEntry& entry);
+// Picks the choices of `fuses write` in the selection's lists, each as the user's pick would be.
+// Returns why the write must not go on when a choice does not fit `entry` (a field it lacks, an
+// item it does not offer, a byte whose fixed bits it would write otherwise), when two choices name
+// one field, when a field the write sends is left unchosen, or when RSTDISBL would become an I/O
+// pin without leave. Empty when the selection holds exactly what was asked.
 QString PickFuseChoices(actions::Core& core, const Options& options,
                         const devices::DeviceEntry& entry);
 

@@ -71,9 +71,8 @@ protected:
         std::FILE* err = std::tmpfile();
         cli::Terminal terminal(true, false, out, err, false);
         const cli::InterruptWatch interrupt([] {});
-        const cli::ExitCode code =
-            RunProduction(core, options, *devices::CatalogueEntry(kAt90s2313), report, terminal,
-                          interrupt);
+        const cli::ExitCode code = RunProduction(
+            core, options, *devices::CatalogueEntry(kAt90s2313), report, terminal, interrupt);
         clock.onYield = nullptr;
         printed = Read(out);
         Read(err);

@@ -4,6 +4,7 @@
 
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
+#include "lying_device_panel.h"
 #include "support/core_fixture.h"
 
 namespace {
@@ -191,6 +192,27 @@ TEST_F(FuseLayouts, ResetPinWarningComesWithEverySelectionOfIoOnTheTinyDevicesOn
     DecodeFuseByte(core, kFuseD, 0xE7);
     EXPECT_EQ(Warnings(), before + 1);
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
+}
+
+TEST_F(FuseLayouts, TheListsLiveInTheSelectionAndTheWarningFollowsItsChoice) {
+    ApplyDevice(core, "ATtiny12L");
+    const ListChoice& reset = ChoiceOf(core.selection, PanelList::Rstdisbl);
+    EXPECT_EQ(reset.items, views.device.list(PanelList::Rstdisbl).items);
+    EXPECT_EQ(reset.index, 1);
+    EXPECT_EQ(ChosenItem(core.selection, PanelList::Lock), QStringLiteral("プロテクトなし"));
+    // The panel says I/O; the selection holds Reset, so nothing warns and nothing changes.
+    LyingDevicePanel lying;
+    core.services.views.device = &lying;
+    WarnOfResetPinChoice(core);
+    ChoosePanelListItem(core, PanelList::Cksel, 3);
+    EXPECT_EQ(Warnings(), 0);
+    EXPECT_EQ(ComposeFuseByte(core.selection, kFuseA), 0xD3);
+    EXPECT_EQ(ComposeLockByte(core.selection, kLockL1Bytes), 0xFF);
+    // A user's pick of I/O warns once; outside the items it chooses none.
+    ChoosePanelListItem(core, PanelList::Rstdisbl, 0);
+    EXPECT_EQ(Warnings(), 1);
+    ChoosePanelListItem(core, PanelList::Cksel, 16);
+    EXPECT_EQ(ChoiceOf(core.selection, PanelList::Cksel).index, -1);
 }
 
 TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {

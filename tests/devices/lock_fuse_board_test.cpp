@@ -1,6 +1,7 @@
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
 #include "link/connect.h"
+#include "lying_device_panel.h"
 #include "ops/lock_fuse_read.h"
 #include "ops/lock_fuse_write.h"
 #include "support/board_fixture.h"
@@ -103,6 +104,18 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
         EXPECT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
     }
+}
+
+TEST_F(LockFuseBoard, TheWriteSendsTheSelectionsChoicesWhateverThePanelAnswers) {
+    ApplyDevice(core, "ATtiny26L");
+    UserPicks(core, views.device, PanelList::Cksel, 3);
+    UserPicks(core, views.device, PanelList::Lock, 1);
+    LyingDevicePanel lying;
+    core.services.views.device = &lying;
+    WriteLockAndFuses(core);
+    EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "u E3", "L", "A", "P", "; AC A8 00 F7",
+                                                 "L", "A", "P", "; AC E0 00 FE", "L"}));
+    EXPECT_EQ(core.selection.LockByte, 0xFE);
 }
 
 TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
