@@ -21,7 +21,9 @@ void CmdRead_Click(image::Core& core) { image::ShowBufferLocation(core); }
 void txtAddress_Change(image::Core& core) { image::CheckTypedAddress(core); }
 void CmdWrite_Click(image::Core& core) { image::WriteBufferLocation(core); }
 void Combo_device_Click(devices::Core& core) { devices::ApplyChosenDevice(core); }
-void Combo_RSTDISABL_Click(devices::Core& core) { devices::WarnOfResetPinChoice(core); }
+void Combo_LockFuse_Click(devices::Core& core, views::PanelList list, int index) {
+    devices::ChoosePanelListItem(core, list, index);
+}
 
 void frmMsg_Button_Click(common::Core& core) { common::CloseMessage(core); }
 void Cmd_abort_Click(common::Core& core) { common::RequestCancel(core); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/core.h"
+#include "views/device_panel.h"
 
 // Each takes the core of the layer whose procedure it runs, so that a window holding that layer's
 // core can connect it.
@@ -23,7 +24,8 @@ void CmdRead_Click(image::Core& core);
 void txtAddress_Change(image::Core& core);
 void CmdWrite_Click(image::Core& core);
 void Combo_device_Click(devices::Core& core);
-void Combo_RSTDISABL_Click(devices::Core& core);
+// Any lock or fuse list (Combo_LockBit, Combo_RSTDISABL, ...): `index` is the item picked.
+void Combo_LockFuse_Click(devices::Core& core, views::PanelList list, int index);
 
 // The message dialog's buttons: any of them closes it; 中止 (and Esc) asks the operation to stop.
 void frmMsg_Button_Click(common::Core& core);

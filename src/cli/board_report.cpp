@@ -7,7 +7,6 @@
 #include "cli/interrupt_watch.h"
 #include "cli/report.h"
 #include "cli/terminal.h"
-#include "cli/terminal_views.h"
 #include "cli/window_free_texts.h"
 
 namespace cli {
@@ -36,20 +35,18 @@ QString ErrorOf(const Report& report, const InterruptWatch& interrupt) {
     return lines.join(u'\n');
 }
 
-// The fields read, named as the lock/fuse panel names the items the bytes select, and the bytes
-// as a write would take them.
-void AddFields(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
-               const TerminalViews& views) {
+// The fields read, named by the items the bytes select, and the bytes as a write would take them.
+void AddFields(actions::Core& core, Report& report, const devices::DeviceEntry& entry) {
     for (const views::PanelList list : WrittenLists(entry))
         report.fields.emplace_back(QString::fromLatin1(FieldOf(list).label),
-                                   views.device.shownItem(list));
+                                   devices::ChosenItem(core.selection, list));
     report.fuseOptions = FuseWriteOptions(core, entry);
 }
 
 }  // namespace
 
 void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
-                     const TerminalViews& views, const InterruptWatch& interrupt) {
+                     const InterruptWatch& interrupt) {
     const common::Outcome& outcome = report.outcome;
     const bool interrupted = interrupt.fired();
     report.exitCode = interrupted ? interrupt.exitCode() : ExitCodeOf(outcome);
@@ -64,8 +61,7 @@ void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceE
         case Command::FusesRead:
         case Command::Read:
             // A chip whose bits cannot be read back (AT90S2313) has nothing to show.
-            if (outcome.ok() && HasLockFuseBytes(outcome.lockFuse))
-                AddFields(core, report, entry, views);
+            if (outcome.ok() && HasLockFuseBytes(outcome.lockFuse)) AddFields(core, report, entry);
             break;
         case Command::Detect:
         case Command::Erase:

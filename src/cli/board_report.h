@@ -12,12 +12,11 @@ namespace cli {
 
 class InterruptWatch;
 struct Report;
-struct TerminalViews;
 
 // The exit code, the board, the command's data (verify differences, lock and fuse fields and
 // bytes) and,
 // for a failed run, why. `interrupt`: what stopped the run, if anything did.
 void FillBoardReport(actions::Core& core, Report& report, const devices::DeviceEntry& entry,
-                     const TerminalViews& views, const InterruptWatch& interrupt);
+                     const InterruptWatch& interrupt);
 
 }  // namespace cli

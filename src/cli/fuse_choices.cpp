@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "cli/fuse_fields.h"
-#include "cli/terminal_device_panel.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
 #include "devices/reset_pin_warning.h"
@@ -48,7 +47,7 @@ std::vector<GivenByte> GivenBytes(const Options& options, const WrittenBytes& by
 }
 
 // The index of `text` among the list's items, in any letter case.
-std::optional<int> ItemIndex(const TerminalDevicePanel::List& list, const QString& text) {
+std::optional<int> ItemIndex(const devices::ListChoice& list, const QString& text) {
     for (int i = 0; i < list.items.size(); ++i)
         if (list.items[i].compare(text.trimmed(), Qt::CaseInsensitive) == 0) return i;
     return std::nullopt;
@@ -56,12 +55,10 @@ std::optional<int> ItemIndex(const TerminalDevicePanel::List& list, const QStrin
 
 class Picker {
 public:
-    Picker(actions::Core& core, const Options& options, const devices::DeviceEntry& entry,
-           const TerminalDevicePanel& panel)
+    Picker(actions::Core& core, const Options& options, const devices::DeviceEntry& entry)
         : core_(core),
           options_(options),
           entry_(entry),
-          panel_(panel),
           bytes_(devices::WrittenBytesOf(entry.family)),
           name_(devices::ListText(entry)) {}
 
@@ -100,7 +97,7 @@ private:
                 return Option(choice.list) + QStringLiteral(" and the byte that carries ") +
                        QString::fromLatin1(FieldOf(choice.list).label) +
                        QStringLiteral(" both choose it");
-            const TerminalDevicePanel::List& list = panel_.list(choice.list);
+            const devices::ListChoice& list = devices::ChoiceOf(core_.selection, choice.list);
             const std::optional<int> index = ItemIndex(list, choice.text);
             if (!index)
                 return Option(choice.list) + u' ' + choice.text + QStringLiteral(": ") + name_ +
@@ -130,7 +127,7 @@ private:
     QString pickBytes() {
         for (const GivenByte& given : GivenBytes(options_, bytes_)) {
             devices::DecodeFuseByte(core_, *given.layout, given.value);
-            const std::uint8_t written = devices::ComposeFuseByte(core_, *given.layout);
+            const std::uint8_t written = devices::ComposeFuseByte(core_.selection, *given.layout);
             if (written != given.value)
                 return QStringLiteral(
                            "%1 %2: %3 fixes some of its bits, so it would be written "
@@ -151,13 +148,12 @@ private:
     }
 
     QString checkResetPin() const {
-        return ResetPinRefusal(entry_, panel_, options_.allowResetDisable);
+        return ResetPinRefusal(entry_, core_.selection, options_.allowResetDisable);
     }
 
     actions::Core& core_;
     const Options& options_;
     const devices::DeviceEntry& entry_;
-    const TerminalDevicePanel& panel_;
     WrittenBytes bytes_;
     QString name_;
     std::vector<std::pair<PanelList, int>> itemPicks_;
@@ -166,11 +162,11 @@ private:
 }  // namespace
 
 // The program only warns before such a write; here nobody reads the warning in time.
-QString ResetPinRefusal(const devices::DeviceEntry& entry, const TerminalDevicePanel& panel,
+QString ResetPinRefusal(const devices::DeviceEntry& entry, const devices::Selection& selection,
                         bool allowed) {
-    const bool resetDisabled = panel.list(PanelList::Rstdisbl).index == 0;
+    const bool resetDisabled = devices::ChoiceOf(selection, PanelList::Rstdisbl).index == 0;
     if (!entry.resetPinWarning || !resetDisabled || allowed) return {};
-    return panel.shownItem(PanelList::Rstdisbl) +
+    return devices::ChosenItem(selection, PanelList::Rstdisbl) +
            QStringLiteral(
                " shuts this programmer out of the chip for good; give "
                "--allow-reset-disable to write it all the same");
@@ -193,19 +189,19 @@ QString FuseWriteOptions(actions::Core& core, const devices::DeviceEntry& entry)
     QStringList options;
     if (bytes.fuse)
         options << QStringLiteral("--fuse-byte ") +
-                       Hex(devices::ComposeFuseByte(core, *bytes.fuse));
+                       Hex(devices::ComposeFuseByte(core.selection, *bytes.fuse));
     if (bytes.fuseHigh)
         options << QStringLiteral("--fuse-high-byte ") +
-                       Hex(devices::ComposeFuseByte(core, *bytes.fuseHigh));
+                       Hex(devices::ComposeFuseByte(core.selection, *bytes.fuseHigh));
     if (bytes.lock)
         options << QStringLiteral("--lock-byte ") +
-                       Hex(devices::ComposeLockByte(core, *bytes.lock));
+                       Hex(devices::ComposeLockByte(core.selection, *bytes.lock));
     return options.join(u' ');
 }
 
 QString PickFuseChoices(actions::Core& core, const Options& options,
-                        const devices::DeviceEntry& entry, const TerminalDevicePanel& panel) {
-    return Picker(core, options, entry, panel).pick();
+                        const devices::DeviceEntry& entry) {
+    return Picker(core, options, entry).pick();
 }
 
 }  // namespace cli

@@ -81,14 +81,12 @@ QString StopPlace(const common::Outcome& outcome) {
 class ProductionRun {
 public:
     ProductionRun(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
-                  Report& report, Terminal& terminal, TerminalViews& views,
-                  const InterruptWatch& interrupt)
+                  Report& report, Terminal& terminal, const InterruptWatch& interrupt)
         : core_(core),
           o_(o),
           entry_(entry),
           report_(report),
           terminal_(terminal),
-          views_(views),
           interrupt_(interrupt),
           log_(o.logFile) {
         if (o.serial) serials_.emplace(*o.serial, o.counterFile);
@@ -215,7 +213,7 @@ private:
         chip.traceFile = report_.traceFile;
         chip.outcome = outcome;
         chip.elapsedSeconds = seconds;
-        FillBoardReport(core_, chip, entry_, views_, interrupt_);
+        FillBoardReport(core_, chip, entry_, interrupt_);
         return chip;
     }
 
@@ -268,7 +266,6 @@ private:
     const devices::DeviceEntry& entry_;
     Report& report_;
     Terminal& terminal_;
-    TerminalViews& views_;
     const InterruptWatch& interrupt_;
     ProductionLog log_;
     std::optional<SerialNumbers> serials_;
@@ -279,7 +276,7 @@ private:
 
 ExitCode RunProduction(actions::Core& core, const Options& options,
                        const devices::DeviceEntry& entry, Report& report, Terminal& terminal,
-                       TerminalViews& views, const InterruptWatch& interrupt) {
+                       const InterruptWatch& interrupt) {
     if (const QString why = WhyNotStart(core, options, entry); !why.isEmpty()) {
         report.exitCode = ExitCode::Usage;
         report.error = why;
@@ -287,7 +284,7 @@ ExitCode RunProduction(actions::Core& core, const Options& options,
         PrintReport(report, terminal);
         return ExitCode::Usage;
     }
-    return ProductionRun(core, options, entry, report, terminal, views, interrupt).go();
+    return ProductionRun(core, options, entry, report, terminal, interrupt).go();
 }
 
 }  // namespace cli

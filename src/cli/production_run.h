@@ -15,7 +15,6 @@ class InterruptWatch;
 struct Options;
 struct Report;
 class Terminal;
-struct TerminalViews;
 
 // Refuses what cannot work before the board hears anything (a serial field outside the EEPROM,
 // a counter or log that cannot be used, a code file with no data), then connects and watches the
@@ -24,6 +23,6 @@ struct TerminalViews;
 // 0 when every chip passed; 1 otherwise.
 ExitCode RunProduction(actions::Core& core, const Options& options,
                        const devices::DeviceEntry& entry, Report& report, Terminal& terminal,
-                       TerminalViews& views, const InterruptWatch& interrupt);
+                       const InterruptWatch& interrupt);
 
 }  // namespace cli

@@ -8,7 +8,6 @@
 #include "cli/options.h"
 #include "cli/port_choice.h"
 #include "cli/run_folder.h"
-#include "cli/terminal_views.h"
 #include "common/file_check.h"
 #include "common/settings.h"
 #include "common/trace.h"
@@ -140,7 +139,7 @@ void SelectChosenDevice(actions::Core& core, int index) {
 }
 
 std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& o,
-                                      const devices::DeviceEntry& entry, TerminalViews& views) {
+                                      const devices::DeviceEntry& entry) {
     const QString name = devices::ListText(entry);
     switch (o.command) {
         case Command::Program:
@@ -158,7 +157,7 @@ std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& o,
                 return Refused(QStringLiteral("--write-fuses-from-file: ") + o.hexFile +
                                QStringLiteral(" sets no lock or fuse value ") + name +
                                QStringLiteral(" has"));
-            return Refused(ResetPinRefusal(entry, views.device, o.allowResetDisable));
+            return Refused(ResetPinRefusal(entry, core.selection, o.allowResetDisable));
         }
         case Command::FusesRead:
             if (!entry.panel.read)
@@ -171,7 +170,7 @@ std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& o,
                 return Refused(name + QStringLiteral(" has no calibration byte"));
             return std::nullopt;
         case Command::FusesWrite:
-            return Refused(PickFuseChoices(core, o, entry, views.device));
+            return Refused(PickFuseChoices(core, o, entry));
         case Command::Detect:
         case Command::Read:
         case Command::Erase:

@@ -17,7 +17,6 @@ namespace cli {
 struct Options;
 struct PortChoice;
 class RunFolder;
-struct TerminalViews;
 
 // Why the files the command names cannot be used (a folder that cannot be written, an update file
 // the loader would refuse); empty when they can.
@@ -41,6 +40,6 @@ struct Refusal {
 // What must hold before the command may reach the board (the files loaded and fitting the chip,
 // the lock/fuse choices picked); why it does not, or nothing.
 std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& options,
-                                      const devices::DeviceEntry& entry, TerminalViews& views);
+                                      const devices::DeviceEntry& entry);
 
 }  // namespace cli

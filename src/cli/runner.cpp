@@ -70,7 +70,7 @@ common::Outcome WithFileFusesWritten(actions::Core& core, common::Outcome progra
 
 // The command on the chip; the report filled, not yet printed.
 void RunOnChip(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
-               Report& report, TerminalViews& views, const InterruptWatch& interrupt) {
+               Report& report, const InterruptWatch& interrupt) {
     Clock& clock = *core.services.clock;
     const double start = clock.now();
     report.outcome = RunBoardCommand(core, o.command, o.force);
@@ -86,7 +86,7 @@ void RunOnChip(actions::Core& core, const Options& o, const devices::DeviceEntry
     if (o.command == Command::Read && report.outcome && !interrupt.fired())
         if (const common::Outcome saved = SaveRead(core, o.outFile, report); !saved)
             report.outcome = common::Followed(report.outcome, saved);
-    FillBoardReport(core, report, entry, views, interrupt);
+    FillBoardReport(core, report, entry, interrupt);
 }
 
 // A command refused before the board hears anything, for its files or its choices.
@@ -100,15 +100,14 @@ Report RefusalReport(Report report, const Refusal& refused) {
 
 // The files loaded as the command names them, checked against the chip, then the command.
 Report RunTurn(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
-               Report report, Terminal& terminal, TerminalViews& views,
-               const InterruptWatch& interrupt) {
-    if (const std::optional<Refusal> refused = PrepareCommand(core, o, entry, views)) {
+               Report report, Terminal& terminal, const InterruptWatch& interrupt) {
+    if (const std::optional<Refusal> refused = PrepareCommand(core, o, entry)) {
         // What the program said on the way (the reset-pin warning, say) comes first.
         terminal.flush();
         return RefusalReport(report, *refused);
     }
     if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) report.warnings << cut;
-    RunOnChip(core, o, entry, report, views, interrupt);
+    RunOnChip(core, o, entry, report, interrupt);
     return report;
 }
 
@@ -174,15 +173,15 @@ ExitCode Run(actions::Core& core, const Options& o, Terminal& terminal, Terminal
 
     SelectChosenDevice(core, devices::CatalogueIndex(*entry));
     if (o.command == Command::Production) {
-        if (const std::optional<Refusal> refused = PrepareCommand(core, o, *entry, views)) {
+        if (const std::optional<Refusal> refused = PrepareCommand(core, o, *entry)) {
             terminal.flush();
             const Report refusal = RefusalReport(report, *refused);
             PrintReport(refusal, terminal);
             return refusal.exitCode;
         }
-        return RunProduction(core, o, *entry, report, terminal, views, interrupt);
+        return RunProduction(core, o, *entry, report, terminal, interrupt);
     }
-    const auto turn = [&] { return RunTurn(core, o, *entry, report, terminal, views, interrupt); };
+    const auto turn = [&] { return RunTurn(core, o, *entry, report, terminal, interrupt); };
     if (o.watch) return WatchAndRun(core, terminal, interrupt, turn);
     const Report done = turn();
     terminal.flushExcept(done.outcome.message);

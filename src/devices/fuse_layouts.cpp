@@ -6,8 +6,6 @@
 namespace devices {
 
 namespace {
-const views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
-
 unsigned Mask(const BitField& field) { return (1u << field.width) - 1u; }
 
 struct FamilyWrittenBytes {
@@ -34,19 +32,19 @@ WrittenBytes WrittenBytesOf(LockFuseFamily family) {
     return {};
 }
 
-std::uint8_t ComposeFuseByte(Core& core, const FuseLayout& layout) {
+std::uint8_t ComposeFuseByte(const Selection& selection, const FuseLayout& layout) {
     unsigned value = layout.fixedBits;
     for (const BitField& field : layout.fields) {
         if (field.width == 0) break;
         // A list without a selection (-1) leaves its bits unprogrammed.
-        const auto index = static_cast<unsigned>(panel(core).selectedListItem(field.list));
+        const auto index = static_cast<unsigned>(ChoiceOf(selection, field.list).index);
         value |= (index & Mask(field)) << field.shift;
     }
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint8_t ComposeLockByte(Core& core, const LockBytes& bytes) {
-    const int index = panel(core).selectedListItem(views::PanelList::Lock);
+std::uint8_t ComposeLockByte(const Selection& selection, const LockBytes& bytes) {
+    const int index = ChoiceOf(selection, views::PanelList::Lock).index;
     // Anything but a listed protection writes the unprotected byte.
     const bool listed = index >= 0 && index < static_cast<int>(bytes.size());
     return bytes[static_cast<std::size_t>(listed ? index : kNoProtectionIndex)];

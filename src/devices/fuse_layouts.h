@@ -96,9 +96,9 @@ inline constexpr LockReading kLockL2Reading{0, {0, kKeepLockList, 1, 2}};
 // Bits 7..6 of the lock-and-fuse byte E.
 inline constexpr LockReading kLockEReading{6, {0, 1, kKeepLockList, 2}};
 
-// The byte the lists' current indexes give.
-std::uint8_t ComposeFuseByte(Core& core, const FuseLayout& layout);
-std::uint8_t ComposeLockByte(Core& core, const LockBytes& bytes);
+// The byte the lists' chosen indexes give.
+std::uint8_t ComposeFuseByte(const Selection& selection, const FuseLayout& layout);
+std::uint8_t ComposeLockByte(const Selection& selection, const LockBytes& bytes);
 // Selects in each list the index its bits of `value` give, as a pick would; ignored bits are not
 // looked at.
 void DecodeFuseByte(Core& core, const FuseLayout& layout, std::uint8_t value);

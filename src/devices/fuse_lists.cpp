@@ -28,11 +28,11 @@ const FieldChoice kSut{
 
 void FillList(Core& core, PanelList list, bool applicable, const FieldChoice& choice) {
     if (applicable && !choice.items.isEmpty()) {
-        panel(core).setListItems(list, choice.items);
+        SetPanelListItems(core, list, choice.items);
         SelectPanelListIndex(core, list, choice.defaultIndex);
         panel(core).setListEnabled(list, true);
     } else {
-        panel(core).setListItems(list, {QStringLiteral("-")});
+        SetPanelListItems(core, list, {QStringLiteral("-")});
         SelectPanelListIndex(core, list, 0);
         panel(core).setListEnabled(list, false);
     }
@@ -110,7 +110,7 @@ void SetCalibrationLabel(Core& core, bool applicable) {
 void FillLockList(Core& core, bool lockListVisible, bool readEnabled, bool writeEnabled) {
     QStringList items;
     for (const char* item : kLockItems) items << QString::fromUtf8(item);
-    panel(core).setListItems(PanelList::Lock, items);
+    SetPanelListItems(core, PanelList::Lock, items);
     SelectPanelListIndex(core, PanelList::Lock, kNoProtectionIndex);
     panel(core).setListVisible(PanelList::Lock, lockListVisible);
     panel(core).setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);

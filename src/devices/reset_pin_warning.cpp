@@ -18,17 +18,34 @@ QString resetPinWarningText() {
 }
 
 views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
+
+// An index outside the items chooses none, as the window's list then shows none.
+void RecordChoice(Selection& selection, views::PanelList list, int index) {
+    ListChoice& choice = ChoiceOf(selection, list);
+    choice.index = index >= 0 && index < choice.items.size() ? index : -1;
+}
 }  // namespace
 
 void WarnOfResetPinChoice(Core& core) {
-    if (panel(core).selectedListItem(views::PanelList::Rstdisbl) != 0) return;
+    if (ChoiceOf(core.selection, views::PanelList::Rstdisbl).index != 0) return;
     const DeviceEntry* entry = core.selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
     common::ShowMessage(core, common::MessageLayout::Result, resetPinWarningText());
 }
 
+void SetPanelListItems(Core& core, views::PanelList list, const QStringList& items) {
+    ChoiceOf(core.selection, list) = {items, -1};
+    panel(core).setListItems(list, items);
+}
+
 void SelectPanelListIndex(Core& core, views::PanelList list, int index) {
+    RecordChoice(core.selection, list, index);
     panel(core).selectListItem(list, index);
+    if (list == views::PanelList::Rstdisbl) WarnOfResetPinChoice(core);
+}
+
+void ChoosePanelListItem(Core& core, views::PanelList list, int index) {
+    RecordChoice(core.selection, list, index);
     if (list == views::PanelList::Rstdisbl) WarnOfResetPinChoice(core);
 }
 

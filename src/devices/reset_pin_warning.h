@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "devices/core.h"
 #include "views/device_panel.h"
 
@@ -9,8 +11,15 @@ namespace devices {
 // chosen to become an I/O pin. The selection stays.
 void WarnOfResetPinChoice(Core& core);
 
-// Selects `index` of a panel list by program and, as a user pick would, runs the list's change
-// handler.
+// Fills a panel list with `items`, in the selection and on the panel; none of them is chosen.
+void SetPanelListItems(Core& core, views::PanelList list, const QStringList& items);
+
+// Selects `index` of a panel list by program, in the selection and on the panel, and, as a user
+// pick would, runs the list's change handler.
 void SelectPanelListIndex(Core& core, views::PanelList list, int index);
+
+// The user has chosen `index` in a panel list (which shows it already): the selection takes it and
+// the list's change handler runs.
+void ChoosePanelListItem(Core& core, views::PanelList list, int index);
 
 }  // namespace devices

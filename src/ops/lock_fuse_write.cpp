@@ -47,13 +47,13 @@ UserStop RunWrites(Core& core, LockFuseFamily family, common::LockFuseFacts& fac
     for (const WriteStep& step : WriteSteps(bytes)) {
         if (const UserStop stop = StopBefore(core, stopHere)) return stop;
         if (step.fuse == bytes.fuseHigh && step.fuse) {
-            core.selection.FuseByte = ComposeFuseByte(core, *step.fuse);
+            core.selection.FuseByte = ComposeFuseByte(core.selection, *step.fuse);
             facts.fuseHigh = core.selection.FuseByte;
         } else if (step.fuse) {
-            core.selection.FuseByte = ComposeFuseByte(core, *step.fuse);
+            core.selection.FuseByte = ComposeFuseByte(core.selection, *step.fuse);
             facts.fuse = core.selection.FuseByte;
         } else {
-            core.selection.LockByte = ComposeLockByte(core, *bytes.lock);
+            core.selection.LockByte = ComposeLockByte(core.selection, *bytes.lock);
             facts.lock = core.selection.LockByte;
         }
         RunOneCommandSequence(core, step.sequence);

@@ -14,8 +14,12 @@
 
 namespace {
 
-// One fuse field of Frame2: its list, the label carrying the field's name, the list's hint.
+using views::PanelList;
+
+// One fuse field of Frame2: the core's list, its combo box, the label carrying the field's name,
+// the list's hint.
 struct FuseField {
+    PanelList panelList;
     const char* list;
     const char* label;
     const char* caption;
@@ -24,19 +28,22 @@ struct FuseField {
 
 // In two columns of five, top to bottom.
 constexpr FuseField kFuseFields[] = {
-    {"Combo_SUT", "Lbl_SUT", "SUT",
+    {PanelList::Sut, "Combo_SUT", "Lbl_SUT", "SUT",
      QT_TRANSLATE_NOOP("frmMain", "スタートアップタイムセレクト　[ Msb...Lsb ]")},
-    {"Combo_CKOPT", "Lbl_CKOPT", "CKOPT", ""},
-    {"Combo_PLLCK", "Lbl_PLLCK", "PLLCK", ""},
-    {"Combo_EESAVE", "Lbl_EESAVE", "EESAVE", ""},
-    {"Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL", QT_TRANSLATE_NOOP("frmMain", "ＢＯＤレベル")},
-    {"Combo_BODEN", "Lbl_BODEN", "BODEN", QT_TRANSLATE_NOOP("frmMain", "ＢＯＤ有効ビット")},
-    {"Combo_CKSEL", "Lbl_CKSEL", "CKSEL",
+    {PanelList::Ckopt, "Combo_CKOPT", "Lbl_CKOPT", "CKOPT", ""},
+    {PanelList::Pllck, "Combo_PLLCK", "Lbl_PLLCK", "PLLCK", ""},
+    {PanelList::Eesave, "Combo_EESAVE", "Lbl_EESAVE", "EESAVE", ""},
+    {PanelList::Bodlevel, "Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL",
+     QT_TRANSLATE_NOOP("frmMain", "ＢＯＤレベル")},
+    {PanelList::Boden, "Combo_BODEN", "Lbl_BODEN", "BODEN",
+     QT_TRANSLATE_NOOP("frmMain", "ＢＯＤ有効ビット")},
+    {PanelList::Cksel, "Combo_CKSEL", "Lbl_CKSEL", "CKSEL",
      QT_TRANSLATE_NOOP("frmMain", "リセットディレイセレクト　CKS[ Msb...Lsb ]")},
-    {"Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL",
+    {PanelList::Rstdisbl, "Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL",
      QT_TRANSLATE_NOOP("frmMain", "ＰＢ５端子、リセット機能無効ビット")},
-    {"Combo_RCEN", "Lbl_RCEN", "RCEN", QT_TRANSLATE_NOOP("frmMain", "ＲＣオシレータ有効ビット")},
-    {"Combo_FSTRT", "Lbl_FSTRT", "FSTRT",
+    {PanelList::Rcen, "Combo_RCEN", "Lbl_RCEN", "RCEN",
+     QT_TRANSLATE_NOOP("frmMain", "ＲＣオシレータ有効ビット")},
+    {PanelList::Fstrt, "Combo_FSTRT", "Lbl_FSTRT", "FSTRT",
      QT_TRANSLATE_NOOP("frmMain", "ファーストスタートアップ有効ビット")},
 };
 constexpr int kRowsPerColumn = 5;
@@ -82,6 +89,16 @@ void AddMemorySizeLabels(frmMain& main) {
     });
 }
 
+// Only the user's pick (activated, not a change by program) reaches the core, so a selection the
+// core makes runs its handler once, from the core.
+void ConnectPick(actions::Core& core, QWidget* frame4, QComboBox* list, PanelList panelList) {
+    // The user's own choice replaces the file's values.
+    QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
+    QObject::connect(list, &QComboBox::activated, [&core, panelList](int index) {
+        actions::Combo_LockFuse_Click(core, panelList, index);
+    });
+}
+
 void AddFuseFrame(actions::Core& core, QWidget* frame4) {
     QGroupBox* frame2 =
         Add<QGroupBox>(frame4, "Frame2", kFuseFrameTitle.toUtf8().constData(), twips::toPixels(90, 225, 4695, 1875));
@@ -91,20 +108,16 @@ void AddFuseFrame(actions::Core& core, QWidget* frame4) {
         const double top = 255 + (i % kRowsPerColumn) * 315;
         QComboBox* list =
             AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 960, 1320);
-        // The user's own choice replaces the file's values.
-        QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
-        if (list->objectName() == QStringLiteral("Combo_RSTDISABL"))
-            QObject::connect(list, &QComboBox::activated,
-                             [&core] { actions::Combo_RSTDISABL_Click(core); });
+        ConnectPick(core, frame4, list, f.panelList);
     }
 }
 
-void AddLockFrame(QWidget* frame4) {
+void AddLockFrame(actions::Core& core, QWidget* frame4) {
     QGroupBox* frame3 = Add<QGroupBox>(frame4, "Frame3", kLockFrameTitle.toUtf8().constData(),
                                        twips::toPixels(90, 2130, 4695, 600));
     QComboBox* list =
         AddLabelledList(frame3, "Combo_LockBit", "Label6", "Lock bit", "", 120, 225, 930, 3495);
-    QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
+    ConnectPick(core, frame4, list, PanelList::Lock);
 }
 
 void AddCalibrationFrame(QWidget* frame4) {
@@ -135,7 +148,7 @@ void AddFusePanel(frmMain& main) {
         main.panel(), "Frame4", QT_TRANSLATE_NOOP("frmMain", "Lock/Fuse ビット ＆ Calib.データ"),
         twips::toPixels(90, 2385, 4875, 3525));
     AddFuseFrame(main.core(), frame4);
-    AddLockFrame(frame4);
+    AddLockFrame(main.core(), frame4);
     AddCalibrationFrame(frame4);
     AddLockFuseButtons(main.core(), frame4);
 }

@@ -28,8 +28,7 @@ protected:
         devices::FillDeviceList(core);
         devices::SelectDevice(core, index);
         devices::ApplyChosenDevice(core);
-        return cli::PickFuseChoices(core, options, *devices::CatalogueEntry(index),
-                                    terminalViews.device);
+        return cli::PickFuseChoices(core, options, *devices::CatalogueEntry(index));
     }
 
     static cli::Options Choose(std::vector<cli::FieldChoice> choices) {
@@ -51,8 +50,8 @@ TEST_F(FuseChoices, ListTextsInAnyCaseGiveTheBytesThePanelWould) {
                                  {PanelList::Bodlevel, QStringLiteral("1.8V")},
                                  {PanelList::Lock, QStringLiteral("プロテクトなし")}}));
     ASSERT_TRUE(refused.isEmpty()) << refused.toStdString();
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseA), 0xD2);
-    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL1Bytes), 0xFF);
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseA), 0xD2);
+    EXPECT_EQ(devices::ComposeLockByte(core.selection, devices::kLockL1Bytes), 0xFF);
 }
 
 TEST_F(FuseChoices, BytesAreTakenApartAsAReadWould) {
@@ -61,20 +60,20 @@ TEST_F(FuseChoices, BytesAreTakenApartAsAReadWould) {
     o.fuseHighByte = 0xF7;
     o.lockByte = 0xFE;
     ASSERT_TRUE(pick(kAttiny26l, o).isEmpty());
-    EXPECT_EQ(terminalViews.device.shownItem(PanelList::Cksel), QStringLiteral("0001"));
-    EXPECT_EQ(terminalViews.device.shownItem(PanelList::Sut), QStringLiteral("10"));
-    EXPECT_EQ(terminalViews.device.shownItem(PanelList::Lock), QStringLiteral("書込み禁止"));
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseC), 0xE1);
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseD), 0xF7);
-    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL2Bytes), 0xFE);
+    EXPECT_EQ(devices::ChosenItem(core.selection, PanelList::Cksel), QStringLiteral("0001"));
+    EXPECT_EQ(devices::ChosenItem(core.selection, PanelList::Sut), QStringLiteral("10"));
+    EXPECT_EQ(devices::ChosenItem(core.selection, PanelList::Lock), QStringLiteral("書込み禁止"));
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseC), 0xE1);
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseD), 0xF7);
+    EXPECT_EQ(devices::ComposeLockByte(core.selection, devices::kLockL2Bytes), 0xFE);
 }
 
 TEST_F(FuseChoices, TextsAndBytesTogetherAndALockOnlyDevice) {
     cli::Options o = Choose({{PanelList::Fstrt, QStringLiteral("Enable")}});
     o.lockByte = 0xF9;
     ASSERT_TRUE(pick(kAt90s2323, o).isEmpty());
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseGFstrt), 0xBE);
-    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL1Bytes), 0xF9);
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseGFstrt), 0xBE);
+    EXPECT_EQ(devices::ComposeLockByte(core.selection, devices::kLockL1Bytes), 0xF9);
 
     cli::Options lockOnly;
     lockOnly.lockByte = 0xFD;
@@ -139,7 +138,7 @@ TEST_F(FuseChoices, TheResetPinAsAnIoPinWhenAllowedWithTheProgramsWarning) {
     cli::Options o = Bytes(0xE1, 0xE7, 0xFF);
     o.allowResetDisable = true;
     ASSERT_TRUE(pick(kAttiny26l, o).isEmpty());
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseD), 0xE7);
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseD), 0xE7);
     EXPECT_TRUE(terminalViews.message.results().join(u' ').contains(QStringLiteral("「PB7:I/O」")));
 }
 

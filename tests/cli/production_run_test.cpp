@@ -70,11 +70,9 @@ protected:
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         cli::Terminal terminal(true, false, out, err, false);
-        cli::TerminalViews terminalViews(terminal);
         const cli::InterruptWatch interrupt([] {});
-        const cli::ExitCode code =
-            RunProduction(core, options, *devices::CatalogueEntry(kAt90s2313), report, terminal,
-                          terminalViews, interrupt);
+        const cli::ExitCode code = RunProduction(
+            core, options, *devices::CatalogueEntry(kAt90s2313), report, terminal, interrupt);
         clock.onYield = nullptr;
         printed = Read(out);
         Read(err);

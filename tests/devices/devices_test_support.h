@@ -5,6 +5,7 @@
 #include "actions/core.h"
 #include "devices/catalogue.h"
 #include "devices/device_selection.h"
+#include "devices/reset_pin_warning.h"
 #include "support/fake_device_panel.h"
 #include "support/test_values.h"
 
@@ -26,6 +27,14 @@ inline int IndexOf(const char* listText) {
 
 inline void ApplyDevice(actions::Core& core, const char* listText) {
     ApplyDevice(core, IndexOf(listText));
+}
+
+// The user chooses `index` in a panel list, as in the window: the list shows it, then its change
+// handler hands it to the core.
+inline void UserPicks(actions::Core& core, FakeDevicePanel& panel, views::PanelList list,
+                      int index) {
+    panel.pick(list, index);
+    devices::ChoosePanelListItem(core, list, index);
 }
 
 // A list as one line: its items with the selected one in brackets ("Enable [Disable]"), long

@@ -4,6 +4,7 @@
 
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
+#include "lying_device_panel.h"
 #include "support/core_fixture.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(FuseLayouts, ListsComposeTheBytesEachFamilyWrites) {
         SCOPED_TRACE(testing::Message() << c.device << " expecting 0x" << std::hex << c.expected);
         ApplyDevice(core, c.device);
         for (const auto& [list, item] : c.picks) Pick(list, item);
-        EXPECT_EQ(ComposeFuseByte(core, *c.layout), c.expected);
+        EXPECT_EQ(ComposeFuseByte(core.selection, *c.layout), c.expected);
     }
 }
 
@@ -80,9 +81,9 @@ TEST_F(FuseLayouts, LockListComposesL1AndL2) {
     const int l1[] = {0xF9, 0xFD, 0xFF};
     const int l2[] = {0xFC, 0xFE, 0xFF};
     for (int index = 0; index < 3; ++index) {
-        views.device.pick(PanelList::Lock, index);
-        EXPECT_EQ(ComposeLockByte(core, kLockL1Bytes), l1[index]);
-        EXPECT_EQ(ComposeLockByte(core, kLockL2Bytes), l2[index]);
+        UserPicks(core, views.device, PanelList::Lock, index);
+        EXPECT_EQ(ComposeLockByte(core.selection, kLockL1Bytes), l1[index]);
+        EXPECT_EQ(ComposeLockByte(core.selection, kLockL2Bytes), l2[index]);
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.value);
         for (const int before : {0, 1}) {
-            views.device.pick(PanelList::Lock, before);
+            UserPicks(core, views.device, PanelList::Lock, before);
             DecodeLockByte(core, *c.reading, static_cast<std::uint8_t>(c.value));
             EXPECT_EQ(views.device.list(PanelList::Lock).index, c.index < 0 ? before : c.index);
         }
@@ -191,6 +192,27 @@ TEST_F(FuseLayouts, ResetPinWarningComesWithEverySelectionOfIoOnTheTinyDevicesOn
     DecodeFuseByte(core, kFuseD, 0xE7);
     EXPECT_EQ(Warnings(), before + 1);
     EXPECT_EQ(views.device.shownItem(PanelList::Rstdisbl), QStringLiteral("PB7:I/O"));
+}
+
+TEST_F(FuseLayouts, TheListsLiveInTheSelectionAndTheWarningFollowsItsChoice) {
+    ApplyDevice(core, "ATtiny12L");
+    const ListChoice& reset = ChoiceOf(core.selection, PanelList::Rstdisbl);
+    EXPECT_EQ(reset.items, views.device.list(PanelList::Rstdisbl).items);
+    EXPECT_EQ(reset.index, 1);
+    EXPECT_EQ(ChosenItem(core.selection, PanelList::Lock), QStringLiteral("プロテクトなし"));
+    // The panel says I/O; the selection holds Reset, so nothing warns and nothing changes.
+    LyingDevicePanel lying;
+    core.services.views.device = &lying;
+    WarnOfResetPinChoice(core);
+    ChoosePanelListItem(core, PanelList::Cksel, 3);
+    EXPECT_EQ(Warnings(), 0);
+    EXPECT_EQ(ComposeFuseByte(core.selection, kFuseA), 0xD3);
+    EXPECT_EQ(ComposeLockByte(core.selection, kLockL1Bytes), 0xFF);
+    // A user's pick of I/O warns once; outside the items it chooses none.
+    ChoosePanelListItem(core, PanelList::Rstdisbl, 0);
+    EXPECT_EQ(Warnings(), 1);
+    ChoosePanelListItem(core, PanelList::Cksel, 16);
+    EXPECT_EQ(ChoiceOf(core.selection, PanelList::Cksel).index, -1);
 }
 
 TEST_F(FuseLayouts, DeviceSelectionsNeverRaiseTheWarning) {

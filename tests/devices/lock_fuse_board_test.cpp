@@ -1,6 +1,7 @@
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
 #include "link/connect.h"
+#include "lying_device_panel.h"
 #include "ops/lock_fuse_read.h"
 #include "ops/lock_fuse_write.h"
 #include "support/board_fixture.h"
@@ -46,7 +47,7 @@ protected:
                                  (shown.index + 1) % static_cast<int>(shown.items.size()));
         }
         // Write protection only: a read-protected chip no longer shows its signature.
-        views.device.pick(PanelList::Lock, 1);
+        UserPicks(core, views.device, PanelList::Lock, 1);
     }
 };
 
@@ -97,12 +98,24 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
         ApplyDevice(core, c.device);
-        for (const auto& [list, index] : c.picks) views.device.pick(list, index);
+        for (const auto& [list, index] : c.picks) UserPicks(core, views.device, list, index);
         WriteLockAndFuses(core);
         EXPECT_EQ(CommandsAfterCheck(), c.commands);
         EXPECT_EQ(views.status.text(views::Panel::Message),
                   QStringLiteral("Lock/Fuse bit ライトが完了しました。"));
     }
+}
+
+TEST_F(LockFuseBoard, TheWriteSendsTheSelectionsChoicesWhateverThePanelAnswers) {
+    ApplyDevice(core, "ATtiny26L");
+    UserPicks(core, views.device, PanelList::Cksel, 3);
+    UserPicks(core, views.device, PanelList::Lock, 1);
+    LyingDevicePanel lying;
+    core.services.views.device = &lying;
+    WriteLockAndFuses(core);
+    EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "u E3", "L", "A", "P", "; AC A8 00 F7",
+                                                 "L", "A", "P", "; AC E0 00 FE", "L"}));
+    EXPECT_EQ(core.selection.LockByte, 0xFE);
 }
 
 TEST_F(LockFuseBoard, Tiny26ReadTracesItsHeadersAndShowsFourCalibrationValues) {
@@ -206,7 +219,7 @@ TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
 
 TEST_F(LockFuseBoard, ADeviceWithoutReadableBitsReadsNothingAndCompletes) {
     ApplyDevice(core, "AT90S8515");
-    views.device.pick(PanelList::Lock, 0);
+    UserPicks(core, views.device, PanelList::Lock, 0);
     ReadLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList());
     EXPECT_EQ(views.device.shownItem(PanelList::Lock), QStringLiteral("書込み & ベリファイ 禁止"));

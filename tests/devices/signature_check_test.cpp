@@ -95,7 +95,7 @@ TEST_F(SignatureCheck, EveryEntryAcceptsTheSignatureOfItsOwnChip) {
 
 TEST_F(SignatureCheck, ALockedChipResetsTheLockListToNoProtection) {
     ApplyDevice(core, "ATtiny26L");
-    views.device.pick(views::PanelList::Lock, 0);
+    UserPicks(core, views.device, views::PanelList::Lock, 0);
     Answer(Bytes({0x01, 0x01, 0x01}));
     CheckSignature(core, words, status);
     EXPECT_EQ(views.device.shownItem(views::PanelList::Lock), QStringLiteral("プロテクトなし"));

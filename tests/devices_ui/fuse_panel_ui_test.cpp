@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/trace.h"
 #include "devices/device_selection.h"
+#include "devices/fuse_layouts.h"
+#include "devices/reset_pin_warning.h"
 #include "support/test_values.h"
 #include "support/widget_fixture.h"
 #include "ui/frm_msg.h"
@@ -36,6 +40,21 @@ protected:
         ASSERT_GE(index, 0) << listText;
         list->setCurrentIndex(index);
         emit list->activated(index);
+    }
+
+    // Picks an item of a lock or fuse list as the user does.
+    void PickItem(const char* listName, const char* item) {
+        auto* list = child<QComboBox>(listName);
+        const int index = list->findText(QString::fromUtf8(item));
+        ASSERT_GE(index, 0) << item;
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    int Warnings() {
+        QFile file(common::TraceFilePath(core));
+        if (!file.open(QIODevice::ReadOnly)) return 0;
+        return static_cast<int>(
+            QString::fromUtf8(file.readAll()).count(QStringLiteral("ＰＢ５またはＰＢ７")));
     }
 
     QWidget* main = nullptr;
@@ -145,5 +164,27 @@ TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
     const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));
     EXPECT_TRUE(message->txtMsg()->text().startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
+}
+TEST_F(FusePanelUi, PicksInTheListsReachTheSelectionAndTheWriteTakesThem) {
+    devices::FillDeviceList(core);
+    PickDevice("ATtiny26L");
+    PickItem("Combo_CKSEL", "0011");
+    PickItem("Combo_LockBit", "書込み禁止");
+    EXPECT_EQ(devices::ChosenItem(core.selection, views::PanelList::Cksel), QStringLiteral("0011"));
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseC), 0xE3);
+    EXPECT_EQ(devices::ComposeLockByte(core.selection, devices::kLockL2Bytes), 0xFE);
+}
+
+TEST_F(FusePanelUi, AResetPinChoiceWarnsOncePerPickByUserOrProgram) {
+    devices::FillDeviceList(core);
+    PickDevice("ATtiny12L");
+    const int before = Warnings();
+    PickItem("Combo_RSTDISABL", "PB5:I/O");
+    EXPECT_EQ(Warnings(), before + 1);
+    devices::SelectPanelListIndex(core, views::PanelList::Rstdisbl, 1);
+    EXPECT_EQ(Warnings(), before + 1);
+    devices::SelectPanelListIndex(core, views::PanelList::Rstdisbl, 0);
+    EXPECT_EQ(Warnings(), before + 2);
+    EXPECT_EQ(child<QComboBox>("Combo_RSTDISABL")->currentText(), QStringLiteral("PB5:I/O"));
 }
 }  // namespace

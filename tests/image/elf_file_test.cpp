@@ -62,9 +62,9 @@ TEST_F(ElfFile, OpenFillsBothImagesAndNamesTheElfFile) {
 
 TEST_F(ElfFile, FuseAndLockValuesAreOfferedInThePanelNotWritten) {
     open(elf);
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseC), 0xE4);
-    EXPECT_EQ(devices::ComposeFuseByte(core, devices::kFuseD), 0xF6);
-    EXPECT_EQ(devices::ComposeLockByte(core, devices::kLockL2Bytes), 0xFE);
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseC), 0xE4);
+    EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseD), 0xF6);
+    EXPECT_EQ(devices::ComposeLockByte(core.selection, devices::kLockL2Bytes), 0xFE);
     EXPECT_EQ(views.device.fileValues, QStringLiteral("app.elf"));
     EXPECT_THAT(traceText().toStdString(), ::testing::Not(HasSubstr("ライト")));
     // Another device's lists are its own again.
