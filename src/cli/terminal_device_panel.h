@@ -17,7 +17,6 @@ public:
 
     void setListItems(views::PanelList, const QStringList&) override {}
     void selectListItem(views::PanelList, int) override {}
-    int selectedListItem(views::PanelList) const override { return -1; }
     void setListEnabled(views::PanelList, bool) override {}
     void setListVisible(views::PanelList, bool) override {}
 

@@ -106,11 +106,6 @@ void DevicePanelWidgets::selectListItem(PanelList list, int index) {
     if (auto* combo = control<QComboBox>(ListName(list))) combo->setCurrentIndex(index);
 }
 
-int DevicePanelWidgets::selectedListItem(PanelList list) const {
-    const auto* combo = control<QComboBox>(ListName(list));
-    return combo ? combo->currentIndex() : -1;
-}
-
 void DevicePanelWidgets::setListEnabled(PanelList list, bool enabled) {
     SetEnabled(control(ListName(list)), enabled);
 }

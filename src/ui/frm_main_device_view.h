@@ -17,7 +17,6 @@ public:
 
     void setListItems(views::PanelList list, const QStringList& items) override;
     void selectListItem(views::PanelList list, int index) override;
-    int selectedListItem(views::PanelList list) const override;
     void setListEnabled(views::PanelList list, bool enabled) override;
     void setListVisible(views::PanelList list, bool visible) override;
 

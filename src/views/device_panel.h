@@ -37,8 +37,6 @@ public:
 
     virtual void setListItems(PanelList list, const QStringList& items) = 0;
     virtual void selectListItem(PanelList list, int index) = 0;
-    // The index the list shows (-1: none), whether the program or the user chose it.
-    virtual int selectedListItem(PanelList list) const = 0;
     virtual void setListEnabled(PanelList list, bool enabled) = 0;
     virtual void setListVisible(PanelList list, bool visible) = 0;
 

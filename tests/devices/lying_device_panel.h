@@ -2,8 +2,8 @@
 
 #include "views/device_panel.h"
 
-// A device panel that shows nothing and, asked which item a list shows, always answers the first:
-// what the core decides with it came from the panel, not from the selection.
+// A device panel that drops everything it is given: what the core decides while it is the panel
+// comes from the selection, since the panel holds nothing to read back.
 class LyingDevicePanel final : public views::DevicePanel {
 public:
     void setDeviceList(const QStringList&) override {}
@@ -12,7 +12,6 @@ public:
 
     void setListItems(views::PanelList, const QStringList&) override {}
     void selectListItem(views::PanelList, int) override {}
-    int selectedListItem(views::PanelList) const override { return 0; }
     void setListEnabled(views::PanelList, bool) override {}
     void setListVisible(views::PanelList, bool) override {}
 

@@ -58,7 +58,6 @@ public:
     void showMemorySizes(const QString&, const QString&) override {}
     void setListItems(views::PanelList, const QStringList&) override {}
     void selectListItem(views::PanelList, int) override {}
-    int selectedListItem(views::PanelList) const override { return 0; }
     void setListEnabled(views::PanelList, bool) override {}
     void setListVisible(views::PanelList, bool) override {}
     void setCommandEnabled(views::PanelCommand, bool) override {}

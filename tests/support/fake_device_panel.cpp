@@ -69,7 +69,6 @@ void FakeDevicePanel::selectListItem(PanelList list, int index) {
     l->index = index;
 }
 
-int FakeDevicePanel::selectedListItem(PanelList list) const { return this->list(list).index; }
 
 void FakeDevicePanel::setListEnabled(PanelList list, bool enabled) {
     if (List* l = filled(list)) l->enabled = enabled;
