@@ -14,8 +14,11 @@ class QWidget;
 // black on white.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// The Fusion style's dark palette: light texts on dark grounds.
+// The Fusion style's dark palette: light texts on dark grounds in every role.
 QPalette DarkPalette();
+// The default palette with only the window, field and button roles made dark, as a program or a
+// theme that sets no more gives: the other roles keep their light colours.
+QPalette DarkMainRolesPalette();
 
 // For `widget`'s own text (a label, button, list, field or text view): "<colour> on <colour>,
 // <ratio>" when it reads below `minimum`, empty when it reads well or the widget shows none.

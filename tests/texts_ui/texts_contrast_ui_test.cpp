@@ -1,31 +1,66 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QStringList>
+#include <QTextBlock>
 #include <QWidget>
 
+#include "actions/verify_pick.h"
+#include "ops/verify_report.h"
 #include "texts_ui/text_contrast.h"
 #include "texts_ui/texts_fixture.h"
 #include "texts_ui/window_texts.h"
+#include "ui/verify_report_view.h"
 
 namespace {
 
 // Large-text floor: every text must read at least this well against what it is drawn on.
 constexpr double kMinimumContrast = 3.0;
 
-// The windows built under a palette a user's system may give: the default light one or a dark
-// one. The palette is set before the windows are made, as at start-up.
-template <bool Dark>
+enum class Scheme { Default, Dark, DarkMainRoles };
+
+// The windows built under a palette a user's system may give: the default light one, a dark one,
+// or one dark in its main roles only. The palette is set before the windows are made, as at
+// start-up.
+template <Scheme scheme>
 class ReadableTexts : public TextsFixture {
 protected:
     void SetUp() override {
-        if (Dark) QApplication::setPalette(DarkPalette());
+        if (scheme == Scheme::Dark) QApplication::setPalette(DarkPalette());
+        if (scheme == Scheme::DarkMainRoles) QApplication::setPalette(DarkMainRolesPalette());
         TextsFixture::SetUp();
     }
     void TearDown() override {
         TextsFixture::TearDown();
         QApplication::setPalette(saved_);
+    }
+
+    // A verify report with a difference in each memory, its first row lit by the cursor and
+    // picked, so that the report's lit row and the dump's marked location are on screen too.
+    void showDifferences() {
+        ops::OpenVerifyReport(core);
+        ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
+        ops::WriteEepromHeader(core);
+        ops::WriteEepromDifference(core, 0x0005, 0x12, 0xFF);
+        ops::CloseVerifyReport(core);
+        ops::ShowVerifyReport(core);
+        QApplication::processEvents();
+        auto* report = windows.child<VerifyReportView>(QStringLiteral("frmVerify"), "rtVerify");
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->summaryLine()->isVisible());
+        for (QTextBlock row = report->document()->begin(); row.isValid(); row = row.next()) {
+            report->setTextCursor(QTextCursor(row));
+            if (report->currentRow()) break;
+        }
+        ASSERT_NE(report->currentRow(), nullptr);
+        actions::rtVerify_Pick(core, *report->currentRow());
+        QApplication::processEvents();
+        ASSERT_FALSE(report->extraSelections().isEmpty()) << "the picked row stays lit";
+        auto* dump = windows.child<QTextEdit>(QStringLiteral("frmProgram"), "txtPrg");
+        ASSERT_NE(dump, nullptr);
+        ASSERT_FALSE(dump->extraSelections().isEmpty()) << "the picked word is marked";
     }
 
     // Each text that reads too weakly, with where it is and its colours.
@@ -48,8 +83,9 @@ private:
     QPalette saved_ = QApplication::palette();
 };
 
-using DarkPaletteTexts = ReadableTexts<true>;
-using DefaultPaletteTexts = ReadableTexts<false>;
+using DarkPaletteTexts = ReadableTexts<Scheme::Dark>;
+using DarkMainRolesPaletteTexts = ReadableTexts<Scheme::DarkMainRoles>;
+using DefaultPaletteTexts = ReadableTexts<Scheme::Default>;
 
 TEST(TextContrast, RatioFollowsRelativeLuminance) {
     const struct {
@@ -79,6 +115,36 @@ TEST_P(DarkPaletteTexts, EveryTextReadsAfterProgrammingAndVerifying) {
     EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
 }
 
+TEST_P(DarkPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    showDifferences();
+    if (HasFatalFailure()) return;
+    const QStringList weak = weakTexts();
+    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+}
+
+TEST_P(DarkMainRolesPaletteTexts, EveryShownTextReadsOnItsBackground) {
+    const QStringList weak = weakTexts();
+    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+}
+
+TEST_P(DarkMainRolesPaletteTexts, EveryTextReadsAfterProgrammingAndVerifying) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    const QStringList weak = weakTexts();
+    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+}
+
+TEST_P(DarkMainRolesPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    showDifferences();
+    if (HasFatalFailure()) return;
+    const QStringList weak = weakTexts();
+    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+}
+
 TEST_P(DefaultPaletteTexts, EveryShownTextReadsOnItsBackground) {
     const QStringList weak = weakTexts();
     EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
@@ -91,7 +157,31 @@ TEST_P(DefaultPaletteTexts, EveryTextReadsAfterProgrammingAndVerifying) {
     EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
 }
 
+TEST_P(DefaultPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    showDifferences();
+    if (HasFatalFailure()) return;
+    const QStringList weak = weakTexts();
+    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+}
+
+// A theme switched while the program runs: the colours already applied follow it.
+TEST_P(DefaultPaletteTexts, TextsStillReadAfterTheSystemTurnsDark) {
+    programAndVerifyExample();
+    if (HasFatalFailure()) return;
+    showDifferences();
+    if (HasFatalFailure()) return;
+    QApplication::setPalette(DarkPalette());
+    QApplication::processEvents();
+    const QStringList weak = weakTexts();
+    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DarkPaletteTexts,
+                         ::testing::Values(common::Language::Japanese, common::Language::English),
+                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, DarkMainRolesPaletteTexts,
                          ::testing::Values(common::Language::Japanese, common::Language::English),
                          LanguageName);
 INSTANTIATE_TEST_SUITE_P(Languages, DefaultPaletteTexts,
