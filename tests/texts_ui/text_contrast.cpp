@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 

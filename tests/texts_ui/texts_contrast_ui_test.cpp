@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "actions/verify_pick.h"
@@ -63,7 +64,13 @@ protected:
         ASSERT_FALSE(dump->extraSelections().isEmpty()) << "the picked word is marked";
     }
 
-    // Each text that reads too weakly, with where it is and its colours.
+    // Fails naming each text that reads too weakly, with where it is and its colours.
+    void expectEveryTextReads() {
+        const QStringList weak = weakTexts();
+        EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    }
+
+private:
     QStringList weakTexts() {
         QStringList weak;
         forEachShownWidget([&](QWidget* widget) {
@@ -79,7 +86,6 @@ protected:
         return weak;
     }
 
-private:
     QPalette saved_ = QApplication::palette();
 };
 
@@ -103,16 +109,12 @@ TEST(TextContrast, RatioFollowsRelativeLuminance) {
         EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << qPrintable(c.a.name() + c.b.name());
 }
 
-TEST_P(DarkPaletteTexts, EveryShownTextReadsOnItsBackground) {
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
-}
+TEST_P(DarkPaletteTexts, EveryShownTextReadsOnItsBackground) { expectEveryTextReads(); }
 
 TEST_P(DarkPaletteTexts, EveryTextReadsAfterProgrammingAndVerifying) {
     programAndVerifyExample();
     if (HasFatalFailure()) return;
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
 TEST_P(DarkPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
@@ -120,20 +122,15 @@ TEST_P(DarkPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
     if (HasFatalFailure()) return;
     showDifferences();
     if (HasFatalFailure()) return;
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
-TEST_P(DarkMainRolesPaletteTexts, EveryShownTextReadsOnItsBackground) {
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
-}
+TEST_P(DarkMainRolesPaletteTexts, EveryShownTextReadsOnItsBackground) { expectEveryTextReads(); }
 
 TEST_P(DarkMainRolesPaletteTexts, EveryTextReadsAfterProgrammingAndVerifying) {
     programAndVerifyExample();
     if (HasFatalFailure()) return;
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
 TEST_P(DarkMainRolesPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
@@ -141,20 +138,15 @@ TEST_P(DarkMainRolesPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRea
     if (HasFatalFailure()) return;
     showDifferences();
     if (HasFatalFailure()) return;
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
-TEST_P(DefaultPaletteTexts, EveryShownTextReadsOnItsBackground) {
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
-}
+TEST_P(DefaultPaletteTexts, EveryShownTextReadsOnItsBackground) { expectEveryTextReads(); }
 
 TEST_P(DefaultPaletteTexts, EveryTextReadsAfterProgrammingAndVerifying) {
     programAndVerifyExample();
     if (HasFatalFailure()) return;
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
 TEST_P(DefaultPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
@@ -162,8 +154,7 @@ TEST_P(DefaultPaletteTexts, TheVerifyReportsDifferencesAndTheDumpsMarksRead) {
     if (HasFatalFailure()) return;
     showDifferences();
     if (HasFatalFailure()) return;
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
 // A theme switched while the program runs: the colours already applied follow it.
@@ -174,8 +165,7 @@ TEST_P(DefaultPaletteTexts, TextsStillReadAfterTheSystemTurnsDark) {
     if (HasFatalFailure()) return;
     QApplication::setPalette(DarkPalette());
     QApplication::processEvents();
-    const QStringList weak = weakTexts();
-    EXPECT_TRUE(weak.isEmpty()) << qPrintable(weak.join(u'\n'));
+    expectEveryTextReads();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DarkPaletteTexts,
