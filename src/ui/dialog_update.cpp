@@ -29,6 +29,8 @@ constexpr int kStatusGap = 2;
 // Between a button's icon and its caption, as the style draws them.
 constexpr int kIconGap = 4;
 const QColor kFailureColor(255, 0, 0);
+// Black on that red reads at 5.25:1 whatever the system's palette.
+const QColor kFailureTextColor(0, 0, 0);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -237,13 +239,13 @@ void Dialog_Update::setStatus(const QString& text) {
 
 void Dialog_Update::setNote(const QString& text, bool failure) {
     label3_->setText(Shown(text));
-    // The report fills the label with red; its text keeps the dialog's colour, so it stays
-    // readable.
+    // The report fills the label with red and writes on it in black: a fixed background with the
+    // palette's text colour would fade under some themes.
     QPalette palette;
     if (failure) {
         palette = label3_->palette();
         palette.setColor(QPalette::Window, kFailureColor);
-        palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+        palette.setColor(QPalette::WindowText, kFailureTextColor);
     }
     label3_->setAutoFillBackground(failure);
     label3_->setPalette(palette);

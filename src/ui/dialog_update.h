@@ -33,7 +33,7 @@ public:
     QProgressBar* progressBar() const { return progressBar_; }
     // Panel 1 of the status line.
     void setStatus(const QString& text);
-    // Label3: the instructions, or a failure report on red with the text in the dialog's colour.
+    // Label3: the instructions, or a failure report in black on red.
     void setNote(const QString& text, bool failure);
 
     // CmdUpdate once a file is chosen, CmdVersion until an update starts; while a transfer runs

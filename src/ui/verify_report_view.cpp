@@ -80,10 +80,24 @@ void VerifyReportView::lightCurrentRow() {
         line.cursor = textCursor();
         line.cursor.clearSelection();
         line.format.setProperty(QTextFormat::FullWidthSelection, true);
-        line.format.setBackground(palette().color(QPalette::Active, QPalette::AlternateBase));
+        // The report's own ground tinted towards its text: the row reads under any palette
+        // whose text reads on its ground, which a palette's alternate colour need not.
+        const QColor ground = palette().color(QPalette::Active, QPalette::Base);
+        const QColor text = palette().color(QPalette::Active, QPalette::Text);
+        constexpr float kTint = 0.12f;
+        line.format.setBackground(
+            QColor::fromRgbF(ground.redF() + (text.redF() - ground.redF()) * kTint,
+                             ground.greenF() + (text.greenF() - ground.greenF()) * kTint,
+                             ground.blueF() + (text.blueF() - ground.blueF()) * kTint));
         lit.append(line);
     }
     setExtraSelections(lit);
+}
+
+void VerifyReportView::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    // The lit row's colour comes from the palette.
+    if (event->type() == QEvent::PaletteChange) lightCurrentRow();
 }
 
 void VerifyReportView::placeSummary() {

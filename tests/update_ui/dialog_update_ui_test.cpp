@@ -174,9 +174,8 @@ TEST_F(DialogUpdateUi, FailureColourFillsLabel3AndKeepsItsTextReadable) {
     EXPECT_TRUE(ShownWhole(label)) << "the refusal of a file down to its last line";
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(label->palette().color(QPalette::WindowText),
-              child<QLabel>("Label1")->palette().color(QPalette::WindowText));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0))
+        << "a fixed colour on the fixed red, whatever the system's palette";
 }
 
 TEST_F(DialogUpdateUi, ListsFieldsAndBarShowWhatTheyAreGiven) {
