@@ -64,12 +64,6 @@ int Terminal::hold(const QString& text) {
     return ++ticket_;
 }
 
-QString Terminal::take() {
-    if (!held_) return {};
-    held_ = false;
-    return heldText_;
-}
-
 void Terminal::flush() {
     if (!held_) return;
     held_ = false;

@@ -34,8 +34,6 @@ public:
     int hold(const QString& text);
     // Whether the text held is the one `ticket` stands for.
     bool holds(int ticket) const { return held_ && ticket == ticket_; }
-    // The text held, which the caller prints; afterwards nothing is held.
-    QString take();
     // Prints the text held as a note.
     void flush();
     // Prints the text held as a note unless it is `reported`, which the run's report prints.

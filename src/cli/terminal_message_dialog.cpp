@@ -4,10 +4,6 @@
 
 namespace cli {
 
-QString TerminalMessageDialog::takeResult() {
-    return terminal_.holds(ticket_) && heldIsResult_ ? terminal_.take() : QString();
-}
-
 void TerminalMessageDialog::show(views::MessageLayout layout, const QString& text) {
     if (layout == views::MessageLayout::Result) {
         okShown_ = true;
@@ -41,7 +37,6 @@ void TerminalMessageDialog::showOk() {
         return;
     }
     // The text put into the label is the result.
-    results_ << text_;
     heldIsResult_ = true;
 }
 
@@ -63,9 +58,6 @@ void TerminalMessageDialog::close() {
 }
 
 void TerminalMessageDialog::holdResult(const QString& text) {
-    // The label's result shown once more as a result is still the one result.
-    const bool again = terminal_.holds(ticket_) && heldIsResult_ && text == text_;
-    if (!again) results_ << text;
     text_ = text;
     ticket_ = terminal_.hold(text);
     heldIsResult_ = true;

@@ -15,11 +15,6 @@ class TerminalMessageDialog final : public views::MessageDialog {
 public:
     explicit TerminalMessageDialog(Terminal& terminal) : terminal_(terminal) {}
 
-    // Every result shown, in order.
-    const QStringList& results() const { return results_; }
-    // The result still shown at the end, for the caller to print; empty when another text has
-    // replaced it.
-    QString takeResult();
 
     void show(views::MessageLayout layout, const QString& text) override;
     void setText(const QString& text) override;
@@ -35,7 +30,6 @@ private:
     void holdResult(const QString& text);
 
     Terminal& terminal_;
-    QStringList results_;
     QString text_;
     int ticket_ = 0;  // the terminal's ticket for the text this dialog holds there
     bool heldIsResult_ = false;

@@ -4,10 +4,6 @@
 
 namespace cli {
 
-QString TerminalUpdateDialog::takeStatus() {
-    return terminal_.holds(ticket_) ? terminal_.take() : QString();
-}
-
 void TerminalUpdateDialog::close() {
     open_ = false;
     terminal_.progress(minimum_, minimum_, maximum_, false);
@@ -16,7 +12,6 @@ void TerminalUpdateDialog::close() {
 void TerminalUpdateDialog::showStatus(const QString& text) {
     // The transfer clears the line before it starts; an empty line says nothing.
     if (text.isEmpty()) return;
-    statuses_ << text;
     ticket_ = terminal_.hold(text);
     terminal_.phase(text);
 }

@@ -16,11 +16,6 @@ class TerminalUpdateDialog final : public views::UpdateDialog {
 public:
     explicit TerminalUpdateDialog(Terminal& terminal) : terminal_(terminal) {}
 
-    // Every status text shown, in order.
-    const QStringList& statuses() const { return statuses_; }
-    // The status still shown at the end, for the caller to print; empty when another text has
-    // replaced it.
-    QString takeStatus();
 
     void open() override { open_ = true; }
     bool isOpen() const override { return open_; }
@@ -56,7 +51,6 @@ private:
     views::Transfer transfer_ = views::Transfer::Idle;
     QString portText_;
     QString speedText_;
-    QStringList statuses_;
     int minimum_ = 0;
     int maximum_ = 100;
 };

@@ -139,7 +139,8 @@ TEST_F(FuseChoices, TheResetPinAsAnIoPinWhenAllowedWithTheProgramsWarning) {
     o.allowResetDisable = true;
     ASSERT_TRUE(pick(kAttiny26l, o).isEmpty());
     EXPECT_EQ(devices::ComposeFuseByte(core.selection, devices::kFuseD), 0xE7);
-    EXPECT_TRUE(terminalViews.message.results().join(u' ').contains(QStringLiteral("「PB7:I/O」")));
+    captured.terminal.flush();
+    EXPECT_TRUE(captured.err().contains(QStringLiteral("「PB7:I/O」"))) << captured.err().toStdString();
 }
 
 }  // namespace

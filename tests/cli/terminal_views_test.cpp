@@ -24,15 +24,12 @@ TEST(MessageDialogOnTerminal, NotesAtOnceTheLastResultHeldForTheReport) {
                 QStringLiteral("ＥＥＰＲＯＭデータメモリ プログラム中....."));
     dialog.show(MessageLayout::Result, QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK"));
     dialog.close();
-    EXPECT_EQ(dialog.takeResult(), QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK"));
-    EXPECT_TRUE(dialog.takeResult().isEmpty());
+    // The result still held is the report's to print: it is not a note.
+    t.terminal.flushExcept(QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK"));
     t.terminal.flush();
     EXPECT_EQ(t.err(), QStringLiteral("チップ イレース中.....\n"
                                       "フラッシュプログラムメモリ プログラム失敗\n"
                                       "ＥＥＰＲＯＭデータメモリ プログラム中.....\n"));
-    EXPECT_EQ(dialog.results(),
-              (QStringList{QStringLiteral("フラッシュプログラムメモリ プログラム失敗"),
-                           QStringLiteral("ベリファイ　FLASH : OK / EEPROM : OK")}));
     EXPECT_TRUE(t.out().isEmpty());
 }
 
@@ -44,8 +41,8 @@ TEST(MessageDialogOnTerminal, ALabelThatGetsTheOkButtonIsOneResult) {
     dialog.setText(QStringLiteral("通信エラーが発生しました。"));
     dialog.showOk();
     dialog.show(MessageLayout::Result, QStringLiteral("通信エラーが発生しました。"));
-    EXPECT_EQ(dialog.results(), QStringList{QStringLiteral("通信エラーが発生しました。")});
-    EXPECT_EQ(dialog.takeResult(), QStringLiteral("通信エラーが発生しました。"));
+    // One result held, not printed: the label and the same text as a result are one text.
+    t.terminal.flushExcept(QStringLiteral("通信エラーが発生しました。"));
     t.terminal.flush();
     EXPECT_EQ(t.err(), QStringLiteral("ライターを COM1に検出しました。\n"));
 }
@@ -114,9 +111,11 @@ TEST(UpdateDialogOnTerminal, EachStatusReplacesTheLastWhichIsLeftForTheReport) {
     dialog.showStatus(QStringLiteral("ファームウエアバージョンをリードしました。"));
     dialog.showStatus(QString());
     dialog.showStatus(QStringLiteral("アップデート完了。  12sec"));
-    EXPECT_EQ(dialog.takeStatus(), QStringLiteral("アップデート完了。  12sec"));
     EXPECT_EQ(t.err(), QStringLiteral("ファームウエアバージョンをリードしました。\n"));
-    EXPECT_EQ(dialog.statuses().size(), 2);
+    // The last status is held for the report, which prints it.
+    t.terminal.flushExcept(QStringLiteral("アップデート完了。  12sec"));
+    t.terminal.flush();
+    EXPECT_EQ(t.err(), QStringLiteral("ファームウエアバージョンをリードしました。\n"));
     dialog.close();
     EXPECT_TRUE(dialog.portText().isEmpty());
 }
