@@ -43,10 +43,10 @@ common::Outcome RunFailure(common::OutcomeKind kind, const QString& message,
 QString WhyNotStart(actions::Core& core, const Options& o, const devices::DeviceEntry& entry) {
     // A file cut short on a line boundary would program part of the program into every chip.
     if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) return cut;
-    if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core) < 0)
+    if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core.images) < 0)
         return QStringLiteral("--hex ") + o.hexFile +
                QStringLiteral(": the file holds no program data for the chip");
-    if (o.hexFile.isEmpty() && !o.serial && image::LastUsedEepromByte(core) < 0)
+    if (o.hexFile.isEmpty() && !o.serial && image::LastUsedEepromByte(core.images) < 0)
         return QStringLiteral("--eep ") + o.eepFile +
                QStringLiteral(": the file holds no data for the chip");
     if (o.serial) {
@@ -198,8 +198,8 @@ private:
                 return RunFailure(common::OutcomeKind::SaveFailed, why, o_.counterFile);
             WriteSerial(*o_.serial, *record.serial, std::span(images.EepromImage));
         }
-        record.flashCrc32 = FlashCrc32(images, image::UsedFlashWords(core_));
-        record.eepromCrc32 = EepromCrc32(images, image::UsedEepromBytes(core_));
+        record.flashCrc32 = FlashCrc32(images, image::UsedFlashWords(images));
+        record.eepromCrc32 = EepromCrc32(images, image::UsedEepromBytes(images));
         return {};
     }
 

@@ -39,13 +39,13 @@ bool ParseField(Core& core, const QString& text, int& value) {
 // The flash byte index of a word address, or false after reporting it out of range.
 bool FlashByteAddress(Core& core, int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
-    if (wordAddress < UsedFlashWords(core)) return true;
+    if (wordAddress < UsedFlashWords(core.images)) return true;
     common::ShowMessage(core, common::MessageLayout::Result, flashRangeErrorText());
     return false;
 }
 
 bool EepromAddressInRange(Core& core, int address) {
-    if (address < UsedEepromBytes(core)) return true;
+    if (address < UsedEepromBytes(core.images)) return true;
     common::ShowMessage(core, common::MessageLayout::Result, eepromRangeErrorText());
     return false;
 }

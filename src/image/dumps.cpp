@@ -66,7 +66,7 @@ void ShowDump(Core& core, const QString& name, views::Memory memory) {
 }  // namespace
 
 QString FlashDumpText(Core& core) {
-    const int words = UsedFlashWords(core);
+    const int words = UsedFlashWords(core.images);
     QString text;
     QString hexPart;
     QString characters;
@@ -86,7 +86,7 @@ QString FlashDumpText(Core& core) {
 }
 
 QString EepromDumpText(Core& core) {
-    const int bytes = UsedEepromBytes(core);
+    const int bytes = UsedEepromBytes(core.images);
     QString text;
     QString hexPart;
     QString characters;

@@ -53,7 +53,7 @@ bool SaveHexFile(Core& core, const QString& path, const QString& text) {
 }  // namespace
 
 QString CodeHexText(Core& core) {
-    const int words = UsedFlashWords(core);
+    const int words = UsedFlashWords(core.images);
     QString text;
     for (int first = 0; first < words; first += kRecordBytes / 2) {
         QString digits;

@@ -4,19 +4,19 @@
 
 namespace image {
 
-int UsedFlashWords(Core& core) {
-    return std::clamp(core.images.FlashWords, 0, image::Images::FlashImageSize / 2);
+int UsedFlashWords(const Images& images) {
+    return std::clamp(images.FlashWords, 0, image::Images::FlashImageSize / 2);
 }
 
-int UsedEepromBytes(Core& core) {
-    return std::clamp(core.images.EepromBytes, 0, image::Images::EepromImageSize);
+int UsedEepromBytes(const Images& images) {
+    return std::clamp(images.EepromBytes, 0, image::Images::EepromImageSize);
 }
 
 namespace {
 
 // The last word below `words` that holds a byte other than 0xFF, or -1.
-int LastFlashWordBelow(Core& core, int words) {
-    const auto& image = core.images.FlashImage;
+int LastFlashWordBelow(const Images& images, int words) {
+    const auto& image = images.FlashImage;
     for (int w = words - 1; w >= 0; --w)
         for (const int b : {2 * w, 2 * w + 1})
             if (b < image::Images::FlashImageSize && image[b] != 0xFF) return w;
@@ -24,8 +24,8 @@ int LastFlashWordBelow(Core& core, int words) {
 }
 
 // The last byte below `bytes` other than 0xFF, or -1.
-int LastEepromByteBelow(Core& core, int bytes) {
-    const auto& image = core.images.EepromImage;
+int LastEepromByteBelow(const Images& images, int bytes) {
+    const auto& image = images.EepromImage;
     for (int b = bytes - 1; b >= 0; --b)
         if (image[b] != 0xFF) return b;
     return -1;
@@ -33,16 +33,20 @@ int LastEepromByteBelow(Core& core, int bytes) {
 
 }  // namespace
 
-int LastUsedFlashWord(Core& core) { return LastFlashWordBelow(core, UsedFlashWords(core)); }
-
-int LastUsedEepromByte(Core& core) { return LastEepromByteBelow(core, UsedEepromBytes(core)); }
-
-int HighestFlashWordInImage(Core& core) {
-    return LastFlashWordBelow(core, (image::Images::FlashImageSize + 1) / 2);
+int LastUsedFlashWord(const Images& images) {
+    return LastFlashWordBelow(images, UsedFlashWords(images));
 }
 
-int HighestEepromByteInImage(Core& core) {
-    return LastEepromByteBelow(core, image::Images::EepromImageSize);
+int LastUsedEepromByte(const Images& images) {
+    return LastEepromByteBelow(images, UsedEepromBytes(images));
+}
+
+int HighestFlashWordInImage(const Images& images) {
+    return LastFlashWordBelow(images, (image::Images::FlashImageSize + 1) / 2);
+}
+
+int HighestEepromByteInImage(const Images& images) {
+    return LastEepromByteBelow(images, image::Images::EepromImageSize);
 }
 
 }  // namespace image

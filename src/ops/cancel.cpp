@@ -84,8 +84,9 @@ QString CancelledText(StoppedStep step, std::int32_t address) {
     return result;
 }
 
-UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address) {
-    if (!core.operation.CancelRequested) return std::nullopt;
+UserStop StopBefore(const common::RunningOperation& operation, StoppedStep step,
+                    std::int32_t address) {
+    if (!operation.CancelRequested) return std::nullopt;
     return StopPoint{step, address};
 }
 

@@ -40,7 +40,8 @@ using UserStop = std::optional<StopPoint>;
 
 // Asked before every word or byte of a loop, before every lock or fuse command and before the
 // chip erase: the stop at `step` and `address` when the user has asked for one, otherwise empty.
-UserStop StopBefore(const Core& core, StoppedStep step, std::int32_t address = 0);
+UserStop StopBefore(const common::RunningOperation& operation, StoppedStep step,
+                    std::int32_t address = 0);
 
 // Lines joined by CR LF: that the user stopped, in which step, from which address on (word and
 // byte loops; `address` is ignored elsewhere) nothing was done, and, for a program, that the chip

@@ -21,7 +21,7 @@ common::Outcome EraseDevice(Core& core) {
     common::YieldOnce(core);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
-    const UserStop stop = StopBefore(core, StoppedStep::Erase);
+    const UserStop stop = StopBefore(core.operation, StoppedStep::Erase);
     if (!stop) link::ChipErase(core, core.operation.ErrorStatus);
     link::LeaveProgrammingMode(core, core.operation.ErrorStatus);
     if (stop) return ReportCancelled(core, *stop);

@@ -36,10 +36,10 @@ QString BeyondDeviceText(const Memory& memory, int highest, int size) {
 }  // namespace
 
 common::Outcome ImagesFitDevice(Core& core, const QString& stopped) {
-    const int flashWords = image::UsedFlashWords(core);
-    const int eepromBytes = image::UsedEepromBytes(core);
-    const int highestWord = image::HighestFlashWordInImage(core);
-    const int highestByte = image::HighestEepromByteInImage(core);
+    const int flashWords = image::UsedFlashWords(core.images);
+    const int eepromBytes = image::UsedEepromBytes(core.images);
+    const int highestWord = image::HighestFlashWordInImage(core.images);
+    const int highestByte = image::HighestEepromByteInImage(core.images);
     QStringList lines;
     common::Outcome outcome;
     if (highestWord >= flashWords) {

@@ -139,7 +139,8 @@ UserStop RunReads(Core& core, LockFuseFamily family, common::LockFuseFacts& fact
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
             if (!step.sequence) break;
-            if (const UserStop stop = StopBefore(core, StoppedStep::LockFuseRead)) return stop;
+            if (const UserStop stop = StopBefore(core.operation, StoppedStep::LockFuseRead))
+                return stop;
             if (step.header) {
                 common::TraceLine(core, views::Panel::Message, QString());
                 common::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));

@@ -45,7 +45,7 @@ UserStop RunWrites(Core& core, LockFuseFamily family, common::LockFuseFacts& fac
     const WrittenBytes bytes = WrittenBytesOf(family);
     StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const WriteStep& step : WriteSteps(bytes)) {
-        if (const UserStop stop = StopBefore(core, stopHere)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, stopHere)) return stop;
         if (step.fuse == bytes.fuseHigh && step.fuse) {
             core.selection.FuseByte = ComposeFuseByte(core.selection, *step.fuse);
             facts.fuseHigh = core.selection.FuseByte;

@@ -35,7 +35,8 @@ UserStop WriteFlashWords(Core& core) {
     const devices::DeviceEntry* device = core.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
-        if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, w)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramFlash, w))
+            return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
@@ -53,7 +54,8 @@ UserStop WriteFlashWords(Core& core) {
 // The chip was erased before, so bytes of 0xFF cost no exchange.
 UserStop WriteEepromBytes(Core& core) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
-        if (const UserStop stop = StopBefore(core, StoppedStep::ProgramEeprom, b)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramEeprom, b))
+            return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         const std::uint8_t value = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
@@ -120,8 +122,8 @@ QString ProgrammingStoppedText() {
 common::Outcome ProgramDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
     common::ShowMessage(core, common::MessageLayout::Progress, FlashProgrammingText());
-    const int lastWord = image::LastUsedFlashWord(core);
-    const int lastByte = image::LastUsedEepromByte(core);
+    const int lastWord = image::LastUsedFlashWord(core.images);
+    const int lastByte = image::LastUsedEepromByte(core.images);
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QCoreApplication::translate("ops", "全てのメモリは消去されました。");
         common::ShowMessage(core, common::MessageLayout::Result, blank);
@@ -132,7 +134,7 @@ common::Outcome ProgramDevice(Core& core) {
     core.images.FlashDataWords = ProgramCount(lastWord);
     core.images.EepromDataBytes = ProgramCount(lastByte);
     // Asked for during the erase, which has run to its end: nothing of the program is written.
-    if (const UserStop stop = StopBefore(core, StoppedStep::ProgramFlash, 0))
+    if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramFlash, 0))
         return ReportCancelled(core, *stop);
 
     const common::Outcome check = CheckDevice(core);

@@ -27,7 +27,8 @@ QString FlashReadingText() {
 // the low byte of the last word read.
 UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
     for (std::int32_t w = 0; w < core.images.FlashWords; ++w) {
-        if (const UserStop stop = StopBefore(core, StoppedStep::ReadFlash, w)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, StoppedStep::ReadFlash, w))
+            return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(core, core.images.FlashImage[high], core.images.FlashImage[high + 1],
@@ -43,7 +44,8 @@ UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
 
 UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
-        if (const UserStop stop = StopBefore(core, StoppedStep::ReadEeprom, b)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, StoppedStep::ReadEeprom, b))
+            return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
         if (BoardFellSilent(core)) break;

@@ -42,7 +42,8 @@ std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
 // `differs` is set when a word differs.
 UserStop CompareFlash(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
-        if (const UserStop stop = StopBefore(core, StoppedStep::VerifyFlash, w)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, StoppedStep::VerifyFlash, w))
+            return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         link::ReadProgramWord(core, answer.high, answer.low, core.operation.ErrorStatus);
         if (BoardFellSilent(core)) break;
@@ -61,7 +62,8 @@ UserStop CompareFlash(Core& core, Answer& answer, bool& differs) {
 // `differs` is set when a byte differs.
 UserStop CompareEeprom(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t b = 0; b < core.images.EepromDataBytes; ++b) {
-        if (const UserStop stop = StopBefore(core, StoppedStep::VerifyEeprom, b)) return stop;
+        if (const UserStop stop = StopBefore(core.operation, StoppedStep::VerifyEeprom, b))
+            return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
         if (BoardFellSilent(core)) break;
@@ -128,9 +130,9 @@ common::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
         core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ ベリファイ中....."),
         [&] {
             WriteEepromHeader(core);
-            core.images.EepromDataBytes = core.operation.VerifyOnly
-                                              ? core.images.EepromBytes
-                                              : CompareCount(image::LastUsedEepromByte(core));
+            core.images.EepromDataBytes =
+                core.operation.VerifyOnly ? core.images.EepromBytes
+                                          : CompareCount(image::LastUsedEepromByte(core.images));
             const UserStop stop = CompareEeprom(core, answer, differs);
             CloseVerifyReport(core);
             return LoopEnd{.stop = stop};
@@ -163,7 +165,7 @@ common::Outcome VerifyDevice(Core& core) {
         }
         core.images.FlashDataWords = core.images.FlashWords;
     } else {
-        core.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(core));
+        core.images.FlashDataWords = CompareCount(image::LastUsedFlashWord(core.images));
     }
     Answer answer;
     bool flashDiffers = false;

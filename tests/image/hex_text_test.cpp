@@ -143,18 +143,18 @@ TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
     image::ClearEepromImage(core);
     core.images.FlashWords = 512;
     core.images.EepromBytes = 128;
-    EXPECT_EQ(image::LastUsedFlashWord(core), -1);
-    EXPECT_EQ(image::LastUsedEepromByte(core), -1);
+    EXPECT_EQ(image::LastUsedFlashWord(core.images), -1);
+    EXPECT_EQ(image::LastUsedEepromByte(core.images), -1);
     core.images.FlashImage[1] = 0x00;  // word 0, low byte
     core.images.FlashImage[2 * 300] = 0x12;
     core.images.FlashImage[2 * 600] = 0x34;  // beyond the device
     core.images.EepromImage[5] = 0;
     core.images.EepromImage[127] = 1;
     core.images.EepromImage[128] = 2;  // beyond the device
-    EXPECT_EQ(image::LastUsedFlashWord(core), 300);
-    EXPECT_EQ(image::LastUsedEepromByte(core), 127);
+    EXPECT_EQ(image::LastUsedFlashWord(core.images), 300);
+    EXPECT_EQ(image::LastUsedEepromByte(core.images), 127);
     core.images.FlashImage[2 * 300] = 0xFF;
-    EXPECT_EQ(image::LastUsedFlashWord(core), 0);
+    EXPECT_EQ(image::LastUsedFlashWord(core.images), 0);
 }
 
 }  // namespace
