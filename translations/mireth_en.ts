@@ -179,21 +179,6 @@
     </message>
 </context>
 <context>
-    <name>cli</name>
-    <message>
-        <source>デバイスがソケットに正しくセットされていないか、プロテクトされています。</source>
-        <translation>The device is not seated correctly in the socket, or it is protected.</translation>
-    </message>
-    <message>
-        <source>デバイス選択と、ソケット上のデバイスが一致しません。</source>
-        <translation>The selected device does not match the device in the socket.</translation>
-    </message>
-    <message>
-        <source>ライタと通信ができませんでした。</source>
-        <translation>Could not communicate with the programmer.</translation>
-    </message>
-</context>
-<context>
     <name>common</name>
     <message>
         <source>中止を受け付けました。</source>
@@ -910,16 +895,6 @@
         <translation>Command sent: Avr Extend command A</translation>
     </message>
     <message>
-        <source>ライタと通信ができませんでした。<byte value="xd"/>
-PCとライタの接続を確認後、メニューバーの<byte value="xd"/>
-[通信チェック] [COMポート選択]を実行して下さい。<byte value="xd"/>
-</source>
-        <translation>Could not communicate with the programmer.<byte value="xd"/>
-Check the cable between the PC and the programmer,<byte value="xd"/>
-then run [Check connection] [COM port] from the menu bar.<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>ライタと通信ができませんでした。(レジストリリード)</source>
         <translation>Could not communicate with the programmer. (settings read)</translation>
     </message>
@@ -980,6 +955,18 @@ Update the firmware to version 6.38 or later.</translation>
     <message>
         <source>ｺﾐﾆｭｹｰｼｮﾝ失敗 : Write Lock bit Tiny26</source>
         <translation>Communication failure : Write Lock bit Tiny26</translation>
+    </message>
+    <message>
+        <source>PCとライタの接続を確認後、メニューバーの<byte value="xd"/>
+[通信チェック] [COMポート選択]を実行して下さい。<byte value="xd"/>
+</source>
+        <translation>Check the cable between the PC and the programmer,<byte value="xd"/>
+then run [Check connection] [COM port] from the menu bar.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>ライタと通信ができませんでした。</source>
+        <translation>Could not communicate with the programmer.</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,14 @@ bool WaitForRebuild(actions::FileWatch& watch, const QMap<QString, QString>& see
     return !interrupt.fired();
 }
 
+// The run as one line of text: the time, the status token and what Mireth said.
+QString WatchLine(const Report& report) {
+    const QString said = report.outcome.message.isEmpty() ? report.error : report.outcome.message;
+    return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")) + u' ' +
+           StatusOf(report) + QStringLiteral(": ") +
+           TerminalLines(said).replace(u'\n', QStringLiteral(" / "));
+}
+
 void PrintRun(const Report& report, Terminal& terminal) {
     terminal.flushExcept(report.outcome.message);
     if (terminal.jsonMode())
@@ -60,13 +68,6 @@ void PrintRun(const Report& report, Terminal& terminal) {
 }
 
 }  // namespace
-
-QString WatchLine(const Report& report) {
-    const QString said = report.outcome.message.isEmpty() ? report.error : report.outcome.message;
-    return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")) + u' ' +
-           StatusOf(report) + QStringLiteral(": ") +
-           TerminalLines(said).replace(u'\n', QStringLiteral(" / "));
-}
 
 ExitCode WatchAndRun(actions::Core& core, Terminal& terminal, const InterruptWatch& interrupt,
                      const std::function<Report()>& turn) {

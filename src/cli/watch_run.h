@@ -19,7 +19,4 @@ class Terminal;
 ExitCode WatchAndRun(actions::Core& core, Terminal& terminal, const InterruptWatch& interrupt,
                      const std::function<Report()>& turn);
 
-// The run as one line of text: the time, the status token and what Mireth said.
-QString WatchLine(const Report& report);
-
 }  // namespace cli

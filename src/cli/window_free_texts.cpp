@@ -1,8 +1,9 @@
 #include "cli/window_free_texts.h"
 
-#include <QCoreApplication>
-
 #include <QRegularExpression>
+
+#include "devices/signature_check.h"
+#include "link/connect.h"
 
 namespace cli {
 
@@ -10,23 +11,18 @@ namespace {
 
 struct KindText {
     common::OutcomeKind kind;
-    const char* what;  // UTF-8
-    const char* hint;  // after "hint: "; "{port}" and "{device}" stand for the command line's
+    QString (*what)();  // what happened, as the core says it before it names a window's control
+    const char* hint;   // after "hint: "; "{port}" and "{device}" stand for the command line's
 };
 
-// What happened, as the program says it before it names the window's control.
-constexpr KindText kKindTexts[] = {
-    {common::OutcomeKind::ChipLocked,
-     QT_TRANSLATE_NOOP("cli",
-                       "デバイスがソケットに正しくセットされていないか、プロテクトされています。"),
+const KindText kKindTexts[] = {
+    {common::OutcomeKind::ChipLocked, devices::ChipLockedText,
      "seat it again; a protected chip is recovered by erasing it: mireth-cli erase --port {port} "
      "--device {device}"},
-    {common::OutcomeKind::ChipMismatch,
-     QT_TRANSLATE_NOOP("cli", "デバイス選択と、ソケット上のデバイスが一致しません。"),
+    {common::OutcomeKind::ChipMismatch, devices::ChipMismatchText,
      "a chip straight from its maker may read so until it is erased: mireth-cli erase --port "
      "{port} --device {device} --force"},
-    {common::OutcomeKind::PortUnusable,
-     QT_TRANSLATE_NOOP("cli", "ライタと通信ができませんでした。"),
+    {common::OutcomeKind::PortUnusable, link::CommunicationFailedText,
      "check the port's name, the cable and the board's power, then: mireth-cli detect --port "
      "{port} --device {device}"},
 };
@@ -54,8 +50,7 @@ std::optional<QStringList> WindowFreeLines(const common::Outcome& outcome, const
                 .replace(QStringLiteral("{port}"), ShellWord(port))
                 .replace(QStringLiteral("{device}"), ShellWord(device));
         };
-        return QStringList{QCoreApplication::translate("cli", text.what),
-                           QStringLiteral("hint: ") + filled(text.hint)};
+        return QStringList{text.what(), QStringLiteral("hint: ") + filled(text.hint)};
     }
     return std::nullopt;
 }

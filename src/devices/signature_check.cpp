@@ -86,9 +86,7 @@ common::Outcome JudgeSignature(Core& core, const Signature& signature, std::int1
             SelectPanelListIndex(core, views::PanelList::Lock, kNoProtectionIndex);
             return Fail(
                 core, common::OutcomeKind::ChipLocked,
-                QCoreApplication::translate(
-                    "devices",
-                    "デバイスがソケットに正しくセットされていないか、プロテクトされています。") +
+                ChipLockedText() +
                     QCoreApplication::translate(
                         "devices",
                         "プロテクトのときは、チップイレース([イレース]ボタン)を押してください。"),
@@ -100,9 +98,7 @@ common::Outcome JudgeSignature(Core& core, const Signature& signature, std::int1
                         status);
         case SocketReading::Other:
             return Fail(core, common::OutcomeKind::ChipMismatch,
-                        QCoreApplication::translate(
-                            "devices", "デバイス選択と、ソケット上のデバイスが一致しません。") +
-                            common::kCrLf +
+                        ChipMismatchText() + common::kCrLf +
                             QCoreApplication::translate(
                                 "devices",
                                 "購入直後のデバイスを使用する場合は、チップイレース(<イレース>"
@@ -114,6 +110,16 @@ common::Outcome JudgeSignature(Core& core, const Signature& signature, std::int1
     return {.phase = common::Phase::SignatureCheck};
 }
 }  // namespace
+
+QString ChipLockedText() {
+    return QCoreApplication::translate(
+        "devices", "デバイスがソケットに正しくセットされていないか、プロテクトされています。");
+}
+
+QString ChipMismatchText() {
+    return QCoreApplication::translate("devices",
+                                       "デバイス選択と、ソケット上のデバイスが一致しません。");
+}
 
 common::Outcome CheckSignature(Core& core, std::int16_t& chipWords, std::int16_t& status) {
     common::TraceLine(core, views::Panel::Signature, QString::fromLatin1(kUnreadSignature));

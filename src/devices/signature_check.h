@@ -13,6 +13,11 @@ struct DeviceEntry;
 // What the signature panel shows while no signature has been read.
 inline constexpr char kUnreadSignature[] = "--:--:--";
 
+// What the check says of a chip that reads as protected or badly seated, and of one that is not
+// the selected device, before it tells the window's user what to press.
+QString ChipLockedText();
+QString ChipMismatchText();
+
 // Reads the chip's signature with "s" (up to five attempts while the size byte is not one the
 // program knows), shows it in status panel 2, sets `chipWords` to the size it implies and
 // compares the chip with the selected device. On failure sets `status` to kStatusFailed and tells

@@ -43,8 +43,8 @@ void ShowOkButton(Core& core) { dialog(core).showOk(); }
 // The failure block of a connection start: the port stays as it is.
 common::Outcome ConnectionFailed(Core& core, common::OutcomeKind kind) {
     core.report.FailureMessage =
+        CommunicationFailedText() + common::kCrLf +
         QCoreApplication::translate("link",
-                                    "ライタと通信ができませんでした。\r\n"
                                     "PCとライタの接続を確認後、メニューバーの\r\n"
                                     "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
     common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
@@ -63,6 +63,14 @@ std::optional<std::int16_t> StoredPortNumber(Core& core, double fallback) {
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
+
+}  // namespace
+
+QString CommunicationFailedText() {
+    return QCoreApplication::translate("link", "ライタと通信ができませんでした。");
+}
+
+namespace {
 
 bool HasModelPrefix(const QString& id) {
     for (const QString& known : kModelPrefixes)

@@ -20,6 +20,8 @@ inline constexpr float kRecommendedFirmware = 6.38f;
 // The status a connection start ends with when the board took the selected device.
 QString ProgrammerOkText();
 
+// What a connection start that never reached the board says first.
+QString CommunicationFailedText();
 // Ok when the board answered, its firmware is at least 6.3 and it accepted DeviceCode; the port
 // is then open. Otherwise the user has been told why, and the outcome says which step failed
 // (PortUnusable, BoardSilent, BoardUnreadable, FirmwareTooOld, DeviceRefused).
