@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cli/terminal_device_panel.h"
 #include "cli/terminal_message_dialog.h"
 #include "cli/terminal_prompts.h"
 #include "cli/terminal_status_bar.h"
 #include "cli/terminal_update_dialog.h"
 #include "cli/unseen_views.h"
+#include "views/unseen_device_panel.h"
 #include "views/views.h"
 
 namespace cli {
@@ -34,7 +34,7 @@ struct TerminalViews {
 
     TerminalMessageDialog message;
     TerminalStatusBar status;
-    TerminalDevicePanel device;
+    views::UnseenDevicePanel device;
     UnseenDumpViews dumps;
     UnseenVerifyView verify;
     TerminalPrompts prompts;

@@ -4,8 +4,8 @@
 
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
-#include "lying_device_panel.h"
 #include "support/core_fixture.h"
+#include "views/unseen_device_panel.h"
 
 namespace {
 using namespace devices;
@@ -200,9 +200,9 @@ TEST_F(FuseLayouts, TheListsLiveInTheSelectionAndTheWarningFollowsItsChoice) {
     EXPECT_EQ(reset.items, views.device.list(PanelList::Rstdisbl).items);
     EXPECT_EQ(reset.index, 1);
     EXPECT_EQ(ChosenItem(core.selection, PanelList::Lock), QStringLiteral("プロテクトなし"));
-    // The panel says I/O; the selection holds Reset, so nothing warns and nothing changes.
-    LyingDevicePanel lying;
-    core.services.views.device = &lying;
+    // A panel that holds nothing: the selection holds Reset, so nothing warns and nothing changes.
+    views::UnseenDevicePanel unseen;
+    core.services.views.device = &unseen;
     WarnOfResetPinChoice(core);
     ChoosePanelListItem(core, PanelList::Cksel, 3);
     EXPECT_EQ(Warnings(), 0);

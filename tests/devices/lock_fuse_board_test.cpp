@@ -1,10 +1,10 @@
 #include "devices/reset_pin_warning.h"
 #include "devices_test_support.h"
 #include "link/connect.h"
-#include "lying_device_panel.h"
 #include "ops/lock_fuse_read.h"
 #include "ops/lock_fuse_write.h"
 #include "support/board_fixture.h"
+#include "views/unseen_device_panel.h"
 
 namespace {
 using namespace devices;
@@ -106,12 +106,13 @@ TEST_F(LockFuseBoard, EachFamilyWritesItsBytesWithItsCommands) {
     }
 }
 
-TEST_F(LockFuseBoard, TheWriteSendsTheSelectionsChoicesWhateverThePanelAnswers) {
+TEST_F(LockFuseBoard, TheWriteSendsTheSelectionsChoicesWithAPanelThatHoldsNothing) {
     ApplyDevice(core, "ATtiny26L");
     UserPicks(core, views.device, PanelList::Cksel, 3);
     UserPicks(core, views.device, PanelList::Lock, 1);
-    LyingDevicePanel lying;
-    core.services.views.device = &lying;
+    // A panel that holds nothing: what the core decides now comes from the selection.
+    views::UnseenDevicePanel unseen;
+    core.services.views.device = &unseen;
     WriteLockAndFuses(core);
     EXPECT_EQ(CommandsAfterCheck(), QStringList({"A", "P", "u E3", "L", "A", "P", "; AC A8 00 F7",
                                                  "L", "A", "P", "; AC E0 00 FE", "L"}));

@@ -18,8 +18,8 @@
 #include "devices/signature_check.h"
 #include "link/commands.h"
 #include "link/connect.h"
-#include "views/device_panel.h"
 #include "views/message_dialog.h"
+#include "views/unseen_device_panel.h"
 
 namespace {
 
@@ -48,23 +48,6 @@ public:
     void setProgress(int, int, int) override {}
     void setProgressVisible(bool) override {}
     void close() override {}
-};
-
-// The device panel of a front end that shows nothing.
-class SilentPanel final : public views::DevicePanel {
-public:
-    void setDeviceList(const QStringList&) override {}
-    void showSelectedDevice(int) override {}
-    void showMemorySizes(const QString&, const QString&) override {}
-    void setListItems(views::PanelList, const QStringList&) override {}
-    void selectListItem(views::PanelList, int) override {}
-    void setListEnabled(views::PanelList, bool) override {}
-    void setListVisible(views::PanelList, bool) override {}
-    void setCommandEnabled(views::PanelCommand, bool) override {}
-    void showCalibration(const QString&) override {}
-    void showFileValues(const QString&) override {}
-    void setFuseFieldsVisible(bool) override {}
-    void setBufferEditingVisible(bool) override {}
 };
 
 class ScriptedPort final : public SerialPort {
@@ -180,7 +163,7 @@ void RunCommands(devices::Core& core) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     JumpClock clock;
     SilentDialog dialog;
-    SilentPanel panel;
+    views::UnseenDevicePanel panel;
     devices::Core core;
     core.services.clock = &clock;
     core.services.views.message = &dialog;
