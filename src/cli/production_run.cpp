@@ -42,7 +42,7 @@ common::Outcome RunFailure(common::OutcomeKind kind, const QString& message,
 // looked at last, the log being made when there is none.
 QString WhyNotStart(actions::Core& core, const Options& o, const devices::DeviceEntry& entry) {
     // A file cut short on a line boundary would program part of the program into every chip.
-    if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) return cut;
+    if (const QString cut = UnendedFile(core.images, o); !cut.isEmpty()) return cut;
     if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core.images) < 0)
         return QStringLiteral("--hex ") + o.hexFile +
                QStringLiteral(": the file holds no program data for the chip");

@@ -76,9 +76,9 @@ std::optional<Refusal> Refused(const QString& why) {
 
 // A code file that holds no data programs the chip as a bare erase: that is rarely meant.
 // (production refuses such a file on its own terms.)
-std::optional<Refusal> EmptyCodeFile(const actions::Core& core, const Options& o) {
+std::optional<Refusal> EmptyCodeFile(const image::Images& images, const Options& o) {
     if (o.command != Command::Program || o.allowEmpty || o.hexFile.isEmpty() ||
-        image::IsElfFile(o.hexFile) || core.images.CodeFileHasData)
+        image::IsElfFile(o.hexFile) || images.CodeFileHasData)
         return std::nullopt;
     return Refusal{QStringLiteral("--hex ") + o.hexFile +
                        QStringLiteral(": the file holds no data, so the chip would only be "
@@ -88,14 +88,14 @@ std::optional<Refusal> EmptyCodeFile(const actions::Core& core, const Options& o
 
 }  // namespace
 
-QString UnendedFile(const actions::Core& core, const Options& o) {
+QString UnendedFile(const image::Images& images, const Options& o) {
     const auto unended = [](const QString& file, bool ended) {
         return !file.isEmpty() && !image::IsElfFile(file) && !ended;
     };
     QString file;
-    if (unended(o.hexFile, core.images.CodeFileEnded))
+    if (unended(o.hexFile, images.CodeFileEnded))
         file = o.hexFile;
-    else if (unended(o.eepFile, core.images.DataFileEnded))
+    else if (unended(o.eepFile, images.DataFileEnded))
         file = o.eepFile;
     if (file.isEmpty()) return {};
     return file + QStringLiteral(": no end record (:00000001FF); the file may have been cut short");
@@ -150,7 +150,7 @@ std::optional<Refusal> PrepareCommand(actions::Core& core, const Options& o,
             if (common::Outcome loaded = LoadImages(core, o); !loaded) return RefusedFile(loaded);
             if (std::optional<Refusal> tooBig = RefusedFile(ops::ImagesFitDevice(core, stopped)))
                 return tooBig;
-            if (std::optional<Refusal> empty = EmptyCodeFile(core, o)) return empty;
+            if (std::optional<Refusal> empty = EmptyCodeFile(core.images, o)) return empty;
             if (!o.writeFusesFromFile) return std::nullopt;
             // The file's values are in the panel now, as a read would have set them.
             if (!core.selection.FileValuesOffered)

@@ -29,7 +29,7 @@ void PrepareState(actions::Core& core, const Options& options, const RunFolder& 
 void SelectChosenDevice(actions::Core& core, int index);
 // The warning for a named HEX file that has no end record, so may have been cut short; empty
 // when every named HEX file ended properly.
-QString UnendedFile(const actions::Core& core, const Options& options);
+QString UnendedFile(const image::Images& images, const Options& options);
 
 // Why a command may not reach the board: the text, and the file's outcome behind it (Ok when
 // the command line itself is refused).

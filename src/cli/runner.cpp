@@ -106,7 +106,7 @@ Report RunTurn(actions::Core& core, const Options& o, const devices::DeviceEntry
         terminal.flush();
         return RefusalReport(report, *refused);
     }
-    if (const QString cut = UnendedFile(core, o); !cut.isEmpty()) report.warnings << cut;
+    if (const QString cut = UnendedFile(core.images, o); !cut.isEmpty()) report.warnings << cut;
     RunOnChip(core, o, entry, report, interrupt);
     return report;
 }
