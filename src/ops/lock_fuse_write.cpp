@@ -1,6 +1,7 @@
 #include "ops/lock_fuse_write.h"
 
 #include <QCoreApplication>
+#include <optional>
 #include <vector>
 
 #include "common/error_status.h"
@@ -21,22 +22,29 @@ using namespace devices;
 
 namespace {
 
-// One write: the byte composed from the lists just before its command.
+// One write: the byte composed from the lists just before its command, and the fact of the
+// outcome it is noted in.
 struct WriteStep {
     const FuseLayout* fuse = nullptr;  // nullptr: the lock byte
     OneCommand sequence = OneCommand::WriteLock;
+    std::optional<std::uint8_t> common::LockFuseFacts::*written = &common::LockFuseFacts::lock;
 };
 
 std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
     std::vector<WriteStep> steps;
     if (bytes.fuse)
-        steps.push_back({bytes.fuse, bytes.fuseCommand == FuseCommand::U ? OneCommand::WriteFuseU
-                                                                         : OneCommand::WriteFuseF});
-    if (bytes.fuseHigh) steps.push_back({bytes.fuseHigh, OneCommand::WriteFuseHigh});
+        steps.push_back(
+            {bytes.fuse,
+             bytes.fuseCommand == FuseCommand::U ? OneCommand::WriteFuseU : OneCommand::WriteFuseF,
+             &common::LockFuseFacts::fuse});
+    if (bytes.fuseHigh)
+        steps.push_back(
+            {bytes.fuseHigh, OneCommand::WriteFuseHigh, &common::LockFuseFacts::fuseHigh});
     if (bytes.lock)
-        steps.push_back({nullptr, bytes.lockCommand == LockCommand::L
-                                      ? OneCommand::WriteLock
-                                      : OneCommand::WriteLockTiny26});
+        steps.push_back({nullptr,
+                         bytes.lockCommand == LockCommand::L ? OneCommand::WriteLock
+                                                             : OneCommand::WriteLockTiny26,
+                         &common::LockFuseFacts::lock});
     return steps;
 }
 
@@ -46,16 +54,11 @@ UserStop RunWrites(Core& core, LockFuseFamily family, common::LockFuseFacts& fac
     StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const WriteStep& step : WriteSteps(bytes)) {
         if (const UserStop stop = StopBefore(core.operation, stopHere)) return stop;
-        if (step.fuse == bytes.fuseHigh && step.fuse) {
+        if (step.fuse)
             core.selection.FuseByte = ComposeFuseByte(core.selection, *step.fuse);
-            facts.fuseHigh = core.selection.FuseByte;
-        } else if (step.fuse) {
-            core.selection.FuseByte = ComposeFuseByte(core.selection, *step.fuse);
-            facts.fuse = core.selection.FuseByte;
-        } else {
+        else
             core.selection.LockByte = ComposeLockByte(core.selection, *bytes.lock);
-            facts.lock = core.selection.LockByte;
-        }
+        facts.*step.written = step.fuse ? core.selection.FuseByte : core.selection.LockByte;
         RunOneCommandSequence(core, step.sequence);
         stopHere = StoppedStep::LockFuseWritePartly;
     }
