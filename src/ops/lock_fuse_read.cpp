@@ -42,15 +42,16 @@ enum class ReadByte { Fuse, FuseHigh, Lock, LockFuse, Calibration };
 
 struct ReadStep {
     std::optional<OneCommand> sequence{};
-    void (*show)(Core&) = nullptr;
+    void (*show)(Core&) = nullptr;  // nullptr for the calibration read, shown by its count
     const char* header = nullptr;
     ReadByte read = ReadByte::Fuse;
+    int calibrationBytes = 0;  // the calibration values the chip has: shown and noted
 };
 
 // The byte a step read, into the outcome's facts.
-void NoteRead(const Core& core, ReadByte read, common::LockFuseFacts& facts) {
-    const devices::Selection& selection = core.selection;
-    switch (read) {
+void NoteRead(const devices::Selection& selection, const ReadStep& step,
+              common::LockFuseFacts& facts) {
+    switch (step.read) {
         case ReadByte::Fuse:
             facts.fuse = selection.FuseByte;
             break;
@@ -63,16 +64,10 @@ void NoteRead(const Core& core, ReadByte read, common::LockFuseFacts& facts) {
         case ReadByte::LockFuse:
             facts.lockFuse = selection.LockFuseByte;
             break;
-        case ReadByte::Calibration: {
-            const int count =
-                core.selection.SelectedDevice &&
-                        core.selection.SelectedDevice->family == LockFuseFamily::Tiny26
-                    ? 4
-                    : 1;
+        case ReadByte::Calibration:
             facts.calibration.assign(selection.CalibrationBytes.begin(),
-                                     selection.CalibrationBytes.begin() + count);
+                                     selection.CalibrationBytes.begin() + step.calibrationBytes);
             break;
-        }
     }
 }
 
@@ -88,16 +83,14 @@ constexpr FamilyReads kReads[] = {
        {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
         ReadByte::Lock},
-       {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
-        ReadByte::Calibration}}}},
+       {OneCommand::ReadCalibration, nullptr, nullptr, ReadByte::Calibration, 1}}}},
     {LockFuseFamily::Tiny15,
      {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
         ReadByte::Lock},
-       {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 1); }, nullptr,
-        ReadByte::Calibration}}}},
+       {OneCommand::ReadCalibration, nullptr, nullptr, ReadByte::Calibration, 1}}}},
     {LockFuseFamily::Tiny26,
      {{{OneCommand::ReadFuse,
         [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
@@ -108,8 +101,8 @@ constexpr FamilyReads kReads[] = {
        {OneCommand::ReadLock,
         [](Core& core) { DecodeLockByte(core, kLockL2Reading, core.selection.LockByte); },
         "<< Read Lock Bit >>", ReadByte::Lock},
-       {OneCommand::ReadCalibration, [](Core& core) { ShowCalibration(core, 4); },
-        "<< Read Calibration Byte >>", ReadByte::Calibration}}}},
+       {OneCommand::ReadCalibration, nullptr, "<< Read Calibration Byte >>", ReadByte::Calibration,
+        4}}}},
     {LockFuseFamily::Fstrt,
      {{{OneCommand::ReadLockAndFuse,
         [](Core& core) {
@@ -146,8 +139,11 @@ UserStop RunReads(Core& core, LockFuseFamily family, common::LockFuseFacts& fact
                 common::TraceLine(core, views::Panel::Message, QString::fromLatin1(step.header));
             }
             RunOneCommandSequence(core, *step.sequence);
-            step.show(core);
-            NoteRead(core, step.read, facts);
+            if (step.show)
+                step.show(core);
+            else
+                ShowCalibration(core, step.calibrationBytes);
+            NoteRead(core.selection, step, facts);
         }
     }
     return std::nullopt;
