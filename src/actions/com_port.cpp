@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actions/com_port_stable_name.h"
+#include "actions/run_as_operation.h"
 #include "common/error_status.h"
 #include "common/settings.h"
 #include "common/trace.h"
@@ -154,7 +155,7 @@ void ShowComDialog(Core& core) {
 }
 
 void mmuCominucation_Click(Core& core) {
-    common::RunExclusive(core, [&core] {
+    actions::RunAsOperation(core, [&core] {
         common::TraceLine(core, views::Panel::Message, QString());
         ShowComDialog(core);
     });

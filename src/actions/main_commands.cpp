@@ -6,6 +6,7 @@
 #include "actions/com_port.h"
 #include "actions/file_commands.h"
 #include "actions/file_watch.h"
+#include "actions/run_as_operation.h"
 #include "common/clock.h"
 #include "common/error_status.h"
 #include "common/trace.h"
@@ -130,7 +131,7 @@ common::Outcome Erase(Core& core, EraseCheck erase) {
 template <typename Operation>
 std::optional<common::Outcome> Exclusive(Core& core, Operation operation) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = operation(core); });
+    actions::RunAsOperation(core, [&] { outcome = operation(core); });
     return outcome;
 }
 
@@ -167,28 +168,28 @@ void Cmd_btn_verify_Click(Core& core) { VerifyChip(core); }
 void Cmd_btn_read_Click(Core& core) { ReadChip(core); }
 void Cmd_btn_erase_Click(Core& core) { EraseChip(core, EraseCheck::ShowOnly); }
 void Cmd_btn_open_Click(Core& core) {
-    common::RunExclusive(core, [&core] { mnuFileOpen_Click(core); });
+    actions::RunAsOperation(core, [&core] { mnuFileOpen_Click(core); });
 }
 void Cmd_btn_save_Click(Core& core) {
-    common::RunExclusive(core, [&core] { mnuFileSaveAs_Click(core); });
+    actions::RunAsOperation(core, [&core] { mnuFileSaveAs_Click(core); });
 }
 void Cmd_btn_reload_Click(Core& core) {
-    common::RunExclusive(core, [&core] { Reload(core); });
+    actions::RunAsOperation(core, [&core] { Reload(core); });
 }
 // The same as the Option menu's COMポート選択.
 void Cmd_btn_comselect_Click(Core& core) { mmuCominucation_Click(core); }
 void cmdFuseRead_Click(Core& core) { ReadChipLockAndFuses(core); }
 void cmdFuseWrite_Click(Core& core) { WriteChipLockAndFuses(core); }
 void mnuPC_buffer_clear_Click(Core& core) {
-    common::RunExclusive(core, [&core] { ClearBuffers(core); });
+    actions::RunAsOperation(core, [&core] { ClearBuffers(core); });
 }
 void mnuReLoad_Click(Core& core) {
-    common::RunExclusive(core, [&core] { Reload(core); });
+    actions::RunAsOperation(core, [&core] { Reload(core); });
 }
 
 void sbStatusBar_PanelClick(Core& core, views::Panel panel) {
     if (!core.services.views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
-    common::RunExclusive(core, [&core] { ShowComDialog(core); });
+    actions::RunAsOperation(core, [&core] { ShowComDialog(core); });
 }
 
 bool DeferCloseWhileBusy(Core& core) {

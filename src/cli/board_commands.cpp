@@ -1,6 +1,7 @@
 #include "cli/board_commands.h"
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "common/trace.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
@@ -21,7 +22,7 @@ common::Outcome Detect(actions::Core& core) {
 
 std::optional<common::Outcome> ExclusiveDetect(actions::Core& core) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = Detect(core); });
+    actions::RunAsOperation(core, [&] { outcome = Detect(core); });
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "cli/board_report.h"
 #include "cli/interrupt_watch.h"
 #include "cli/options.h"
@@ -104,7 +105,7 @@ public:
 private:
     common::Outcome connect() {
         common::Outcome connected;
-        common::RunExclusive(core_, [&] {
+        actions::RunAsOperation(core_, [&] {
             common::TraceStartMarker(core_);
             connected = link::ConnectProgrammer(core_);
         });
@@ -162,7 +163,7 @@ private:
             outcome = actions::ProgramChip(core_).value_or(common::Outcome{});
         } else {
             // The device check says why, in the trace log and on the terminal.
-            common::RunExclusive(core_, [&] {
+            actions::RunAsOperation(core_, [&] {
                 core_.operation.ErrorStatus = common::kStatusOk;
                 outcome = ops::CheckDevice(core_);
             });

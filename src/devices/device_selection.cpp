@@ -87,7 +87,7 @@ void ApplyChosenDevice(Core& core) {
 }
 
 void Combo_device_Activated(Core& core, int index) {
-    const bool ran = common::RunExclusive(core, [&core, index] {
+    const bool ran = common::RunExclusive(core.operation, [&core, index] {
         SelectDevice(core, index);
         ApplyChosenDevice(core);
     });

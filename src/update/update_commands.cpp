@@ -146,13 +146,13 @@ void ChooseUpdateFile(Core& core) {
 
 std::optional<common::Outcome> ReadLoaderVersion(Core& core) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = QueryFirmwareVersion(core); });
+    common::RunExclusive(core.operation, [&] { outcome = QueryFirmwareVersion(core); });
     return outcome;
 }
 
 std::optional<common::Outcome> UpdateFirmware(Core& core) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = RunUpdate(core); });
+    common::RunExclusive(core.operation, [&] { outcome = RunUpdate(core); });
     return outcome;
 }
 

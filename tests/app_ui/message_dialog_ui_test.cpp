@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "actions/run_as_operation.h"
 #include "common/cancel_request.h"
 #include "common/messages.h"
 #include "image/progress.h"
@@ -204,7 +205,7 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
 TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
     const auto press = [this](const std::function<void(QDialog&)>& how) {
         bool asked = false;
-        common::RunExclusive(core, [&] {
+        actions::RunAsOperation(core, [&] {
             common::ShowMessage(core, common::MessageLayout::Progress,
                                 QStringLiteral("処理中....."));
             auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));

@@ -4,6 +4,7 @@
 #include "ops/cancel.h"
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "image/images.h"
@@ -75,10 +76,10 @@ struct Phase {
 void PrintTo(const Phase& phase, std::ostream* os) { *os << phase.name; }
 
 void RunFuseRead(actions::Core& core) {
-    common::RunExclusive(core, [&core] { ops::ReadLockAndFuses(core); });
+    actions::RunAsOperation(core, [&core] { ops::ReadLockAndFuses(core); });
 }
 void RunFuseWrite(actions::Core& core) {
-    common::RunExclusive(core, [&core] { ops::WriteLockAndFuses(core); });
+    actions::RunAsOperation(core, [&core] { ops::WriteLockAndFuses(core); });
 }
 
 class CancelPhase : public Cancel, public ::testing::WithParamInterface<Phase> {};
