@@ -204,7 +204,7 @@ void Command_ok_Click(Core& core) {
     common::WriteSetting(core, common::kSettingsSection, link::kComNoxKey, QString::number(number));
     dialog(core).hide();
     // The board reports its own failures; the port choice itself has succeeded.
-    link::ConnectProgrammer(core);
+    link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     core.operation.ErrorStatus = common::kStatusOk;
     dialog(core).close();
 }

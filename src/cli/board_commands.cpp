@@ -13,7 +13,8 @@ namespace {
 // The connection start and the device check that open every chip operation, alone.
 common::Outcome Detect(actions::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected = link::ConnectProgrammer(core);
+    const common::Outcome connected =
+        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     if (!connected) return connected;
     common::Outcome check = ops::CheckDevice(core);
     if (check) check.message = connected.message;

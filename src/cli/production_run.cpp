@@ -107,7 +107,8 @@ private:
         common::Outcome connected;
         actions::RunAsOperation(core_, [&] {
             common::TraceStartMarker(core_);
-            connected = link::ConnectProgrammer(core_);
+            connected = link::ConnectProgrammer(core_, *core_.services.views.message,
+                                                *core_.services.views.prompts);
         });
         terminal_.flushExcept(connected.ok() ? QString() : connected.message);
         return connected;

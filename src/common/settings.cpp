@@ -10,7 +10,7 @@
 namespace common {
 
 namespace {
-std::unique_ptr<QSettings> open(Core& core) {
+std::unique_ptr<QSettings> open(const Core& core) {
     const QString file = core.services.SettingsFile;
     if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -33,7 +33,7 @@ void SyncOrSay(Core& core, QSettings& settings) {
 }
 }  // namespace
 
-QString ReadSetting(Core& core, const QString& section, const QString& key,
+QString ReadSetting(const Core& core, const QString& section, const QString& key,
                     const QString& fallback) {
     const QVariant v = open(core)->value(keyPath(section, key));
     return v.isValid() ? v.toString() : fallback;
@@ -45,7 +45,7 @@ void WriteSetting(Core& core, const QString& section, const QString& key, const 
     SyncOrSay(core, *settings);
 }
 
-bool HasSetting(Core& core, const QString& section, const QString& key) {
+bool HasSetting(const Core& core, const QString& section, const QString& key) {
     return open(core)->contains(keyPath(section, key));
 }
 
@@ -55,7 +55,8 @@ void RemoveSetting(Core& core, const QString& section, const QString& key) {
     SyncOrSay(core, *settings);
 }
 
-double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback) {
+double ReadNumberSetting(const Core& core, const QString& section, const QString& key,
+                         double fallback) {
     bool ok = false;
     const double value = ReadSetting(core, section, key, QString()).trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : fallback;

@@ -80,9 +80,9 @@ void ShowSelectedSocket(Core& core) {
 
 void ApplyChosenDevice(Core& core) {
     ApplyDeviceSelection(core);
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     image::ClearImagesAndDumps(core);
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     ShowSelectedSocket(core);
 }
 

@@ -60,7 +60,8 @@ common::SignatureFacts FactsOf(const Signature& signature) {
 common::Outcome Fail(Core& core, common::OutcomeKind kind, const QString& message,
                      std::int16_t& status) {
     core.report.FailureMessage = message;
-    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        core.report.FailureMessage);
     status = common::kStatusFailed;
     return {.kind = kind, .message = message, .phase = common::Phase::SignatureCheck};
 }

@@ -21,7 +21,7 @@ void ShowProgress(Core& core, ProgressBar mode, double min, double value, double
                            noMaximum ? 1 : BarNumber(max));
         dialog.setProgressVisible(static_cast<float>(max) != static_cast<float>(value));
     }
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
 }
 
 }  // namespace image

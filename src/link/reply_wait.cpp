@@ -41,7 +41,7 @@ void Rest(Core& core, Gap gap) {
             clock.sleepMs(5);
             break;
         case Gap::Pause100ms:
-            common::Pause(core, 0.1);
+            common::Pause(*core.services.clock, 0.1);
             break;
     }
 }

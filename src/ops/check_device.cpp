@@ -20,7 +20,7 @@ common::Outcome CheckDevice(Core& core) {
                 .phase = common::Phase::SignatureCheck,
                 .failure = core.session.FirstCommandFailure};
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    common::Pause(core, kSettleSeconds);
+    common::Pause(*core.services.clock, kSettleSeconds);
     common::Outcome outcome =
         devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
     core.selection.SignatureMismatch = core.operation.ErrorStatus == common::kStatusFailed;

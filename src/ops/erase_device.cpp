@@ -16,9 +16,9 @@ common::Outcome EraseDevice(Core& core) {
     link::AvrExtend(core, core.operation.ErrorStatus);
     if (core.operation.ErrorStatus != common::kStatusOk)
         return SilentFailure(core, common::Phase::Erase);
-    common::ShowMessage(core, common::MessageLayout::Progress,
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
                         QCoreApplication::translate("ops", "チップ イレース中....."));
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
     const UserStop stop = StopBefore(core.operation, StoppedStep::Erase);
@@ -30,7 +30,7 @@ common::Outcome EraseDevice(Core& core) {
                                   QCoreApplication::translate("ops", "チップ イレース失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return {};
 }
 

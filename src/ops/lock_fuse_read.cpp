@@ -152,17 +152,19 @@ UserStop RunReads(Core& core, LockFuseFamily family, common::LockFuseFacts& fact
 
 common::Outcome ReadLockAndFuses(Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected = link::ConnectProgrammer(core);
+    const common::Outcome connected =
+        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     if (!connected) return connected;
     common::ShowMessage(
-        core, common::MessageLayout::Progress,
+        core, *core.services.views.message, common::MessageLayout::Progress,
         QCoreApplication::translate("ops", "Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     core.operation.ErrorStatus = common::kStatusOk;
     const common::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != common::kStatusOk) {
         const QString mismatch = QCoreApplication::translate(
             "ops", "設定デバイスと、ソケット上のデバイスがミスマッチです。");
-        common::ShowMessage(core, common::MessageLayout::Result, mismatch);
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            mismatch);
         common::Outcome refused = check;
         refused.message = mismatch;
         return refused;
@@ -182,7 +184,7 @@ common::Outcome ReadLockAndFuses(Core& core) {
         outcome.message =
             QCoreApplication::translate("ops", "Lock/Fuse bit リードが完了しました。");
         common::TraceLine(core, views::Panel::Message, outcome.message);
-        common::CloseMessage(core);
+        core.services.views.message->close();
     }
     outcome.lockFuse = std::move(facts);
     return common::Followed(check, outcome);

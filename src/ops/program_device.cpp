@@ -82,7 +82,7 @@ common::Outcome ProgramFlash(Core& core, bool& goOn) {
             QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
     image::ShowFlashDump(core);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return {};
 }
 
@@ -98,7 +98,7 @@ common::Outcome ProgramEeprom(Core& core, bool& goOn) {
             QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return {};
 }
 
@@ -121,12 +121,14 @@ QString ProgrammingStoppedText() {
 
 common::Outcome ProgramDevice(Core& core) {
     image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
-    common::ShowMessage(core, common::MessageLayout::Progress, FlashProgrammingText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        FlashProgrammingText());
     const int lastWord = image::LastUsedFlashWord(core.images);
     const int lastByte = image::LastUsedEepromByte(core.images);
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QCoreApplication::translate("ops", "全てのメモリは消去されました。");
-        common::ShowMessage(core, common::MessageLayout::Result, blank);
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            blank);
         common::TraceLine(core, views::Panel::Message, blank);
         return {.kind = common::OutcomeKind::NothingToDo, .message = blank};
     }
@@ -140,7 +142,7 @@ common::Outcome ProgramDevice(Core& core) {
     const common::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != common::kStatusOk) {
         common::TraceLine(core, views::Panel::Message, ProgrammingStoppedText());
-        common::ShowCommError(core);
+        common::ShowCommError(*core.services.views.message);
         return check;
     }
     bool goOn = false;

@@ -10,7 +10,7 @@ PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::functi
     std::int16_t& status = core.operation.ErrorStatus;
     link::AvrExtend(core, status);
     if (status != common::kStatusOk) return {.end = PhaseEnd::NoAvrMode};
-    common::ShowMessage(core, common::MessageLayout::Progress, note);
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress, note);
     link::EnterProgrammingMode(core, status);
     const LoopEnd loopEnd = loop();
     if (loopEnd.abandoned) return {.end = PhaseEnd::Abandoned};
@@ -36,7 +36,7 @@ common::Outcome PhaseOutcome(Core& core, const PhaseRun& run, common::Phase phas
 }
 
 common::Outcome ReportPhaseFailure(Core& core, common::Phase phase, const QString& text) {
-    common::ShowResult(core, text);
+    common::ShowResult(core, *core.services.views.message, text);
     common::Outcome outcome = SilentFailure(core, phase);
     outcome.message = text;
     return outcome;

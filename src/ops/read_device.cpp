@@ -60,7 +60,8 @@ UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
 }  // namespace
 
 common::Outcome ReadDevice(Core& core) {
-    common::ShowMessage(core, common::MessageLayout::Progress, FlashReadingText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        FlashReadingText());
     core.operation.ErrorStatus = common::kStatusOk;
     const common::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != common::kStatusOk) {
@@ -72,7 +73,7 @@ common::Outcome ReadDevice(Core& core) {
     std::uint8_t received = 0;
     const PhaseRun flash = RunInProgrammingMode(core, FlashReadingText(), [&] {
         if (core.operation.ErrorStatus != common::kStatusOk) {
-            common::ShowCommError(core);
+            common::ShowCommError(*core.services.views.message);
             return LoopEnd{.abandoned = true};
         }
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
@@ -105,7 +106,7 @@ common::Outcome ReadDevice(Core& core) {
                        QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し失敗")));
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return common::Followed(check, flashFailure);
 }
 

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         ApplyDevice(core, "AT90S2313");
-        ASSERT_TRUE(link::ConnectProgrammer(core));
+        ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
         board.clearLog();
     }
     // When the board took the command of that letter, first occurrence.

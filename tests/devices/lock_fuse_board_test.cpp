@@ -209,7 +209,7 @@ TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
 
 TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
     ApplyDevice(core, "ATtiny12L");
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     const int connect = static_cast<int>(board.log().size());
     board.faults.answeredCommands = 2 * connect;
     WriteLockAndFuses(core);

@@ -40,7 +40,7 @@ TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("1"));
     core.session.DeviceCode = kAt90s2313;
-    ASSERT_TRUE(link::ConnectProgrammer(core))
+    ASSERT_TRUE(link::ConnectProgrammer(core, views_.message, views_.prompts))
         << views_.status.text(views::Panel::Message).toStdString();
     EXPECT_TRUE(views_.status.text(views::Panel::Firmware).startsWith(QStringLiteral("ZT-KOR415")));
     EXPECT_EQ(views_.status.text(views::Panel::Port), QStringLiteral("COM1"));
@@ -51,7 +51,7 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     openPort();
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
-    link::SelectDevice(core, kAt90s2313, status);
+    link::SelectDevice(core, views_.message, kAt90s2313, status);
     link::AvrExtend(core, status);
     link::EnterProgrammingMode(core, status);
     link::SelectAddress(core, 0, status);
@@ -111,7 +111,7 @@ TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("1"));
     core.session.DeviceCode = kAt90s2313;
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views_.message, views_.prompts));
     EXPECT_EQ(views_.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
                              "プログラマは、選択したマイコンを認識できませんでした。"));

@@ -37,7 +37,7 @@ protected:
             if (pressedAt_ >= 0 || command.bytes.at(0) != letter || ++seen < count) return;
             EXPECT_TRUE(views.message.cancelShown) << "中止 is offered while the operation runs";
             pressedAt_ = static_cast<int>(board.log().size());
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
         };
     }
     // The command letters the board took after the press.
@@ -212,15 +212,15 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
 TEST_F(Cancel, TheRequestIsTakenOnceAndOnlyWhileAnOperationRuns) {
     selectDevice(kAt90s2313);
     loadImages();
-    common::RequestCancel(core);
+    common::RequestCancel(core, *core.services.views.message);
     EXPECT_FALSE(core.operation.CancelRequested);
     EXPECT_FALSE(traceText().contains(common::kCancelTaken));
 
     board.onCommand = [this, seen = 0](const auto& command) mutable {
         if (command.bytes.at(0) == 'C' && ++seen == 3) {
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
             EXPECT_FALSE(views.message.cancelShown) << "the press shows as taken at once";
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
         }
     };
     actions::Cmd_btn_program_Click(core);
