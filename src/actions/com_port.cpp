@@ -117,7 +117,7 @@ void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
 }
 
 bool OpenMainPort(Core& core, int number) {
-    SerialPort* port = link::MainPort(core);
+    SerialPort* port = link::MainPort(core.session);
     if (!port) return false;
     port->setPortNumber(number);
     port->setSettings(link::kMainLineSettings);
@@ -175,11 +175,11 @@ void frmCom_Load(Core& core) {
     d.setPlace(place);
 
     d.setPortChoices(PortNumberItems());
-    link::CloseMainPort(core);
+    link::CloseMainPort(core.session);
     const int number = StoredPortNumber(core);
     d.setChosenPort(number);
     if (number != 0)
-        if (SerialPort* port = link::MainPort(core)) port->setPortNumber(number);
+        if (SerialPort* port = link::MainPort(core.session)) port->setPortNumber(number);
     ShowPortPath(core, number);
     common::TraceLine(core, views::Panel::Message, QString());
 }
@@ -187,7 +187,7 @@ void frmCom_Load(Core& core) {
 void Combo_com_Click(Core& core) { ShowPortPath(core, dialog(core).chosenPort()); }
 
 void Command_ok_Click(Core& core) {
-    link::CloseMainPort(core);
+    link::CloseMainPort(core.session);
     const int number = dialog(core).chosenPort();
     if (number <= 0) {
         ReportOpenFailure(core, QStringLiteral("COM?"));

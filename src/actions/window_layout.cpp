@@ -143,7 +143,7 @@ void frmMain_Unload(Core& core) {
         StoreIndexPlace(core);
         StorePlace(core, kMainPlace);
     }
-    link::CloseMainPort(core);
+    link::CloseMainPort(core.session);
     EndProgram(core);
 }
 

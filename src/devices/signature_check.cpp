@@ -30,9 +30,9 @@ constexpr link::Command kReadSignature{
 // One exchange of "s"; false on a time-out, which has already been reported.
 bool ReadSignatureBytes(Core& core, Signature& signature, std::int16_t& status) {
     if (!link::RunCommand(core, kReadSignature, {}, status)) return false;
-    signature.part = link::ReplyByte(core, 0);
-    signature.size = link::ReplyByte(core, 1);
-    signature.maker = link::ReplyByte(core, 2);
+    signature.part = link::ReplyByte(core.session, 0);
+    signature.size = link::ReplyByte(core.session, 1);
+    signature.maker = link::ReplyByte(core.session, 2);
     return true;
 }
 

@@ -127,8 +127,8 @@ void ChipErase(Core& core, std::int16_t& status) { RunCommand(core, kChipErase, 
 
 void ReadProgramWord(Core& core, std::uint8_t& high, std::uint8_t& low, std::int16_t& status) {
     if (!RunCommand(core, kReadProgramWord, {}, status)) return;
-    high = ReplyByte(core, 0);
-    low = ReplyByte(core, 1);
+    high = ReplyByte(core.session, 0);
+    low = ReplyByte(core.session, 1);
 }
 
 void WriteProgramWord(Core& core, std::uint8_t high, std::uint8_t low, std::int16_t& status) {
@@ -142,7 +142,7 @@ void WriteProgramWordTiny26(Core& core, std::uint8_t high, std::uint8_t low, std
 }
 
 void ReadDataByte(Core& core, std::uint8_t& value, std::int16_t& status) {
-    if (RunCommand(core, kReadDataByte, {}, status)) value = ReplyByte(core, 0);
+    if (RunCommand(core, kReadDataByte, {}, status)) value = ReplyByte(core.session, 0);
 }
 
 void WriteDataByte(Core& core, std::uint8_t value, std::int16_t& status) {

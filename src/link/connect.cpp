@@ -136,7 +136,8 @@ std::optional<common::Outcome> AcceptIdentification(Core& core, views::MessageDi
     if (!ok || !std::isfinite(read)) return std::nullopt;
     version = read;
     if (version < kMinimumFirmware) return RefuseFirmware(core, dialog, status);
-    SendCommand(core, 'A');  // into AVR mode; the connection start awaits its reply before "T"
+    SendCommand(core.session,
+                'A');  // into AVR mode; the connection start awaits its reply before "T"
     status = common::kStatusOk;
     return common::Outcome{};
 }
@@ -147,7 +148,7 @@ std::optional<common::Outcome> AcceptIdentification(Core& core, views::MessageDi
 void AwaitAvrModeReply(Core& core) {
     constexpr int kReplyLength = 1;
     constexpr int kTimeLimit = 1;
-    WaitForReply(core, kReplyLength, kTimeLimit);
+    WaitForReply(core.session, core.operation, *core.services.clock, kReplyLength, kTimeLimit);
 }
 
 QString RecommendationText(const Core& core, double version) {
@@ -190,7 +191,7 @@ common::Outcome ConnectProgrammer(Core& core, views::MessageDialog& dialog,
     common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
     common::YieldOnce(*core.services.clock);
 
-    SerialPort* port = MainPort(core);
+    SerialPort* port = MainPort(core.session);
     if (!port) return ConnectionFailed(core, dialog, common::OutcomeKind::PortUnusable);
     if (port->isOpen()) port->close();
     const std::optional<std::int16_t> number = StoredPortNumber(core, 1);
@@ -243,15 +244,16 @@ std::optional<common::Outcome> IdentifyProgrammer(Core& core, views::MessageDial
                                                   double& version, std::int16_t& status) {
     Clock& clock = *core.services.clock;
     common::TraceLine(core, views::Panel::Message, EscapeTraceText());
-    SendCommand(core, kEscape);
+    SendCommand(core.session, kEscape);
     clock.sleepMs(kIdentificationSleepMs);
     common::YieldOnce(*core.services.clock);
     // The answer to this first "?" is discarded before the second is sent.
-    SendCommand(core, '?');
+    SendCommand(core.session, '?');
     clock.sleepMs(kIdentificationSleepMs);
     common::YieldOnce(*core.services.clock);
-    SendCommand(core, '?');
-    if (!WaitForReply(core, kIdentificationWaitLength, 1))
+    SendCommand(core.session, '?');
+    if (!WaitForReply(core.session, core.operation, *core.services.clock, kIdentificationWaitLength,
+                      1))
         return ReportNotFound(core, dialog, version, status);
     // The identification is ASCII: one character per byte.
     const QString id = QString::fromLatin1(core.session.ReplyBuffer.left(kIdentificationLength));
@@ -261,7 +263,7 @@ std::optional<common::Outcome> IdentifyProgrammer(Core& core, views::MessageDial
 
 void ResetProgrammer(Core& core) {
     common::TraceLine(core, views::Panel::Message, EscapeTraceText());
-    SendCommand(core, kEscape);
+    SendCommand(core.session, kEscape);
 }
 
 void CheckRecommendedFirmware(const Core& core, views::Prompts& prompts) {

@@ -76,7 +76,7 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
     return LineSettings{baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
 }
 
-PortServices PortServicesOf(link::Core& core) {
+PortServices PortServicesOf(common::Core& core) {
     return {.deviceName = [&core](int number) { return link::PortDeviceName(core, number); },
             .now = [&core] { return core.services.clock->now(); },
             .trace = [&core](const QString& note) { common::AppendTrace(core, note); }};

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "link/core.h"
+#include "common/core.h"
 #include "link/device_lock.h"
 #include "link/low_latency.h"
 #include "link/serial_port.h"
@@ -28,7 +28,7 @@ struct PortServices {
     std::function<void(const QString& note)> trace;
 };
 // The services as the link's core gives them.
-PortServices PortServicesOf(link::Core& core);
+PortServices PortServicesOf(common::Core& core);
 
 // The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals. Each open
 // asks `latency` for low latency, and each close puts back what it changed.

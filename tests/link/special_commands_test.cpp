@@ -156,7 +156,7 @@ TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
         core.operation.ShutdownRequested = false;
         how();
         const double start = clock.now();
-        EXPECT_FALSE(link::WaitForReply(core, 1, 5));
+        EXPECT_FALSE(link::WaitForReply(core.session, core.operation, *core.services.clock, 1, 5));
         EXPECT_EQ(clock.now(), start);
     }
 }

@@ -115,8 +115,8 @@ TEST_F(LowLatency, PortThatBreaksIsPutBackWhenItCloses) {
     ASSERT_TRUE(port.open()) << port.errorText().toStdString();
     board_.kill();
     ASSERT_TRUE(board_.waitForFinished(5000));
-    link::SendCommand(core, '?');
-    link::WaitForReply(core, 18, 5);
+    link::SendCommand(core.session, '?');
+    link::WaitForReply(core.session, core.operation, *core.services.clock, 18, 5);
     ASSERT_TRUE(port.isBroken());
     port.close();
     EXPECT_EQ(latency_.restores.size(), 1u);

@@ -64,9 +64,9 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
 
 TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
     openPort();
-    link::SendCommand(core, '?');
-    ASSERT_TRUE(link::WaitForReply(core, 18, 5));
-    link::SendCommand(core, '?');
+    link::SendCommand(core.session, '?');
+    ASSERT_TRUE(link::WaitForReply(core.session, core.operation, *core.services.clock, 18, 5));
+    link::SendCommand(core.session, '?');
     clock_.waitUntil(clock_.now() + 0.2);  // its answer arrives and is left unread
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
@@ -86,10 +86,10 @@ TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
 TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     QtSerialPort& port = openPort();
     // More bytes than the board will ever send, under a long limit: only the break ends it.
-    link::SendCommand(core, '?');
+    link::SendCommand(core.session, '?');
     QTimer::singleShot(200, &board_, [this] { board_.kill(); });
     const double start = clock_.now();
-    EXPECT_FALSE(link::WaitForReply(core, 1000, 60));
+    EXPECT_FALSE(link::WaitForReply(core.session, core.operation, *core.services.clock, 1000, 60));
     EXPECT_TRUE(port.isBroken());
     EXPECT_LT(clock_.now() - start, 60) << "ended by the break, not by the time limit";
 
