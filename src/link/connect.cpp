@@ -50,7 +50,7 @@ common::Outcome ConnectionFailed(Core& core, views::MessageDialog& dialog,
 }
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
-std::optional<std::int16_t> StoredPortNumber(Core& core, double fallback) {
+std::optional<std::int16_t> StoredPortNumber(const common::Core& core, double fallback) {
     const double value = std::nearbyint(
         common::ReadNumberSetting(core, common::kSettingsSection, kComNoxKey, fallback));
     if (value < std::numeric_limits<std::int16_t>::min() ||
