@@ -20,6 +20,8 @@
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr int kBytesPerExchange = 3;  // "c", the byte, CR

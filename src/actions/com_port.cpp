@@ -16,6 +16,8 @@
 #include "views/prompts.h"
 #include "views/window_places.h"
 
+using namespace mireth;
+
 namespace actions {
 
 namespace {

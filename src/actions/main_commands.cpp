@@ -24,6 +24,8 @@
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
 
+using namespace mireth;
+
 namespace actions {
 
 namespace {

@@ -14,6 +14,8 @@
 #include "ops/verify_report.h"
 #include "views/window_places.h"
 
+using namespace mireth;
+
 namespace actions {
 
 namespace {

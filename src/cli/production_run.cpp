@@ -26,6 +26,8 @@
 #include "link/connect.h"
 #include "ops/check_device.h"
 
+using namespace mireth;
+
 namespace cli {
 
 namespace {

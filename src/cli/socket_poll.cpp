@@ -7,6 +7,8 @@
 #include "devices/signature_check.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace cli {
 
 namespace {

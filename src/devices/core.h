@@ -7,7 +7,7 @@
 namespace devices {
 
 // The core as far as the device layer sees it: the link and the images, and the selection.
-struct Core : link::Core, image::Core {
+struct Core : mireth::link::Core, image::Core {
     Selection selection;
 };
 

@@ -12,6 +12,8 @@
 #include "devices/reset_pin_warning.h"
 #include "link/reply_wait.h"
 
+using namespace mireth;
+
 namespace devices {
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "link/core.h"
-#include "link/link_namespace.h"
 #include "views/message_dialog.h"
 
 // The board's commands, one procedure each. Every command sets `status` to kStatusFailed on

@@ -6,7 +6,6 @@
 
 #include "common/outcome.h"
 #include "link/core.h"
-#include "link/link_namespace.h"
 #include "views/message_dialog.h"
 #include "views/prompts.h"
 

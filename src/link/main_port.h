@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "link/core.h"
-#include "link/link_namespace.h"
 
 class SerialPort;
 

@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "link/core.h"
-#include "link/link_namespace.h"
 
 // The one exchange every board command follows: discard what was received, write the letter and
 // its data bytes, wait for a reply of a known minimum length under a time limit, check the CR

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "common/core.h"
-#include "link/link_namespace.h"
 
 namespace mireth::link {
 

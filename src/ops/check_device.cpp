@@ -5,6 +5,8 @@
 #include "devices/signature_check.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "ops/cancel.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 common::Outcome EraseDevice(Core& core) {

@@ -15,6 +15,8 @@
 #include "ops/one_command_sequence.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 // The device family tables and the panel's lists this operation works on.

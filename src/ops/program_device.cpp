@@ -17,6 +17,8 @@
 #include "ops/programming_mode.h"
 #include "ops/verify_device.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "common/messages.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace ops {
 
 PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::function<LoopEnd()>& loop) {

@@ -14,6 +14,8 @@
 #include "ops/check_device.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "ops/verify_report.h"
 #include "views/message_dialog.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {

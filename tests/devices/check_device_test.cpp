@@ -5,6 +5,8 @@
 #include "link/connect.h"
 #include "support/board_fixture.h"
 
+using namespace mireth;
+
 namespace {
 class CheckDevice : public BoardFixture {
 protected:

@@ -6,6 +6,8 @@
 #include "support/board_fixture.h"
 #include "views/unseen_device_panel.h"
 
+using namespace mireth;
+
 namespace {
 using namespace devices;
 using ops::ReadLockAndFuses;

@@ -11,6 +11,8 @@
 #include "link/support_url.h"
 #include "link_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend command A");

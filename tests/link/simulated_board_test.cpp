@@ -6,6 +6,8 @@
 #include "link/reply_wait.h"
 #include "support/board_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr std::uint8_t kAt90s2313 = 0x20;

@@ -6,6 +6,8 @@
 #include "link/reply_wait.h"
 #include "link_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 const QString kFail = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");

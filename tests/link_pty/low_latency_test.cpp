@@ -18,6 +18,8 @@
 #include "link/reply_wait.h"
 #include "support/pty_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 // Records every request and restore; answers them itself, or hands them to the system's control.

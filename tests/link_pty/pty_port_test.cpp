@@ -13,6 +13,8 @@
 #include "link/reply_wait.h"
 #include "support/pty_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr std::uint8_t kAt90s2313 = 0x20;
