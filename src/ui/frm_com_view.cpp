@@ -2,18 +2,26 @@
 
 #include <QComboBox>
 
+#include "ui/frm_com.h"
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
 namespace {
 const QString kComWindow = QStringLiteral("frmCom");
-constexpr const char* kPortList = "Combo_com";
-// Only where port numbers stand for device paths.
-constexpr const char* kDeviceList = "Combo_path";
 }  // namespace
 
-QComboBox* PortDialogWidgets::list(const char* name) const {
-    return windows_.child<QComboBox>(kComWindow, name);
+const frmCom* PortDialogWidgets::dialog() const {
+    return qobject_cast<const frmCom*>(windows_.window(kComWindow));
+}
+
+QComboBox* PortDialogWidgets::portList() const {
+    const frmCom* d = dialog();
+    return d ? d->portList() : nullptr;
+}
+
+QComboBox* PortDialogWidgets::deviceList() const {
+    const frmCom* d = dialog();
+    return d ? d->deviceList() : nullptr;
 }
 
 void PortDialogWidgets::open() { windows_.load(kComWindow); }
@@ -33,31 +41,31 @@ void PortDialogWidgets::setPlace(const views::TwipsRect& place) {
 }
 
 void PortDialogWidgets::setPortChoices(const QStringList& names) {
-    if (QComboBox* ports = list(kPortList)) RefillList(*ports, names);
+    if (QComboBox* ports = portList()) RefillList(*ports, names);
 }
 
 void PortDialogWidgets::setChosenPort(int number) {
-    if (QComboBox* ports = list(kPortList)) ports->setCurrentIndex(number);
+    if (QComboBox* ports = portList()) ports->setCurrentIndex(number);
 }
 
 int PortDialogWidgets::chosenPort() const {
-    const QComboBox* ports = list(kPortList);
+    const QComboBox* ports = portList();
     return ports ? ports->currentIndex() : -1;
 }
 
 void PortDialogWidgets::setDeviceChoices(const QStringList& entries) {
-    if (QComboBox* devices = list(kDeviceList)) RefillList(*devices, entries);
+    if (QComboBox* devices = deviceList()) RefillList(*devices, entries);
 }
 
 void PortDialogWidgets::setChosenDevice(const QString& entry) {
-    if (QComboBox* devices = list(kDeviceList)) devices->setEditText(entry);
+    if (QComboBox* devices = deviceList()) devices->setEditText(entry);
 }
 
 QString PortDialogWidgets::chosenDevice() const {
-    const QComboBox* devices = list(kDeviceList);
+    const QComboBox* devices = deviceList();
     return devices ? devices->currentText() : QString();
 }
 
 void PortDialogWidgets::setDeviceChoiceEnabled(bool enabled) {
-    if (QComboBox* devices = list(kDeviceList)) devices->setEnabled(enabled);
+    if (QComboBox* devices = deviceList()) devices->setEnabled(enabled);
 }

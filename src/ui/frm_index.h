@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "views/device_index.h"
 
 // The property that holds a socket marker's colour, which it paints with.
 inline constexpr const char* kMarkerColorProperty = "mirethColor";
@@ -12,13 +15,16 @@ class frmIndex final : public QWidget {
 public:
     frmIndex();
 
-    // Colours the marker of that object name dark red and every other grey; an empty name marks
-    // none.
-    void markSocket(const QString& marker);
+    // Colours the socket's marker dark red and every other grey; Socket::None marks none.
+    void markSocket(views::Socket socket);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QList<QWidget*> markers_;
+    struct Marker {
+        views::Socket socket;
+        QWidget* widget;
+    };
+    std::vector<Marker> markers_;
 };

@@ -58,6 +58,7 @@ constexpr PanelSpec kPanels[] = {
     {"COM?", QT_TRANSLATE_NOOP("frmMain", "通信ポート"), 0},
     {QT_TRANSLATE_NOOP("frmMain", "処理時間"), "", 0},
 };
+static_assert(std::size(kPanels) == frmMain::kStatusPanelCount);
 }  // namespace
 
 frmMain::frmMain(actions::Core& core) : core_(core) {
@@ -74,13 +75,13 @@ frmMain::frmMain(actions::Core& core) : core_(core) {
     layout->addWidget(panel_, 0);
     buildStatusBar();
     buildMenuBar();
-    AddFusePanel(*this);
+    fusePanel_ = AddFusePanel(*this);
     AddCommandBar(*this);
     AddCommandMenus(*this);
     AddFileWatch(*this);
     AddFileMenu(*this);
     AddRecentFiles(*this);
-    AddModifyFrame(*this);
+    modifyFrame_ = AddModifyFrame(*this);
     AddWindowsMenus(*this);
     AddLanguageMenu(*this);
     AddTabOrder(*this);
@@ -105,6 +106,11 @@ QMenu* frmMain::menu(const char* name) const {
     return menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
 }
 
+QLabel* frmMain::statusPanel(views::Panel panel) const {
+    const auto index = static_cast<std::size_t>(static_cast<int>(panel) - 1);
+    return index < statusPanels_.size() ? statusPanels_[index] : nullptr;
+}
+
 void frmMain::buildPanel() {
     panel_ = new QWidget(centralWidget());
     panel_->setObjectName(QStringLiteral("Picture1"));
@@ -117,6 +123,7 @@ void frmMain::buildDeviceFrame() {
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twips::toPixels(90, 1530, 4875, 780));
     auto* list = new QComboBox(frame);
+    deviceList_ = list;
     list->setObjectName(QStringLiteral("Combo_device"));
     list->setAccessibleName(tr("デバイス選択"));
     list->setGeometry(twips::toPixels(120, 300, 4635, 360));
@@ -136,6 +143,7 @@ void frmMain::buildStatusBar() {
         panel->setMinimumWidth(twips::toPixelsX(spec.stretch ? 2000 : 1300));
         panel->installEventFilter(this);
         bar->addPermanentWidget(panel, spec.stretch);
+        statusPanels_[number - 1] = panel;
         ++number;
     }
 }

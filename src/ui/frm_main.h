@@ -1,11 +1,43 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
 #include "actions/core.h"
+#include "views/device_panel.h"
+#include "views/status_bar.h"
 
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QMdiArea;
 class QMenu;
+class QPushButton;
+class QRadioButton;
+
+// The controls of Frame4 (the lock/fuse panel) and the memory-size labels of Frame1, as
+// AddFusePanel made them.
+struct FusePanelControls {
+    QLabel* programSize = nullptr;   // Label3
+    QLabel* eepromSize = nullptr;    // Label4
+    QGroupBox* fuseFrame = nullptr;  // Frame2
+    QGroupBox* lockFrame = nullptr;  // Frame3
+    // By views::PanelList: the fuse lists Combo_FSTRT ... Combo_SUT, then Combo_LockBit.
+    std::array<QComboBox*, static_cast<int>(views::PanelList::Lock) + 1> lists{};
+    QLabel* calibration = nullptr;     // Lbl_READCALIB
+    QPushButton* fuseRead = nullptr;   // cmdFuseRead
+    QPushButton* fuseWrite = nullptr;  // cmdFuseWrite
+};
+
+// The controls of frmModify, as AddModifyFrame made them.
+struct ModifyFrameControls {
+    QGroupBox* frame = nullptr;
+    QLineEdit* address = nullptr;     // txtAddress
+    QLineEdit* data = nullptr;        // txtData
+    QRadioButton* program = nullptr;  // OptionProgram
+    QRadioButton* eeprom = nullptr;   // OptionEeprom
+};
 
 // The main window: a multiple-document frame with the right-hand panel Picture1 (command bar,
 // device selection, lock and fuse panel, buffer editing) and the status bar sbStatusBar.
@@ -22,6 +54,17 @@ public:
     // top-level item mnuReLoad follows them.
     QMenu* menu(const char* name) const;
 
+    // Combo_device in Frame1.
+    QComboBox* deviceList() const { return deviceList_; }
+    const FusePanelControls& fusePanel() const { return fusePanel_; }
+    QComboBox* panelList(views::PanelList list) const {
+        return fusePanel_.lists[static_cast<int>(list)];
+    }
+    const ModifyFrameControls& modifyFrame() const { return modifyFrame_; }
+    static constexpr std::size_t kStatusPanelCount = 5;
+    // sbStatusBarPanel1..5; nullptr for a number the bar has no panel of.
+    QLabel* statusPanel(views::Panel panel) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,4 +78,8 @@ private:
     actions::Core& core_;
     QMdiArea* mdi_ = nullptr;
     QWidget* panel_ = nullptr;
+    QComboBox* deviceList_ = nullptr;
+    std::array<QLabel*, kStatusPanelCount> statusPanels_{};
+    FusePanelControls fusePanel_;
+    ModifyFrameControls modifyFrame_;
 };
