@@ -5,6 +5,7 @@
 #include <array>
 
 #include "actions/core.h"
+#include "ui/window_id.h"
 #include "views/about_box.h"
 
 class QLabel;
@@ -16,6 +17,8 @@ QIcon ProgramIcon();
 class frmAbout final : public QDialog {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmAbout;
+
     frmAbout(actions::Core& core, QWidget* owner);
 
     // lblTitle, lblVersion, lblDescription or lblDisclaimer.

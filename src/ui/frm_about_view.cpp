@@ -5,19 +5,14 @@
 #include "ui/frm_about.h"
 #include "ui/window_registry.h"
 
-namespace {
-const QString kAboutWindow = QStringLiteral("frmAbout");
-}  // namespace
+void AboutBoxWidgets::open() { windows_.load(frmAbout::kWindowId); }
 
-void AboutBoxWidgets::open() { windows_.load(kAboutWindow); }
-
-bool AboutBoxWidgets::isOpen() const { return windows_.isLoaded(kAboutWindow); }
+bool AboutBoxWidgets::isOpen() const { return windows_.isLoaded(frmAbout::kWindowId); }
 
 void AboutBoxWidgets::setLabel(views::AboutLabel label, const QString& text) {
-    if (auto* box = qobject_cast<frmAbout*>(windows_.window(kAboutWindow)))
-        box->label(label)->setText(text);
+    if (auto* box = windows_.window<frmAbout>()) box->label(label)->setText(text);
 }
 
-void AboutBoxWidgets::showModal() { windows_.showModal(kAboutWindow); }
+void AboutBoxWidgets::showModal() { windows_.showModal(frmAbout::kWindowId); }
 
-void AboutBoxWidgets::close() { windows_.unload(kAboutWindow); }
+void AboutBoxWidgets::close() { windows_.unload(frmAbout::kWindowId); }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "actions/core.h"
+#include "ui/window_id.h"
 
 class QComboBox;
 
@@ -10,6 +11,8 @@ class QComboBox;
 class frmCom final : public QDialog {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmCom;
+
     frmCom(actions::Core& core, QWidget* owner);
 
     // Combo_com: the COM numbers.

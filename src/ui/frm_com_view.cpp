@@ -6,13 +6,7 @@
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
-namespace {
-const QString kComWindow = QStringLiteral("frmCom");
-}  // namespace
-
-const frmCom* PortDialogWidgets::dialog() const {
-    return qobject_cast<const frmCom*>(windows_.window(kComWindow));
-}
+const frmCom* PortDialogWidgets::dialog() const { return windows_.window<frmCom>(); }
 
 QComboBox* PortDialogWidgets::portList() const {
     const frmCom* d = dialog();
@@ -24,20 +18,20 @@ QComboBox* PortDialogWidgets::deviceList() const {
     return d ? d->deviceList() : nullptr;
 }
 
-void PortDialogWidgets::open() { windows_.load(kComWindow); }
+void PortDialogWidgets::open() { windows_.load(frmCom::kWindowId); }
 
-bool PortDialogWidgets::isOpen() const { return windows_.isLoaded(kComWindow); }
+bool PortDialogWidgets::isOpen() const { return windows_.isLoaded(frmCom::kWindowId); }
 
-void PortDialogWidgets::showModal() { windows_.showModal(kComWindow); }
+void PortDialogWidgets::showModal() { windows_.showModal(frmCom::kWindowId); }
 
-void PortDialogWidgets::hide() { windows_.hide(kComWindow); }
+void PortDialogWidgets::hide() { windows_.hide(frmCom::kWindowId); }
 
-void PortDialogWidgets::close() { windows_.unload(kComWindow); }
+void PortDialogWidgets::close() { windows_.unload(frmCom::kWindowId); }
 
-views::TwipsRect PortDialogWidgets::place() const { return windows_.geometry(kComWindow); }
+views::TwipsRect PortDialogWidgets::place() const { return windows_.geometry(frmCom::kWindowId); }
 
 void PortDialogWidgets::setPlace(const views::TwipsRect& place) {
-    windows_.setGeometry(kComWindow, place);
+    windows_.setGeometry(frmCom::kWindowId, place);
 }
 
 void PortDialogWidgets::setPortChoices(const QStringList& names) {

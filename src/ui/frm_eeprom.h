@@ -2,12 +2,16 @@
 
 #include <QWidget>
 
+#include "ui/window_id.h"
+
 class QTextEdit;
 
 // The EEPROM dump window: "avreep.txt" in the view txtEEp.
 class frmEEprom final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmEEprom;
+
     explicit frmEEprom(QWidget* parent = nullptr);
 
     QTextEdit* txtEEp() const { return txtEEp_; }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/window_id.h"
 #include "views/device_index.h"
 
 // The property that holds a socket marker's colour, which it paints with.
@@ -13,6 +14,8 @@ inline constexpr const char* kMarkerColorProperty = "mirethColor";
 class frmIndex final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmIndex;
+
     frmIndex();
 
     // Colours the socket's marker dark red and every other grey; Socket::None marks none.

@@ -4,6 +4,5 @@
 #include "ui/window_registry.h"
 
 void DeviceIndexWidgets::showSocket(views::Socket socket) {
-    if (auto* index = qobject_cast<frmIndex*>(windows_.window(QStringLiteral("frmIndex"))))
-        index->markSocket(socket);
+    if (auto* index = windows_.window<frmIndex>()) index->markSocket(socket);
 }

@@ -62,7 +62,7 @@ static_assert(std::size(kPanels) == frmMain::kStatusPanelCount);
 }  // namespace
 
 frmMain::frmMain(actions::Core& core) : core_(core) {
-    setObjectName(kMainWindow);
+    setObjectName(WindowName(kWindowId));
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

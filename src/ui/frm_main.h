@@ -4,6 +4,7 @@
 #include <array>
 
 #include "actions/core.h"
+#include "ui/window_id.h"
 #include "views/device_panel.h"
 #include "views/status_bar.h"
 
@@ -44,6 +45,8 @@ struct ModifyFrameControls {
 class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmMain;
+
     explicit frmMain(actions::Core& core);
 
     // The core the window's commands work on.

@@ -35,9 +35,7 @@ QStringList Translated(const char* context, const QStringList& items) {
 
 }  // namespace
 
-const frmMain* DevicePanelWidgets::main() const {
-    return qobject_cast<const frmMain*>(windows_.window(kMainWindow));
-}
+const frmMain* DevicePanelWidgets::main() const { return windows_.window<frmMain>(); }
 
 void DevicePanelWidgets::setDeviceList(const QStringList& names) {
     if (const frmMain* m = main()) Fill(m->deviceList(), Translated("devices", names));

@@ -7,7 +7,7 @@
 #include "ui/window_registry.h"
 
 const ModifyFrameControls* BufferEditorWidgets::frame() const {
-    const auto* main = qobject_cast<const frmMain*>(windows_.window(kMainWindow));
+    const auto* main = windows_.window<frmMain>();
     return main ? &main->modifyFrame() : nullptr;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kGivenTextProperty = "mirethGivenText";
 
 QLabel* PanelLabel(const WindowRegistry& windows, views::Panel panel) {
-    const auto* main = qobject_cast<const frmMain*>(windows.window(kMainWindow));
+    const auto* main = windows.window<frmMain>();
     return main ? main->statusPanel(panel) : nullptr;
 }
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <QWidget>
 
+#include "ui/window_id.h"
+
 class QTextEdit;
 
 // The program-memory dump window: "avrhex.txt" in the view txtPrg.
 class frmProgram final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmProgram;
+
     explicit frmProgram(QWidget* parent = nullptr);
 
     QTextEdit* txtPrg() const { return txtPrg_; }

@@ -4,12 +4,15 @@
 
 #include "actions/core.h"
 #include "ui/verify_report_view.h"
+#include "ui/window_id.h"
 
 // The verify window: the report "avrvfy.txt" in a fixed-pitch view that fills the window, its
 // differences rows to pick.
 class frmVerify final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmVerify;
+
     explicit frmVerify(actions::Core& core, QWidget* parent = nullptr);
 
     VerifyReportView* rtVerify() const { return rtVerify_; }

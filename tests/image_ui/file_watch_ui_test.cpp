@@ -21,14 +21,14 @@ namespace {
 class FileWatchWindow : public WidgetFixture<> {
 protected:
     FileWatchWindow()
-        : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmProgram"),
-                         QStringLiteral("frmEEprom"), QStringLiteral("frmMain")},
-                        MainWindow::NotShown) {}
+        : WidgetFixture(
+              {WindowId::frmMsg, WindowId::frmProgram, WindowId::frmEEprom, WindowId::frmMain},
+              MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         core.fileWatch = &watch;
-        windows.show(QStringLiteral("frmMain"));
-        main = qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")));
+        windows.show(WindowId::frmMain);
+        main = qobject_cast<frmMain*>(windows.window(WindowId::frmMain));
         ASSERT_NE(main, nullptr);
     }
     QAction* menuItem(const char* name) {

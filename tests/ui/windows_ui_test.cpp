@@ -35,23 +35,23 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
-const QString kIndex = QStringLiteral("frmIndex");
-const QString kCom = QStringLiteral("frmCom");
-const QString kProgramWindow = QStringLiteral("frmProgram");
-const QString kEepromWindow = QStringLiteral("frmEEprom");
+constexpr WindowId kMain = WindowId::frmMain;
+constexpr WindowId kIndex = WindowId::frmIndex;
+constexpr WindowId kCom = WindowId::frmCom;
+constexpr WindowId kProgramWindow = WindowId::frmProgram;
+constexpr WindowId kEepromWindow = WindowId::frmEEprom;
 
 class WindowsUi : public WidgetFixture<TestClock> {
 protected:
     WindowsUi()
-        : WidgetFixture({kCom, QStringLiteral("frmAbout"), kIndex, QStringLiteral("frmMsg"), kMain},
+        : WidgetFixture({kCom, WindowId::frmAbout, kIndex, WindowId::frmMsg, kMain},
                         MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         core.session.makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
-    QWidget* child(const QString& window, const char* name) {
+    QWidget* child(WindowId window, const char* name) {
         QWidget* w = windows.window(window);
         return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -62,10 +62,10 @@ protected:
                                    QStringLiteral("<absent>"));
     }
     // A stand-in dump window inside the main window's frame.
-    void registerChild(const QString& name) {
-        windows.registerWindow(name, [this, name](WindowRegistry&) {
+    void registerChild(WindowId window) {
+        windows.registerWindow(window, [this, window](WindowRegistry&) {
             auto* w = new QWidget;
-            w->setWindowTitle(name);
+            w->setWindowTitle(WindowName(window));
             main()->mdiArea()->addSubWindow(w);
             return w;
         });
@@ -250,12 +250,12 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
     windows.show(kMain);
     bool checked = false;
     whenModal([&] {
-        auto* about = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmAbout")));
+        auto* about = qobject_cast<QDialog*>(windows.window(WindowId::frmAbout));
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), QStringLiteral("バージョン情報"));
         EXPECT_TRUE(about->isModal());
         EXPECT_EQ(about->parentWidget(), main());
-        const QString about_ = QStringLiteral("frmAbout");
+        const WindowId about_ = WindowId::frmAbout;
         EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblVersion"))->text(),
                   QStringLiteral("Version 6.5.5"));
         EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(),
@@ -318,7 +318,7 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     emit menu->aboutToShow();
     QAction* entry = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text().endsWith(kProgramWindow)) entry = a;
+        if (a->text().endsWith(WindowName(kProgramWindow))) entry = a;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     EXPECT_EQ(main()->mdiArea()->activeSubWindow(), program);
@@ -348,10 +348,11 @@ QString SpokenName(const QWidget* control) {
 
 TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
     QStringList unnamed;
-    for (const QString& name : {kMain, QStringLiteral("frmProgram"), QStringLiteral("frmEEprom"),
-                                QStringLiteral("Dialog_Update"), QStringLiteral("frmMsg"), kCom}) {
-        windows.load(name);
-        QWidget* window = windows.window(name);
+    for (const WindowId id : {kMain, WindowId::frmProgram, WindowId::frmEEprom,
+                              WindowId::Dialog_Update, WindowId::frmMsg, kCom}) {
+        windows.load(id);
+        QWidget* window = windows.window(id);
+        const QString name = WindowName(id);
         ASSERT_NE(window, nullptr) << qPrintable(name);
         for (const QWidget* control : window->findChildren<QWidget*>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || control->isWindow()) continue;
