@@ -5,6 +5,7 @@
 #include "ui/window_id.h"
 
 class QTextEdit;
+class frmMain;
 
 // The EEPROM dump window: "avreep.txt" in the view txtEEp.
 class frmEEprom final : public QWidget {
@@ -21,4 +22,4 @@ private:
 };
 
 // A new EEPROM window, a child window of the main window's frame.
-QWidget* NewEepromWindow(QWidget* main);
+QWidget* NewEepromWindow(const frmMain* main);

@@ -15,6 +15,7 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 
 #include "actions/main_commands.h"
 #include "actions/window_layout.h"
@@ -41,7 +42,6 @@ void FitShownEntry(QComboBox& list) {
     list.view()->setFont(font);
 }
 
-const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");
 // How often a close waits for a running operation to end.
 constexpr int kCloseRetryMs = 50;
 
@@ -76,8 +76,8 @@ frmMain::frmMain(actions::Core& core) : core_(core) {
     buildStatusBar();
     buildMenuBar();
     fusePanel_ = AddFusePanel(*this);
-    AddCommandBar(*this);
-    AddCommandMenus(*this);
+    commandBar_ = AddCommandBar(*this);
+    reloadItem_ = AddCommandMenus(*this);
     AddFileWatch(*this);
     AddFileMenu(*this);
     AddRecentFiles(*this);
@@ -95,15 +95,14 @@ void frmMain::buildMenuBar() {
                  {"mnuOption", QT_TRANSLATE_NOOP("frmMain", "オプション(&T)")},
                  {"mnuWindow", QT_TRANSLATE_NOOP("frmMain", "ウインドウ(&W)")},
                  {"mnuHelp", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)")}};
-    for (const auto& m : menus) {
-        QMenu* menu = menuBar()->addMenu(tr(m.caption));
-        menu->setObjectName(QString::fromLatin1(m.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(m.name) + QStringLiteral("Action"));
+    static_assert(std::size(menus) == std::tuple_size_v<decltype(menus_)>);
+    for (std::size_t i = 0; i < std::size(menus); ++i) {
+        QMenu* menu = menuBar()->addMenu(tr(menus[i].caption));
+        menu->setObjectName(QString::fromLatin1(menus[i].name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(menus[i].name) +
+                                          QStringLiteral("Action"));
+        menus_[i] = menu;
     }
-}
-
-QMenu* frmMain::menu(const char* name) const {
-    return menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
 }
 
 QLabel* frmMain::statusPanel(views::Panel panel) const {
@@ -149,7 +148,7 @@ void frmMain::buildStatusBar() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && watched->objectName() == kPanelPrefix + u'1') {
+    if (event->type() == QEvent::ToolTip && watched == statusPanels_[0]) {
         // A status text longer than panel 1 shows whole where the pointer rests on it.
         auto* panel = static_cast<QLabel*>(watched);
         if (panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width())
@@ -157,10 +156,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        const QString name = watched->objectName();
-        if (name.startsWith(kPanelPrefix))
+        const auto panel = std::find(statusPanels_.begin(), statusPanels_.end(), watched);
+        if (panel != statusPanels_.end())
             actions::sbStatusBar_PanelClick(
-                core_, static_cast<views::Panel>(name.mid(kPanelPrefix.size()).toInt()));
+                core_, static_cast<views::Panel>(panel - statusPanels_.begin() + 1));
     }
     return QMainWindow::eventFilter(watched, event);
 }

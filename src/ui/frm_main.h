@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <array>
 
@@ -12,10 +13,20 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMdiArea;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+
+// The menus of the menu bar, in their order: mnuFile, mnuOption, mnuWindow, mnuHelp.
+enum class MainMenu { File, Option, Window, Help };
+
+// The command buttons at the top of Picture1, as AddCommandBar made them.
+struct CommandBarControls {
+    QList<QPushButton*> buttons;    // in tab order, Cmd_btn_open first
+    QPushButton* reload = nullptr;  // Cmd_btn_reload
+};
 
 // The controls of Frame4 (the lock/fuse panel) and the memory-size labels of Frame1, as
 // AddFusePanel made them.
@@ -38,6 +49,8 @@ struct ModifyFrameControls {
     QLineEdit* data = nullptr;        // txtData
     QRadioButton* program = nullptr;  // OptionProgram
     QRadioButton* eeprom = nullptr;   // OptionEeprom
+    QPushButton* read = nullptr;      // CmdRead
+    QPushButton* write = nullptr;     // CmdWrite
 };
 
 // The main window: a multiple-document frame with the right-hand panel Picture1 (command bar,
@@ -53,9 +66,10 @@ public:
     actions::Core& core() const { return core_; }
     QMdiArea* mdiArea() const { return mdi_; }
     QWidget* panel() const { return panel_; }
-    // The menus of the menu bar, in their order: mnuFile, mnuOption, mnuWindow, mnuHelp; the
-    // top-level item mnuReLoad follows them.
-    QMenu* menu(const char* name) const;
+    QMenu* menu(MainMenu menu) const { return menus_[static_cast<int>(menu)]; }
+    // mnuReLoad, the top-level item after the menus.
+    QAction* reloadItem() const { return reloadItem_; }
+    const CommandBarControls& commandBar() const { return commandBar_; }
 
     // Combo_device in Frame1.
     QComboBox* deviceList() const { return deviceList_; }
@@ -81,6 +95,9 @@ private:
     actions::Core& core_;
     QMdiArea* mdi_ = nullptr;
     QWidget* panel_ = nullptr;
+    std::array<QMenu*, static_cast<int>(MainMenu::Help) + 1> menus_{};
+    QAction* reloadItem_ = nullptr;
+    CommandBarControls commandBar_;
     QComboBox* deviceList_ = nullptr;
     std::array<QLabel*, kStatusPanelCount> statusPanels_{};
     FusePanelControls fusePanel_;

@@ -100,5 +100,11 @@ ModifyFrameControls AddModifyFrame(frmMain& main) {
                      [&core = main.core()] { Guarded(core, actions::CmdRead_Click); });
     QObject::connect(write, &QPushButton::clicked, frame,
                      [&core = main.core()] { Guarded(core, actions::CmdWrite_Click); });
-    return {.frame = frame, .address = address, .data = data, .program = program, .eeprom = eeprom};
+    return {.frame = frame,
+            .address = address,
+            .data = data,
+            .program = program,
+            .eeprom = eeprom,
+            .read = read,
+            .write = write};
 }

@@ -7,9 +7,9 @@
 // Frame4 lock/fuse panel, memory-size labels in Frame1.
 FusePanelControls AddFusePanel(frmMain& main);
 // The eight command buttons at the top of Picture1.
-void AddCommandBar(frmMain& main);
-// PCバッファのクリア in Option, top-level mnuReLoad (before AddWindowsMenus).
-void AddCommandMenus(frmMain& main);
+CommandBarControls AddCommandBar(frmMain& main);
+// PCバッファのクリア in Option, top-level mnuReLoad (before AddWindowsMenus), which it returns.
+QAction* AddCommandMenus(frmMain& main);
 // 書込み前に自動再ロード in Option (after AddCommandMenus); the reload command marked while a
 // loaded file has changed on disk.
 void AddFileWatch(frmMain& main);

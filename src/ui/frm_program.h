@@ -5,6 +5,7 @@
 #include "ui/window_id.h"
 
 class QTextEdit;
+class frmMain;
 
 // The program-memory dump window: "avrhex.txt" in the view txtPrg.
 class frmProgram final : public QWidget {
@@ -21,4 +22,4 @@ private:
 };
 
 // A new program-memory window, a child window of the main window's frame.
-QWidget* NewProgramWindow(QWidget* main);
+QWidget* NewProgramWindow(const frmMain* main);

@@ -70,7 +70,8 @@ TEST_F(FileWatchWindow, TheReloadCommandIsMarkedWhileALoadedFileHasChanged) {
 }
 
 TEST_F(FileWatchWindow, AutomaticReloadIsACheckItemOfTheOptionMenuKeptInTheSettings) {
-    QAction* item = main->menu("mnuOption")->findChild<QAction*>(QStringLiteral("mnuAutoReload"));
+    QAction* item =
+        main->menu(MainMenu::Option)->findChild<QAction*>(QStringLiteral("mnuAutoReload"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("書込み前に自動再ロード"));
     EXPECT_TRUE(item->isCheckable());
@@ -108,7 +109,7 @@ TEST_F(FileWatchWindow, ADroppedCodeFileOpensAndIsListedAmongTheRecentFiles) {
     EXPECT_EQ(core.images.CodeFileName, hex);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
 
-    QMenu* recent = main->menu("mnuFile")->findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
+    QMenu* recent = main->menu(MainMenu::File)->findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル(&R)"));
     emit recent->aboutToShow();

@@ -203,7 +203,7 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
 }
 
 TEST_F(ImageWindows, FileMenuHoldsTheSevenCommandsThenExit) {
-    QMenu* menu = main->menu("mnuFile");
+    QMenu* menu = main->menu(MainMenu::File);
     ASSERT_NE(menu, nullptr);
     QList<QAction*> items = menu->actions();
     items.removeIf([](const QAction* a) { return a->isSeparator(); });

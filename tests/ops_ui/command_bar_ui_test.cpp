@@ -103,13 +103,13 @@ TEST_F(CommandBarUi, BufferClearInTheOptionMenuAndReloadLastOnTheMenuBar) {
     auto* clear = child<QAction>("mnuPC_buffer_clear");
     ASSERT_NE(clear, nullptr);
     EXPECT_EQ(clear->text(), QStringLiteral("PCバッファのクリア(%T)"));
-    EXPECT_TRUE(main()->menu("mnuOption")->actions().contains(clear));
+    EXPECT_TRUE(main()->menu(MainMenu::Option)->actions().contains(clear));
 
     const QList<QAction*> top = main()->menuBar()->actions();
     ASSERT_FALSE(top.isEmpty());
     EXPECT_EQ(top.last()->objectName(), QStringLiteral("mnuReLoad"));
     EXPECT_EQ(top.last()->text(), QStringLiteral("【HEXファイルの再ロード】"));
-    EXPECT_EQ(top.at(top.size() - 2), main()->menu("mnuHelp")->menuAction());
+    EXPECT_EQ(top.at(top.size() - 2), main()->menu(MainMenu::Help)->menuAction());
 }
 
 TEST_F(CommandBarUi, TheBufferClearItemClearsBothImages) {

@@ -285,18 +285,18 @@ TEST_F(WindowsUi, MenusHoldTheirItemsInOrder) {
             if (!a->objectName().isEmpty()) result << a->objectName();
         return result;
     };
-    EXPECT_EQ(names(main()->menu("mnuHelp")),
+    EXPECT_EQ(names(main()->menu(MainMenu::Help)),
               (QStringList{"mmuIndex", "mnuHelpBar1", "mnuFirmwareUpdate", "mnuHelpBar2",
                            "mnuHelpSub", "mnuHelpAbout"}));
-    EXPECT_EQ(names(main()->menu("mnuWindow")).mid(0, 3),
+    EXPECT_EQ(names(main()->menu(MainMenu::Window)).mid(0, 3),
               (QStringList{"mmudeviceIndex", "mmuOpenProgramWindow", "mmuOpenEEpromWindow"}));
-    QAction* exit = main()->menu("mnuFile")->actions().constLast();
+    QAction* exit = main()->menu(MainMenu::File)->actions().constLast();
     EXPECT_EQ(exit->objectName(), QStringLiteral("mnuFileExit"));
     EXPECT_EQ(exit->text(), QStringLiteral("終了(&X)"));
     auto* com = main()->findChild<QAction*>(QStringLiteral("mmuCominucation"));
     ASSERT_NE(com, nullptr);
     EXPECT_EQ(com->text(), QStringLiteral("COMポート選択(&C)"));
-    EXPECT_TRUE(main()->menu("mnuOption")->actions().contains(com));
+    EXPECT_TRUE(main()->menu(MainMenu::Option)->actions().contains(com));
     EXPECT_EQ(main()->findChild<QAction*>(QStringLiteral("mmuIndex"))->text(),
               QStringLiteral("デバイスの挿入位置について(&8)"));
 }
@@ -312,7 +312,7 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     ASSERT_TRUE(program && eeprom);
     EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));
 
-    QMenu* menu = main()->menu("mnuWindow");
+    QMenu* menu = main()->menu(MainMenu::Window);
     program->showMinimized();
     main()->mdiArea()->setActiveSubWindow(eeprom);
     emit menu->aboutToShow();
