@@ -25,7 +25,7 @@ QString FlashReadingText() {
 // `wordMissing` is set when a program word did not arrive: the read then ends where it is, the
 // board left in programming mode and the dialog showing its progress note. `received` ends holding
 // the low byte of the last word read.
-UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
+UserStop ReadFlashWords(devices::Core& core, std::uint8_t& received, bool& wordMissing) {
     for (std::int32_t w = 0; w < core.images.FlashWords; ++w) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ReadFlash, w))
             return stop;
@@ -33,7 +33,7 @@ UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(core, core.images.FlashImage[high], core.images.FlashImage[high + 1],
                               core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) {
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) {
             wordMissing = true;
             return std::nullopt;
         }
@@ -42,16 +42,16 @@ UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
     return std::nullopt;
 }
 
-UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
+UserStop ReadEepromBytes(devices::Core& core, std::uint8_t& received) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ReadEeprom, b))
             return stop;
         image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         // A failed "d" leaves the byte received last.
         link::ReadDataByte(core, received, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         core.images.EepromImage[static_cast<std::size_t>(b)] = received;
     }
     return {};
@@ -59,7 +59,7 @@ UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
 
 }  // namespace
 
-common::Outcome ReadDevice(Core& core) {
+common::Outcome ReadDevice(devices::Core& core) {
     common::ShowMessage(core, common::MessageLayout::Progress, FlashReadingText());
     core.operation.ErrorStatus = common::kStatusOk;
     const common::Outcome check = CheckDevice(core);

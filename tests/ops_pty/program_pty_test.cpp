@@ -88,7 +88,7 @@ TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     core.images.EepromImage[1] ^= 0x80;
 
     actions::Cmd_btn_verify_Click(core);
-    QFile report(ops::VerifyReportPath(core));
+    QFile report(ops::VerifyReportPath(core.services.ProgramFolder));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = report.readAll().split('\n');
     ASSERT_EQ(lines.size(), 8);  // seven lines, each ended by CR LF

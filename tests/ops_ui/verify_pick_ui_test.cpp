@@ -72,12 +72,12 @@ TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     image::WriteEepromDump(core);
     image::ShowEepromDump(core);
 
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x0F3A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x0F3A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::WriteEepromDifference(core.verifyReport, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core, core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     QApplication::processEvents();
 
     auto* report = child<VerifyReportView>("frmVerify", "rtVerify");
@@ -144,13 +144,13 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     for (QWidget* top : QApplication::topLevelWidgets())
         for (const QLabel* label : top->findChildren<QLabel*>()) shownBefore[label] = label->text();
 
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
-    ops::WriteFlashDifference(core, 0x0011, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x0010, 0x940C, 0xFFFF);
+    ops::WriteFlashDifference(core.verifyReport, 0x0011, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::WriteEepromDifference(core.verifyReport, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core, core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     core.services.views.device->showCalibration(QStringLiteral("A5 A6 A7 A8"));
     QApplication::processEvents();
 
