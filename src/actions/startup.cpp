@@ -31,8 +31,8 @@ void Main(actions::Core& core) {
     places.setMainCaption(common::MainCaption());
     places.show(views::PlacedWindow::Main);
 
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     core.images.FlashWords = 0;
     core.images.EepromBytes = 0;
 

@@ -67,9 +67,9 @@ void ApplyDeviceSelection(Core& core) {
             QString::number(core.images.EepromBytes) + QStringLiteral(" byte"));
     // The dumps follow the new sizes.
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     panel(core).setBufferEditingVisible(true);
 }
 

@@ -68,9 +68,9 @@ TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
     images.EepromImage[0x1F5] = 0x12;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 
     ops::OpenVerifyReport(core);
     ops::WriteFlashDifference(core, 0x0F3A, 0x940C, 0xFFFF);
