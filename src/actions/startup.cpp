@@ -36,7 +36,7 @@ void Main(actions::Core& core) {
     core.images.FlashWords = 0;
     core.images.EepromBytes = 0;
 
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     devices::SelectSavedDevice(core);
     devices::ApplyDeviceSelection(core);
 

@@ -8,8 +8,8 @@ namespace {
 class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 0);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, 0);
     core.images.FlashImage.fill(0x12);
     core.images.EepromImage.fill(0x34);
     devices::ApplyChosenDevice(core);

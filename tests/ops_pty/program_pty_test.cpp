@@ -31,8 +31,8 @@ protected:
         common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                              QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, kAttiny26l);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, kAttiny26l);
         devices::ApplyChosenDevice(core);
     }
 
