@@ -29,7 +29,7 @@ common::Outcome EraseDevice(devices::Core& core) {
         return ReportPhaseFailure(core, common::Phase::Erase,
                                   QCoreApplication::translate("ops", "チップ イレース失敗"));
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return {};
 }

@@ -81,14 +81,20 @@ constexpr FamilyReads kReads[] = {
      {{{OneCommand::ReadFuse,
         [](devices::Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](devices::Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL1Reading,
+                           core.selection.LockByte);
+        },
         nullptr, ReadByte::Lock},
        {OneCommand::ReadCalibration, nullptr, nullptr, ReadByte::Calibration, 1}}}},
     {LockFuseFamily::Tiny15,
      {{{OneCommand::ReadFuse,
         [](devices::Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](devices::Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL1Reading,
+                           core.selection.LockByte);
+        },
         nullptr, ReadByte::Lock},
        {OneCommand::ReadCalibration, nullptr, nullptr, ReadByte::Calibration, 1}}}},
     {LockFuseFamily::Tiny26,
@@ -99,21 +105,26 @@ constexpr FamilyReads kReads[] = {
         [](devices::Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
         "<< Read Fuse Hi Bit >>", ReadByte::FuseHigh},
        {OneCommand::ReadLock,
-        [](devices::Core& core) { DecodeLockByte(core, kLockL2Reading, core.selection.LockByte); },
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL2Reading,
+                           core.selection.LockByte);
+        },
         "<< Read Lock Bit >>", ReadByte::Lock},
        {OneCommand::ReadCalibration, nullptr, "<< Read Calibration Byte >>", ReadByte::Calibration,
         4}}}},
     {LockFuseFamily::Fstrt,
      {{{OneCommand::ReadLockAndFuse,
         [](devices::Core& core) {
-            DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
+            DecodeLockByte(core.selection, *core.services.views.device, kLockEReading,
+                           core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseEFstrt, core.selection.LockFuseByte);
         },
         nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::Rcen,
      {{{OneCommand::ReadLockAndFuse,
         [](devices::Core& core) {
-            DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
+            DecodeLockByte(core.selection, *core.services.views.device, kLockEReading,
+                           core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseERcen, core.selection.LockFuseByte);
         },
         nullptr, ReadByte::LockFuse}}}},
@@ -121,7 +132,10 @@ constexpr FamilyReads kReads[] = {
      {{{OneCommand::ReadFuse,
         [](devices::Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](devices::Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); },
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL1Reading,
+                           core.selection.LockByte);
+        },
         nullptr, ReadByte::Lock}}}},
     {LockFuseFamily::LockOnly, {}},
 };

@@ -37,7 +37,8 @@ UserStop WriteFlashWords(devices::Core& core) {
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramFlash, w))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
             link::WriteProgramWordTiny26(core, core.images.FlashImage[high],
@@ -56,7 +57,8 @@ UserStop WriteEepromBytes(devices::Core& core) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramEeprom, b))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         const std::uint8_t value = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
         link::SelectAddress(core, b, core.operation.ErrorStatus);
@@ -81,7 +83,7 @@ common::Outcome ProgramFlash(devices::Core& core, bool& goOn) {
             core, run, common::Phase::ProgramFlash,
             QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return {};
 }
@@ -97,7 +99,7 @@ common::Outcome ProgramEeprom(devices::Core& core, bool& goOn) {
             core, run, common::Phase::ProgramEeprom,
             QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return {};
 }
@@ -120,7 +122,8 @@ QString ProgrammingStoppedText() {
 }
 
 common::Outcome ProgramDevice(Core& core) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, core.images.FlashWords - 1);
     common::ShowMessage(core, common::MessageLayout::Progress, FlashProgrammingText());
     const int lastWord = image::LastUsedFlashWord(core.images);
     const int lastByte = image::LastUsedEepromByte(core.images);

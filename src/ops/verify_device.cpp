@@ -44,7 +44,8 @@ UserStop CompareFlash(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::VerifyFlash, w))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         link::ReadProgramWord(core, answer.high, answer.low, core.operation.ErrorStatus);
         if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
@@ -65,7 +66,8 @@ UserStop CompareEeprom(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t b = 0; b < core.images.EepromDataBytes; ++b) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::VerifyEeprom, b))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
         if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         link::ReadDataByte(core, answer.low, core.operation.ErrorStatus);
@@ -154,7 +156,8 @@ QString VerifyPassedText() {
 }
 
 common::Outcome VerifyDevice(Core& core) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, core.images.FlashWords - 1);
     common::ShowMessage(core, common::MessageLayout::Progress, FlashVerifyingText());
     core.operation.ErrorStatus = common::kStatusOk;
     common::Outcome check;

@@ -8,8 +8,8 @@
 #include "support/example_files.h"
 
 void OpsFixture::selectDevice(int index) {
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, index);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, index);
     devices::ApplyChosenDevice(core);
 }
 

@@ -60,17 +60,18 @@ protected:
 TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
     actions::frmMain_Load(core);
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device,
+                          11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
     actions::Combo_device_Click(core);
     image::Images& images = core.images;
     images.FlashImage[2 * 0x0F3A] = 0x94;
     images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
     images.EepromImage[0x1F5] = 0x12;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 
     ops::OpenVerifyReport(core.verifyReport);
     ops::WriteFlashDifference(core.verifyReport, 0x0F3A, 0x940C, 0xFFFF);
@@ -136,8 +137,8 @@ std::map<const QLabel*, QString> SpokenTexts() {
 // screen readers: every label that shows something new must say it.
 TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     actions::frmMain_Load(core);
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 11);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, 11);
     actions::Combo_device_Click(core);
     QApplication::processEvents();
     std::map<const QLabel*, QString> shownBefore;

@@ -29,7 +29,7 @@ protected:
 
     // The words of a code file as the HEX reader places them, by word address.
     std::map<int, std::uint16_t> FileWords(const QString& path) {
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         core.images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex(core));
         std::map<int, std::uint16_t> words;

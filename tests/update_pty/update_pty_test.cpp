@@ -32,7 +32,7 @@ protected:
 
     // The program words of a code file by word address, as the HEX reader places them.
     std::array<std::uint16_t, 0x2000> Words(const QString& path) {
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         core.images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex(core)) << path.toStdString();
         std::array<std::uint16_t, 0x2000> words{};
