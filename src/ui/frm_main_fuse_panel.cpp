@@ -86,9 +86,8 @@ void AddMemorySizeLabels(frmMain& main, FusePanelControls& controls) {
     controls.eepromSize =
         Add<QLabel>(frame, "Label4", QT_TRANSLATE_NOOP("frmMain", "EEPROMﾒﾓﾘ:--- byte"),
                     twips::toPixels(2580, 495, 2220, 240));
-    QObject::connect(device, &QComboBox::activated, [&core = main.core()](int index) {
-        devices::Combo_device_Activated(core, index);
-    });
+    QObject::connect(device, &QComboBox::activated,
+                     [&core = main.core()](int index) { devices::ChooseDevice(core, index); });
 }
 
 // Only the user's pick (activated, not a change by program) reaches the core, so a selection the

@@ -119,17 +119,21 @@ TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLe
 // A step too small to show leaves the bar as it is drawn; the last value always reaches it.
 TEST_F(ProgressBarUi, StepsThatLookTheSameAreLeftOut) {
     constexpr int kLast = 1000000;
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, kLast);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 0);
     // Long after the last move: only the step's size holds it back.
     clock.advance(2 * MessageDialogWidgets::kBarMoveIntervalSeconds);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 1, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 1, kLast);
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(core, image::ProgressBar::On, 0, kLast / 2, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, kLast / 2, kLast);
     EXPECT_EQ(bar->value(), kLast / 2);
-    image::ShowProgress(core, image::ProgressBar::On, 0, kLast, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, kLast, kLast);
     EXPECT_EQ(bar->value(), kLast);
 }
 
@@ -137,32 +141,39 @@ TEST_F(ProgressBarUi, StepsThatLookTheSameAreLeftOut) {
 // range, a large step and the last value go in at once.
 TEST_F(ProgressBarUi, ASmallStepWaitsForTheMoveIntervalButANewRangeAndTheLastValueDoNot) {
     constexpr double kInterval = MessageDialogWidgets::kBarMoveIntervalSeconds;
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, 1000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, 1000);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->value(), 0);
     // A tenth of the bar: a step it would draw, but too soon after the last one.
     clock.advance(kInterval / 2);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 100, 1000);
     EXPECT_EQ(bar->value(), 0);
     // The step held back is no move: the interval still runs from the first value, which is now
     // 1.25 intervals ago (the held step only 0.75).
     clock.advance(0.75 * kInterval);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 100, 1000);
     EXPECT_EQ(bar->value(), 100);
 
     // Small steps right after a move, taken all the same.
-    image::ShowProgress(core, image::ProgressBar::On, 0, 110, 2000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 110, 2000);
     EXPECT_EQ(bar->maximum(), 2000);
     EXPECT_EQ(bar->value(), 110);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 1990, 2000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 1990, 2000);
     ASSERT_EQ(bar->value(), 1990) << "a large step";
-    image::ShowProgress(core, image::ProgressBar::On, 0, 2000, 2000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 2000, 2000);
     EXPECT_EQ(bar->value(), 2000);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 5, 9);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->minimum(), 0);
@@ -178,7 +189,8 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
 }
 
 TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesItAway) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 5, 9);
     common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
     auto* stop = msgChild<QPushButton>("Cmd_abort");
     auto* bar = msgChild<QProgressBar>("ProgBar");

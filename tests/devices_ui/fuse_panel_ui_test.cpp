@@ -115,7 +115,7 @@ TEST_F(FusePanelUi, EachFuseListHasItsLabelAndHint) {
 }
 
 TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
     auto* cksel = child<QComboBox>("Combo_CKSEL");
     EXPECT_EQ(cksel->count(), 16);
@@ -145,7 +145,7 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
 }
 
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
     common::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
@@ -154,7 +154,7 @@ TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
 }
 
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny12L");
     EXPECT_FALSE(windows.isLoaded(WindowId::frmMsg));
     auto* reset = child<QComboBox>("Combo_RSTDISABL");
@@ -166,7 +166,7 @@ TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
 }
 TEST_F(FusePanelUi, PicksInTheListsReachTheSelectionAndTheWriteTakesThem) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
     PickItem("Combo_CKSEL", "0011");
     PickItem("Combo_LockBit", "書込み禁止");
@@ -176,7 +176,7 @@ TEST_F(FusePanelUi, PicksInTheListsReachTheSelectionAndTheWriteTakesThem) {
 }
 
 TEST_F(FusePanelUi, AResetPinChoiceWarnsOncePerPickByUserOrProgram) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny12L");
     const int before = Warnings();
     PickItem("Combo_RSTDISABL", "PB5:I/O");

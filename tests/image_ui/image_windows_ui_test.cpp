@@ -87,11 +87,11 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
 TEST_F(ImageWindows, DumpsReachTheViews) {
     windows.show(WindowId::frmProgram);
     core.images.FlashWords = 512;
-    image::ClearFlashImage(core);
+    image::ClearFlashImage(core.images);
     core.images.FlashImage[0] = 0x94;
     core.images.FlashImage[1] = 0x0C;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     auto* view = child<QTextEdit>(windows.window(WindowId::frmProgram), "txtPrg");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
@@ -122,15 +122,15 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
         EXPECT_FALSE(windows.isLoaded(name)) << qPrintable(WindowName(w.window));
 
         // The images change while the window is closed.
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
         core.images.FlashImage[0] = 0x94;
         core.images.FlashImage[1] = 0x0C;
         core.images.EepromImage[0] = 0x41;
         image::WriteFlashDump(core);
         image::WriteEepromDump(core);
-        image::ShowFlashDump(core);
-        image::ShowEepromDump(core);
+        image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
+        image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
         views.dumps.setCaption(Memory::Program, QStringLiteral("Program : /x/prog.hex"));
         views.dumps.setCaption(Memory::Eeprom, QStringLiteral("EEPROM : /x/prog.eep"));
         // A closed window is left closed.
@@ -173,8 +173,8 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
 TEST_F(ImageWindows, EditingThroughTheWidgets) {
     core.images.FlashWords = 512;
     core.images.EepromBytes = 128;
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     auto* frame = child<QGroupBox>(main->panel(), "frmModify");
     ASSERT_NE(frame, nullptr);
     auto* address = child<QLineEdit>(frame, "txtAddress");

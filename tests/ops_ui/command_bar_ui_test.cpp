@@ -163,10 +163,10 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
         dump->show();
     }
     QApplication::processEvents();
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x1A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x1A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     QWidget* window = windows.window(kVerifyWindow);
     ASSERT_NE(window, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());

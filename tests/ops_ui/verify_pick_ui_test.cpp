@@ -58,24 +58,25 @@ protected:
 TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     windows.setGeometry(WindowId::frmMain, {100, 100, 11300, 7900});
     actions::frmMain_Load(core);
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device,
+                          11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
     actions::Combo_device_Click(core);
     image::Images& images = core.images;
     images.FlashImage[2 * 0x0F3A] = 0x94;
     images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
     images.EepromImage[0x1F5] = 0x12;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x0F3A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x0F3A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::WriteEepromDifference(core.verifyReport, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core, core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     QApplication::processEvents();
 
     auto* report = child<VerifyReportView>(WindowId::frmVerify, "rtVerify");
@@ -135,21 +136,21 @@ std::map<const QLabel*, QString> SpokenTexts() {
 // screen readers: every label that shows something new must say it.
 TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     actions::frmMain_Load(core);
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 11);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, 11);
     actions::Combo_device_Click(core);
     QApplication::processEvents();
     std::map<const QLabel*, QString> shownBefore;
     for (QWidget* top : QApplication::topLevelWidgets())
         for (const QLabel* label : top->findChildren<QLabel*>()) shownBefore[label] = label->text();
 
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
-    ops::WriteFlashDifference(core, 0x0011, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x0010, 0x940C, 0xFFFF);
+    ops::WriteFlashDifference(core.verifyReport, 0x0011, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::WriteEepromDifference(core.verifyReport, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core, core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     core.services.views.device->showCalibration(QStringLiteral("A5 A6 A7 A8"));
     QApplication::processEvents();
 

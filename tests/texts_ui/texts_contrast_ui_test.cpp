@@ -41,12 +41,12 @@ protected:
     // A verify report with a difference in each memory, its first row lit by the cursor and
     // picked, so that the report's lit row and the dump's marked location are on screen too.
     void showDifferences() {
-        ops::OpenVerifyReport(core);
-        ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
-        ops::WriteEepromHeader(core);
-        ops::WriteEepromDifference(core, 0x0005, 0x12, 0xFF);
-        ops::CloseVerifyReport(core);
-        ops::ShowVerifyReport(core);
+        ops::OpenVerifyReport(core.verifyReport);
+        ops::WriteFlashDifference(core.verifyReport, 0x0010, 0x940C, 0xFFFF);
+        ops::WriteEepromHeader(core.verifyReport);
+        ops::WriteEepromDifference(core.verifyReport, 0x0005, 0x12, 0xFF);
+        ops::CloseVerifyReport(core, core.verifyReport);
+        ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
         QApplication::processEvents();
         auto* report = windowChild<VerifyReportView>(WindowId::frmVerify, "rtVerify");
         ASSERT_NE(report, nullptr);

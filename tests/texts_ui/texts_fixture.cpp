@@ -48,10 +48,10 @@ void TextsFixture::SetUp() {
     actions::frmIndex_Load(core);
     actions::frmCom_Load(core);
     actions::frmAbout_Load(core);
-    update::Dialog_Update_Load(core);
+    update::Dialog_Update_Load(core, core.updateDialog);
     // The longest texts the message dialog and the update dialog show from these layers.
     core.services.views.update->showFailure(update::FailureReportText(QStringLiteral("FF")));
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     QApplication::processEvents();
 }
 
@@ -65,7 +65,7 @@ void TextsFixture::forEachDevice(const std::function<void(const QString& device)
     auto* list = windowChild<QComboBox>(kMain, "Combo_device");
     ASSERT_NE(list, nullptr);
     for (int i = 0; i < list->count(); ++i) {
-        devices::SelectDevice(core, i);
+        devices::SelectDevice(core.selection, *core.services.views.device, i);
         // A tiny device whose reset pin can become an I/O pin warns in the message dialog.
         auto* reset = windowChild<QComboBox>(kMain, "Combo_RSTDISABL");
         const int io = reset ? reset->findText(QStringLiteral("I/O"), Qt::MatchContains) : -1;
@@ -81,7 +81,7 @@ void TextsFixture::programAndVerifyExample() {
     core.session.Com = core.session.makePort();
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("1"));
-    devices::Combo_device_Activated(core, kAt90s2313);
+    devices::ChooseDevice(core, kAt90s2313);
     core.images.CodeFileName = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
     core.images.DataFileName = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
     ASSERT_TRUE(actions::LoadCodeFile(core));

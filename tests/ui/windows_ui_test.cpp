@@ -71,10 +71,10 @@ protected:
         });
     }
     void selectDevice(const QString& text) {
-        devices::FillDeviceList(core);
+        devices::FillDeviceList(*core.services.views.device);
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
-        devices::SelectDevice(core, list->findText(text));
+        devices::SelectDevice(core.selection, *core.services.views.device, list->findText(text));
         ASSERT_EQ(list->currentText(), text);
     }
 };

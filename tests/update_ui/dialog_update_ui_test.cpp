@@ -36,7 +36,7 @@ protected:
     DialogUpdateUi() : WidgetFixture({WindowId::Dialog_Update, WindowId::frmMain}) {}
     QDialog* loadDialog() {
         views.update.open();
-        update::Dialog_Update_Load(core);
+        update::Dialog_Update_Load(core, core.updateDialog);
         return qobject_cast<QDialog*>(windows.window(WindowId::Dialog_Update));
     }
     template <typename T>
@@ -137,7 +137,8 @@ TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     auto* panel = child<QLabel>("StatusBar1Panel1");
     ASSERT_NE(panel, nullptr);
     dialog->show();
-    update::msgCmt(core, QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
+    update::msgCmt(*core.services.views.update,
+                   QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
     QApplication::processEvents();
     EXPECT_GE(panel->contentsRect().height(), LineHeight(panel->text(), panel->font()));
     EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
