@@ -9,11 +9,11 @@
 #include "views/device_panel.h"
 #include "views/status_bar.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QAction;
 class QMdiArea;
 class QMenu;
 class QPushButton;

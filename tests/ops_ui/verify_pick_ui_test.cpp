@@ -34,8 +34,7 @@ protected:
 
     template <typename T>
     T* child(WindowId window, const char* name) {
-        QWidget* w = windows.window(window);
-        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        return windowChild<T>(window, name);
     }
     QMdiSubWindow* activeWindow() {
         return qobject_cast<frmMain*>(windows.window(WindowId::frmMain))
