@@ -22,10 +22,10 @@ namespace {
 
 class FusePanelUi : public WidgetFixture<> {
 protected:
-    FusePanelUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
+    FusePanelUi() : WidgetFixture({WindowId::frmMsg, WindowId::frmMain}) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        main = windows.window(QStringLiteral("frmMain"));
+        main = windows.window(WindowId::frmMain);
     }
     template <typename T>
     T* child(const char* name) {
@@ -156,12 +156,12 @@ TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
     devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny12L");
-    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(windows.isLoaded(WindowId::frmMsg));
     auto* reset = child<QComboBox>("Combo_RSTDISABL");
     reset->setCurrentIndex(0);
     emit reset->activated(0);
-    ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
-    const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));
+    ASSERT_TRUE(windows.isVisible(WindowId::frmMsg));
+    const auto* message = qobject_cast<frmMsg*>(windows.window(WindowId::frmMsg));
     EXPECT_TRUE(message->txtMsg()->text().startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
 }

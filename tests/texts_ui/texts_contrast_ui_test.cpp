@@ -48,7 +48,7 @@ protected:
         ops::CloseVerifyReport(core, core.verifyReport);
         ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
         QApplication::processEvents();
-        auto* report = windows.child<VerifyReportView>(QStringLiteral("frmVerify"), "rtVerify");
+        auto* report = windowChild<VerifyReportView>(WindowId::frmVerify, "rtVerify");
         ASSERT_NE(report, nullptr);
         ASSERT_TRUE(report->summaryLine()->isVisible());
         for (QTextBlock row = report->document()->begin(); row.isValid(); row = row.next()) {
@@ -59,7 +59,7 @@ protected:
         actions::rtVerify_Pick(core, *report->currentRow());
         QApplication::processEvents();
         ASSERT_FALSE(report->extraSelections().isEmpty()) << "the picked row stays lit";
-        auto* dump = windows.child<QTextEdit>(QStringLiteral("frmProgram"), "txtPrg");
+        auto* dump = windowChild<QTextEdit>(WindowId::frmProgram, "txtPrg");
         ASSERT_NE(dump, nullptr);
         ASSERT_FALSE(dump->extraSelections().isEmpty()) << "the picked word is marked";
     }
@@ -78,7 +78,7 @@ private:
             if (!reason.isEmpty()) weak << Place(widget) + QStringLiteral(": ") + reason;
         });
         // The device index draws its board by hand: its texts are checked as rendered.
-        if (QWidget* index = windows.window(QStringLiteral("frmIndex")))
+        if (QWidget* index = windows.window(WindowId::frmIndex))
             for (const QString& text : WeakPaintedContrast(index, kMinimumContrast))
                 weak << Place(index) + QStringLiteral(" painted ") + text;
         // A window can hold another's widgets: each once.
