@@ -55,12 +55,6 @@ void TextsFixture::SetUp() {
     QApplication::processEvents();
 }
 
-QStringList TextsFixture::windowNames() const {
-    QStringList names;
-    for (const WindowId window : kWindows) names << WindowName(window);
-    return names;
-}
-
 void TextsFixture::forEachDevice(const std::function<void(const QString& device)>& check) {
     auto* list = windowChild<QComboBox>(kMain, "Combo_device");
     ASSERT_NE(list, nullptr);
