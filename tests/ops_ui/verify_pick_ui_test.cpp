@@ -12,16 +12,22 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <map>
+#include <set>
 
+#include "actions/com_port.h"
+#include "actions/device_index.h"
 #include "actions/event_handlers.h"
+#include "actions/help.h"
 #include "actions/window_layout.h"
 #include "devices/device_selection.h"
 #include "image/dumps.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
+#include "ui/dialog_update.h"
 #include "ui/frm_main.h"
 #include "ui/verify_report_view.h"
 #include "ui/window_registry.h"
+#include "update/update_commands.h"
 #include "views/device_panel.h"
 
 namespace {
@@ -29,9 +35,10 @@ namespace {
 class VerifyPickUi : public WidgetFixture<> {
 protected:
     VerifyPickUi()
-        : WidgetFixture({QStringLiteral("frmVerify"), QStringLiteral("frmMsg"),
-                         QStringLiteral("frmProgram"), QStringLiteral("frmEEprom"),
-                         QStringLiteral("frmMain")}) {}
+        : WidgetFixture(
+              {QStringLiteral("frmVerify"), QStringLiteral("frmMsg"), QStringLiteral("frmProgram"),
+               QStringLiteral("frmEEprom"), QStringLiteral("frmCom"), QStringLiteral("frmIndex"),
+               QStringLiteral("frmAbout"), kDialogUpdateWindow, QStringLiteral("frmMain")}) {}
 
     template <typename T>
     T* child(const char* window, const char* name) {
@@ -139,6 +146,9 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     devices::FillDeviceList(core);
     devices::SelectDevice(core, 11);
     actions::Combo_device_Click(core);
+    views.port.open();
+    views.about.open();
+    views.update.open();
     QApplication::processEvents();
     std::map<const QLabel*, QString> shownBefore;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -152,20 +162,29 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     ops::CloseVerifyReport(core);
     ops::ShowVerifyReport(core);
     core.services.views.device->showCalibration(QStringLiteral("A5 A6 A7 A8"));
+    actions::frmCom_Load(core);
+    actions::mmuIndex_Click(core);
+    actions::frmAbout_Load(core);
+    actions::ShowSupportLine(core);
+    update::Dialog_Update_Load(core);
     QApplication::processEvents();
 
-    int changed = 0;
+    std::set<QString> changedIn;
     for (const auto& [label, spoken] : SpokenTexts()) {
         // A window opened meanwhile showed nothing before.
         const auto before = shownBefore.find(label);
         const QString was = before == shownBefore.end() ? QString() : before->second;
         if (was == label->text() || label->text().isEmpty()) continue;
-        ++changed;
+        changedIn.insert(label->window()->objectName());
         EXPECT_TRUE(spoken.contains(label->text()))
             << label->objectName().toStdString() << " shows \"" << label->text().toStdString()
             << "\" but says \"" << spoken.toStdString() << '"';
     }
-    EXPECT_GE(changed, 2) << "the verify summary and the calibration values changed";
+    // The verify summary and the calibration values, the About box's texts, the update
+    // dialog's instructions and status.
+    for (const QString& window :
+         {QStringLiteral("frmMain"), QStringLiteral("frmAbout"), kDialogUpdateWindow})
+        EXPECT_TRUE(changedIn.contains(window)) << window.toStdString();
 }
 
 }  // namespace
