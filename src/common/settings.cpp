@@ -100,58 +100,83 @@ void MakeNewer(const QString& checked, const QString& file) {
         newer.setFileTime(old.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
+// The file a rename must replace: a link's target, so that the link stays a link.
+QString FileToReplace(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isSymLink()) return file;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// `value` absent removes the key.
+void Apply(QSettings& settings, const QString& path, const std::optional<QString>& value) {
+    if (value)
+        settings.setValue(path, *value);
+    else
+        settings.remove(path);
+}
+
+QVariantMap KeysOf(const QSettings& settings) {
+    QVariantMap keys;
+    for (const QString& key : settings.allKeys()) keys.insert(key, settings.value(key));
+    return keys;
+}
+
+// A copy of `file` with the change made, read back under a new name: that name when it holds
+// `expected`, else empty with `reason`. No copy is left behind on a failure.
+QString ChangedCopy(const QString& file, const QString& path, const std::optional<QString>& value,
+                    const QVariantMap& expected, QString& reason) {
+    const QString scratch = ScratchName(file);
+    reason = CopyToScratch(file, scratch);
+    if (!reason.isEmpty()) return {};
+    {
+        QSettings changed(scratch, QSettings::IniFormat);
+        Apply(changed, path, value);
+        changed.sync();
+        if (changed.status() != QSettings::NoError) {
+            reason = ReasonOfLostWrite(scratch);
+            QFile::remove(scratch);
+            return {};
+        }
+    }
+    const QString checked = ScratchName(file);
+    if (!QFile::rename(scratch, checked)) {
+        reason = WriteErrorText();
+        QFile::remove(scratch);
+        return {};
+    }
+    if (KeysOf(QSettings(checked, QSettings::IniFormat)) != expected) {
+        reason = ReasonOfLostWrite(checked);
+        QFile::remove(checked);
+        return {};
+    }
+    return checked;
+}
+
 // QSettings takes a write the disk cut short (or the commit lost) for done, and puts the cut
 // file in place of the old one. So the change is made on a copy, the copy is read back under a
 // new name, and only a copy that holds every key replaces the file, by a rename: on any
-// failure the old file stays as it was. `value` absent removes the key.
+// failure the old file stays as it was.
 QString Change(Core& core, const QString& path, const std::optional<QString>& value) {
     const auto settings = open(core);
     const QString file = settings->fileName();
     if (const QString problem = OutputFileProblem(file); !problem.isEmpty())
         return Say(core, file, problem);
-    QVariantMap expected;
-    for (const QString& key : settings->allKeys()) expected.insert(key, settings->value(key));
+    QVariantMap expected = KeysOf(*settings);
     if (value)
         expected.insert(path, *value);
     else
         expected.remove(path);
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString replaced = FileToReplace(file);
+    QDir().mkpath(QFileInfo(replaced).absolutePath());
 
-    const QString scratch = ScratchName(file);
-    if (const QString reason = CopyToScratch(file, scratch); !reason.isEmpty())
-        return Say(core, file, reason);
-    {
-        QSettings changed(scratch, QSettings::IniFormat);
-        if (value)
-            changed.setValue(path, *value);
-        else
-            changed.remove(path);
-        changed.sync();
-        if (changed.status() != QSettings::NoError) {
-            const QString reason = ReasonOfLostWrite(scratch);
-            QFile::remove(scratch);
-            return Say(core, file, reason);
-        }
-    }
-    const QString checked = ScratchName(file);
-    if (!QFile::rename(scratch, checked)) {
-        QFile::remove(scratch);
-        return Say(core, file, WriteErrorText());
-    }
-    QVariantMap written;
-    {
-        const QSettings back(checked, QSettings::IniFormat);
-        for (const QString& key : back.allKeys()) written.insert(key, back.value(key));
-    }
-    if (written != expected) {
-        const QString reason = ReasonOfLostWrite(checked);
-        QFile::remove(checked);
-        return Say(core, file, reason);
-    }
-    MakeNewer(checked, file);
+    QString reason;
+    const QString checked = ChangedCopy(replaced, path, value, expected, reason);
+    if (checked.isEmpty()) return Say(core, file, reason);
+    MakeNewer(checked, replaced);
     std::error_code error;
     std::filesystem::rename(QFileInfo(checked).filesystemFilePath(),
-                            QFileInfo(file).filesystemFilePath(), error);
+                            QFileInfo(replaced).filesystemFilePath(), error);
     if (error) {
         QFile::remove(checked);
         return Say(core, file, QString::fromStdString(error.message()));

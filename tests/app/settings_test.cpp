@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "common/single_instance.h"
 #include "support/core_fixture.h"
@@ -117,6 +119,23 @@ TEST_F(SettingsTest, AWriteCutAtAnyByteLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(
         common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"), QString()),
         QString(200, u'x'));
+}
+
+// A settings file kept elsewhere behind a link: the link stays, its target takes the value.
+TEST_F(SettingsTest, ALinkedSettingsFileStaysALink) {
+    const QString target = folder() + QStringLiteral("kept.ini");
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[Settings]\nComNox=2\n");
+    kept.close();
+    ASSERT_TRUE(QFile::link(target, core.services.SettingsFile));
+    EXPECT_TRUE(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                     QStringLiteral("5"))
+                    .isEmpty());
+    EXPECT_TRUE(QFileInfo(core.services.SettingsFile).isSymLink());
+    const QSettings read(target, QSettings::IniFormat);
+    EXPECT_EQ(read.value(QStringLiteral("Settings/ComNox")).toString(), QStringLiteral("5"));
 }
 
 // Values of one size written one right after another: each reads back at once, although the
