@@ -27,7 +27,7 @@
 #include "ui/frm_main.h"
 #include "ui/verify_report_view.h"
 #include "ui/window_registry.h"
-#include "update/update_commands.h"
+#include "update/update_texts.h"
 #include "views/device_panel.h"
 
 namespace {
@@ -166,7 +166,8 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     actions::mmuIndex_Click(core);
     actions::frmAbout_Load(core);
     actions::ShowSupportLine(core);
-    update::Dialog_Update_Load(core);
+    views.update.showStatus(QStringLiteral("ZT-KOR415 V6.38"));
+    views.update.showFailure(update::FailureReportText(QStringLiteral("FF")));
     QApplication::processEvents();
 
     std::set<QString> changedIn;
@@ -181,7 +182,7 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
             << "\" but says \"" << spoken.toStdString() << '"';
     }
     // The verify summary and the calibration values, the About box's texts, the update
-    // dialog's instructions and status.
+    // dialog's report and status.
     for (const QString& window :
          {QStringLiteral("frmMain"), QStringLiteral("frmAbout"), kDialogUpdateWindow})
         EXPECT_TRUE(changedIn.contains(window)) << window.toStdString();
