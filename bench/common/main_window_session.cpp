@@ -60,8 +60,8 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) : views_(windows
                      qPrintable(setup.codeFile), qPrintable(setup.dataFile));
         return;
     }
-    program_ =
-        windows_.window(kMainWindow)->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
+    program_ = windows_.window(WindowId::frmMain)
+                   ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
     // On a user's screen the windows have been shown and drawn long before Program is clicked:
     // their first paint belongs to the start, not to the operation measured.
     QEventLoop settle;
@@ -84,8 +84,7 @@ bool MainWindowSession::programAndVerify() {
 }
 
 void MainWindowSession::acknowledge() {
-    if (auto* dialog = qobject_cast<frmMsg*>(windows_.window(QStringLiteral("frmMsg"))))
-        dialog->Cmd_okm()->click();
+    if (auto* dialog = windows_.window<frmMsg>()) dialog->Cmd_okm()->click();
 }
 
 }  // namespace bench

@@ -7,7 +7,9 @@
 
 namespace actions {
 
-void DUT_COLOR_CHANGE(Core& core) { devices::ShowSelectedSocket(core); }
+void DUT_COLOR_CHANGE(Core& core) {
+    devices::ShowSelectedSocket(core.selection, *core.services.views.index);
+}
 
 void frmIndex_Load(Core& core) { DUT_COLOR_CHANGE(core); }
 

@@ -39,16 +39,16 @@ bool LoadElfFile(Core& core) {
         return false;
     }
     const bool withEeprom = core.images.DataFileName == name;
-    image::StoreElfImages(core, read.contents, withEeprom);
+    image::StoreElfImages(core.images, read.contents, withEeprom);
     core.images.CodeLoadPartial = false;
     core.services.views.dumps->setCaption(views::Memory::Program, kProgramCaption + name);
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     if (withEeprom) {
         core.images.DataLoadPartial = false;
         core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromCaption + name);
         image::WriteEepromDump(core);
-        image::ShowEepromDump(core);
+        image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     }
     NoteLoaded(core, name);
     devices::OfferFileFuses(core, read.contents.fuses, read.contents.lock, name);

@@ -193,17 +193,17 @@ bool LoadCodeFile(Core& core) {
     if (image::IsElfFile(core.images.CodeFileName)) return LoadElfFile(core);
     core.services.views.dumps->setCaption(views::Memory::Program,
                                           kProgramCaption + core.images.CodeFileName);
-    image::ClearFlashImage(core);
+    image::ClearFlashImage(core.images);
     const bool complete = image::ReadCodeHex(core);
     core.images.CodeLoadPartial = !complete;
     if (complete) NoteLoaded(core, core.images.CodeFileName);
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     return complete;
 }
 
 bool ReadDataFile(Core& core) {
-    image::ClearEepromImage(core);
+    image::ClearEepromImage(core.images);
     core.services.views.dumps->setCaption(views::Memory::Eeprom,
                                           kEepromCaption + core.images.DataFileName);
     core.images.DataLoadPartial = !image::ReadDataHex(core);
@@ -213,7 +213,7 @@ bool ReadDataFile(Core& core) {
 
 bool LoadDataFile(Core& core) {
     if (image::FileExists(core.images.DataFileName)) return ReadDataFile(core);
-    image::ClearEepromImage(core);
+    image::ClearEepromImage(core.images);
     core.images.DataLoadPartial = false;
     core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
     // A data file that a build makes later is noticed.
@@ -238,9 +238,9 @@ void OpenNamedPair(Core& core) {
         const QString why = common::InputFileProblem(core.images.CodeFileName);
         core.images.CodeFileName.clear();
         core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         image::WriteFlashDump(core);
-        image::ShowFlashDump(core);
+        image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
         common::ShowMessage(
             core, common::MessageLayout::Result,
             why.isEmpty() ? CannotOpenText() : CannotOpenText() + common::kCrLf + why);
@@ -259,7 +259,7 @@ void OpenNamedPair(Core& core) {
     RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
     const bool dataComplete = DataFromCodeFile(core) || LoadDataFile(core);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     if (dataComplete) common::TraceLine(core, views::Panel::Message, openedText());
 }
 
@@ -267,7 +267,7 @@ void OpenNamedPair(Core& core) {
 void OpenNamedData(Core& core) {
     LoadDataFile(core);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 }
 
 }  // namespace
@@ -341,8 +341,8 @@ void mnuFileSave_Click(Core& core) {
     }
     core.images.CodeSaveFileName = core.images.CodeFileName;
     core.images.DataSaveFileName = core.images.DataFileName;
-    const bool codeSaved = image::WriteCodeHex(core);
-    const bool dataSaved = image::WriteDataHex(core);
+    const bool codeSaved = image::WriteCodeHex(core.images, *core.services.views.prompts);
+    const bool dataSaved = image::WriteDataHex(core.images, *core.services.views.prompts);
     if (codeSaved) NoteLoaded(core, core.images.CodeFileName);
     if (dataSaved) NoteLoaded(core, core.images.DataFileName);
     // A failed save has shown its own message; the status must not say the files were saved.
@@ -356,10 +356,10 @@ void mnuFileSaveAs_Click(Core& core) {
     core.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(core, image::WriteCodeHex(core), core.images.CodeSaveFileName,
-              core.images.CodeFileName, core.images.CodeLoadPartial);
-    NoteSaved(core, image::WriteDataHex(core), core.images.DataSaveFileName,
-              core.images.DataFileName, core.images.DataLoadPartial);
+    NoteSaved(core, image::WriteCodeHex(core.images, *core.services.views.prompts),
+              core.images.CodeSaveFileName, core.images.CodeFileName, core.images.CodeLoadPartial);
+    NoteSaved(core, image::WriteDataHex(core.images, *core.services.views.prompts),
+              core.images.DataSaveFileName, core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 void mnuFileSaveAsCode_Click(Core& core) {
@@ -368,8 +368,8 @@ void mnuFileSaveAsCode_Click(Core& core) {
     core.images.CodeSaveFileName = chosen;
     if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(core, image::WriteCodeHex(core), core.images.CodeSaveFileName,
-              core.images.CodeFileName, core.images.CodeLoadPartial);
+    NoteSaved(core, image::WriteCodeHex(core.images, *core.services.views.prompts),
+              core.images.CodeSaveFileName, core.images.CodeFileName, core.images.CodeLoadPartial);
 }
 
 void mnuFileSaveAsData_Click(Core& core) {
@@ -378,8 +378,8 @@ void mnuFileSaveAsData_Click(Core& core) {
     core.images.DataSaveFileName = DataFileNameFor(chosen);
     if (!MayOverwrite(core, core.images.DataSaveFileName)) return;
     RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(core, image::WriteDataHex(core), core.images.DataSaveFileName,
-              core.images.DataFileName, core.images.DataLoadPartial);
+    NoteSaved(core, image::WriteDataHex(core.images, *core.services.views.prompts),
+              core.images.DataSaveFileName, core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 }  // namespace actions

@@ -31,7 +31,7 @@ void OpenFile(Core& core, const QString& path) {
         core.images.DataFileName = path;
         LoadDataFile(core);
         image::WriteEepromDump(core);
-        image::ShowEepromDump(core);
+        image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
         return;
     }
     // The open command's own steps, with this name in place of the dialog's answer.

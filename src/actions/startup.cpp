@@ -31,12 +31,12 @@ void Main(actions::Core& core) {
     places.setMainCaption(common::MainCaption());
     places.show(views::PlacedWindow::Main);
 
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     core.images.FlashWords = 0;
     core.images.EepromBytes = 0;
 
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     devices::SelectSavedDevice(core);
     devices::ApplyDeviceSelection(core);
 

@@ -156,12 +156,12 @@ void mmudeviceIndex_Click(Core& core) { ShowDeviceIndex(core); }
 // A window the user closed comes back new and empty: it is given the current dump.
 void mmuOpenProgramWindow_Click(Core& core) {
     PutAtFixedPlace(core, PlacedWindow::ProgramDump, kProgramFixedPlace);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
 }
 
 void mmuOpenEEpromWindow_Click(Core& core) {
     PutAtFixedPlace(core, PlacedWindow::EepromDump, kEepromFixedPlace);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 }
 
 }  // namespace actions

@@ -142,8 +142,8 @@ QString PrepareState(actions::Core& core, const Options& o, const RunFolder& fol
 // The device chosen in the device list, as a user's pick: it is applied and both images are
 // cleared.
 void SelectChosenDevice(actions::Core& core, int index) {
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, index);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, index);
     devices::ApplyChosenDevice(core);
 }
 

@@ -56,11 +56,11 @@ common::Outcome SaveRead(actions::Core& core, const QString& out, Report& report
     image::Images& images = core.images;
     images.CodeSaveFileName = out;
     images.DataSaveFileName = actions::DataFileNameFor(out);
-    using Writer = bool (*)(image::Core&);
+    using Writer = bool (*)(const image::Images&, views::Prompts&);
     for (const auto& [write, file] :
          {std::pair<Writer, QString>{image::WriteCodeHex, images.CodeSaveFileName},
           std::pair<Writer, QString>{image::WriteDataHex, images.DataSaveFileName}})
-        if (!write(core))
+        if (!write(images, *core.services.views.prompts))
             return {.kind = common::OutcomeKind::SaveFailed,
                     .message = QStringLiteral("cannot save ") + file,
                     .file = file};

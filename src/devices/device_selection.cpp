@@ -24,22 +24,24 @@ int StoredDeviceIndex(Core& core) {
     return inList ? static_cast<int>(stored) : 0;
 }
 
-int SelectedIndex(Core& core) { return selected(core) ? CatalogueIndex(*selected(core)) : -1; }
+int SelectedIndex(const Selection& selection) {
+    return selection.SelectedDevice ? CatalogueIndex(*selection.SelectedDevice) : -1;
+}
 }  // namespace
 
-void FillDeviceList(Core& core) {
+void FillDeviceList(views::DevicePanel& panel) {
     QStringList texts;
     for (const DeviceEntry& entry : DeviceCatalogue) texts << ListText(entry);
-    panel(core).setDeviceList(texts);
+    panel.setDeviceList(texts);
 }
 
-void SelectDevice(Core& core, int index) {
-    core.selection.SelectedDevice = CatalogueEntry(index);
-    panel(core).showSelectedDevice(SelectedIndex(core));
+void SelectDevice(Selection& selection, views::DevicePanel& panel, int index) {
+    selection.SelectedDevice = CatalogueEntry(index);
+    panel.showSelectedDevice(SelectedIndex(selection));
 }
 
 void SelectSavedDevice(Core& core) {
-    SelectDevice(core, StoredDeviceIndex(core));
+    SelectDevice(core.selection, panel(core), StoredDeviceIndex(core));
     ApplyChosenDevice(core);
 }
 
@@ -59,7 +61,7 @@ void ApplyDeviceSelection(Core& core) {
     // Only a selected row is stored; without one the stored index stays.
     if (selected(core))
         common::WriteSetting(core, common::kSettingsSection, kDeviceKey,
-                             QString::number(SelectedIndex(core)));
+                             QString::number(SelectedIndex(core.selection)));
     panel(core).showMemorySizes(
         QCoreApplication::translate("devices", "ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :") +
             QString::number(core.images.FlashWords) + QStringLiteral(" word"),
@@ -67,15 +69,15 @@ void ApplyDeviceSelection(Core& core) {
             QString::number(core.images.EepromBytes) + QStringLiteral(" byte"));
     // The dumps follow the new sizes.
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     panel(core).setBufferEditingVisible(true);
 }
 
-void ShowSelectedSocket(Core& core) {
-    core.services.views.index->showSocket(selected(core) ? selected(core)->socket
-                                                         : views::Socket::None);
+void ShowSelectedSocket(const Selection& selection, views::DeviceIndex& index) {
+    index.showSocket(selection.SelectedDevice ? selection.SelectedDevice->socket
+                                              : views::Socket::None);
 }
 
 void ApplyChosenDevice(Core& core) {
@@ -83,15 +85,15 @@ void ApplyChosenDevice(Core& core) {
     common::YieldOnce(core);
     image::ClearImagesAndDumps(core);
     common::YieldOnce(core);
-    ShowSelectedSocket(core);
+    ShowSelectedSocket(core.selection, *core.services.views.index);
 }
 
-void Combo_device_Activated(Core& core, int index) {
+void ChooseDevice(Core& core, int index) {
     const bool ran = common::RunExclusive(core, [&core, index] {
-        SelectDevice(core, index);
+        SelectDevice(core.selection, panel(core), index);
         ApplyChosenDevice(core);
     });
-    if (!ran) panel(core).showSelectedDevice(SelectedIndex(core));
+    if (!ran) panel(core).showSelectedDevice(SelectedIndex(core.selection));
 }
 
 }  // namespace devices

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "devices/core.h"
+#include "views/device_index.h"
+#include "views/device_panel.h"
 
 namespace devices {
 
@@ -10,10 +12,10 @@ namespace devices {
 inline const QString kDeviceKey = QStringLiteral("device");
 
 // Fills the device list with the catalogue's list texts in order.
-void FillDeviceList(Core& core);
+void FillDeviceList(views::DevicePanel& panel);
 // Makes catalogue row `index` the selection (none when there is no such row) and shows it in the
 // device list; runs no device change.
-void SelectDevice(Core& core, int index);
+void SelectDevice(Selection& selection, views::DevicePanel& panel, int index);
 // Selects the stored "device" index (0 when absent or outside the list) and runs the device
 // change, as the list's change notification does.
 void SelectSavedDevice(Core& core);
@@ -25,13 +27,13 @@ void ApplyDeviceSelection(Core& core);
 // no device is selected.
 void FillFuseLists(Core& core);
 // Marks the selected device's socket on the device index picture.
-void ShowSelectedSocket(Core& core);
+void ShowSelectedSocket(const Selection& selection, views::DeviceIndex& index);
 
 // A device chosen in the device list: applies it and discards both images.
 void ApplyChosenDevice(Core& core);
 // The user picked entry `index`. While another operation runs the pick is refused and the list
 // goes back to the device in use, so the list never shows a device the program does not work
 // with.
-void Combo_device_Activated(Core& core, int index);
+void ChooseDevice(Core& core, int index);
 
 }  // namespace devices

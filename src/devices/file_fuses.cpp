@@ -45,11 +45,12 @@ qsizetype OfferFuses(Core& core, const WrittenBytes& written, const QByteArray& 
 
 // The lock byte in the form the device's write sends it; false when it is no lock state the
 // lock list offers.
-bool OfferLock(Core& core, const WrittenBytes& written, std::uint8_t lock) {
+bool OfferLock(Selection& selection, views::DevicePanel& panel, const WrittenBytes& written,
+               std::uint8_t lock) {
     if (!written.lock) return false;
     const LockReading& reading = written.lock == &kLockL2Bytes ? kLockL2Reading : kLockL1Reading;
     if (reading.indexOfPattern[(lock >> reading.shift) & 0x03u] == kKeepLockList) return false;
-    DecodeLockByte(core, reading, lock);
+    DecodeLockByte(selection, panel, reading, lock);
     return true;
 }
 
@@ -66,7 +67,8 @@ void OfferFileFuses(Core& core, const QByteArray& fuses, const QByteArray& lock,
         ignored << FusesIgnoredText().arg(ByteList(fuses.mid(fusesTaken)));
     bool lockTaken = false;
     if (!lock.isEmpty()) {
-        lockTaken = OfferLock(core, written, static_cast<std::uint8_t>(lock[0]));
+        lockTaken = OfferLock(core.selection, *core.services.views.device, written,
+                              static_cast<std::uint8_t>(lock[0]));
         if (!lockTaken) ignored << LockIgnoredText().arg(ByteList(lock.left(1)));
     }
     core.selection.FileValuesOffered = fusesTaken > 0 || lockTaken;

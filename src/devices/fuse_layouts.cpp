@@ -58,9 +58,10 @@ void DecodeFuseByte(Core& core, const FuseLayout& layout, std::uint8_t value) {
     }
 }
 
-void DecodeLockByte(Core& core, const LockReading& reading, std::uint8_t value) {
+void DecodeLockByte(Selection& selection, views::DevicePanel& panel, const LockReading& reading,
+                    std::uint8_t value) {
     const int index = reading.indexOfPattern[(value >> reading.shift) & 0x03u];
-    if (index != kKeepLockList) SelectPanelListIndex(core, views::PanelList::Lock, index);
+    if (index != kKeepLockList) SetPanelListIndex(selection, panel, views::PanelList::Lock, index);
 }
 
 }  // namespace devices

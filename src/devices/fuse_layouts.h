@@ -103,6 +103,7 @@ std::uint8_t ComposeLockByte(const Selection& selection, const LockBytes& bytes)
 // looked at.
 void DecodeFuseByte(Core& core, const FuseLayout& layout, std::uint8_t value);
 // Leaves the lock list as it is when the bits are no valid lock state.
-void DecodeLockByte(Core& core, const LockReading& reading, std::uint8_t value);
+void DecodeLockByte(Selection& selection, views::DevicePanel& panel, const LockReading& reading,
+                    std::uint8_t value);
 
 }  // namespace devices

@@ -11,8 +11,6 @@ namespace devices {
 namespace {
 using views::PanelList;
 
-views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
-
 // Items of an applicable list and the index it selects after a device selection. The index of
 // an item is the value of the field's bits as the chip stores them.
 struct FieldChoice {
@@ -26,21 +24,29 @@ const FieldChoice kBitOne{{QStringLiteral("0"), QStringLiteral("1")}, 1};
 const FieldChoice kSut{
     {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("11")}, 2};
 
-void FillList(Core& core, PanelList list, bool applicable, const FieldChoice& choice) {
-    if (applicable && !choice.items.isEmpty()) {
-        SetPanelListItems(core, list, choice.items);
-        SelectPanelListIndex(core, list, choice.defaultIndex);
-        panel(core).setListEnabled(list, true);
-    } else {
-        SetPanelListItems(core, list, {QStringLiteral("-")});
-        SelectPanelListIndex(core, list, 0);
-        panel(core).setListEnabled(list, false);
-    }
+// What a list shows: its field's choice when the field applies, else a disabled "-".
+struct FilledList {
+    FieldChoice choice;
+    bool enabled;
+};
+
+FilledList Filled(bool applicable, const FieldChoice& choice) {
+    if (applicable && !choice.items.isEmpty()) return {choice, true};
+    return {{{QStringLiteral("-")}, 0}, false};
+}
+
+// For a list without a change handler.
+void FillList(Selection& selection, views::DevicePanel& panel, PanelList list, bool applicable,
+              const FieldChoice& choice) {
+    const FilledList filled = Filled(applicable, choice);
+    SetPanelListItems(selection, panel, list, filled.choice.items);
+    SetPanelListIndex(selection, panel, list, filled.choice.defaultIndex);
+    panel.setListEnabled(list, filled.enabled);
 }
 
 // The fields of the selected row; none without a selection.
-FuseFieldSet SelectedFields(Core& core) {
-    const DeviceEntry* entry = core.selection.SelectedDevice;
+FuseFieldSet SelectedFields(const Selection& selection) {
+    const DeviceEntry* entry = selection.SelectedDevice;
     return entry ? entry->fuses : kNoFuses;
 }
 
@@ -79,74 +85,87 @@ FieldChoice CkselChoice(const FuseFieldSet& fields) {
 
 }  // namespace
 
-void FillFstrtList(Core& core, bool applicable) {
-    FillList(core, PanelList::Fstrt, applicable, kEnableFirst);
+void FillFstrtList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Fstrt, applicable, kEnableFirst);
 }
 
-void FillRcenList(Core& core, bool applicable) {
-    FillList(core, PanelList::Rcen, applicable, kEnableFirst);
+void FillRcenList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Rcen, applicable, kEnableFirst);
 }
 
 void FillRstdisblList(Core& core, bool applicable) {
-    FillList(core, PanelList::Rstdisbl, applicable, ResetPinChoice(SelectedFields(core).rstdisbl));
+    views::DevicePanel& panel = *core.services.views.device;
+    const FilledList filled =
+        Filled(applicable, ResetPinChoice(SelectedFields(core.selection).rstdisbl));
+    SetPanelListItems(core.selection, panel, PanelList::Rstdisbl, filled.choice.items);
+    // Its change handler may warn of the reset pin.
+    SelectPanelListIndex(core, PanelList::Rstdisbl, filled.choice.defaultIndex);
+    panel.setListEnabled(PanelList::Rstdisbl, filled.enabled);
 }
 
-void FillBodenList(Core& core, bool applicable) {
-    FillList(core, PanelList::Boden, applicable, kDisableFirst);
+void FillBodenList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Boden, applicable, kDisableFirst);
 }
 
-void FillBodlevelList(Core& core, bool applicable) {
-    FillList(core, PanelList::Bodlevel, applicable, BodLevelChoice(SelectedFields(core).bodlevel));
+void FillBodlevelList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Bodlevel, applicable,
+             BodLevelChoice(SelectedFields(selection).bodlevel));
 }
 
-void FillCkselList(Core& core, bool applicable) {
-    FillList(core, PanelList::Cksel, applicable, CkselChoice(SelectedFields(core)));
+void FillCkselList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Cksel, applicable,
+             CkselChoice(SelectedFields(selection)));
 }
 
-void SetCalibrationLabel(Core& core, bool applicable) {
-    panel(core).showCalibration(applicable ? QStringLiteral("?") : QStringLiteral("-"));
+void SetCalibrationLabel(views::DevicePanel& panel, bool applicable) {
+    panel.showCalibration(applicable ? QStringLiteral("?") : QStringLiteral("-"));
 }
 
-void FillLockList(Core& core, bool lockListVisible, bool readEnabled, bool writeEnabled) {
+void FillLockList(Selection& selection, views::DevicePanel& panel, bool lockListVisible,
+                  bool readEnabled, bool writeEnabled) {
     QStringList items;
     for (const char* item : kLockItems) items << QString::fromUtf8(item);
-    SetPanelListItems(core, PanelList::Lock, items);
-    SelectPanelListIndex(core, PanelList::Lock, kNoProtectionIndex);
-    panel(core).setListVisible(PanelList::Lock, lockListVisible);
-    panel(core).setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);
-    panel(core).setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled);
+    SetPanelListItems(selection, panel, PanelList::Lock, items);
+    SetPanelListIndex(selection, panel, PanelList::Lock, kNoProtectionIndex);
+    panel.setListVisible(PanelList::Lock, lockListVisible);
+    panel.setCommandEnabled(views::PanelCommand::ReadLockFuse, readEnabled);
+    panel.setCommandEnabled(views::PanelCommand::WriteLockFuse, writeEnabled);
 }
 
-void FillEesaveList(Core& core, bool applicable) {
-    FillList(core, PanelList::Eesave, applicable, kDisableFirst);
+void FillEesaveList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Eesave, applicable, kDisableFirst);
 }
 
-void FillPllckList(Core& core, bool applicable) {
-    FillList(core, PanelList::Pllck, applicable, kBitOne);
+void FillPllckList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Pllck, applicable, kBitOne);
 }
 
-void FillCkoptList(Core& core, bool applicable) {
-    FillList(core, PanelList::Ckopt, applicable, kBitOne);
+void FillCkoptList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Ckopt, applicable, kBitOne);
 }
 
-void FillSutList(Core& core, bool applicable) { FillList(core, PanelList::Sut, applicable, kSut); }
+void FillSutList(Selection& selection, views::DevicePanel& panel, bool applicable) {
+    FillList(selection, panel, PanelList::Sut, applicable, kSut);
+}
 
 void RefreshFuseLists(Core& core, const DeviceEntry* entry) {
     core.selection.FileValuesOffered = false;
     const FuseFieldSet f = entry ? entry->fuses : kNoFuses;
-    const PanelAvailability panel = entry ? entry->panel : kNothing;
-    FillFstrtList(core, f.fstrt);
-    FillRcenList(core, f.rcen);
+    const PanelAvailability available = entry ? entry->panel : kNothing;
+    Selection& selection = core.selection;
+    views::DevicePanel& panel = *core.services.views.device;
+    FillFstrtList(selection, panel, f.fstrt);
+    FillRcenList(selection, panel, f.rcen);
     FillRstdisblList(core, f.rstdisbl != ResetPin::None);
-    FillBodenList(core, f.boden);
-    FillBodlevelList(core, f.bodlevel != BodLevels::None);
-    FillCkselList(core, f.ckselBits > 0);
-    SetCalibrationLabel(core, entry && entry->calibration);
-    FillLockList(core, panel.lockList, panel.read, panel.write);
-    FillEesaveList(core, f.eesave);
-    FillPllckList(core, f.pllck);
-    FillCkoptList(core, f.ckopt);
-    FillSutList(core, f.sut);
+    FillBodenList(selection, panel, f.boden);
+    FillBodlevelList(selection, panel, f.bodlevel != BodLevels::None);
+    FillCkselList(selection, panel, f.ckselBits > 0);
+    SetCalibrationLabel(panel, entry && entry->calibration);
+    FillLockList(selection, panel, available.lockList, available.read, available.write);
+    FillEesaveList(selection, panel, f.eesave);
+    FillPllckList(selection, panel, f.pllck);
+    FillCkoptList(selection, panel, f.ckopt);
+    FillSutList(selection, panel, f.sut);
 }
 
 }  // namespace devices

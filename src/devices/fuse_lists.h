@@ -3,6 +3,7 @@
 #include <array>
 
 #include "devices/core.h"
+#include "views/device_panel.h"
 
 namespace devices {
 
@@ -21,18 +22,20 @@ inline constexpr int kNoProtectionIndex = 2;
 void RefreshFuseLists(Core& core, const DeviceEntry* entry);
 
 // The members of the family. Each takes whether its field applies to the device; the ones whose
-// items depend on the device read the selection to choose them.
-void FillFstrtList(Core& core, bool applicable);
-void FillRcenList(Core& core, bool applicable);
+// items depend on the device read the selection to choose them. The RSTDISBL list's selection
+// runs its change handler, which may warn.
+void FillFstrtList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void FillRcenList(Selection& selection, views::DevicePanel& panel, bool applicable);
 void FillRstdisblList(Core& core, bool applicable);
-void FillBodenList(Core& core, bool applicable);
-void FillBodlevelList(Core& core, bool applicable);
-void FillCkselList(Core& core, bool applicable);
-void SetCalibrationLabel(Core& core, bool applicable);
-void FillLockList(Core& core, bool lockListVisible, bool readEnabled, bool writeEnabled);
-void FillEesaveList(Core& core, bool applicable);
-void FillPllckList(Core& core, bool applicable);
-void FillCkoptList(Core& core, bool applicable);
-void FillSutList(Core& core, bool applicable);
+void FillBodenList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void FillBodlevelList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void FillCkselList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void SetCalibrationLabel(views::DevicePanel& panel, bool applicable);
+void FillLockList(Selection& selection, views::DevicePanel& panel, bool lockListVisible,
+                  bool readEnabled, bool writeEnabled);
+void FillEesaveList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void FillPllckList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void FillCkoptList(Selection& selection, views::DevicePanel& panel, bool applicable);
+void FillSutList(Selection& selection, views::DevicePanel& panel, bool applicable);
 
 }  // namespace devices

@@ -17,8 +17,6 @@ QString resetPinWarningText() {
         "ではアクセスできなくなります。ＯＴＰデバイスと同じ扱いとなりますので注意してください。");
 }
 
-views::DevicePanel& panel(Core& core) { return *core.services.views.device; }
-
 // An index outside the items chooses none, as the window's list then shows none.
 void RecordChoice(Selection& selection, views::PanelList list, int index) {
     ListChoice& choice = ChoiceOf(selection, list);
@@ -33,14 +31,20 @@ void WarnOfResetPinChoice(Core& core) {
     common::ShowMessage(core, common::MessageLayout::Result, resetPinWarningText());
 }
 
-void SetPanelListItems(Core& core, views::PanelList list, const QStringList& items) {
-    ChoiceOf(core.selection, list) = {items, -1};
-    panel(core).setListItems(list, items);
+void SetPanelListItems(Selection& selection, views::DevicePanel& panel, views::PanelList list,
+                       const QStringList& items) {
+    ChoiceOf(selection, list) = {items, -1};
+    panel.setListItems(list, items);
+}
+
+void SetPanelListIndex(Selection& selection, views::DevicePanel& panel, views::PanelList list,
+                       int index) {
+    RecordChoice(selection, list, index);
+    panel.selectListItem(list, index);
 }
 
 void SelectPanelListIndex(Core& core, views::PanelList list, int index) {
-    RecordChoice(core.selection, list, index);
-    panel(core).selectListItem(list, index);
+    SetPanelListIndex(core.selection, *core.services.views.device, list, index);
     if (list == views::PanelList::Rstdisbl) WarnOfResetPinChoice(core);
 }
 

@@ -12,7 +12,12 @@ namespace devices {
 void WarnOfResetPinChoice(Core& core);
 
 // Fills a panel list with `items`, in the selection and on the panel; none of them is chosen.
-void SetPanelListItems(Core& core, views::PanelList list, const QStringList& items);
+void SetPanelListItems(Selection& selection, views::DevicePanel& panel, views::PanelList list,
+                       const QStringList& items);
+// Selects `index` of a panel list by program, in the selection and on the panel, and runs no
+// change handler: for the lists that have none (all but RSTDISBL).
+void SetPanelListIndex(Selection& selection, views::DevicePanel& panel, views::PanelList list,
+                       int index);
 
 // Selects `index` of a panel list by program, in the selection and on the panel, and, as a user
 // pick would, runs the list's change handler.

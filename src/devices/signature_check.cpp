@@ -28,7 +28,7 @@ constexpr link::Command kReadSignature{
     .letter = 's', .replyLength = 3, .timeLimit = 1, .label = "Read Signature bytes s"};
 
 // One exchange of "s"; false on a time-out, which has already been reported.
-bool ReadSignatureBytes(Core& core, Signature& signature, std::int16_t& status) {
+bool ReadSignatureBytes(link::Core& core, Signature& signature, std::int16_t& status) {
     if (!link::RunCommand(core, kReadSignature, {}, status)) return false;
     signature.part = link::ReplyByte(core, 0);
     signature.size = link::ReplyByte(core, 1);
@@ -37,7 +37,7 @@ bool ReadSignatureBytes(Core& core, Signature& signature, std::int16_t& status) 
 }
 
 // ReadSignatureBytes, and the bytes shown in status panel 2.
-bool ReadSignature(Core& core, Signature& signature, std::int16_t& status) {
+bool ReadSignature(link::Core& core, Signature& signature, std::int16_t& status) {
     if (!ReadSignatureBytes(core, signature, status)) return false;
     common::TraceLine(core, views::Panel::Signature,
                       common::HexByteText(signature.maker) + u':' +
@@ -147,7 +147,7 @@ SocketReading JudgeReading(const common::SignatureFacts& signature, const Device
                  ImpliedFlashWords(signature.size).value_or(kAssumedWords), selected, flashWords);
 }
 
-std::optional<common::SignatureFacts> ReadSignatureQuietly(Core& core, std::int16_t& status) {
+std::optional<common::SignatureFacts> ReadSignatureQuietly(link::Core& core, std::int16_t& status) {
     Signature signature;
     if (!ReadSignatureBytes(core, signature, status)) return std::nullopt;
     return FactsOf(signature);

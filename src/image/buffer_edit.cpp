@@ -84,12 +84,12 @@ void WriteBufferLocation(Core& core) {
         core.images.FlashImage[byteAddress] = high;
         core.images.FlashImage[byteAddress + 1] = low;
         WriteFlashDump(core);
-        ShowFlashDump(core);
+        ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     } else {
         if (!EepromAddressInRange(core, address)) return;
         core.images.EepromImage[address] = low;  // an EEPROM location holds one byte
         WriteEepromDump(core);
-        ShowEepromDump(core);
+        ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     }
 }
 

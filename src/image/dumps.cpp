@@ -42,37 +42,35 @@ QString DumpLine(int address, const QString& hexPart, const QString& characters)
     return HexWordText(address) + kAfterAddress + hexPart + characters + common::kCrLf;
 }
 
-QString DumpPath(Core& core, const QString& name) { return core.services.ProgramFolder + name; }
-
 // A dump that cannot be written is said with the reason; the view shows what the file last held.
 void WriteDump(Core& core, const QString& name, const QString& text) {
-    if (const common::WriteResult saved = common::SaveSystemText(DumpPath(core, name), text);
-        !saved)
-        common::TraceLine(core, views::Panel::Message,
-                          common::CannotWriteText(DumpPath(core, name), saved.error));
+    const QString path = core.services.ProgramFolder + name;
+    if (const common::WriteResult saved = common::SaveSystemText(path, text); !saved)
+        common::TraceLine(core, views::Panel::Message, common::CannotWriteText(path, saved.error));
 }
 
-void ShowDump(Core& core, const QString& name, views::Memory memory) {
+void ShowDump(views::DumpViews& dumps, const QString& programFolder, const QString& name,
+              views::Memory memory) {
     QString text;
-    QFile file(DumpPath(core, name));
+    QFile file(programFolder + name);
     if (file.open(QIODevice::ReadOnly)) {
         QStringDecoder decoder(QStringConverter::System);
         text = decoder.decode(file.readAll());
         text.replace(common::kCrLf, QStringLiteral("\n"));
     }
-    core.services.views.dumps->showDump(memory, text);
+    dumps.showDump(memory, text);
 }
 
 }  // namespace
 
-QString FlashDumpText(Core& core) {
-    const int words = UsedFlashWords(core.images);
+QString FlashDumpText(const Images& images) {
+    const int words = UsedFlashWords(images);
     QString text;
     QString hexPart;
     QString characters;
     for (int w = 0; w < words; ++w) {
-        const std::uint8_t high = core.images.FlashImage[2 * w];
-        const std::uint8_t low = core.images.FlashImage[2 * w + 1];
+        const std::uint8_t high = images.FlashImage[2 * w];
+        const std::uint8_t low = images.FlashImage[2 * w + 1];
         hexPart += HexByteText(high) + HexByteText(low) + kAfterValue;
         characters += DumpCharacter(high);
         characters += DumpCharacter(low);
@@ -85,14 +83,14 @@ QString FlashDumpText(Core& core) {
     return text;
 }
 
-QString EepromDumpText(Core& core) {
-    const int bytes = UsedEepromBytes(core.images);
+QString EepromDumpText(const Images& images) {
+    const int bytes = UsedEepromBytes(images);
     QString text;
     QString hexPart;
     QString characters;
     for (int b = 0; b < bytes; ++b) {
-        hexPart += HexByteText(core.images.EepromImage[b]) + kAfterValue;
-        characters += DumpCharacter(core.images.EepromImage[b]);
+        hexPart += HexByteText(images.EepromImage[b]) + kAfterValue;
+        characters += DumpCharacter(images.EepromImage[b]);
         if ((b + 1) % kEepromRow.values == 0) {
             text += DumpLine(b + 1 - kEepromRow.values, hexPart, characters);
             hexPart.clear();
@@ -102,18 +100,22 @@ QString EepromDumpText(Core& core) {
     return text;
 }
 
-void WriteFlashDump(Core& core) { WriteDump(core, kFlashDumpFile, FlashDumpText(core)); }
-void WriteEepromDump(Core& core) { WriteDump(core, kEepromDumpFile, EepromDumpText(core)); }
-void ShowFlashDump(Core& core) { ShowDump(core, kFlashDumpFile, views::Memory::Program); }
-void ShowEepromDump(Core& core) { ShowDump(core, kEepromDumpFile, views::Memory::Eeprom); }
+void WriteFlashDump(Core& core) { WriteDump(core, kFlashDumpFile, FlashDumpText(core.images)); }
+void WriteEepromDump(Core& core) { WriteDump(core, kEepromDumpFile, EepromDumpText(core.images)); }
+void ShowFlashDump(views::DumpViews& dumps, const QString& programFolder) {
+    ShowDump(dumps, programFolder, kFlashDumpFile, views::Memory::Program);
+}
+void ShowEepromDump(views::DumpViews& dumps, const QString& programFolder) {
+    ShowDump(dumps, programFolder, kEepromDumpFile, views::Memory::Eeprom);
+}
 
 void ClearImagesAndDumps(Core& core) {
-    ClearFlashImage(core);
-    ClearEepromImage(core);
+    ClearFlashImage(core.images);
+    ClearEepromImage(core.images);
     WriteFlashDump(core);
     WriteEepromDump(core);
-    ShowFlashDump(core);
-    ShowEepromDump(core);
+    ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
+    ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 }
 
 DumpSpot DumpSpotOf(views::Memory memory, std::int32_t address) {

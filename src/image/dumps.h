@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "image/core.h"
+#include "views/dump_views.h"
 #include "views/memory.h"
 
 // The hexadecimal dumps of the used part of the images, kept as text files in the program folder
@@ -17,13 +18,14 @@ inline const QString kEepromDumpFile = QStringLiteral("avreep.txt");
 
 // The dump texts, lines ended by CR LF: eight words a line for the flash (word addresses, each
 // word high byte first), sixteen bytes a line for the EEPROM.
-QString FlashDumpText(Core& core);
-QString EepromDumpText(Core& core);
+QString FlashDumpText(const Images& images);
+QString EepromDumpText(const Images& images);
 
 void WriteFlashDump(Core& core);
 void WriteEepromDump(Core& core);
-void ShowFlashDump(Core& core);
-void ShowEepromDump(Core& core);
+// Shows the dump file kept in `programFolder` (blank when it cannot be read).
+void ShowFlashDump(views::DumpViews& dumps, const QString& programFolder);
+void ShowEepromDump(views::DumpViews& dumps, const QString& programFolder);
 // Both images cleared, and both dumps rewritten and shown blank.
 void ClearImagesAndDumps(Core& core);
 

@@ -213,21 +213,21 @@ ElfReadResult ReadElfBytes(const QByteArray& file) {
     return ReadSegments(elf.get(), header, buffer);
 }
 
-void StoreElfImages(Core& core, const ElfContents& contents, bool withEeprom) {
-    ClearFlashImage(core);
+void StoreElfImages(Images& images, const ElfContents& contents, bool withEeprom) {
+    ClearFlashImage(images);
     for (const ElfBlock& block : contents.flash) {
         for (qsizetype i = 0; i < block.bytes.size(); ++i) {
             const std::uint32_t address = block.address + static_cast<std::uint32_t>(i);
             // Low byte first in the file, high byte first in the image.
             const std::uint32_t index = address % 2 == 0 ? address + 1 : address - 1;
-            core.images.FlashImage[index] = static_cast<std::uint8_t>(block.bytes[i]);
+            images.FlashImage[index] = static_cast<std::uint8_t>(block.bytes[i]);
         }
     }
     if (!withEeprom) return;
-    ClearEepromImage(core);
+    ClearEepromImage(images);
     for (const ElfBlock& block : contents.eeprom)
         for (qsizetype i = 0; i < block.bytes.size(); ++i)
-            core.images.EepromImage[block.address + i] = static_cast<std::uint8_t>(block.bytes[i]);
+            images.EepromImage[block.address + i] = static_cast<std::uint8_t>(block.bytes[i]);
 }
 
 QString ElfRefusalText(const QString& path, const QString& reason) {

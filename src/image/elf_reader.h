@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "image/core.h"
+#include "image/images.h"
 
 // Reads the AVR toolchain's ELF executables (32-bit, little-endian, EM_AVR) with libelf. The
 // loadable bytes are placed by their load address as the toolchain lays them out: program memory
@@ -48,7 +48,7 @@ ElfReadResult ReadElfFile(const QString& path);
 ElfReadResult ReadElfBytes(const QByteArray& file);
 
 // Clears the flash image (and the EEPROM image when `withEeprom`) and stores the file's bytes.
-void StoreElfImages(Core& core, const ElfContents& contents, bool withEeprom);
+void StoreElfImages(Images& images, const ElfContents& contents, bool withEeprom);
 
 // The report of a refused file as the readers give it: the error text, the file and the reason.
 QString ElfRefusalText(const QString& path, const QString& reason);

@@ -29,13 +29,12 @@ std::int64_t ImageIndex(HexTarget target, std::uint64_t address) {
     return address < image::Images::EepromImageSize ? static_cast<std::int64_t>(address) : -1;
 }
 
-std::uint8_t* ImageData(Core& core, HexTarget target) {
-    return target == HexTarget::Flash ? core.images.FlashImage.data()
-                                      : core.images.EepromImage.data();
+std::uint8_t* ImageData(Images& images, HexTarget target) {
+    return target == HexTarget::Flash ? images.FlashImage.data() : images.EepromImage.data();
 }
 
 // Stores a data record; false (nothing stored) when any of its bytes lies outside the image.
-bool StoreData(Core& core, HexTarget target, std::uint64_t base, const HexRecord& record,
+bool StoreData(Images& images, HexTarget target, std::uint64_t base, const HexRecord& record,
                QString& reason) {
     const std::uint64_t first = base + record.address;
     for (qsizetype i = 0; i < record.data.size(); ++i) {
@@ -44,7 +43,7 @@ bool StoreData(Core& core, HexTarget target, std::uint64_t base, const HexRecord
             return false;
         }
     }
-    std::uint8_t* image = ImageData(core, target);
+    std::uint8_t* image = ImageData(images, target);
     for (qsizetype i = 0; i < record.data.size(); ++i)
         image[ImageIndex(target, first + i)] = static_cast<std::uint8_t>(record.data[i]);
     return true;
@@ -66,7 +65,7 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
     else if (!file.open(QIODevice::ReadOnly))
         result = StoppedAt(0, CannotOpenText(file.errorString()));
     else
-        result = ReadHexRecords(core, file, target);
+        result = ReadHexRecords(core.images, file, target);
     if (result.complete) {
         const bool code = target == HexTarget::Flash;
         (code ? core.images.CodeFileHasData : core.images.DataFileHasData) = result.data;
@@ -114,7 +113,7 @@ std::optional<QByteArray> ReadHexLine(QIODevice& input) {
     return line;
 }
 
-HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
+HexReadResult ReadHexRecords(Images& images, QIODevice& input, HexTarget target) {
     std::uint64_t base = 0;
     bool endSeen = false;
     bool data = false;
@@ -131,7 +130,7 @@ HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target) {
         if (!ParseHexRecord(line, record, reason)) return StoppedAt(lineNumber, reason);
         switch (record.type) {
             case kDataRecord:
-                if (!StoreData(core, target, base, record, reason))
+                if (!StoreData(images, target, base, record, reason))
                     return StoppedAt(lineNumber, reason);
                 data = data || !record.data.isEmpty();
                 break;

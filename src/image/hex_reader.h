@@ -63,7 +63,7 @@ std::optional<QByteArray> ReadHexLine(QIODevice& input);
 inline const QString kLineTooLong = QStringLiteral(QT_TRANSLATE_NOOP("image", "行が長すぎます"));
 
 // The line loop over an open device, storing into the target image. Reports nothing.
-HexReadResult ReadHexRecords(Core& core, QIODevice& input, HexTarget target);
+HexReadResult ReadHexRecords(Images& images, QIODevice& input, HexTarget target);
 
 // Return false when the read stopped before the end of the file (reported already); true after
 // a complete read and when no file name is set.

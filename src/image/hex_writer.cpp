@@ -37,7 +37,7 @@ QString FailureText(const QString& path) {
 
 // Intel HEX text is ASCII, the same bytes in every system encoding. A failure names the file
 // and the system's reason under the usual text.
-bool SaveHexFile(Core& core, const QString& path, const QString& text) {
+bool SaveHexFile(views::Prompts& prompts, const QString& path, const QString& text) {
     common::WriteResult saved;
     if (!path.isEmpty()) {
         saved = common::SaveSystemText(path, text);
@@ -45,45 +45,45 @@ bool SaveHexFile(Core& core, const QString& path, const QString& text) {
     }
     QString shown = FailureText(path);
     if (!path.isEmpty()) shown += common::kCrLf + common::CannotWriteText(path, saved.error);
-    core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                            common::Translated("image", kSaveTitle), shown);
+    prompts.messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
+                       common::Translated("image", kSaveTitle), shown);
     return false;
 }
 
 }  // namespace
 
-QString CodeHexText(Core& core) {
-    const int words = UsedFlashWords(core.images);
+QString CodeHexText(const Images& images) {
+    const int words = UsedFlashWords(images);
     QString text;
     for (int first = 0; first < words; first += kRecordBytes / 2) {
         QString digits;
         for (int w = first; w < std::min(words, first + kRecordBytes / 2); ++w)
-            digits += HexByteText(core.images.FlashImage[2 * w + 1]) +
-                      HexByteText(core.images.FlashImage[2 * w]);
+            digits +=
+                HexByteText(images.FlashImage[2 * w + 1]) + HexByteText(images.FlashImage[2 * w]);
         text += DataRecord(2 * first, digits);
     }
     return text + kEndRecord + common::kCrLf;
 }
 
-QString DataHexText(Core& core) {
+QString DataHexText(const Images& images) {
     // Whole records only: the image ends one byte past the last 16-byte record.
-    const int bytes = std::clamp(core.images.EepromBytes, 0, image::Images::EepromImageSize - 1);
+    const int bytes = std::clamp(images.EepromBytes, 0, image::Images::EepromImageSize - 1);
     QString text;
     for (int first = 0; first < bytes; first += kRecordBytes) {
         QString digits;
         for (int a = first; a < std::min(bytes, first + kRecordBytes); ++a)
-            digits += HexByteText(core.images.EepromImage[a]);
+            digits += HexByteText(images.EepromImage[a]);
         text += DataRecord(first, digits);
     }
     return text + kEndRecord + common::kCrLf;
 }
 
-bool WriteCodeHex(Core& core) {
-    return SaveHexFile(core, core.images.CodeSaveFileName, CodeHexText(core));
+bool WriteCodeHex(const Images& images, views::Prompts& prompts) {
+    return SaveHexFile(prompts, images.CodeSaveFileName, CodeHexText(images));
 }
 
-bool WriteDataHex(Core& core) {
-    return SaveHexFile(core, core.images.DataSaveFileName, DataHexText(core));
+bool WriteDataHex(const Images& images, views::Prompts& prompts) {
+    return SaveHexFile(prompts, images.DataSaveFileName, DataHexText(images));
 }
 
 }  // namespace image

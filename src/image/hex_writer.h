@@ -2,7 +2,8 @@
 
 #include <QString>
 
-#include "image/core.h"
+#include "image/images.h"
+#include "views/prompts.h"
 
 // Writes the used part of the images as Intel HEX: full 16-byte data records with 16-bit
 // addresses, CR LF line ends, then ":00000001FF". The file is replaced only when the whole new
@@ -17,12 +18,12 @@ inline const QString kSaveFailed =
     QStringLiteral(QT_TRANSLATE_NOOP("image", "ファイル保存できませんでした。"));
 
 // The file texts, from the images and the device sizes.
-QString CodeHexText(Core& core);
-QString DataHexText(Core& core);
+QString CodeHexText(const Images& images);
+QString DataHexText(const Images& images);
 
 // FlashImage to CodeSaveFileName, each word low byte first; false after a reported failure.
-bool WriteCodeHex(Core& core);
+bool WriteCodeHex(const Images& images, views::Prompts& prompts);
 // EepromImage to DataSaveFileName, in address order; false after a reported failure.
-bool WriteDataHex(Core& core);
+bool WriteDataHex(const Images& images, views::Prompts& prompts);
 
 }  // namespace image

@@ -40,9 +40,7 @@ struct Images {
     bool DataFileEnded = true;
 };
 
-struct Core;  // image/core.h, which holds the images
-
-void ClearFlashImage(Core& core);
-void ClearEepromImage(Core& core);
+void ClearFlashImage(Images& images);
+void ClearEepromImage(Images& images);
 
 }  // namespace image

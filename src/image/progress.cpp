@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/messages.h"
+#include "common/clock.h"
 
 namespace image {
 
@@ -11,8 +11,8 @@ namespace {
 int BarNumber(double value) { return static_cast<int>(std::lround(static_cast<float>(value))); }
 }  // namespace
 
-void ShowProgress(Core& core, ProgressBar mode, double min, double value, double max) {
-    views::MessageDialog& dialog = *core.services.views.message;
+void ShowProgress(views::MessageDialog& dialog, Clock& clock, ProgressBar mode, double min,
+                  double value, double max) {
     if (mode == ProgressBar::Off) {
         dialog.setProgressVisible(false);
     } else {
@@ -21,7 +21,7 @@ void ShowProgress(Core& core, ProgressBar mode, double min, double value, double
                            noMaximum ? 1 : BarNumber(max));
         dialog.setProgressVisible(static_cast<float>(max) != static_cast<float>(value));
     }
-    common::YieldOnce(core);
+    clock.yieldOnce();
 }
 
 }  // namespace image

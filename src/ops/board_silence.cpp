@@ -5,15 +5,16 @@
 
 namespace ops {
 
-bool BoardFellSilent(Core& core) {
-    if (core.operation.ErrorStatus == common::kStatusOk) return false;
-    if (core.operation.ShutdownRequested) return true;
-    const SerialPort* port = core.session.Com.get();
+bool BoardFellSilent(const common::RunningOperation& operation, const link::Session& session,
+                     const Clock& clock) {
+    if (operation.ErrorStatus == common::kStatusOk) return false;
+    if (operation.ShutdownRequested) return true;
+    const SerialPort* port = session.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;
     // A wrong reply ends its wait as soon as it arrives; only silence lasts past the limit. (A
     // good reply completing at the very end of its limit, after an earlier wrong reply, reads as
     // silence too: the loop then ends early with the failure report its phase owed anyway.)
-    return core.services.clock->now() - core.session.ReplyWaitStart > kTransferTimeLimit;
+    return clock.now() - session.ReplyWaitStart > kTransferTimeLimit;
 }
 
 }  // namespace ops

@@ -90,7 +90,7 @@ UserStop StopBefore(const common::RunningOperation& operation, StoppedStep step,
     return StopPoint{step, address};
 }
 
-common::Outcome ReportCancelled(Core& core, const StopPoint& stop) {
+common::Outcome ReportCancelled(common::Core& core, const StopPoint& stop) {
     core.operation.ErrorStatus = common::kStatusFailed;
     const QString text = CancelledText(stop.step, stop.address);
     common::ShowResult(core, text);

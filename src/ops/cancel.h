@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/core.h"
 #include "common/outcome.h"
-#include "ops/core.h"
 
 // Ending a device operation at the user's request (中止): a word or byte loop stops before its
 // next word or byte, its phase leaves programming mode as after a failure, and the result says
@@ -51,6 +51,6 @@ QString CancelledText(StoppedStep step, std::int32_t address = 0);
 // Ends the operation as a failure does: ErrorStatus failed, and the text as the result (status
 // panel 1, trace log, the dialog with OK). The outcome is Stopped, with the phase and, for a
 // word or byte loop, the first address left undone.
-common::Outcome ReportCancelled(Core& core, const StopPoint& stop);
+common::Outcome ReportCancelled(common::Core& core, const StopPoint& stop);
 
 }  // namespace ops

@@ -12,7 +12,7 @@ namespace {
 constexpr double kSettleSeconds = 0.05;
 }  // namespace
 
-common::Outcome CheckDevice(Core& core) {
+common::Outcome CheckDevice(devices::Core& core) {
     link::AvrExtend(core, core.operation.ErrorStatus);
     // Without AVR mode programming mode is never entered; the previous verdict stands.
     if (core.operation.ErrorStatus != common::kStatusOk)

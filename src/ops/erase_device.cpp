@@ -11,11 +11,11 @@
 
 namespace ops {
 
-common::Outcome EraseDevice(Core& core) {
+common::Outcome EraseDevice(devices::Core& core) {
     // A board that refuses AVR mode has already posted why.
     link::AvrExtend(core, core.operation.ErrorStatus);
     if (core.operation.ErrorStatus != common::kStatusOk)
-        return SilentFailure(core, common::Phase::Erase);
+        return SilentFailure(core.session, common::Phase::Erase);
     common::ShowMessage(core, common::MessageLayout::Progress,
                         QCoreApplication::translate("ops", "チップ イレース中....."));
     common::YieldOnce(core);
@@ -29,7 +29,7 @@ common::Outcome EraseDevice(Core& core) {
         return ReportPhaseFailure(core, common::Phase::Erase,
                                   QCoreApplication::translate("ops", "チップ イレース失敗"));
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return {};
 }

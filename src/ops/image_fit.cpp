@@ -35,7 +35,7 @@ QString BeyondDeviceText(const Memory& memory, int highest, int size) {
 
 }  // namespace
 
-common::Outcome ImagesFitDevice(Core& core, const QString& stopped) {
+common::Outcome ImagesFitDevice(image::Core& core, const QString& stopped) {
     const int flashWords = image::UsedFlashWords(core.images);
     const int eepromBytes = image::UsedEepromBytes(core.images);
     const int highestWord = image::HighestFlashWordInImage(core.images);

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "common/outcome.h"
-#include "ops/core.h"
+#include "image/core.h"
 
 namespace ops {
 
@@ -12,6 +12,6 @@ namespace ops {
 // shows which memory, its highest used address and the device's size, followed by `stopped`, as
 // a result with OK in the dialog, status panel 1 and the trace log, and returns ImageTooBig with
 // the highest used address beyond it (flash first).
-common::Outcome ImagesFitDevice(Core& core, const QString& stopped);
+common::Outcome ImagesFitDevice(image::Core& core, const QString& stopped);
 
 }  // namespace ops

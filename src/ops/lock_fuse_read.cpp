@@ -23,7 +23,7 @@ using namespace devices;
 
 namespace {
 
-void ShowCalibration(Core& core, int count) {
+void ShowCalibration(devices::Core& core, int count) {
     QString caption;
     for (int i = 0; i < count; ++i) {
         caption +=
@@ -42,7 +42,7 @@ enum class ReadByte { Fuse, FuseHigh, Lock, LockFuse, Calibration };
 
 struct ReadStep {
     std::optional<OneCommand> sequence{};
-    void (*show)(Core&) = nullptr;  // nullptr for the calibration read, shown by its count
+    void (*show)(devices::Core&) = nullptr;  // nullptr for the calibration read, shown by its count
     const char* header = nullptr;
     ReadByte read = ReadByte::Fuse;
     int calibrationBytes = 0;  // the calibration values the chip has: shown and noted
@@ -79,55 +79,69 @@ struct FamilyReads {
 constexpr FamilyReads kReads[] = {
     {LockFuseFamily::Tiny12,
      {{{OneCommand::ReadFuse,
-        [](Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
+        [](devices::Core& core) { DecodeFuseByte(core, kFuseA, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
-        ReadByte::Lock},
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL1Reading,
+                           core.selection.LockByte);
+        },
+        nullptr, ReadByte::Lock},
        {OneCommand::ReadCalibration, nullptr, nullptr, ReadByte::Calibration, 1}}}},
     {LockFuseFamily::Tiny15,
      {{{OneCommand::ReadFuse,
-        [](Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
+        [](devices::Core& core) { DecodeFuseByte(core, kFuseB, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
-        ReadByte::Lock},
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL1Reading,
+                           core.selection.LockByte);
+        },
+        nullptr, ReadByte::Lock},
        {OneCommand::ReadCalibration, nullptr, nullptr, ReadByte::Calibration, 1}}}},
     {LockFuseFamily::Tiny26,
      {{{OneCommand::ReadFuse,
-        [](Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
+        [](devices::Core& core) { DecodeFuseByte(core, kFuseC, core.selection.FuseByte); },
         "<< Read Fuse Bit >>"},
        {OneCommand::ReadFuseHigh,
-        [](Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
+        [](devices::Core& core) { DecodeFuseByte(core, kFuseD, core.selection.FuseByte); },
         "<< Read Fuse Hi Bit >>", ReadByte::FuseHigh},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL2Reading, core.selection.LockByte); },
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL2Reading,
+                           core.selection.LockByte);
+        },
         "<< Read Lock Bit >>", ReadByte::Lock},
        {OneCommand::ReadCalibration, nullptr, "<< Read Calibration Byte >>", ReadByte::Calibration,
         4}}}},
     {LockFuseFamily::Fstrt,
      {{{OneCommand::ReadLockAndFuse,
-        [](Core& core) {
-            DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockEReading,
+                           core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseEFstrt, core.selection.LockFuseByte);
         },
         nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::Rcen,
      {{{OneCommand::ReadLockAndFuse,
-        [](Core& core) {
-            DecodeLockByte(core, kLockEReading, core.selection.LockFuseByte);
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockEReading,
+                           core.selection.LockFuseByte);
             DecodeFuseByte(core, kFuseERcen, core.selection.LockFuseByte);
         },
         nullptr, ReadByte::LockFuse}}}},
     {LockFuseFamily::S4433,
      {{{OneCommand::ReadFuse,
-        [](Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
+        [](devices::Core& core) { DecodeFuseByte(core, kFuseH, core.selection.FuseByte); }},
        {OneCommand::ReadLock,
-        [](Core& core) { DecodeLockByte(core, kLockL1Reading, core.selection.LockByte); }, nullptr,
-        ReadByte::Lock}}}},
+        [](devices::Core& core) {
+            DecodeLockByte(core.selection, *core.services.views.device, kLockL1Reading,
+                           core.selection.LockByte);
+        },
+        nullptr, ReadByte::Lock}}}},
     {LockFuseFamily::LockOnly, {}},
 };
 
 // When the user stops the reads, the lists not yet read keep what they show.
-UserStop RunReads(Core& core, LockFuseFamily family, common::LockFuseFacts& facts) {
+UserStop RunReads(devices::Core& core, LockFuseFamily family, common::LockFuseFacts& facts) {
     for (const FamilyReads& reads : kReads) {
         if (reads.family != family) continue;
         for (const ReadStep& step : reads.steps) {
@@ -150,7 +164,7 @@ UserStop RunReads(Core& core, LockFuseFamily family, common::LockFuseFacts& fact
 }
 }  // namespace
 
-common::Outcome ReadLockAndFuses(Core& core) {
+common::Outcome ReadLockAndFuses(devices::Core& core) {
     common::TraceStartMarker(core);
     const common::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;

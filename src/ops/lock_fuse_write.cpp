@@ -49,7 +49,7 @@ std::vector<WriteStep> WriteSteps(const WrittenBytes& bytes) {
 }
 
 // The stop says whether any write went out before it.
-UserStop RunWrites(Core& core, LockFuseFamily family, common::LockFuseFacts& facts) {
+UserStop RunWrites(devices::Core& core, LockFuseFamily family, common::LockFuseFacts& facts) {
     const WrittenBytes bytes = WrittenBytesOf(family);
     StoppedStep stopHere = StoppedStep::LockFuseWriteNone;
     for (const WriteStep& step : WriteSteps(bytes)) {
@@ -66,7 +66,7 @@ UserStop RunWrites(Core& core, LockFuseFamily family, common::LockFuseFacts& fac
 }
 }  // namespace
 
-common::Outcome WriteLockAndFuses(Core& core) {
+common::Outcome WriteLockAndFuses(devices::Core& core) {
     common::TraceStartMarker(core);
     const common::Outcome connected = link::ConnectProgrammer(core);
     if (!connected) return connected;

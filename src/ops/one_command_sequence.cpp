@@ -17,42 +17,51 @@ namespace {
 struct Sequence {
     OneCommand command;
     const char* label;
-    void (*run)(Core& core, std::int16_t& status);
+    void (*run)(devices::Core& core, std::int16_t& status);
 };
 
 constexpr Sequence kSequences[] = {
     {.command = OneCommand::WriteFuseF,
      .label = nullptr,
-     .run = [](Core& c, std::int16_t& s) { link::WriteFuseBitsF(c, c.selection.FuseByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::WriteFuseBitsF(c, c.selection.FuseByte, s); }},
     {.command = OneCommand::WriteFuseU,
      .label = nullptr,
-     .run = [](Core& c, std::int16_t& s) { link::WriteFuseBitsU(c, c.selection.FuseByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::WriteFuseBitsU(c, c.selection.FuseByte, s); }},
     {.command = OneCommand::WriteFuseHigh,
      .label = nullptr,
-     .run = [](Core& c, std::int16_t& s) { link::WriteFuseHighBits(c, c.selection.FuseByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::WriteFuseHighBits(c, c.selection.FuseByte, s); }},
     {.command = OneCommand::WriteLock,
      .label = nullptr,
-     .run = [](Core& c, std::int16_t& s) { link::WriteLockBits(c, c.selection.LockByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::WriteLockBits(c, c.selection.LockByte, s); }},
     {.command = OneCommand::WriteLockTiny26,
      .label = nullptr,
-     .run = [](Core& c,
+     .run = [](devices::Core& c,
                std::int16_t& s) { link::WriteLockBitsTiny26(c, c.selection.LockByte, s); }},
     {.command = OneCommand::ReadFuse,
      .label = "r_readFuseBit",
-     .run = [](Core& c, std::int16_t& s) { link::ReadFuseBits(c, c.selection.FuseByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::ReadFuseBits(c, c.selection.FuseByte, s); }},
     {.command = OneCommand::ReadFuseHigh,
      .label = "U_readFuseHiBit_Tiny26",
-     .run = [](Core& c, std::int16_t& s) { link::ReadFuseHighBits(c, c.selection.FuseByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::ReadFuseHighBits(c, c.selection.FuseByte, s); }},
     {.command = OneCommand::ReadCalibration,
      .label = "o_readCalibtationByte",
-     .run = [](Core& c,
-               std::int16_t& s) { link::ReadCalibrationBytes(c, c.selection.CalibrationBytes, s); }},
+     .run =
+         [](devices::Core& c, std::int16_t& s) {
+             link::ReadCalibrationBytes(c, c.selection.CalibrationBytes, s);
+         }},
     {.command = OneCommand::ReadLock,
      .label = "F_readLockFuseBit",
-     .run = [](Core& c, std::int16_t& s) { link::ReadLockFuseBits(c, c.selection.LockByte, s); }},
+     .run = [](devices::Core& c,
+               std::int16_t& s) { link::ReadLockFuseBits(c, c.selection.LockByte, s); }},
     {.command = OneCommand::ReadLockAndFuse,
      .label = nullptr,
-     .run = [](Core& c,
+     .run = [](devices::Core& c,
                std::int16_t& s) { link::ReadLockFuseBits(c, c.selection.LockFuseByte, s); }},
 };
 
@@ -65,13 +74,13 @@ constexpr bool RowsInOrder() {
 }
 static_assert(RowsInOrder());
 
-void Trace(Core& core, const Sequence& sequence, const QString& step) {
+void Trace(common::Core& core, const Sequence& sequence, const QString& step) {
     if (sequence.label) common::TraceLine(core, views::Panel::Message, step);
 }
 
 }  // namespace
 
-void RunOneCommandSequence(Core& core, OneCommand command) {
+void RunOneCommandSequence(devices::Core& core, OneCommand command) {
     const Sequence& sequence = kSequences[static_cast<std::size_t>(command)];
     std::int16_t& status = core.operation.ErrorStatus;
     Trace(core, sequence, QStringLiteral("A_AvrExtendCommand"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ops/core.h"
+#include "devices/core.h"
 
 // Each member runs one board command in a programming-mode bracket of its own: "A", and only
 // when that succeeded "P", the command, "L". A command that fails leaves ErrorStatus at
@@ -20,6 +20,6 @@ enum class OneCommand {
     ReadLockAndFuse,  // "F" into LockFuseByte
 };
 
-void RunOneCommandSequence(Core& core, OneCommand command);
+void RunOneCommandSequence(devices::Core& core, OneCommand command);
 
 }  // namespace ops

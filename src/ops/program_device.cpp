@@ -31,13 +31,14 @@ std::int32_t ProgramCount(int lastUsed) { return (lastUsed == 0 ? 1 : lastUsed) 
 
 // One address run from word 0: the board advances the address after every word, so blank words
 // inside the range are written too.
-UserStop WriteFlashWords(Core& core) {
+UserStop WriteFlashWords(devices::Core& core) {
     const devices::DeviceEntry* device = core.selection.SelectedDevice;
     const bool wordWrite = device && device->flashWrite == devices::FlashWrite::WordCommand;
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramFlash, w))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (wordWrite)
             link::WriteProgramWordTiny26(core, core.images.FlashImage[high],
@@ -46,23 +47,24 @@ UserStop WriteFlashWords(Core& core) {
         else
             link::WriteProgramWord(core, core.images.FlashImage[high],
                                    core.images.FlashImage[high + 1], core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
     }
     return {};
 }
 
 // The chip was erased before, so bytes of 0xFF cost no exchange.
-UserStop WriteEepromBytes(Core& core) {
+UserStop WriteEepromBytes(devices::Core& core) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ProgramEeprom, b))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         const std::uint8_t value = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (value == 0xFF) continue;
         link::SelectAddress(core, b, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         link::WriteDataByte(core, value, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
     }
     return {};
 }
@@ -70,7 +72,7 @@ UserStop WriteEepromBytes(Core& core) {
 // The flash phase's outcome. `goOn` is set when the operation goes on after it: after a failure
 // too, so that the EEPROM phase and the verify still run and the verify report shows what the
 // chip holds.
-common::Outcome ProgramFlash(Core& core, bool& goOn) {
+common::Outcome ProgramFlash(devices::Core& core, bool& goOn) {
     const PhaseRun run = RunInProgrammingMode(core, FlashProgrammingText(), [&core] {
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
         return LoopEnd{.stop = WriteFlashWords(core)};
@@ -81,12 +83,12 @@ common::Outcome ProgramFlash(Core& core, bool& goOn) {
             core, run, common::Phase::ProgramFlash,
             QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return {};
 }
 
-common::Outcome ProgramEeprom(Core& core, bool& goOn) {
+common::Outcome ProgramEeprom(devices::Core& core, bool& goOn) {
     core.operation.ErrorStatus = common::kStatusOk;
     const PhaseRun run = RunInProgrammingMode(
         core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム中....."),
@@ -97,7 +99,7 @@ common::Outcome ProgramEeprom(Core& core, bool& goOn) {
             core, run, common::Phase::ProgramEeprom,
             QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return {};
 }
@@ -120,7 +122,8 @@ QString ProgrammingStoppedText() {
 }
 
 common::Outcome ProgramDevice(Core& core) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, core.images.FlashWords - 1);
     common::ShowMessage(core, common::MessageLayout::Progress, FlashProgrammingText());
     const int lastWord = image::LastUsedFlashWord(core.images);
     const int lastByte = image::LastUsedEepromByte(core.images);

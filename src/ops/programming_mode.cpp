@@ -6,7 +6,8 @@
 
 namespace ops {
 
-PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::function<LoopEnd()>& loop) {
+PhaseRun RunInProgrammingMode(link::Core& core, const QString& note,
+                              const std::function<LoopEnd()>& loop) {
     std::int16_t& status = core.operation.ErrorStatus;
     link::AvrExtend(core, status);
     if (status != common::kStatusOk) return {.end = PhaseEnd::NoAvrMode};
@@ -19,12 +20,12 @@ PhaseRun RunInProgrammingMode(Core& core, const QString& note, const std::functi
     return {.end = status == common::kStatusOk ? PhaseEnd::Done : PhaseEnd::Failed};
 }
 
-common::Outcome PhaseOutcome(Core& core, const PhaseRun& run, common::Phase phase,
+common::Outcome PhaseOutcome(link::Core& core, const PhaseRun& run, common::Phase phase,
                              const QString& failedText) {
     switch (run.end) {
         case PhaseEnd::NoAvrMode:
         case PhaseEnd::Abandoned:
-            return SilentFailure(core, phase);
+            return SilentFailure(core.session, phase);
         case PhaseEnd::Stopped:
             return ReportCancelled(core, *run.stop);
         case PhaseEnd::Failed:
@@ -35,17 +36,17 @@ common::Outcome PhaseOutcome(Core& core, const PhaseRun& run, common::Phase phas
     return {};
 }
 
-common::Outcome ReportPhaseFailure(Core& core, common::Phase phase, const QString& text) {
+common::Outcome ReportPhaseFailure(link::Core& core, common::Phase phase, const QString& text) {
     common::ShowResult(core, text);
-    common::Outcome outcome = SilentFailure(core, phase);
+    common::Outcome outcome = SilentFailure(core.session, phase);
     outcome.message = text;
     return outcome;
 }
 
-common::Outcome SilentFailure(const Core& core, common::Phase phase) {
+common::Outcome SilentFailure(const link::Session& session, common::Phase phase) {
     return {.kind = common::OutcomeKind::CommandFailed,
             .phase = phase,
-            .failure = core.session.FirstCommandFailure};
+            .failure = session.FirstCommandFailure};
 }
 
 }  // namespace ops

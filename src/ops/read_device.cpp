@@ -25,15 +25,16 @@ QString FlashReadingText() {
 // `wordMissing` is set when a program word did not arrive: the read then ends where it is, the
 // board left in programming mode and the dialog showing its progress note. `received` ends holding
 // the low byte of the last word read.
-UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
+UserStop ReadFlashWords(devices::Core& core, std::uint8_t& received, bool& wordMissing) {
     for (std::int32_t w = 0; w < core.images.FlashWords; ++w) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ReadFlash, w))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashWords - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, w, core.images.FlashWords - 1);
         const std::size_t high = static_cast<std::size_t>(2 * w);
         link::ReadProgramWord(core, core.images.FlashImage[high], core.images.FlashImage[high + 1],
                               core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) {
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) {
             wordMissing = true;
             return std::nullopt;
         }
@@ -42,16 +43,17 @@ UserStop ReadFlashWords(Core& core, std::uint8_t& received, bool& wordMissing) {
     return std::nullopt;
 }
 
-UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
+UserStop ReadEepromBytes(devices::Core& core, std::uint8_t& received) {
     for (std::int32_t b = 0; b < core.images.EepromBytes; ++b) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::ReadEeprom, b))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, b, core.images.EepromBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         // A failed "d" leaves the byte received last.
         link::ReadDataByte(core, received, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         core.images.EepromImage[static_cast<std::size_t>(b)] = received;
     }
     return {};
@@ -59,7 +61,7 @@ UserStop ReadEepromBytes(Core& core, std::uint8_t& received) {
 
 }  // namespace
 
-common::Outcome ReadDevice(Core& core) {
+common::Outcome ReadDevice(devices::Core& core) {
     common::ShowMessage(core, common::MessageLayout::Progress, FlashReadingText());
     core.operation.ErrorStatus = common::kStatusOk;
     const common::Outcome check = CheckDevice(core);
@@ -68,7 +70,8 @@ common::Outcome ReadDevice(Core& core) {
                           QCoreApplication::translate("ops", "リードを中止しました。"));
         return check;
     }
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, core.images.FlashWords - 1);
     std::uint8_t received = 0;
     const PhaseRun flash = RunInProgrammingMode(core, FlashReadingText(), [&] {
         if (core.operation.ErrorStatus != common::kStatusOk) {
@@ -88,7 +91,7 @@ common::Outcome ReadDevice(Core& core) {
         return common::Followed(check, flashFailure);
     if (flash.end == PhaseEnd::Done) {
         image::WriteFlashDump(core);
-        image::ShowFlashDump(core);
+        image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     }
 
     core.operation.ErrorStatus = common::kStatusOk;
@@ -104,7 +107,7 @@ common::Outcome ReadDevice(Core& core) {
                        core, eeprom, common::Phase::ReadEeprom,
                        QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し失敗")));
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     common::CloseMessage(core);
     return common::Followed(check, flashFailure);
 }

@@ -44,14 +44,16 @@ UserStop CompareFlash(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t w = 0; w < core.images.FlashDataWords; ++w) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::VerifyFlash, w))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, w, core.images.FlashDataWords - 1);
         link::ReadProgramWord(core, answer.high, answer.low, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         const std::size_t high = static_cast<std::size_t>(2 * w);
         if (core.images.FlashImage[high] != answer.high ||
             core.images.FlashImage[high + 1] != answer.low) {
             WriteFlashDifference(
-                core, w, Word(core.images.FlashImage[high], core.images.FlashImage[high + 1]),
+                core.verifyReport, w,
+                Word(core.images.FlashImage[high], core.images.FlashImage[high + 1]),
                 Word(answer.high, answer.low));
             differs = true;
         }
@@ -64,14 +66,15 @@ UserStop CompareEeprom(Core& core, Answer& answer, bool& differs) {
     for (std::int32_t b = 0; b < core.images.EepromDataBytes; ++b) {
         if (const UserStop stop = StopBefore(core.operation, StoppedStep::VerifyEeprom, b))
             return stop;
-        image::ShowProgress(core, image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
+        image::ShowProgress(*core.services.views.message, *core.services.clock,
+                            image::ProgressBar::On, 0, b, core.images.EepromDataBytes - 1);
         link::SelectAddress(core, b, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         link::ReadDataByte(core, answer.low, core.operation.ErrorStatus);
-        if (BoardFellSilent(core)) break;
+        if (BoardFellSilent(core.operation, core.session, *core.services.clock)) break;
         const std::uint8_t original = core.images.EepromImage[static_cast<std::size_t>(b)];
         if (original != answer.low) {
-            WriteEepromDifference(core, b, original, answer.low);
+            WriteEepromDifference(core.verifyReport, b, original, answer.low);
             differs = true;
         }
     }
@@ -100,7 +103,7 @@ common::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
         common::CloseMessage(core);
         return {.message = verdict};
     }
-    ShowVerifyReport(core);
+    ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     const QString verdict = VerdictText(flashDiffers, eepromDiffers);
     common::ShowResult(core, verdict);
     core.services.views.message->focusOk();
@@ -115,12 +118,12 @@ common::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
 common::Outcome VerifyFlash(Core& core, Answer& answer, bool& differs, bool& goOn) {
     const PhaseRun run = RunInProgrammingMode(core, FlashVerifyingText(), [&] {
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
-        OpenVerifyReport(core);
+        OpenVerifyReport(core.verifyReport);
         return LoopEnd{.stop = CompareFlash(core, answer, differs)};
     });
     goOn = run.end == PhaseEnd::Done || run.end == PhaseEnd::Failed;
     // The report keeps the differences found so far, as after a failed flash phase.
-    if (run.end == PhaseEnd::Stopped) CloseVerifyReport(core);
+    if (run.end == PhaseEnd::Stopped) CloseVerifyReport(core, core.verifyReport);
     return PhaseOutcome(core, run, common::Phase::VerifyFlash,
                         QCoreApplication::translate("ops", "フラッシュメモリ ベリファイ失敗"));
 }
@@ -129,15 +132,15 @@ common::Outcome VerifyEeprom(Core& core, Answer& answer, bool& differs) {
     const PhaseRun run = RunInProgrammingMode(
         core, QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ ベリファイ中....."),
         [&] {
-            WriteEepromHeader(core);
+            WriteEepromHeader(core.verifyReport);
             core.images.EepromDataBytes =
                 core.operation.VerifyOnly ? core.images.EepromBytes
                                           : CompareCount(image::LastUsedEepromByte(core.images));
             const UserStop stop = CompareEeprom(core, answer, differs);
-            CloseVerifyReport(core);
+            CloseVerifyReport(core, core.verifyReport);
             return LoopEnd{.stop = stop};
         });
-    if (run.end == PhaseEnd::NoAvrMode) CloseVerifyReport(core);
+    if (run.end == PhaseEnd::NoAvrMode) CloseVerifyReport(core, core.verifyReport);
     return PhaseOutcome(core, run, common::Phase::VerifyEeprom,
                         QCoreApplication::translate("ops", "ベリファイ　通信エラー"));
 }
@@ -153,7 +156,8 @@ QString VerifyPassedText() {
 }
 
 common::Outcome VerifyDevice(Core& core) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, core.images.FlashWords - 1);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, core.images.FlashWords - 1);
     common::ShowMessage(core, common::MessageLayout::Progress, FlashVerifyingText());
     core.operation.ErrorStatus = common::kStatusOk;
     common::Outcome check;

@@ -12,24 +12,24 @@ namespace ops {
 
 namespace {
 
-void WriteLine(Core& core, const QString& line) {
-    core.verifyReport.text += line + common::kCrLf;
-    ++core.verifyReport.lines;
+void WriteLine(VerifyFindings& report, const QString& line) {
+    report.text += line + common::kCrLf;
+    ++report.lines;
 }
 
 // A difference line, its row noted for picking: the address in four digits, the values in the
 // memory's width (a word of the program memory, a byte of the EEPROM).
-void WriteDifference(Core& core, views::VerifyRow row) {
+void WriteDifference(VerifyFindings& report, views::VerifyRow row) {
     const bool word = row.memory == views::Memory::Program;
     const auto value = [word](int v) {
         return word ? image::HexWordText(v) : image::HexByteText(static_cast<std::uint8_t>(v));
     };
-    row.line = core.verifyReport.lines;
-    core.verifyReport.rows.push_back(row);
-    WriteLine(core, (word ? QStringLiteral("PROGRAM Addr(word) = ")
-                          : QStringLiteral("EEPROM  Addr(byte) = ")) +
-                        image::HexWordText(row.address) + QStringLiteral("  Original = ") +
-                        value(row.original) + QStringLiteral("   NG = ") + value(row.chip));
+    row.line = report.lines;
+    report.rows.push_back(row);
+    WriteLine(report, (word ? QStringLiteral("PROGRAM Addr(word) = ")
+                            : QStringLiteral("EEPROM  Addr(byte) = ")) +
+                          image::HexWordText(row.address) + QStringLiteral("  Original = ") +
+                          value(row.original) + QStringLiteral("   NG = ") + value(row.chip));
 }
 
 // "相違 FLASH : n word / EEPROM : m byte".
@@ -46,44 +46,39 @@ QString VerifySummary(const std::vector<views::VerifyRow>& rows) {
 
 }  // namespace
 
-QString VerifyReportPath(const Core& core) {
-    return core.services.ProgramFolder + kVerifyReportFile;
+QString VerifyReportPath(const QString& programFolder) { return programFolder + kVerifyReportFile; }
+
+void OpenVerifyReport(VerifyFindings& report) {
+    report = {};
+    WriteLine(report, QStringLiteral("Flash Program memory address verify"));
+    WriteLine(report, QString());
 }
 
-void OpenVerifyReport(Core& core) {
-    core.verifyReport = {};
-    WriteLine(core, QStringLiteral("Flash Program memory address verify"));
-    WriteLine(core, QString());
-}
-
-void WriteFlashDifference(Core& core, std::int32_t word, std::uint16_t original,
+void WriteFlashDifference(VerifyFindings& report, std::int32_t word, std::uint16_t original,
                           std::uint16_t chip) {
-    WriteDifference(core, {0, views::Memory::Program, word, original, chip});
+    WriteDifference(report, {0, views::Memory::Program, word, original, chip});
 }
 
-void WriteEepromHeader(Core& core) {
-    WriteLine(core, QString());
-    WriteLine(core, QStringLiteral("EEPROM data memory address verify"));
-    WriteLine(core, QString());
+void WriteEepromHeader(VerifyFindings& report) {
+    WriteLine(report, QString());
+    WriteLine(report, QStringLiteral("EEPROM data memory address verify"));
+    WriteLine(report, QString());
 }
 
-void WriteEepromDifference(Core& core, std::int32_t address, std::uint8_t original,
+void WriteEepromDifference(VerifyFindings& report, std::int32_t address, std::uint8_t original,
                            std::uint8_t chip) {
-    WriteDifference(core, {0, views::Memory::Eeprom, address, original, chip});
+    WriteDifference(report, {0, views::Memory::Eeprom, address, original, chip});
 }
 
-void CloseVerifyReport(Core& core) {
-    if (const common::WriteResult saved =
-            common::SaveSystemText(VerifyReportPath(core), core.verifyReport.text);
-        !saved)
-        common::TraceLine(core, views::Panel::Message,
-                          common::CannotWriteText(VerifyReportPath(core), saved.error));
+void CloseVerifyReport(common::Core& core, const VerifyFindings& report) {
+    const QString path = VerifyReportPath(core.services.ProgramFolder);
+    if (const common::WriteResult saved = common::SaveSystemText(path, report.text); !saved)
+        common::TraceLine(core, views::Panel::Message, common::CannotWriteText(path, saved.error));
 }
 
-void ShowVerifyReport(Core& core) {
-    views::VerifyView& view = *core.services.views.verify;
-    view.showReport(core.verifyReport.text);
-    view.showRows(core.verifyReport.rows, VerifySummary(core.verifyReport.rows));
+void ShowVerifyReport(views::VerifyView& view, const VerifyFindings& report) {
+    view.showReport(report.text);
+    view.showRows(report.rows, VerifySummary(report.rows));
 }
 
 }  // namespace ops

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "actions/core.h"
+#include "ui/window_id.h"
 
 class QComboBox;
 class QLabel;
@@ -12,15 +13,14 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-// The window's name in the window registry.
-inline const QString kDialogUpdateWindow = QStringLiteral("Dialog_Update");
-
 // The firmware update dialog: port and speed lists, the version read, the file choice, the update
 // button, a progress bar, the instruction label that turns into the failure report, and a status
 // line. Its logic lives in update/update_commands.
 class Dialog_Update final : public QDialog {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::Dialog_Update;
+
     Dialog_Update(actions::Core& core, QWidget* owner);
 
     // Escape closes the dialog through the same handler as its close box.

@@ -21,17 +21,15 @@ void Fill(QComboBox* list, const QStringList& items, const QString& text) {
 
 }  // namespace
 
-Dialog_Update* UpdateDialogWidgets::dialog() const {
-    return qobject_cast<Dialog_Update*>(windows_.window(kDialogUpdateWindow));
-}
+Dialog_Update* UpdateDialogWidgets::dialog() const { return windows_.window<Dialog_Update>(); }
 
-void UpdateDialogWidgets::open() { windows_.load(kDialogUpdateWindow); }
+void UpdateDialogWidgets::open() { windows_.load(Dialog_Update::kWindowId); }
 
 bool UpdateDialogWidgets::isOpen() const { return dialog() != nullptr; }
 
-void UpdateDialogWidgets::showModal() { windows_.showModal(kDialogUpdateWindow); }
+void UpdateDialogWidgets::showModal() { windows_.showModal(Dialog_Update::kWindowId); }
 
-void UpdateDialogWidgets::close() { windows_.unload(kDialogUpdateWindow); }
+void UpdateDialogWidgets::close() { windows_.unload(Dialog_Update::kWindowId); }
 
 void UpdateDialogWidgets::showPorts(const QStringList& items, const QString& text) {
     if (Dialog_Update* d = dialog()) Fill(d->portList(), items, text);

@@ -50,6 +50,7 @@ frmAbout::frmAbout(actions::Core& core, QWidget* owner)
     QLabel* disclaimer = AddLabel(this, "lblDisclaimer");
     disclaimer->setWordWrap(true);
     disclaimer->setMinimumWidth(340);
+    labels_ = {title, version, description, disclaimer};
 
     auto* text = new QVBoxLayout;
     text->addWidget(title);

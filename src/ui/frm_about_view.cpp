@@ -2,39 +2,17 @@
 
 #include <QLabel>
 
+#include "ui/frm_about.h"
 #include "ui/window_registry.h"
 
-using views::AboutLabel;
+void AboutBoxWidgets::open() { windows_.load(frmAbout::kWindowId); }
 
-namespace {
+bool AboutBoxWidgets::isOpen() const { return windows_.isLoaded(frmAbout::kWindowId); }
 
-const QString kAboutWindow = QStringLiteral("frmAbout");
-
-QString LabelName(AboutLabel label) {
-    switch (label) {
-        case AboutLabel::Title:
-            return QStringLiteral("lblTitle");
-        case AboutLabel::Version:
-            return QStringLiteral("lblVersion");
-        case AboutLabel::Description:
-            return QStringLiteral("lblDescription");
-        case AboutLabel::Disclaimer:
-            break;
-    }
-    return QStringLiteral("lblDisclaimer");
+void AboutBoxWidgets::setLabel(views::AboutLabel label, const QString& text) {
+    if (auto* box = windows_.window<frmAbout>()) box->label(label)->setText(text);
 }
 
-}  // namespace
+void AboutBoxWidgets::showModal() { windows_.showModal(frmAbout::kWindowId); }
 
-void AboutBoxWidgets::open() { windows_.load(kAboutWindow); }
-
-bool AboutBoxWidgets::isOpen() const { return windows_.isLoaded(kAboutWindow); }
-
-void AboutBoxWidgets::setLabel(AboutLabel label, const QString& text) {
-    if (QWidget* box = windows_.window(kAboutWindow))
-        if (auto* shown = box->findChild<QLabel*>(LabelName(label))) shown->setText(text);
-}
-
-void AboutBoxWidgets::showModal() { windows_.showModal(kAboutWindow); }
-
-void AboutBoxWidgets::close() { windows_.unload(kAboutWindow); }
+void AboutBoxWidgets::close() { windows_.unload(frmAbout::kWindowId); }

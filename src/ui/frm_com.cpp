@@ -38,6 +38,7 @@ frmCom::frmCom(actions::Core& core, QWidget* owner)
     setFixedSize(twips::toPixels(0, 0, kClientWidth, height).size());
 
     auto* port = new QComboBox(this);
+    portList_ = port;
     port->setObjectName(QStringLiteral("Combo_com"));
     port->setAccessibleName(frmCom::tr("通信ポート"));
     port->setGeometry(twips::toPixels(1035, 270, 1095, 300));
@@ -56,6 +57,7 @@ frmCom::frmCom(actions::Core& core, QWidget* owner)
     QComboBox* path = nullptr;
     if (actions::kPortPathShown) {
         path = new QComboBox(this);
+        deviceList_ = path;
         path->setObjectName(QStringLiteral("Combo_path"));
         path->setEditable(true);
         path->setInsertPolicy(QComboBox::NoInsert);

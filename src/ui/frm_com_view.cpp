@@ -2,62 +2,64 @@
 
 #include <QComboBox>
 
+#include "ui/frm_com.h"
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
-namespace {
-const QString kComWindow = QStringLiteral("frmCom");
-constexpr const char* kPortList = "Combo_com";
-// Only where port numbers stand for device paths.
-constexpr const char* kDeviceList = "Combo_path";
-}  // namespace
+const frmCom* PortDialogWidgets::dialog() const { return windows_.window<frmCom>(); }
 
-QComboBox* PortDialogWidgets::list(const char* name) const {
-    return windows_.child<QComboBox>(kComWindow, name);
+QComboBox* PortDialogWidgets::portList() const {
+    const frmCom* d = dialog();
+    return d ? d->portList() : nullptr;
 }
 
-void PortDialogWidgets::open() { windows_.load(kComWindow); }
+QComboBox* PortDialogWidgets::deviceList() const {
+    const frmCom* d = dialog();
+    return d ? d->deviceList() : nullptr;
+}
 
-bool PortDialogWidgets::isOpen() const { return windows_.isLoaded(kComWindow); }
+void PortDialogWidgets::open() { windows_.load(frmCom::kWindowId); }
 
-void PortDialogWidgets::showModal() { windows_.showModal(kComWindow); }
+bool PortDialogWidgets::isOpen() const { return windows_.isLoaded(frmCom::kWindowId); }
 
-void PortDialogWidgets::hide() { windows_.hide(kComWindow); }
+void PortDialogWidgets::showModal() { windows_.showModal(frmCom::kWindowId); }
 
-void PortDialogWidgets::close() { windows_.unload(kComWindow); }
+void PortDialogWidgets::hide() { windows_.hide(frmCom::kWindowId); }
 
-views::TwipsRect PortDialogWidgets::place() const { return windows_.geometry(kComWindow); }
+void PortDialogWidgets::close() { windows_.unload(frmCom::kWindowId); }
+
+views::TwipsRect PortDialogWidgets::place() const { return windows_.geometry(frmCom::kWindowId); }
 
 void PortDialogWidgets::setPlace(const views::TwipsRect& place) {
-    windows_.setGeometry(kComWindow, place);
+    windows_.setGeometry(frmCom::kWindowId, place);
 }
 
 void PortDialogWidgets::setPortChoices(const QStringList& names) {
-    if (QComboBox* ports = list(kPortList)) RefillList(*ports, names);
+    if (QComboBox* ports = portList()) RefillList(*ports, names);
 }
 
 void PortDialogWidgets::setChosenPort(int number) {
-    if (QComboBox* ports = list(kPortList)) ports->setCurrentIndex(number);
+    if (QComboBox* ports = portList()) ports->setCurrentIndex(number);
 }
 
 int PortDialogWidgets::chosenPort() const {
-    const QComboBox* ports = list(kPortList);
+    const QComboBox* ports = portList();
     return ports ? ports->currentIndex() : -1;
 }
 
 void PortDialogWidgets::setDeviceChoices(const QStringList& entries) {
-    if (QComboBox* devices = list(kDeviceList)) RefillList(*devices, entries);
+    if (QComboBox* devices = deviceList()) RefillList(*devices, entries);
 }
 
 void PortDialogWidgets::setChosenDevice(const QString& entry) {
-    if (QComboBox* devices = list(kDeviceList)) devices->setEditText(entry);
+    if (QComboBox* devices = deviceList()) devices->setEditText(entry);
 }
 
 QString PortDialogWidgets::chosenDevice() const {
-    const QComboBox* devices = list(kDeviceList);
+    const QComboBox* devices = deviceList();
     return devices ? devices->currentText() : QString();
 }
 
 void PortDialogWidgets::setDeviceChoiceEnabled(bool enabled) {
-    if (QComboBox* devices = list(kDeviceList)) devices->setEnabled(enabled);
+    if (QComboBox* devices = deviceList()) devices->setEnabled(enabled);
 }

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class WindowRegistry;
+class frmCom;
 
 // PortDialog over frmCom.
 class PortDialogWidgets final : public views::PortDialog {
@@ -28,8 +29,10 @@ public:
     void setDeviceChoiceEnabled(bool enabled) override;
 
 private:
-    // The dialog's list of that name, or nullptr while the dialog is not open.
-    QComboBox* list(const char* name) const;
+    // The open dialog and its lists, or nullptr while the dialog is not open.
+    const frmCom* dialog() const;
+    QComboBox* portList() const;
+    QComboBox* deviceList() const;
 
     WindowRegistry& windows_;
 };

@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/frm_main.h"
+
 namespace {
 // The dump and report columns line up only in a fixed-pitch face: the Japanese fixed-pitch ones
 // first, then the face the system's fixed-pitch font resolves to, and a Japanese face only for
@@ -39,8 +41,8 @@ QTextEdit* AddDumpView(QWidget* window, const QString& name, QTextEdit* view) {
     return view;
 }
 
-QWidget* AddDumpWindowToMain(QWidget* window, QWidget* main) {
-    QMdiArea* area = main ? main->findChild<QMdiArea*>() : nullptr;
+QWidget* AddDumpWindowToMain(QWidget* window, const frmMain* main) {
+    QMdiArea* area = main ? main->mdiArea() : nullptr;
     if (!area) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         return window;

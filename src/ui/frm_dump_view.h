@@ -4,6 +4,7 @@
 
 class QTextEdit;
 class QWidget;
+class frmMain;
 
 // What the two dump windows and the verify window share: a read-only fixed-pitch view that fills
 // the window, and the child-window frame inside the main window.
@@ -12,4 +13,4 @@ QTextEdit* AddDumpView(QWidget* window, const QString& name);
 QTextEdit* AddDumpView(QWidget* window, const QString& name, QTextEdit* view);
 // Puts `window` into a child-window frame of the main window's frame (a top-level window when
 // there is no main window) and returns it.
-QWidget* AddDumpWindowToMain(QWidget* window, QWidget* main);
+QWidget* AddDumpWindowToMain(QWidget* window, const frmMain* main);

@@ -10,11 +10,6 @@
 
 using views::Memory;
 
-namespace {
-const QString kProgramWindow = QStringLiteral("frmProgram");
-const QString kEepromWindow = QStringLiteral("frmEEprom");
-}  // namespace
-
 void DumpViewsWidgets::showDump(Memory memory, const QString& text) {
     QTextEdit* v = view(memory);
     if (!v) return;
@@ -48,7 +43,8 @@ void DumpViewsWidgets::markLocation(Memory memory, std::int32_t address) {
 }
 
 QWidget* DumpViewsWidgets::window(Memory memory) const {
-    return windows_.window(memory == Memory::Program ? kProgramWindow : kEepromWindow);
+    return windows_.window(memory == Memory::Program ? frmProgram::kWindowId
+                                                     : frmEEprom::kWindowId);
 }
 
 QTextEdit* DumpViewsWidgets::view(Memory memory) const {

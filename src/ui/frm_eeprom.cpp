@@ -9,4 +9,4 @@ frmEEprom::frmEEprom(QWidget* parent) : QWidget(parent) {
     resize(twips::toPixels(0, 0, 5400, 2000).size());
 }
 
-QWidget* NewEepromWindow(QWidget* main) { return AddDumpWindowToMain(new frmEEprom, main); }
+QWidget* NewEepromWindow(const frmMain* main) { return AddDumpWindowToMain(new frmEEprom, main); }

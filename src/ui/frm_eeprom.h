@@ -2,12 +2,17 @@
 
 #include <QWidget>
 
+#include "ui/window_id.h"
+
 class QTextEdit;
+class frmMain;
 
 // The EEPROM dump window: "avreep.txt" in the view txtEEp.
 class frmEEprom final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmEEprom;
+
     explicit frmEEprom(QWidget* parent = nullptr);
 
     QTextEdit* txtEEp() const { return txtEEp_; }
@@ -17,4 +22,4 @@ private:
 };
 
 // A new EEPROM window, a child window of the main window's frame.
-QWidget* NewEepromWindow(QWidget* main);
+QWidget* NewEepromWindow(const frmMain* main);

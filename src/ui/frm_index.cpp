@@ -126,18 +126,24 @@ frmIndex::frmIndex()
 
     // Pin 1 of a device sits at the marked end of its socket.
     const struct {
+        views::Socket socket;
         const char* name;
         const char* accessibleName;
         QPoint centre;
     } markers[] = {
-        {"DUT_08", QT_TRANSLATE_NOOP("frmIndex", "8ピンソケットの位置"), QPoint(282, 291)},
-        {"DUT_20A", QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの第2の位置"), QPoint(220, 267)},
-        {"DUT_20", QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの位置"), QPoint(52, 291)},
-        {"DUT_28", QT_TRANSLATE_NOOP("frmIndex", "28ピンソケットの位置"), QPoint(52, 206)},
-        {"DUT_40", QT_TRANSLATE_NOOP("frmIndex", "40ピンソケットの位置"), QPoint(52, 120)},
+        {views::Socket::Pin8, "DUT_08", QT_TRANSLATE_NOOP("frmIndex", "8ピンソケットの位置"),
+         QPoint(282, 291)},
+        {views::Socket::Pin20Second, "DUT_20A",
+         QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの第2の位置"), QPoint(220, 267)},
+        {views::Socket::Pin20, "DUT_20", QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの位置"),
+         QPoint(52, 291)},
+        {views::Socket::Pin28, "DUT_28", QT_TRANSLATE_NOOP("frmIndex", "28ピンソケットの位置"),
+         QPoint(52, 206)},
+        {views::Socket::Pin40, "DUT_40", QT_TRANSLATE_NOOP("frmIndex", "40ピンソケットの位置"),
+         QPoint(52, 120)},
     };
     for (const auto& m : markers)
-        markers_ << new DutMarker(this, m.name, tr(m.accessibleName), m.centre);
+        markers_.push_back({m.socket, new DutMarker(this, m.name, tr(m.accessibleName), m.centre)});
 
     const QString notes[] = {
         frmIndex::tr("ISPコネクタでのプログラミング："),
@@ -166,10 +172,10 @@ frmIndex::frmIndex()
     }
 }
 
-void frmIndex::markSocket(const QString& marker) {
-    for (QWidget* m : std::as_const(markers_)) {
-        m->setProperty(kMarkerColorProperty, m->objectName() == marker ? kSelected : kUnselected);
-        m->update();
+void frmIndex::markSocket(views::Socket socket) {
+    for (const Marker& m : markers_) {
+        m.widget->setProperty(kMarkerColorProperty, m.socket == socket ? kSelected : kUnselected);
+        m.widget->update();
     }
 }
 

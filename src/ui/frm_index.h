@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "ui/window_id.h"
+#include "views/device_index.h"
 
 // The property that holds a socket marker's colour, which it paints with.
 inline constexpr const char* kMarkerColorProperty = "mirethColor";
@@ -10,15 +14,20 @@ inline constexpr const char* kMarkerColorProperty = "mirethColor";
 class frmIndex final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmIndex;
+
     frmIndex();
 
-    // Colours the marker of that object name dark red and every other grey; an empty name marks
-    // none.
-    void markSocket(const QString& marker);
+    // Colours the socket's marker dark red and every other grey; Socket::None marks none.
+    void markSocket(views::Socket socket);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QList<QWidget*> markers_;
+    struct Marker {
+        views::Socket socket;
+        QWidget* widget;
+    };
+    std::vector<Marker> markers_;
 };

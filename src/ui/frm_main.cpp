@@ -15,6 +15,7 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 
 #include "actions/main_commands.h"
 #include "actions/window_layout.h"
@@ -41,7 +42,6 @@ void FitShownEntry(QComboBox& list) {
     list.view()->setFont(font);
 }
 
-const QString kPanelPrefix = QStringLiteral("sbStatusBarPanel");
 // How often a close waits for a running operation to end.
 constexpr int kCloseRetryMs = 50;
 
@@ -58,10 +58,11 @@ constexpr PanelSpec kPanels[] = {
     {"COM?", QT_TRANSLATE_NOOP("frmMain", "通信ポート"), 0},
     {QT_TRANSLATE_NOOP("frmMain", "処理時間"), "", 0},
 };
+static_assert(std::size(kPanels) == frmMain::kStatusPanelCount);
 }  // namespace
 
 frmMain::frmMain(actions::Core& core) : core_(core) {
-    setObjectName(kMainWindow);
+    setObjectName(WindowName(kWindowId));
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,13 +75,13 @@ frmMain::frmMain(actions::Core& core) : core_(core) {
     layout->addWidget(panel_, 0);
     buildStatusBar();
     buildMenuBar();
-    AddFusePanel(*this);
-    AddCommandBar(*this);
-    AddCommandMenus(*this);
+    fusePanel_ = AddFusePanel(*this);
+    commandBar_ = AddCommandBar(*this);
+    reloadItem_ = AddCommandMenus(*this);
     AddFileWatch(*this);
     AddFileMenu(*this);
     AddRecentFiles(*this);
-    AddModifyFrame(*this);
+    modifyFrame_ = AddModifyFrame(*this);
     AddWindowsMenus(*this);
     AddLanguageMenu(*this);
     AddTabOrder(*this);
@@ -94,15 +95,19 @@ void frmMain::buildMenuBar() {
                  {"mnuOption", QT_TRANSLATE_NOOP("frmMain", "オプション(&T)")},
                  {"mnuWindow", QT_TRANSLATE_NOOP("frmMain", "ウインドウ(&W)")},
                  {"mnuHelp", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)")}};
-    for (const auto& m : menus) {
-        QMenu* menu = menuBar()->addMenu(tr(m.caption));
-        menu->setObjectName(QString::fromLatin1(m.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(m.name) + QStringLiteral("Action"));
+    static_assert(std::size(menus) == std::tuple_size_v<decltype(menus_)>);
+    for (std::size_t i = 0; i < std::size(menus); ++i) {
+        QMenu* menu = menuBar()->addMenu(tr(menus[i].caption));
+        menu->setObjectName(QString::fromLatin1(menus[i].name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(menus[i].name) +
+                                          QStringLiteral("Action"));
+        menus_[i] = menu;
     }
 }
 
-QMenu* frmMain::menu(const char* name) const {
-    return menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+QLabel* frmMain::statusPanel(views::Panel panel) const {
+    const auto index = static_cast<std::size_t>(static_cast<int>(panel) - 1);
+    return index < statusPanels_.size() ? statusPanels_[index] : nullptr;
 }
 
 void frmMain::buildPanel() {
@@ -117,6 +122,7 @@ void frmMain::buildDeviceFrame() {
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twips::toPixels(90, 1530, 4875, 780));
     auto* list = new QComboBox(frame);
+    deviceList_ = list;
     list->setObjectName(QStringLiteral("Combo_device"));
     list->setAccessibleName(tr("デバイス選択"));
     list->setGeometry(twips::toPixels(120, 300, 4635, 360));
@@ -136,12 +142,13 @@ void frmMain::buildStatusBar() {
         panel->setMinimumWidth(twips::toPixelsX(spec.stretch ? 2000 : 1300));
         panel->installEventFilter(this);
         bar->addPermanentWidget(panel, spec.stretch);
+        statusPanels_[number - 1] = panel;
         ++number;
     }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && watched->objectName() == kPanelPrefix + u'1') {
+    if (event->type() == QEvent::ToolTip && watched == statusPanels_[0]) {
         // A status text longer than panel 1 shows whole where the pointer rests on it.
         auto* panel = static_cast<QLabel*>(watched);
         if (panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width())
@@ -149,10 +156,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        const QString name = watched->objectName();
-        if (name.startsWith(kPanelPrefix))
+        const auto panel = std::find(statusPanels_.begin(), statusPanels_.end(), watched);
+        if (panel != statusPanels_.end())
             actions::sbStatusBar_PanelClick(
-                core_, static_cast<views::Panel>(name.mid(kPanelPrefix.size()).toInt()));
+                core_, static_cast<views::Panel>(panel - statusPanels_.begin() + 1));
     }
     return QMainWindow::eventFilter(watched, event);
 }

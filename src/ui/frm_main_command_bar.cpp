@@ -45,7 +45,8 @@ constexpr CommandButton kButtons[] = {
 
 }  // namespace
 
-void AddCommandBar(frmMain& main) {
+CommandBarControls AddCommandBar(frmMain& main) {
+    CommandBarControls controls;
     for (const CommandButton& spec : kButtons) {
         auto* button = new QPushButton(frmMain::tr(spec.caption), main.panel());
         button->setObjectName(QString::fromLatin1(spec.name));
@@ -55,5 +56,8 @@ void AddCommandBar(frmMain& main) {
         // their look.
         QObject::connect(button, &QPushButton::clicked, button,
                          [&core = main.core(), handler = spec.handler] { handler(core); });
+        controls.buttons << button;
+        if (spec.handler == actions::Cmd_btn_reload_Click) controls.reload = button;
     }
+    return controls;
 }

@@ -6,8 +6,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
-void AddCommandMenus(frmMain& main) {
-    QAction* clear = main.menu("mnuOption")->addAction(frmMain::tr("PCバッファのクリア(%T)"));
+QAction* AddCommandMenus(frmMain& main) {
+    QAction* clear = main.menu(MainMenu::Option)->addAction(frmMain::tr("PCバッファのクリア(%T)"));
     clear->setObjectName(QStringLiteral("mnuPC_buffer_clear"));
     QObject::connect(clear, &QAction::triggered, clear,
                      [&core = main.core()] { actions::mnuPC_buffer_clear_Click(core); });
@@ -17,4 +17,5 @@ void AddCommandMenus(frmMain& main) {
     reload->setObjectName(QStringLiteral("mnuReLoad"));
     QObject::connect(reload, &QAction::triggered, reload,
                      [&core = main.core()] { actions::mnuReLoad_Click(core); });
+    return reload;
 }

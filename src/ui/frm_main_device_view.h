@@ -3,7 +3,7 @@
 #include "views/device_panel.h"
 
 class WindowRegistry;
-class QWidget;
+class frmMain;
 
 // DevicePanel over the main window's device selection, lock/fuse panel and buffer-editing frame.
 // Does nothing, and reads no selection, while the main window is not loaded.
@@ -27,8 +27,8 @@ public:
     void setBufferEditingVisible(bool visible) override;
 
 private:
-    template <typename T = QWidget>
-    T* control(const char* name) const;
+    // The main window, or nullptr while it is not loaded.
+    const frmMain* main() const;
 
     WindowRegistry& windows_;
 };

@@ -39,7 +39,7 @@ const FileMenuItem kFileMenu[] = {
 }  // namespace
 
 void AddFileMenu(frmMain& main) {
-    QMenu* menu = main.menu("mnuFile");
+    QMenu* menu = main.menu(MainMenu::File);
     for (const FileMenuItem& item : kFileMenu) {
         if (item.separatorBefore) menu->addSeparator();
         QAction* action = menu->addAction(frmMain::tr(item.caption));

@@ -40,16 +40,17 @@ void MarkReload(const ReloadCommand& reload, const QStringList& files) {
 
 void AddFileWatch(frmMain& main) {
     actions::Core& core = main.core();
-    QAction* autoReload = main.menu("mnuOption")->addAction(frmMain::tr("書込み前に自動再ロード"));
+    QAction* autoReload =
+        main.menu(MainMenu::Option)->addAction(frmMain::tr("書込み前に自動再ロード"));
     autoReload->setObjectName(QStringLiteral("mnuAutoReload"));
     autoReload->setCheckable(true);
     autoReload->setChecked(actions::AutoReloadEnabled(core));
     QObject::connect(autoReload, &QAction::toggled, autoReload,
                      [&core](bool on) { actions::SetAutoReload(core, on); });
 
-    auto* button = main.panel()->findChild<QPushButton*>(QStringLiteral("Cmd_btn_reload"));
-    auto* item = main.menuBar()->findChild<QAction*>(QStringLiteral("mnuReLoad"));
-    if (!core.fileWatch || !button || !item) return;
+    QPushButton* button = main.commandBar().reload;
+    QAction* item = main.reloadItem();
+    if (!core.fileWatch) return;
     const ReloadCommand reload{button, item, button->text(), button->toolTip(), item->text()};
     QObject::connect(core.fileWatch, &actions::FileWatch::changedFilesChanged, &main,
                      [reload](const QStringList& files) { MarkReload(reload, files); });

@@ -75,31 +75,33 @@ QComboBox* AddLabelledList(QWidget* parent, const char* list, const char* label,
     return combo;
 }
 
-// The device list shares Frame1 with the two memory-size labels.
-void AddMemorySizeLabels(frmMain& main) {
-    auto* frame = main.panel()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
-    auto* device = main.panel()->findChild<QComboBox*>(QStringLiteral("Combo_device"));
+// The device list shares Frame1 (its frame) with the two memory-size labels.
+void AddMemorySizeLabels(frmMain& main, FusePanelControls& controls) {
+    QComboBox* device = main.deviceList();
+    QWidget* frame = device->parentWidget();
     device->setGeometry(twips::toPixels(120, 300, 2400, 360));
-    Add<QLabel>(frame, "Label3", QT_TRANSLATE_NOOP("frmMain", "PGMﾒﾓﾘ   :--- word"),
-                twips::toPixels(2580, 255, 2220, 240));
-    Add<QLabel>(frame, "Label4", QT_TRANSLATE_NOOP("frmMain", "EEPROMﾒﾓﾘ:--- byte"),
-                twips::toPixels(2580, 495, 2220, 240));
-    QObject::connect(device, &QComboBox::activated, [&core = main.core()](int index) {
-        devices::Combo_device_Activated(core, index);
-    });
+    controls.programSize =
+        Add<QLabel>(frame, "Label3", QT_TRANSLATE_NOOP("frmMain", "PGMﾒﾓﾘ   :--- word"),
+                    twips::toPixels(2580, 255, 2220, 240));
+    controls.eepromSize =
+        Add<QLabel>(frame, "Label4", QT_TRANSLATE_NOOP("frmMain", "EEPROMﾒﾓﾘ:--- byte"),
+                    twips::toPixels(2580, 495, 2220, 240));
+    QObject::connect(device, &QComboBox::activated,
+                     [&core = main.core()](int index) { devices::ChooseDevice(core, index); });
 }
 
 // Only the user's pick (activated, not a change by program) reaches the core, so a selection the
 // core makes runs its handler once, from the core.
-void ConnectPick(actions::Core& core, QWidget* frame4, QComboBox* list, PanelList panelList) {
+void ConnectPick(frmMain& main, QComboBox* list, PanelList panelList) {
     // The user's own choice replaces the file's values.
-    QObject::connect(list, &QComboBox::activated, [frame4] { MarkFileValues(frame4, {}); });
-    QObject::connect(list, &QComboBox::activated, [&core, panelList](int index) {
+    QObject::connect(list, &QComboBox::activated,
+                     [&main] { MarkFileValues(main.fusePanel(), {}); });
+    QObject::connect(list, &QComboBox::activated, [&core = main.core(), panelList](int index) {
         actions::Combo_LockFuse_Click(core, panelList, index);
     });
 }
 
-void AddFuseFrame(actions::Core& core, QWidget* frame4) {
+void AddFuseFrame(frmMain& main, QWidget* frame4, FusePanelControls& controls) {
     QGroupBox* frame2 =
         Add<QGroupBox>(frame4, "Frame2", kFuseFrameTitle.toUtf8().constData(), twips::toPixels(90, 225, 4695, 1875));
     for (int i = 0; i < static_cast<int>(std::size(kFuseFields)); ++i) {
@@ -108,28 +110,33 @@ void AddFuseFrame(actions::Core& core, QWidget* frame4) {
         const double top = 255 + (i % kRowsPerColumn) * 315;
         QComboBox* list =
             AddLabelledList(frame2, f.list, f.label, f.caption, f.hint, left, top, 960, 1320);
-        ConnectPick(core, frame4, list, f.panelList);
+        ConnectPick(main, list, f.panelList);
+        controls.lists[static_cast<int>(f.panelList)] = list;
     }
+    controls.fuseFrame = frame2;
 }
 
-void AddLockFrame(actions::Core& core, QWidget* frame4) {
+void AddLockFrame(frmMain& main, QWidget* frame4, FusePanelControls& controls) {
     QGroupBox* frame3 = Add<QGroupBox>(frame4, "Frame3", kLockFrameTitle.toUtf8().constData(),
                                        twips::toPixels(90, 2130, 4695, 600));
     QComboBox* list =
         AddLabelledList(frame3, "Combo_LockBit", "Label6", "Lock bit", "", 120, 225, 930, 3495);
-    ConnectPick(core, frame4, list, PanelList::Lock);
+    ConnectPick(main, list, PanelList::Lock);
+    controls.lists[static_cast<int>(PanelList::Lock)] = list;
+    controls.lockFrame = frame3;
 }
 
-void AddCalibrationFrame(QWidget* frame4) {
+QLabel* AddCalibrationFrame(QWidget* frame4) {
     QGroupBox* frame5 =
         Add<QGroupBox>(frame4, "Frame5", QT_TRANSLATE_NOOP("frmMain", "発振校正値 1・・・ 8MHz"),
                        twips::toPixels(90, 2775, 2340, 690));
     QLabel* value = Add<QLabel>(frame5, "Lbl_READCALIB", "", twips::toPixels(105, 300, 2130, 300));
     value->setToolTip(frmMain::tr("キャリブレーションリードデータ　表示のみ"));
     value->setAccessibleName(frmMain::tr("発振校正値"));
+    return value;
 }
 
-void AddLockFuseButtons(actions::Core& core, QWidget* frame4) {
+void AddLockFuseButtons(actions::Core& core, QWidget* frame4, FusePanelControls& controls) {
     QPushButton* read =
         Add<QPushButton>(frame4, "cmdFuseRead", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseリード"),
                          twips::toPixels(2520, 2805, 2265, 315));
@@ -138,17 +145,21 @@ void AddLockFuseButtons(actions::Core& core, QWidget* frame4) {
                          twips::toPixels(2520, 3150, 2265, 315));
     QObject::connect(read, &QPushButton::clicked, [&core] { actions::cmdFuseRead_Click(core); });
     QObject::connect(write, &QPushButton::clicked, [&core] { actions::cmdFuseWrite_Click(core); });
+    controls.fuseRead = read;
+    controls.fuseWrite = write;
 }
 
 }  // namespace
 
-void AddFusePanel(frmMain& main) {
-    AddMemorySizeLabels(main);
+FusePanelControls AddFusePanel(frmMain& main) {
+    FusePanelControls controls;
+    AddMemorySizeLabels(main, controls);
     QGroupBox* frame4 = Add<QGroupBox>(
         main.panel(), "Frame4", QT_TRANSLATE_NOOP("frmMain", "Lock/Fuse ビット ＆ Calib.データ"),
         twips::toPixels(90, 2385, 4875, 3525));
-    AddFuseFrame(main.core(), frame4);
-    AddLockFrame(main.core(), frame4);
-    AddCalibrationFrame(frame4);
-    AddLockFuseButtons(main.core(), frame4);
+    AddFuseFrame(main, frame4, controls);
+    AddLockFrame(main, frame4, controls);
+    controls.calibration = AddCalibrationFrame(frame4);
+    AddLockFuseButtons(main.core(), frame4, controls);
+    return controls;
 }

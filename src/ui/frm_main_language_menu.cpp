@@ -29,7 +29,7 @@ QString captionOf(const LanguageItem& item) {
 }  // namespace
 
 void AddLanguageMenu(frmMain& main) {
-    QMenu* menu = main.menu("mnuOption")->addMenu(frmMain::tr("言語(&G)"));
+    QMenu* menu = main.menu(MainMenu::Option)->addMenu(frmMain::tr("言語(&G)"));
     menu->setObjectName(QStringLiteral("mnuLanguage"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuLanguageAction"));
     auto* group = new QActionGroup(menu);

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "actions/event_handlers.h"
 #include "actions/com_port.h"
@@ -31,9 +32,9 @@ void AddSeparator(QMenu* menu, const char* name) {
 const QString kWindowList = QStringLiteral("mnuWindowList");
 
 // The frame's list of open child windows after the Window menu's own items, made anew each time
-// the menu opens; choosing an entry activates that child window.
-void FillWindowList(QMenu* menu, QMdiArea* area) {
-    if (auto* old = menu->findChild<QActionGroup*>(kWindowList)) {
+// the menu opens in place of the `old` one; choosing an entry activates that child window.
+QActionGroup* FillWindowList(QMenu* menu, QMdiArea* area, QActionGroup* old) {
+    if (old) {
         qDeleteAll(old->actions());
         delete old;
     }
@@ -54,10 +55,11 @@ void FillWindowList(QMenu* menu, QMdiArea* area) {
             area->setActiveSubWindow(sub);
         });
     }
+    return list;
 }
 
 void AddWindowMenu(frmMain& main) {
-    QMenu* menu = main.menu("mnuWindow");
+    QMenu* menu = main.menu(MainMenu::Window);
     AddItem(main, menu, "mmudeviceIndex",
             QT_TRANSLATE_NOOP("frmMain", "デバイスインデックスウインドウを開く"),
             actions::mmudeviceIndex_Click);
@@ -68,11 +70,13 @@ void AddWindowMenu(frmMain& main) {
             QT_TRANSLATE_NOOP("frmMain", "EEPROMデータメモリウインドウを開く"),
             actions::mmuOpenEEpromWindow_Click);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [menu, area = main.mdiArea()] { FillWindowList(menu, area); });
+                     [menu, area = main.mdiArea(), list = QPointer<QActionGroup>()]() mutable {
+                         list = FillWindowList(menu, area, list);
+                     });
 }
 
 void AddHelpMenu(frmMain& main) {
-    QMenu* menu = main.menu("mnuHelp");
+    QMenu* menu = main.menu(MainMenu::Help);
     AddItem(main, menu, "mmuIndex", QT_TRANSLATE_NOOP("frmMain", "デバイスの挿入位置について(&8)"),
             actions::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
@@ -89,13 +93,13 @@ void AddHelpMenu(frmMain& main) {
 }  // namespace
 
 void AddWindowsMenus(frmMain& main) {
-    QMenu* file = main.menu("mnuFile");
+    QMenu* file = main.menu(MainMenu::File);
     if (!file->isEmpty()) file->addSeparator();
     // The close box's way out: a running operation unwinds first, then the program closes.
     QAction* exit = file->addAction(frmMain::tr("終了(&X)"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     QObject::connect(exit, &QAction::triggered, &main, &QWidget::close);
-    AddItem(main, main.menu("mnuOption"), "mmuCominucation",
+    AddItem(main, main.menu(MainMenu::Option), "mmuCominucation",
             QT_TRANSLATE_NOOP("frmMain", "COMポート選択(&C)"), actions::mmuCominucation_Click);
     AddWindowMenu(main);
     AddHelpMenu(main);

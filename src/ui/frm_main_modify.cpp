@@ -42,7 +42,7 @@ void Guarded(actions::Core& core, void (*handler)(image::Core&)) {
 
 }  // namespace
 
-void AddModifyFrame(frmMain& main) {
+ModifyFrameControls AddModifyFrame(frmMain& main) {
     auto* frame = Add<QGroupBox>(main.panel(), "frmModify");
     frame->setTitle(frmMain::tr("PCバッファメモリ修正"));
     frame->setGeometry(twips::toPixels(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
@@ -100,4 +100,11 @@ void AddModifyFrame(frmMain& main) {
                      [&core = main.core()] { Guarded(core, actions::CmdRead_Click); });
     QObject::connect(write, &QPushButton::clicked, frame,
                      [&core = main.core()] { Guarded(core, actions::CmdWrite_Click); });
+    return {.frame = frame,
+            .address = address,
+            .data = data,
+            .program = program,
+            .eeprom = eeprom,
+            .read = read,
+            .write = write};
 }

@@ -3,6 +3,7 @@
 #include "views/buffer_editor.h"
 
 class WindowRegistry;
+struct ModifyFrameControls;
 
 // BufferEditor over frmMain's frame frmModify: txtAddress, txtData, OptionProgram, OptionEeprom.
 class BufferEditorWidgets final : public views::BufferEditor {
@@ -16,8 +17,8 @@ public:
     void showLocation(views::Memory memory, const QString& address) override;
 
 private:
-    template <typename T>
-    T* control(const char* name) const;
+    // The frame's controls, or nullptr while the main window is not loaded.
+    const ModifyFrameControls* frame() const;
 
     WindowRegistry& windows_;
 };

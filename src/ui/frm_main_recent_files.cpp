@@ -86,7 +86,7 @@ void FillRecentMenu(QMenu* menu, actions::Core& core) {
 }  // namespace
 
 void AddRecentFiles(frmMain& main) {
-    QMenu* file = main.menu("mnuFile");
+    QMenu* file = main.menu(MainMenu::File);
     file->addSeparator();
     QMenu* recent = file->addMenu(frmMain::tr("最近使ったファイル(&R)"));
     recent->setObjectName(kRecentMenu);

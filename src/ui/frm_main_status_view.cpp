@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "common/text_file.h"
+#include "ui/frm_main.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -10,10 +11,8 @@ namespace {
 constexpr const char* kGivenTextProperty = "mirethGivenText";
 
 QLabel* PanelLabel(const WindowRegistry& windows, views::Panel panel) {
-    const QWidget* main = windows.window(kMainWindow);
-    if (!main) return nullptr;
-    return main->findChild<QLabel*>(
-        QStringLiteral("sbStatusBarPanel%1").arg(static_cast<int>(panel)));
+    const auto* main = windows.window<frmMain>();
+    return main ? main->statusPanel(panel) : nullptr;
 }
 }  // namespace
 

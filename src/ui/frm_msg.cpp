@@ -89,16 +89,19 @@ frmMsg::frmMsg(actions::Core& core, QWidget* owner)
         double left;
     } buttons[] = {
         {"Cmd_oks", "OK", 540}, {"Cmd_okm", "OK", 2160}, {"Cmd_cancels", "CANCEL", 3825}};
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twips::toPixels(b.left, 900, 1275, 330));
+    QPushButton* row[std::size(buttons)] = {};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
+        button->setObjectName(QString::fromLatin1(buttons[i].name));
+        button->setGeometry(twips::toPixels(buttons[i].left, 900, 1275, 330));
         button->hide();
         connect(button, &QPushButton::clicked, this,
                 [this] { actions::frmMsg_Button_Click(core_); });
+        row[i] = button;
     }
-    Cmd_okm_ = findChild<QPushButton*>(QStringLiteral("Cmd_okm"));
-    setTabOrder(Cmd_okm_, findChild<QWidget*>(QStringLiteral("Cmd_oks")));
+    // The row from the left: Cmd_oks, Cmd_okm, Cmd_cancels.
+    Cmd_okm_ = row[1];
+    setTabOrder(Cmd_okm_, row[0]);
 
     Cmd_abort_ = new QPushButton(frmMsg::tr("中止"), this);
     Cmd_abort_->setObjectName(QStringLiteral("Cmd_abort"));

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "actions/core.h"
+#include "ui/window_id.h"
 
 class QLabel;
 class QProgressBar;
@@ -16,6 +17,8 @@ class QPushButton;
 class frmMsg final : public QDialog {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmMsg;
+
     frmMsg(actions::Core& core, QWidget* owner);
 
     QLabel* txtMsg() const { return txtMsg_; }

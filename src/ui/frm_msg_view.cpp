@@ -13,8 +13,6 @@
 #include "ui/window_registry.h"
 
 namespace {
-const QString kWindow = QStringLiteral("frmMsg");
-
 constexpr qint64 kLargeStepParts = 8;  // a step of an eighth of the range or more is large
 
 // Whether the bar, in the range it has, should take `value` now: a large step at once, a smaller
@@ -39,16 +37,16 @@ QString LabelText(const QString& text) {
 
 frmMsg& MessageDialogWidgets::dialog() {
     // Looked up once: the progress bar asks for the dialog at every word of a long operation.
-    if (auto* open = qobject_cast<frmMsg*>(windows_.window(kWindow))) return *open;
-    windows_.load(kWindow);
+    if (auto* open = windows_.window<frmMsg>()) return *open;
+    windows_.load(frmMsg::kWindowId);
     // Every opening places it anew from where the main window stands now.
-    const views::TwipsRect main = windows_.geometry(kMainWindow);
-    views::TwipsRect place = windows_.geometry(kWindow);
+    const views::TwipsRect main = windows_.geometry(WindowId::frmMain);
+    views::TwipsRect place = windows_.geometry(frmMsg::kWindowId);
     place.left = main.left + 500;
     place.top = main.top + static_cast<float>(main.height) / 4.0f;
-    windows_.setGeometry(kWindow, place);
-    windows_.show(kWindow);
-    return *qobject_cast<frmMsg*>(windows_.window(kWindow));
+    windows_.setGeometry(frmMsg::kWindowId, place);
+    windows_.show(frmMsg::kWindowId);
+    return *windows_.window<frmMsg>();
 }
 
 bool MessageDialogWidgets::barMovedLately() const {
@@ -62,7 +60,7 @@ void MessageDialogWidgets::show(views::MessageLayout layout, const QString& text
     d.showAbort(!result);
     if (result) d.ProgBar()->hide();
     d.txtMsg()->setText(LabelText(text));
-    windows_.show(kWindow);
+    windows_.show(frmMsg::kWindowId);
     if (result) d.Cmd_okm()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -77,7 +75,7 @@ void MessageDialogWidgets::showOk() {
 }
 
 void MessageDialogWidgets::withdrawCancel() {
-    if (auto* d = qobject_cast<frmMsg*>(windows_.window(kWindow))) d->showAbort(false);
+    if (auto* d = windows_.window<frmMsg>()) d->showAbort(false);
 }
 
 void MessageDialogWidgets::focusOk() { dialog().Cmd_okm()->setFocus(Qt::OtherFocusReason); }
@@ -99,4 +97,4 @@ void MessageDialogWidgets::setProgressVisible(bool visible) {
     dialog().ProgBar()->setVisible(visible);
 }
 
-void MessageDialogWidgets::close() { windows_.unload(kWindow); }
+void MessageDialogWidgets::close() { windows_.unload(frmMsg::kWindowId); }

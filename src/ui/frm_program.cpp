@@ -9,4 +9,4 @@ frmProgram::frmProgram(QWidget* parent) : QWidget(parent) {
     resize(twips::toPixels(0, 0, 5400, 4000).size());
 }
 
-QWidget* NewProgramWindow(QWidget* main) { return AddDumpWindowToMain(new frmProgram, main); }
+QWidget* NewProgramWindow(const frmMain* main) { return AddDumpWindowToMain(new frmProgram, main); }

@@ -37,7 +37,7 @@ void frmVerify::restoreReportWidth() {
     frame->resize(std::max(1, twips::toPixelsX(kInitialWidth) - frameWidth), frame->height());
 }
 
-QWidget* NewVerifyWindow(actions::Core& core, QWidget* main) {
+QWidget* NewVerifyWindow(actions::Core& core, const frmMain* main) {
     QWidget* window = AddDumpWindowToMain(new frmVerify(core), main);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         frame && frame->mdiArea())

@@ -4,12 +4,17 @@
 
 #include "actions/core.h"
 #include "ui/verify_report_view.h"
+#include "ui/window_id.h"
+
+class frmMain;
 
 // The verify window: the report "avrvfy.txt" in a fixed-pitch view that fills the window, its
 // differences rows to pick.
 class frmVerify final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr WindowId kWindowId = WindowId::frmVerify;
+
     explicit frmVerify(actions::Core& core, QWidget* parent = nullptr);
 
     VerifyReportView* rtVerify() const { return rtVerify_; }
@@ -21,4 +26,4 @@ private:
 };
 
 // A new verify window, a child window of the main window's frame when there is one.
-QWidget* NewVerifyWindow(actions::Core& core, QWidget* main);
+QWidget* NewVerifyWindow(actions::Core& core, const frmMain* main);

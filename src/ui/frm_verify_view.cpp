@@ -3,21 +3,16 @@
 #include "ui/frm_verify.h"
 #include "ui/window_registry.h"
 
-namespace {
-const QString kVerifyWindow = QStringLiteral("frmVerify");
-}  // namespace
-
 void VerifyViewWidgets::showReport(const QString& report) {
-    windows_.load(kVerifyWindow);
-    auto* window = qobject_cast<frmVerify*>(windows_.window(kVerifyWindow));
+    windows_.load(frmVerify::kWindowId);
+    auto* window = windows_.window<frmVerify>();
     if (!window) return;
     window->rtVerify()->setPlainText(report);
-    windows_.show(kVerifyWindow);
+    windows_.show(frmVerify::kWindowId);
     window->restoreReportWidth();
 }
 
 void VerifyViewWidgets::showRows(const std::vector<views::VerifyRow>& rows,
                                  const QString& summary) {
-    if (auto* window = qobject_cast<frmVerify*>(windows_.window(kVerifyWindow)))
-        window->rtVerify()->setRows(rows, summary);
+    if (auto* window = windows_.window<frmVerify>()) window->rtVerify()->setRows(rows, summary);
 }

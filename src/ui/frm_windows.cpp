@@ -11,29 +11,27 @@
 #include "ui/windows.h"
 
 void RegisterWindows(WindowRegistry& windows, actions::Core& core) {
-    windows.registerWindow(kMainWindow, [&core](WindowRegistry&) { return new frmMain(core); });
-    windows.registerWindow(QStringLiteral("frmMsg"), [&core](WindowRegistry& s) {
-        return new frmMsg(core, s.window(kMainWindow));
+    windows.registerWindow(WindowId::frmMain,
+                           [&core](WindowRegistry&) { return new frmMain(core); });
+    windows.registerWindow(WindowId::frmMsg, [&core](WindowRegistry& s) {
+        return new frmMsg(core, s.window<frmMain>());
     });
-    windows.registerWindow(QStringLiteral("frmCom"), [&core](WindowRegistry& s) {
-        return new frmCom(core, s.window(kMainWindow));
+    windows.registerWindow(WindowId::frmCom, [&core](WindowRegistry& s) {
+        return new frmCom(core, s.window<frmMain>());
     });
-    windows.registerWindow(QStringLiteral("frmAbout"), [&core](WindowRegistry& s) {
-        return new frmAbout(core, s.window(kMainWindow));
+    windows.registerWindow(WindowId::frmAbout, [&core](WindowRegistry& s) {
+        return new frmAbout(core, s.window<frmMain>());
     });
-    windows.registerWindow(QStringLiteral("frmProgram"), [](WindowRegistry& s) {
-        return NewProgramWindow(s.window(kMainWindow));
-    });
-    windows.registerWindow(QStringLiteral("frmEEprom"), [](WindowRegistry& s) {
-        return NewEepromWindow(s.window(kMainWindow));
-    });
-    windows.registerWindow(QStringLiteral("frmVerify"), [&core](WindowRegistry& s) {
-        return NewVerifyWindow(core, s.window(kMainWindow));
+    windows.registerWindow(WindowId::frmProgram,
+                           [](WindowRegistry& s) { return NewProgramWindow(s.window<frmMain>()); });
+    windows.registerWindow(WindowId::frmEEprom,
+                           [](WindowRegistry& s) { return NewEepromWindow(s.window<frmMain>()); });
+    windows.registerWindow(WindowId::frmVerify, [&core](WindowRegistry& s) {
+        return NewVerifyWindow(core, s.window<frmMain>());
     });
     // Top-level and not owned: it stays open beside the main window.
-    windows.registerWindow(QStringLiteral("frmIndex"),
-                           [](WindowRegistry&) { return new frmIndex; });
-    windows.registerWindow(QStringLiteral("Dialog_Update"), [&core](WindowRegistry& s) {
-        return new Dialog_Update(core, s.window(kMainWindow));
+    windows.registerWindow(WindowId::frmIndex, [](WindowRegistry&) { return new frmIndex; });
+    windows.registerWindow(WindowId::Dialog_Update, [&core](WindowRegistry& s) {
+        return new Dialog_Update(core, s.window<frmMain>());
     });
 }

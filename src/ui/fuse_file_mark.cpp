@@ -11,9 +11,7 @@ QString FromFileDescriptionText() {
                                        "ファイル %1 の値です。Lock＆Fuseライトで書込みます。");
 }
 
-void Mark(QWidget* frame4, const char* name, const QString& title, const QString& fileName) {
-    auto* frame = frame4 ? frame4->findChild<QGroupBox*>(QString::fromLatin1(name)) : nullptr;
-    if (!frame) return;
+void Mark(QGroupBox* frame, const QString& title, const QString& fileName) {
     frame->setTitle(fileName.isEmpty() ? title : FromFileText().arg(title, fileName));
     frame->setAccessibleDescription(fileName.isEmpty() ? QString()
                                                        : FromFileDescriptionText().arg(fileName));
@@ -21,7 +19,7 @@ void Mark(QWidget* frame4, const char* name, const QString& title, const QString
 
 }  // namespace
 
-void MarkFileValues(QWidget* frame4, const QString& fileName) {
-    Mark(frame4, "Frame2", kFuseFrameTitle, fileName);
-    Mark(frame4, "Frame3", kLockFrameTitle, fileName);
+void MarkFileValues(const FusePanelControls& panel, const QString& fileName) {
+    Mark(panel.fuseFrame, kFuseFrameTitle, fileName);
+    Mark(panel.lockFrame, kLockFrameTitle, fileName);
 }

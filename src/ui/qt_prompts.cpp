@@ -16,7 +16,7 @@ using views::MessageIcon;
 
 QWidget* DialogParent(const WindowRegistry& windows) {
     QWidget* active = QApplication::activeModalWidget();
-    return active ? active : windows.window(kMainWindow);
+    return active ? active : windows.window(WindowId::frmMain);
 }
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {

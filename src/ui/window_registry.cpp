@@ -34,39 +34,39 @@ void PlaceWindow(QWidget* frame, const QRect& px) {
 }
 }  // namespace
 
-void WindowRegistry::registerWindow(const QString& name, Factory factory) {
-    factories_[name] = std::move(factory);
+void WindowRegistry::registerWindow(WindowId id, Factory factory) {
+    factories_[id] = std::move(factory);
 }
 
-QWidget* WindowRegistry::window(const QString& name) const {
-    const auto it = windows_.find(name);
+QWidget* WindowRegistry::window(WindowId id) const {
+    const auto it = windows_.find(id);
     return it == windows_.end() ? nullptr : it->second.data();
 }
 
-bool WindowRegistry::isLoaded(const QString& name) const { return window(name) != nullptr; }
+bool WindowRegistry::isLoaded(WindowId id) const { return window(id) != nullptr; }
 
-void WindowRegistry::load(const QString& name) {
-    if (isLoaded(name)) return;
-    const auto it = factories_.find(name);
+void WindowRegistry::load(WindowId id) {
+    if (isLoaded(id)) return;
+    const auto it = factories_.find(id);
     if (it == factories_.end()) return;
     QWidget* w = it->second(*this);
-    w->setObjectName(name);
-    windows_[name] = w;
+    w->setObjectName(WindowName(id));
+    windows_[id] = w;
 }
 
-void WindowRegistry::show(const QString& name) {
-    load(name);
-    QWidget* frame = frameOf(name);
+void WindowRegistry::show(WindowId id) {
+    load(id);
+    QWidget* frame = frameOf(id);
     if (!frame) return;
     frame->show();
-    if (QWidget* w = window(name); w && w != frame) w->show();
+    if (QWidget* w = window(id); w && w != frame) w->show();
     if (const QVariant pending = frame->property(kPendingPlaceProperty); pending.isValid())
         PlaceWindow(frame, pending.toRect());
 }
 
-void WindowRegistry::showModal(const QString& name) {
-    load(name);
-    QWidget* w = window(name);
+void WindowRegistry::showModal(WindowId id) {
+    load(id);
+    QWidget* w = window(id);
     if (!w) return;
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
         dialog->exec();
@@ -80,33 +80,33 @@ void WindowRegistry::showModal(const QString& name) {
     while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void WindowRegistry::hide(const QString& name) {
-    if (QWidget* frame = frameOf(name)) frame->hide();
+void WindowRegistry::hide(WindowId id) {
+    if (QWidget* frame = frameOf(id)) frame->hide();
 }
 
-void WindowRegistry::unload(const QString& name) {
-    QWidget* frame = frameOf(name);
-    windows_.erase(name);
+void WindowRegistry::unload(WindowId id) {
+    QWidget* frame = frameOf(id);
+    windows_.erase(id);
     if (!frame) return;
     // Deleted later: the request may come from a signal of the window's own button.
     frame->hide();
     frame->deleteLater();
 }
 
-bool WindowRegistry::isVisible(const QString& name) const {
-    const QWidget* frame = frameOf(name);
+bool WindowRegistry::isVisible(WindowId id) const {
+    const QWidget* frame = frameOf(id);
     return frame && frame->isVisible();
 }
 
-views::TwipsRect WindowRegistry::geometry(const QString& name) const {
-    const QWidget* frame = frameOf(name);
+views::TwipsRect WindowRegistry::geometry(WindowId id) const {
+    const QWidget* frame = frameOf(id);
     if (!frame) return {};
     if (frame->isWindow()) return twips::fromPixels(frame->frameGeometry());
     return twips::fromPixels(frame->geometry());
 }
 
-void WindowRegistry::setGeometry(const QString& name, const views::TwipsRect& rect) {
-    QWidget* frame = frameOf(name);
+void WindowRegistry::setGeometry(WindowId id, const views::TwipsRect& rect) {
+    QWidget* frame = frameOf(id);
     if (!frame) return;
     const QRect px = twips::toPixels(rect);
     if (frame->isWindow()) {
@@ -116,23 +116,23 @@ void WindowRegistry::setGeometry(const QString& name, const views::TwipsRect& re
     }
 }
 
-views::WindowState WindowRegistry::windowState(const QString& name) const {
-    const QWidget* frame = frameOf(name);
+views::WindowState WindowRegistry::windowState(WindowId id) const {
+    const QWidget* frame = frameOf(id);
     if (!frame) return views::WindowState::Normal;
     if (frame->isMinimized()) return views::WindowState::Minimized;
     if (frame->isMaximized()) return views::WindowState::Maximized;
     return views::WindowState::Normal;
 }
 
-void WindowRegistry::restore(const QString& name) {
-    if (QWidget* frame = frameOf(name)) frame->showNormal();
+void WindowRegistry::restore(WindowId id) {
+    if (QWidget* frame = frameOf(id)) frame->showNormal();
 }
 
-void WindowRegistry::bringForward(const QString& name) {
-    QWidget* frame = frameOf(name);
+void WindowRegistry::bringForward(WindowId id) {
+    QWidget* frame = frameOf(id);
     if (!frame) return;
     if (frame->isMinimized()) frame->showNormal();
-    show(name);
+    show(id);
     frame->raise();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
@@ -141,8 +141,8 @@ void WindowRegistry::bringForward(const QString& name) {
     }
 }
 
-QWidget* WindowRegistry::frameOf(const QString& name) const {
-    QWidget* w = window(name);
+QWidget* WindowRegistry::frameOf(WindowId id) const {
+    QWidget* w = window(id);
     if (!w) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
     return w;

@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "link/core.h"
 #include "link/serial_port.h"
-#include "ops/core.h"
 #include "update/update_dialog_state.h"
 
 namespace update {
 
-// The core as far as the firmware update sees it.
-struct Core : ops::Core {
+// The core as far as the firmware update sees it: the link, whose port it takes over, and the
+// dialog's own state and port. The link is a virtual base: the device operations build on it too,
+// and the whole core joins both.
+struct Core : virtual link::Core {
     // What the firmware update dialog holds while it is open.
     UpdateDialogState updateDialog;
     std::unique_ptr<SerialPort> MSComm100;  // the update dialog's port

@@ -51,7 +51,7 @@ WordOutcome SendWord(Core& core, const UpdateWord& word) {
     const auto addressLow = static_cast<std::uint8_t>(word.address & 0xFF);
     port.discardInput();
     WritePacket(core, addressHigh, addressLow, word.high, word.low);
-    switch (WaitForBytes(core, 1, kEchoLimitSeconds)) {
+    switch (WaitForBytes(port, core.operation, *core.services.clock, 1, kEchoLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut:
@@ -77,7 +77,7 @@ common::Outcome ReportComplete(Core& core, double start) {
     const auto seconds = static_cast<long long>(std::floor(core.services.clock->now() - start));
     const QString status =
         common::Translated("update", kUpdateComplete) + QString::number(seconds) + kSeconds;
-    msgCmt(core, status);
+    msgCmt(dialogView(core.services.views), status);
     core.services.views.prompts->messageBox(
         views::MessageIcon::Information, views::MessageButtons::Ok,
         common::Translated("update", kUpdateTitle),
@@ -88,12 +88,13 @@ common::Outcome ReportComplete(Core& core, double start) {
 common::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
     const QString status = common::Translated("update", kTimeoutStatus) + Hex(word.address) +
                            kTimeoutData + Hex(word.high) + Hex(word.low);
-    msgCmt(core, status);
+    msgCmt(dialogView(core.services.views), status);
     core.services.views.prompts->messageBox(
         views::MessageIcon::Information, views::MessageButtons::Ok,
         common::Translated("update", kUpdateTitle),
         BoxText(common::Translated("update", kUpdateFailedBox)));
-    msgProgressBar(core, image::ProgressBar::Off, 0, 0, 0);
+    msgProgressBar(dialogView(core.services.views), *core.services.clock, image::ProgressBar::Off,
+                   0, 0, 0);
     return {.kind = common::OutcomeKind::CommandFailed,
             .message = status,
             .phase = common::Phase::FirmwareUpdate,
@@ -101,16 +102,17 @@ common::Outcome ReportTimeout(Core& core, const UpdateWord& word) {
 }
 
 // The reply byte the report names; "--" while the dialog has read none.
-QString ReplyByteText(Core& core) {
-    const QByteArray& reply = core.updateDialog.UpdateReply;
+QString ReplyByteText(const UpdateDialogState& dialog) {
+    const QByteArray& reply = dialog.UpdateReply;
     return reply.isEmpty() ? QStringLiteral("--") : Hex(static_cast<std::uint8_t>(reply.at(0)));
 }
 
 common::Outcome ReportFailure(Core& core) {
-    const QString report = FailureReportText(ReplyByteText(core));
+    const QString report = FailureReportText(ReplyByteText(core.updateDialog));
     const QString failed = common::Translated("update", kUpdateFailed);
-    dialogView(core).showFailure(report);
-    msgCmt(core, failed);
+    views::UpdateDialog& dialog = dialogView(core.services.views);
+    dialog.showFailure(report);
+    msgCmt(dialog, failed);
     return {.kind = common::OutcomeKind::CommandFailed,
             .message = failed,
             .phase = common::Phase::FirmwareUpdate,
@@ -120,11 +122,11 @@ common::Outcome ReportFailure(Core& core) {
 // Nothing has gone to the board, so the report says why the file is unusable instead of
 // warning that the board may not restart. The trace log names the whole path.
 common::Outcome ReportRefusal(Core& core, const QString& path, const image::HexReadResult& read) {
-    dialogView(core).showFailure(
-        RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
+    views::UpdateDialog& dialog = dialogView(core.services.views);
+    dialog.showFailure(RefusalReportText(QFileInfo(path).fileName(), read.line, read.reason));
     common::AppendTrace(core, RefusalReportText(path, read.line, read.reason));
     const QString refused = common::Translated("update", kFileRefused);
-    msgCmt(core, refused);
+    msgCmt(dialog, refused);
     return {.kind = common::OutcomeKind::FileRefused,
             .message = refused,
             .file = path,
@@ -156,7 +158,8 @@ common::Outcome File_Load(Core& core, const QString& path) {
                     return ReportFailure(core);
             }
         }
-        msgProgressBar(core, image::ProgressBar::On, 0, kProgressMax, word.address);
+        msgProgressBar(dialogView(core.services.views), *core.services.clock,
+                       image::ProgressBar::On, 0, kProgressMax, word.address);
     }
     SendEndPacket(core);
     // The board has not taken the end packet from a port that went away.

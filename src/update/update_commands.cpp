@@ -29,9 +29,9 @@ const QString kOpenDirKey = QStringLiteral("OPEN_DIR0");
 const QString kNoSetting = QStringLiteral("?");
 const QString kLineSpeed = QStringLiteral("57600");
 
-bool Busy(Core& core) { return core.operation.OperationRunning; }
+bool Busy(const common::RunningOperation& operation) { return operation.OperationRunning; }
 
-void EmptyLog(Core& core) {
+void EmptyLog(common::Core& core) {
     const QString path = core.services.ProgramFolder + kLogFileName;
     if (const common::WriteResult saved = common::SaveSystemText(path, common::kCrLf); !saved)
         common::AppendTrace(core, common::CannotWriteText(path, saved.error));
@@ -44,11 +44,10 @@ QStringList PortItems() {
     return items;
 }
 
-bool PortListEmpty(Core& core) {
-    if (!dialogView(core).portText().isEmpty()) return false;
-    core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                            views::MessageButtons::Ok, common::kProgramTitle,
-                                            common::Translated("update", kSetPortNumber));
+bool PortListEmpty(const views::Views& views) {
+    if (!dialogView(views).portText().isEmpty()) return false;
+    views.prompts->messageBox(views::MessageIcon::Information, views::MessageButtons::Ok,
+                              common::kProgramTitle, common::Translated("update", kSetPortNumber));
     return true;
 }
 
@@ -61,12 +60,13 @@ common::Outcome RunUpdate(Core& core) {
     const common::Outcome unusable{.kind = common::OutcomeKind::PortUnusable,
                                    .message = common::Translated("update", kPortNotOpened),
                                    .phase = common::Phase::FirmwareUpdate};
-    if (PortListEmpty(core))
+    if (PortListEmpty(core.services.views))
         return {.kind = common::OutcomeKind::PortUnusable,
                 .message = common::Translated("update", kSetPortNumber)};
-    msgCmt(core, QString());
+    views::UpdateDialog& dialog = dialogView(core.services.views);
+    msgCmt(dialog, QString());
     if (core.updateDialog.UpdateFileName.isEmpty()) {
-        msgCmt(core, common::Translated("update", kNoUpdateFile));
+        msgCmt(dialog, common::Translated("update", kNoUpdateFile));
         return {.kind = common::OutcomeKind::NothingToDo,
                 .message = common::Translated("update", kNoUpdateFile)};
     }
@@ -74,27 +74,27 @@ common::Outcome RunUpdate(Core& core) {
         return {.kind = common::OutcomeKind::PortUnusable,
                 .message = common::Translated("update", kSetPortNumber)};
     if (!OpenUpdatePort(core)) {
-        msgCmt(core, common::Translated("update", kPortNotOpened));
+        msgCmt(dialog, common::Translated("update", kPortNotOpened));
         return unusable;
     }
     // The version read stays off until the dialog is opened again.
-    dialogView(core).allowVersionRead(false);
-    msgCmt(core, common::Translated("update", kUpdating));
-    dialogView(core).setTransfer(views::Transfer::Running);
-    dialogView(core).showTransferNote(common::Translated("update", kTransferCannotStop));
+    dialog.allowVersionRead(false);
+    msgCmt(dialog, common::Translated("update", kUpdating));
+    dialog.setTransfer(views::Transfer::Running);
+    dialog.showTransferNote(common::Translated("update", kTransferCannotStop));
     const common::Outcome outcome = File_Load(core, core.updateDialog.UpdateFileName);
-    dialogView(core).showTransferNote(QString());
-    dialogView(core).setTransfer(views::Transfer::Idle);
+    dialog.showTransferNote(QString());
+    dialog.setTransfer(views::Transfer::Idle);
     return outcome;
 }
 
 }  // namespace
 
 void ShowUpdateDialog(Core& core) {
-    if (Busy(core)) return;
-    views::UpdateDialog& view = dialogView(core);
+    if (Busy(core.operation)) return;
+    views::UpdateDialog& view = dialogView(core.services.views);
     view.open();
-    Dialog_Update_Load(core);
+    Dialog_Update_Load(core, core.updateDialog);
     view.showModal();
     // However the dialog went away, the line goes back to the main window and the next opening
     // starts from a fresh window.
@@ -102,10 +102,10 @@ void ShowUpdateDialog(Core& core) {
     if (view.isOpen()) view.close();
 }
 
-void Dialog_Update_Load(Core& core) {
-    resetDialog(core);
-    core.updateDialog.loaded = true;
-    views::UpdateDialog& view = dialogView(core);
+void Dialog_Update_Load(common::Core& core, UpdateDialogState& dialog) {
+    resetDialog(dialog);
+    dialog.loaded = true;
+    views::UpdateDialog& view = dialogView(core.services.views);
     EmptyLog(core);
     view.showPorts(PortItems(),
                    common::ReadSetting(core, common::kUpdateSection, kComKey, kNoSetting));
@@ -116,16 +116,18 @@ void Dialog_Update_Load(Core& core) {
     view.allowVersionRead(true);
 }
 
-void RememberUpdatePort(Core& core) {
-    common::WriteSetting(core, common::kUpdateSection, kComKey, dialogView(core).portText());
+void RememberUpdatePort(common::Core& core) {
+    common::WriteSetting(core, common::kUpdateSection, kComKey,
+                         dialogView(core.services.views).portText());
 }
 
-void RememberUpdateSpeed(Core& core) {
-    common::WriteSetting(core, common::kUpdateSection, kSpeedKey, dialogView(core).speedText());
+void RememberUpdateSpeed(common::Core& core) {
+    common::WriteSetting(core, common::kUpdateSection, kSpeedKey,
+                         dialogView(core.services.views).speedText());
 }
 
-void ChooseUpdateFile(Core& core) {
-    if (Busy(core) || PortListEmpty(core)) return;
+void ChooseUpdateFile(common::Core& core, UpdateDialogState& dialog) {
+    if (Busy(core.operation) || PortListEmpty(core.services.views)) return;
     views::FileDialogSetup setup;
     setup.title = common::Translated("update", kOpenTitle);
     setup.filter = common::Translated("update", kOpenFilter);
@@ -135,13 +137,14 @@ void ChooseUpdateFile(Core& core) {
     if (chosen.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);
-    core.updateDialog.UpdateFileName = path;
-    dialogView(core).showFile(path);
+    dialog.UpdateFileName = path;
+    views::UpdateDialog& view = dialogView(core.services.views);
+    view.showFile(path);
     common::WriteSetting(core, common::kUpdateSection, kOpenDirKey,
                          path.left(std::max<qsizetype>(nameStart - 1, 0)));
-    msgCmt(core, common::Translated("update", kFileChosenBefore) + path.mid(nameStart) +
+    msgCmt(view, common::Translated("update", kFileChosenBefore) + path.mid(nameStart) +
                      common::Translated("update", kFileChosenAfter));
-    dialogView(core).allowUpdate(true);
+    view.allowUpdate(true);
 }
 
 std::optional<common::Outcome> ReadLoaderVersion(Core& core) {
@@ -157,9 +160,9 @@ std::optional<common::Outcome> UpdateFirmware(Core& core) {
 }
 
 void Dialog_Update_CloseRequest(Core& core) {
-    if (Busy(core)) return;
+    if (Busy(core.operation)) return;
     Dialog_Update_Unload(core);
-    dialogView(core).close();
+    dialogView(core.services.views).close();
 }
 
 void Dialog_Update_Unload(Core& core) {

@@ -1,11 +1,11 @@
 #include "update/update_dialog_state.h"
 
-#include "update/core.h"
+#include "views/views.h"
 
 namespace update {
 
-void resetDialog(Core& core) { core.updateDialog = UpdateDialogState{}; }
+void resetDialog(UpdateDialogState& state) { state = UpdateDialogState{}; }
 
-views::UpdateDialog& dialogView(Core& core) { return *core.services.views.update; }
+views::UpdateDialog& dialogView(const views::Views& views) { return *views.update; }
 
 }  // namespace update

@@ -7,6 +7,7 @@
 
 namespace views {
 class UpdateDialog;
+struct Views;
 }
 
 // What the firmware update dialog holds while it is open.
@@ -20,12 +21,10 @@ struct UpdateDialogState {
     bool comReleased = false;                    // the dialog closed the main window's open port
 };
 
-struct Core;  // update/core.h, which holds the dialog's state
-
-// Starts the dialog's state (Core::updateDialog) afresh, as every load does.
-void resetDialog(Core& core);
+// Starts the dialog's state afresh, as every load does.
+void resetDialog(UpdateDialogState& state);
 
 // The update dialog the front end shows.
-views::UpdateDialog& dialogView(Core& core);
+views::UpdateDialog& dialogView(const views::Views& views);
 
 }  // namespace update

@@ -53,9 +53,8 @@ SerialPort& UpdatePort(Core& core) {
     return *core.MSComm100;
 }
 
-void COM_PortOff(Core& core) {
-    Clock& clock = *core.services.clock;
-    SerialPort* com = core.session.Com.get();
+void COM_PortOff(link::Session& session, UpdateDialogState& dialog, Clock& clock) {
+    SerialPort* com = session.Com.get();
     if (com && com->isOpen()) {
         com->discardInput();
         com->discardOutput();
@@ -68,16 +67,16 @@ void COM_PortOff(Core& core) {
     clock.yieldOnce();
     if (com && com->isOpen()) {
         com->close();
-        core.updateDialog.comReleased = true;
+        dialog.comReleased = true;
     }
 }
 
 bool Com_Initialize(Core& core) {
-    COM_PortOff(core);
+    COM_PortOff(core.session, core.updateDialog, *core.services.clock);
     SerialPort& port = UpdatePort(core);
     if (port.isOpen()) port.close();
-    ApplySpeed(port, dialogView(core).speedText());
-    const int number = PortNumberOf(dialogView(core).portText());
+    ApplySpeed(port, dialogView(core.services.views).speedText());
+    const int number = PortNumberOf(dialogView(core.services.views).portText());
     if (number == 0) {
         core.services.views.prompts->messageBox(views::MessageIcon::Information,
                                                 views::MessageButtons::Ok, common::kProgramTitle,
@@ -90,13 +89,12 @@ bool Com_Initialize(Core& core) {
 
 bool OpenUpdatePort(Core& core) { return UpdatePort(core).open(); }
 
-WaitOutcome WaitForBytes(Core& core, int minimumBytes, double limitSeconds) {
-    Clock& clock = *core.services.clock;
-    SerialPort& port = UpdatePort(core);
+WaitOutcome WaitForBytes(SerialPort& port, const common::RunningOperation& operation,
+                         const Clock& clock, int minimumBytes, double limitSeconds) {
     const double start = clock.now();
     const double timeOut = common::FirstMomentPast(start, limitSeconds);
     for (;;) {
-        if (!port.isOpen() || port.isBroken() || core.operation.ShutdownRequested)
+        if (!port.isOpen() || port.isBroken() || operation.ShutdownRequested)
             return WaitOutcome::PortFault;
         if (port.bytesWaiting() >= minimumBytes) return WaitOutcome::Arrived;
         if (clock.now() - start > limitSeconds) return WaitOutcome::TimedOut;

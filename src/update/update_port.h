@@ -2,14 +2,16 @@
 
 #include "update/core.h"
 
+class Clock;
 class SerialPort;
 
 // The update dialog's own serial port MSComm100, and how it takes the line over from the main
 // window's port Com.
 namespace update {
 
-// Releases the main window's port: discards what it holds, lets it settle, closes it.
-void COM_PortOff(Core& core);
+// Releases the main window's port: discards what it holds, lets it settle, closes it, and notes
+// in `dialog` that it did.
+void COM_PortOff(link::Session& session, UpdateDialogState& dialog, Clock& clock);
 // Prepares MSComm100 from the dialog's port and speed lists without opening it. False when no
 // port number is set (the user has been told).
 bool Com_Initialize(Core& core);
@@ -20,7 +22,8 @@ SerialPort& UpdatePort(Core& core);
 
 enum class WaitOutcome { Arrived, TimedOut, PortFault };
 // Notes the time, then waits in the event loop until at least `minimumBytes` are waiting on
-// MSComm100 or more than `limitSeconds` have passed.
-WaitOutcome WaitForBytes(Core& core, int minimumBytes, double limitSeconds);
+// `port` (MSComm100) or more than `limitSeconds` have passed.
+WaitOutcome WaitForBytes(SerialPort& port, const common::RunningOperation& operation,
+                         const Clock& clock, int minimumBytes, double limitSeconds);
 
 }  // namespace update

@@ -3,15 +3,21 @@
 #include <QString>
 
 #include "image/progress.h"
-#include "update/core.h"
+
+class Clock;
+
+namespace views {
+class UpdateDialog;
+}
 
 // The status line and the progress bar of the update dialog.
 namespace update {
 
 // Shows `text` in the status line.
-void msgCmt(Core& core, const QString& text);
+void msgCmt(views::UpdateDialog& dialog, const QString& text);
 // On: moves the progress bar to `value` at every hundredth part of `max` (and back to `min` from
 // `max` up); Off: back to `min`.
-void msgProgressBar(Core& core, image::ProgressBar mode, int min, int max, int value);
+void msgProgressBar(views::UpdateDialog& dialog, Clock& clock, image::ProgressBar mode, int min,
+                    int max, int value);
 
 }  // namespace update

@@ -34,7 +34,7 @@ common::Outcome QueryFirmwareVersion(Core& core) {
         return {.kind = common::OutcomeKind::PortUnusable,
                 .message = common::Translated("update", kSetPortNumber)};
     if (!OpenUpdatePort(core)) {
-        msgCmt(core, notOpened);
+        msgCmt(dialogView(core.services.views), notOpened);
         common::Outcome refused = unusable;
         refused.reason = UpdatePort(core).errorText();
         return refused;
@@ -42,7 +42,8 @@ common::Outcome QueryFirmwareVersion(Core& core) {
     SerialPort& port = UpdatePort(core);
     port.discardInput();
     port.write(QByteArray(1, kVersionQuery));
-    switch (WaitForBytes(core, kReplyLength, kTimeLimitSeconds)) {
+    switch (
+        WaitForBytes(port, core.operation, *core.services.clock, kReplyLength, kTimeLimitSeconds)) {
         case WaitOutcome::Arrived:
             break;
         case WaitOutcome::TimedOut: {
@@ -55,14 +56,15 @@ common::Outcome QueryFirmwareVersion(Core& core) {
                     .phase = common::Phase::FirmwareUpdate};
         }
         case WaitOutcome::PortFault:
-            msgCmt(core, notOpened);
+            msgCmt(dialogView(core.services.views), notOpened);
             return unusable;
     }
     core.updateDialog.UpdateReply = port.readAll();
     const QString version = VersionText(core.updateDialog.UpdateReply);
-    dialogView(core).showFirmwareVersion(version);
+    views::UpdateDialog& dialog = dialogView(core.services.views);
+    dialog.showFirmwareVersion(version);
     const QString read = common::Translated("update", kVersionRead);
-    msgCmt(core, read);
+    msgCmt(dialog, read);
     return {.message = read, .firmware = version};
 }
 

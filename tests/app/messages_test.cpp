@@ -46,7 +46,8 @@ TEST_F(MessagesTest, TouchingAClosedDialogOpensItWithButtonsHidden) {
     common::ShowMessage(core, MessageLayout::Result, QStringLiteral("x"));
     common::CloseMessage(core);
     EXPECT_FALSE(views.message.open);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 3, 9);
     EXPECT_TRUE(views.message.open);
     EXPECT_EQ(views.message.openings, 2);
     EXPECT_FALSE(views.message.okShown);

@@ -25,11 +25,10 @@ namespace {
 template <typename ClockType>
 class MessageDialogFixture : public WidgetFixture<ClockType> {
 protected:
-    MessageDialogFixture()
-        : WidgetFixture<ClockType>({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
+    MessageDialogFixture() : WidgetFixture<ClockType>({WindowId::frmMsg, WindowId::frmMain}) {}
     template <typename T>
     T* msgChild(const char* name) {
-        QWidget* dialog = this->windows.window(QStringLiteral("frmMsg"));
+        QWidget* dialog = this->windows.window(WindowId::frmMsg);
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 };
@@ -41,12 +40,12 @@ using ProgressBarUi = MessageDialogFixture<TestClock>;
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
     common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
-    auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
+    auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::frmMsg));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
     EXPECT_EQ(dialog->size(), twips::toPixels(0, 0, 5625, 1320).size());
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_EQ(dialog->parentWidget(), windows.window(QStringLiteral("frmMain")));
+    EXPECT_EQ(dialog->parentWidget(), windows.window(WindowId::frmMain));
     EXPECT_FALSE(dialog->isModal());
 
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("一行目\n二行目"));
@@ -82,7 +81,7 @@ TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
 
     common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
     label->repaint();
-    EXPECT_EQ(label->font(), windows.window(QStringLiteral("frmMsg"))->font());
+    EXPECT_EQ(label->font(), windows.window(WindowId::frmMsg)->font());
 }
 
 TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
@@ -96,41 +95,45 @@ TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
     common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
-    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(windows.isLoaded(WindowId::frmMsg));
     QApplication::processEvents();
     common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
-    ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
+    ASSERT_TRUE(windows.isVisible(WindowId::frmMsg));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 }
 
 TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
-    windows.setGeometry(QStringLiteral("frmMain"), {1500, 3000, 11310, 6000});
-    const views::TwipsRect main = windows.geometry(QStringLiteral("frmMain"));
+    windows.setGeometry(WindowId::frmMain, {1500, 3000, 11310, 6000});
+    const views::TwipsRect main = windows.geometry(WindowId::frmMain);
     common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("x"));
-    const views::TwipsRect place = windows.geometry(QStringLiteral("frmMsg"));
+    const views::TwipsRect place = windows.geometry(WindowId::frmMsg);
     // Windows stand on whole pixels.
     EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
     EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
 
-    windows.setGeometry(QStringLiteral("frmMain"), {0, 0, 11310, 6000});
+    windows.setGeometry(WindowId::frmMain, {0, 0, 11310, 6000});
     common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("y"));
-    EXPECT_EQ(windows.geometry(QStringLiteral("frmMsg")).left, place.left);
+    EXPECT_EQ(windows.geometry(WindowId::frmMsg).left, place.left);
 }
 
 // A step too small to show leaves the bar as it is drawn; the last value always reaches it.
 TEST_F(ProgressBarUi, StepsThatLookTheSameAreLeftOut) {
     constexpr int kLast = 1000000;
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, kLast);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 0);
     // Long after the last move: only the step's size holds it back.
     clock.advance(2 * MessageDialogWidgets::kBarMoveIntervalSeconds);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 1, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 1, kLast);
     EXPECT_EQ(bar->value(), 0);
-    image::ShowProgress(core, image::ProgressBar::On, 0, kLast / 2, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, kLast / 2, kLast);
     EXPECT_EQ(bar->value(), kLast / 2);
-    image::ShowProgress(core, image::ProgressBar::On, 0, kLast, kLast);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, kLast, kLast);
     EXPECT_EQ(bar->value(), kLast);
 }
 
@@ -138,32 +141,39 @@ TEST_F(ProgressBarUi, StepsThatLookTheSameAreLeftOut) {
 // range, a large step and the last value go in at once.
 TEST_F(ProgressBarUi, ASmallStepWaitsForTheMoveIntervalButANewRangeAndTheLastValueDoNot) {
     constexpr double kInterval = MessageDialogWidgets::kBarMoveIntervalSeconds;
-    image::ShowProgress(core, image::ProgressBar::On, 0, 0, 1000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 0, 1000);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->value(), 0);
     // A tenth of the bar: a step it would draw, but too soon after the last one.
     clock.advance(kInterval / 2);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 100, 1000);
     EXPECT_EQ(bar->value(), 0);
     // The step held back is no move: the interval still runs from the first value, which is now
     // 1.25 intervals ago (the held step only 0.75).
     clock.advance(0.75 * kInterval);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 100, 1000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 100, 1000);
     EXPECT_EQ(bar->value(), 100);
 
     // Small steps right after a move, taken all the same.
-    image::ShowProgress(core, image::ProgressBar::On, 0, 110, 2000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 110, 2000);
     EXPECT_EQ(bar->maximum(), 2000);
     EXPECT_EQ(bar->value(), 110);
-    image::ShowProgress(core, image::ProgressBar::On, 0, 1990, 2000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 1990, 2000);
     ASSERT_EQ(bar->value(), 1990) << "a large step";
-    image::ShowProgress(core, image::ProgressBar::On, 0, 2000, 2000);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 2000, 2000);
     EXPECT_EQ(bar->value(), 2000);
 }
 
 TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 5, 9);
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->minimum(), 0);
@@ -179,7 +189,8 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
 }
 
 TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesItAway) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 5, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 5, 9);
     common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
     auto* stop = msgChild<QPushButton>("Cmd_abort");
     auto* bar = msgChild<QProgressBar>("ProgBar");
@@ -207,11 +218,11 @@ TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndL
         common::RunExclusive(core, [&] {
             common::ShowMessage(core, common::MessageLayout::Progress,
                                 QStringLiteral("処理中....."));
-            auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
+            auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::frmMsg));
             ASSERT_NE(dialog, nullptr);
             how(*dialog);
             asked = core.operation.CancelRequested;
-            EXPECT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
+            EXPECT_TRUE(windows.isVisible(WindowId::frmMsg));
             EXPECT_FALSE(msgChild<QPushButton>("Cmd_abort")->isVisible()) << "taken at once";
         });
         EXPECT_FALSE(core.operation.CancelRequested) << "the request ends with its operation";
@@ -228,16 +239,16 @@ TEST_F(MessageDialogUi, EscapeAndTheCloseBoxWithoutStopCloseTheDialogAsBefore) {
                                                     [](QDialog& dialog) { dialog.close(); }};
     for (const auto& close : closes) {
         common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
-        auto* dialog = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmMsg")));
+        auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::frmMsg));
         ASSERT_NE(dialog, nullptr);
         close(*dialog);
-        EXPECT_FALSE(windows.isVisible(QStringLiteral("frmMsg")));
+        EXPECT_FALSE(windows.isVisible(WindowId::frmMsg));
         QApplication::processEvents();
     }
 }
 
 TEST_F(MessageDialogUi, MainWindowShellHasItsCaptionPanelAndStatusPanels) {
-    auto* main = qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")));
+    auto* main = qobject_cast<frmMain*>(windows.window(WindowId::frmMain));
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->panel()->width(), twips::toPixelsX(5070));
     ASSERT_NE(main->findChild<QComboBox*>(QStringLiteral("Combo_device")), nullptr);

@@ -25,8 +25,8 @@ protected:
 
     // Picks `options` for device `index` as `fuses write` does; the refusal, or empty.
     QString pick(int index, const cli::Options& options) {
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, index);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, index);
         devices::ApplyChosenDevice(core);
         return cli::PickFuseChoices(core, options, *devices::CatalogueEntry(index));
     }

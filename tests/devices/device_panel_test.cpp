@@ -143,7 +143,7 @@ TEST_F(DevicePanel, AnIndexWithNoRowSelectsNothingAndLeavesListsSizesAndCodeAsTh
     ApplyDevice(core, "ATtiny15L");
     for (const int index : {13, -1}) {
         SCOPED_TRACE(index);
-        SelectDevice(core, index);
+        SelectDevice(core.selection, *core.services.views.device, index);
         EXPECT_EQ(core.selection.SelectedDevice, nullptr);
         EXPECT_EQ(panel().shownDevice, -1);
         ApplyDeviceSelection(core);
@@ -167,7 +167,7 @@ TEST_F(DevicePanel, StartUpRestoresTheStoredIndexAndFallsBackToTheFirstEntry) {
         if (c.stored)
             common::WriteSetting(core, common::kSettingsSection, QStringLiteral("device"),
                                  QString::fromLatin1(c.stored));
-        FillDeviceList(core);
+        FillDeviceList(*core.services.views.device);
         SelectSavedDevice(core);
         EXPECT_EQ(shownDevice(), QString::fromUtf8(c.selected));
         ASSERT_NE(core.selection.SelectedDevice, nullptr);
@@ -180,7 +180,7 @@ TEST_F(DevicePanel, ChoosingADeviceDiscardsBothImages) {
     ApplyDevice(core, "ATtiny12L");
     core.images.FlashImage[10] = 0x12;
     core.images.EepromImage[3] = 0x34;
-    SelectDevice(core, IndexOf("AT90S8515"));
+    SelectDevice(core.selection, *core.services.views.device, IndexOf("AT90S8515"));
     ApplyChosenDevice(core);
     EXPECT_EQ(core.images.FlashImage[10], 0xFF);
     EXPECT_EQ(core.images.EepromImage[3], 0xFF);
@@ -193,7 +193,7 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     // The list shows the user's pick before it notifies.
     common::RunExclusive(core, [&] {
         views.device.shownDevice = IndexOf("AT90S8515");
-        Combo_device_Activated(core, IndexOf("AT90S8515"));
+        ChooseDevice(core, IndexOf("AT90S8515"));
     });
     EXPECT_EQ(shownDevice(), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(ListText(*core.selection.SelectedDevice), QStringLiteral("ATtiny26L"));
@@ -201,7 +201,7 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     EXPECT_EQ(core.images.FlashImage[0], 0x12);
 
     views.device.shownDevice = IndexOf("AT90S8515");
-    Combo_device_Activated(core, IndexOf("AT90S8515"));
+    ChooseDevice(core, IndexOf("AT90S8515"));
     EXPECT_EQ(shownDevice(), QStringLiteral("AT90S8515"));
     EXPECT_EQ(core.session.DeviceCode, 0x38);
     EXPECT_EQ(core.images.FlashImage[0], 0xFF);

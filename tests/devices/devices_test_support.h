@@ -13,8 +13,8 @@
 
 // Fills the device list and applies entry `index`, as a start-up with that stored index does.
 inline void ApplyDevice(actions::Core& core, int index) {
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, index);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, index);
     devices::ApplyDeviceSelection(core);
 }
 

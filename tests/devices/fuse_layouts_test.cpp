@@ -169,7 +169,8 @@ TEST_F(FuseLayouts, LockReadingsSelectTheirIndexOrLeaveTheListAlone) {
         SCOPED_TRACE(testing::Message() << "0x" << std::hex << c.value);
         for (const int before : {0, 1}) {
             UserPicks(core, views.device, PanelList::Lock, before);
-            DecodeLockByte(core, *c.reading, static_cast<std::uint8_t>(c.value));
+            DecodeLockByte(core.selection, *core.services.views.device, *c.reading,
+                           static_cast<std::uint8_t>(c.value));
             EXPECT_EQ(views.device.list(PanelList::Lock).index, c.index < 0 ? before : c.index);
         }
     }

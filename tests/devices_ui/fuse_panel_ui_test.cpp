@@ -22,10 +22,10 @@ namespace {
 
 class FusePanelUi : public WidgetFixture<> {
 protected:
-    FusePanelUi() : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmMain")}) {}
+    FusePanelUi() : WidgetFixture({WindowId::frmMsg, WindowId::frmMain}) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        main = windows.window(QStringLiteral("frmMain"));
+        main = windows.window(WindowId::frmMain);
     }
     template <typename T>
     T* child(const char* name) {
@@ -115,7 +115,7 @@ TEST_F(FusePanelUi, EachFuseListHasItsLabelAndHint) {
 }
 
 TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
     auto* cksel = child<QComboBox>("Combo_CKSEL");
     EXPECT_EQ(cksel->count(), 16);
@@ -145,7 +145,7 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
 }
 
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
     common::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
@@ -154,19 +154,19 @@ TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
 }
 
 TEST_F(FusePanelUi, ChoosingIoForTheResetPinWarnsAndKeepsTheChoice) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny12L");
-    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(windows.isLoaded(WindowId::frmMsg));
     auto* reset = child<QComboBox>("Combo_RSTDISABL");
     reset->setCurrentIndex(0);
     emit reset->activated(0);
-    ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
-    const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));
+    ASSERT_TRUE(windows.isVisible(WindowId::frmMsg));
+    const auto* message = qobject_cast<frmMsg*>(windows.window(WindowId::frmMsg));
     EXPECT_TRUE(message->txtMsg()->text().startsWith(QStringLiteral("ＰＢ５またはＰＢ７")));
     EXPECT_EQ(reset->currentText(), QStringLiteral("PB5:I/O"));
 }
 TEST_F(FusePanelUi, PicksInTheListsReachTheSelectionAndTheWriteTakesThem) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
     PickItem("Combo_CKSEL", "0011");
     PickItem("Combo_LockBit", "書込み禁止");
@@ -176,7 +176,7 @@ TEST_F(FusePanelUi, PicksInTheListsReachTheSelectionAndTheWriteTakesThem) {
 }
 
 TEST_F(FusePanelUi, AResetPinChoiceWarnsOncePerPickByUserOrProgram) {
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny12L");
     const int before = Warnings();
     PickItem("Combo_RSTDISABL", "PB5:I/O");

@@ -55,8 +55,8 @@ protected:
         CoreFixture::SetUp();
         core.fileWatch = &watch;
         // The device the ELF fixture is built for.
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, kAttiny26l);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, kAttiny26l);
         devices::ApplyDeviceSelection(core);
     }
     void open(const QString& file) {

@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         core.fileWatch = &watch;
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, kAttiny26l);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, kAttiny26l);
         devices::ApplyDeviceSelection(core);
         actions::SetAutoReload(core, true);
         elf = folder() + QStringLiteral("app.elf");

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "image/core.h"
 #include "image/hex_reader.h"
 #include "image/hex_record.h"
+#include "image/images.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ void ReadAs(const QByteArray& bytes, image::HexTarget target) {
     QBuffer buffer(&copy);
     if (!buffer.open(QIODevice::ReadOnly)) std::abort();
     // 67 KB of images: on the heap, fresh for every input.
-    const auto core = std::make_unique<image::Core>();
-    const image::HexReadResult result = image::ReadHexRecords(*core, buffer, target);
+    const auto images = std::make_unique<image::Images>();
+    const image::HexReadResult result = image::ReadHexRecords(*images, buffer, target);
     // A stop names its line and reason; a complete read has neither.
     if (result.complete != result.reason.isEmpty()) std::abort();
     if (!result.complete && result.line < 0) std::abort();

@@ -8,8 +8,8 @@ namespace {
 class DeviceChange : public CoreFixture {};
 
 TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 0);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, 0);
     core.images.FlashImage.fill(0x12);
     core.images.EepromImage.fill(0x34);
     devices::ApplyChosenDevice(core);
@@ -23,8 +23,9 @@ TEST_F(DeviceChange, ChoosingADeviceDiscardsBothImagesAndRewritesBothDumps) {
     EXPECT_EQ(eeprom.count(u'\n'), core.images.EepromBytes / 16);
     EXPECT_FALSE(program.contains(QStringLiteral("1212")));
     EXPECT_FALSE(eeprom.contains(QStringLiteral("34 34")));
-    EXPECT_EQ(image::FlashDumpText(core).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-              program);
+    EXPECT_EQ(
+        image::FlashDumpText(core.images).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        program);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(Dumps, FlashLineShowsWordsHighByteFirstAndTheCharacterColumn) {
     core.images.FlashImage[1] = 0x0C;
     core.images.FlashImage[2] = 0x00;
     core.images.FlashImage[3] = 0x34;
-    const QStringList lines = image::FlashDumpText(core).split(QStringLiteral("\r\n"));
+    const QStringList lines = image::FlashDumpText(core.images).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 64 + 1);  // and nothing after the last CR LF
     EXPECT_EQ(lines[0],
               QStringLiteral("0000: 940C 0034 FFFF FFFF FFFF FFFF FFFF FFFF ･･･4････････････"));
@@ -34,7 +34,7 @@ TEST_F(Dumps, CharacterColumnShowsOnlyPrintableAscii) {
     const std::uint8_t bytes[16] = {0x41, 0x1F, 0x7F, 0x80, 0xFF, 0x20, 0x7E, 0x30,
                                     0x00, 0xA5, 0x61, 0x5A, 0x0D, 0x0A, 0x09, 0x3A};
     std::copy(std::begin(bytes), std::end(bytes), core.images.EepromImage.begin());
-    EXPECT_EQ(image::EepromDumpText(core),
+    EXPECT_EQ(image::EepromDumpText(core.images),
               QStringLiteral(
                   "0000: 41 1F 7F 80 FF 20 7E 30 00 A5 61 5A 0D 0A 09 3A A････ ~0･･aZ･･･:\r\n"));
 }
@@ -59,7 +59,7 @@ TEST_F(Dumps, ASpotPointsAtItsValueInTheDump) {
     for (const auto& c : cases) {
         const bool program = c.memory == views::Memory::Program;
         const QStringList lines =
-            (program ? image::FlashDumpText(core) : image::EepromDumpText(core))
+            (program ? image::FlashDumpText(core.images) : image::EepromDumpText(core.images))
                 .split(QStringLiteral("\r\n"));
         const image::DumpSpot spot = image::DumpSpotOf(c.memory, c.address);
         ASSERT_LT(spot.line, lines.size()) << c.address;
@@ -90,8 +90,8 @@ TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
     // UTF-8 on this system: the middle dot U+FF65.
     EXPECT_TRUE(file("avrhex.txt")
                     .startsWith("0000: FFFF FFFF FFFF FFFF FFFF FFFF FFFF FFFF \xEF\xBD\xA5"));
-    image::ShowFlashDump(core);
-    image::ShowEepromDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     const QString program = views.dumps.program.text;
     const QString eeprom = views.dumps.eeprom.text;
     EXPECT_TRUE(program.startsWith(QStringLiteral("0000: FFFF")));
@@ -106,10 +106,10 @@ TEST_F(Dumps, FilesAreInTheSystemEncodingAndTheViewsShowThem) {
 TEST_F(Dumps, AViewWhoseFileCannotBeReadIsEmptied) {
     core.images.FlashWords = 512;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     ASSERT_FALSE(views.dumps.program.text.isEmpty());
     ASSERT_TRUE(QFile::remove(folder() + image::kFlashDumpFile));
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     EXPECT_EQ(views.dumps.program.text, QString());
 }
 

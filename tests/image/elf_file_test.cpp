@@ -33,8 +33,8 @@ protected:
         ASSERT_TRUE(QFile::copy(Fixture("app1.elf"), elf));
     }
     void selectDevice(int index) {
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, index);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, index);
         devices::ApplyDeviceSelection(core);
     }
     void open(const QString& file) {

@@ -32,7 +32,7 @@ QByteArray FileBytes(const QString& path) {
 TEST_F(ImageFixture, ElfFillsBothImagesAsObjcopysHexDoes) {
     const image::ElfReadResult read = image::ReadElfFile(Fixture("app1.elf"));
     ASSERT_TRUE(read.complete) << read.reason.toStdString();
-    image::StoreElfImages(core, read.contents, true);
+    image::StoreElfImages(core.images, read.contents, true);
 
     const QByteArray code = HexBytes(Fixture("app1.hex"), image::Images::FlashImageSize - 1);
     ASSERT_FALSE(code.isEmpty());
@@ -60,7 +60,7 @@ TEST_F(ImageFixture, ElfForTheCodeOnlyLeavesTheEepromImage) {
     core.images.EepromImage[3] = 0x77;
     const image::ElfReadResult read = image::ReadElfFile(Fixture("app1.elf"));
     ASSERT_TRUE(read.complete);
-    image::StoreElfImages(core, read.contents, false);
+    image::StoreElfImages(core.images, read.contents, false);
     EXPECT_EQ(core.images.EepromImage[3], 0x77);
 }
 

@@ -105,7 +105,7 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
         {"characters after the checksum", Data(0x20, {0x33, 0x44}) + "00", "余分な文字"},
     };
     for (const auto& c : cases) {
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         views.status.setPanel(views::Panel::Message, QString());
         EXPECT_FALSE(readCode({good, c.bad, after, kEnd})) << c.why;
         EXPECT_EQ(flash(1), 0x11) << c.why;
@@ -156,8 +156,8 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
          {Data(0, {1}), Record(2, 0, {0x10, 0x00}), Data(0x0000, {2}), kEnd}},
     };
     for (const auto& c : cases) {
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
         const bool flashTarget = c.target == image::HexTarget::Flash;
         const bool complete = flashTarget ? readCode(c.lines) : readData(c.lines);
         EXPECT_FALSE(complete) << c.why;
@@ -209,12 +209,12 @@ TEST_F(HexReader, AnOverlongLineStopsWithoutHoldingItWhole) {
     // Cut into pieces, the second line would pass as two good records.
     const QByteArray twoRecords = Data(1, {8}) + QByteArray(5000, ' ') + Data(2, {9});
     for (const QByteArray& longLine : {QByteArray(100000, 'F'), twoRecords}) {
-        image::ClearEepromImage(core);
+        image::ClearEepromImage(core.images);
         QByteArray bytes = Data(0, {7}) + "\r\n" + longLine + "\r\n" + kEnd + "\r\n";
         QBuffer buffer(&bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
         const image::HexReadResult result =
-            image::ReadHexRecords(core, buffer, image::HexTarget::Eeprom);
+            image::ReadHexRecords(core.images, buffer, image::HexTarget::Eeprom);
         EXPECT_FALSE(result.complete);
         EXPECT_EQ(result.line, 2);
         EXPECT_TRUE(result.reason.contains(QStringLiteral("長すぎ")))
@@ -228,7 +228,7 @@ TEST_F(HexReader, AnEmptyFileIsACompleteRead) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(image::ReadHexRecords(core, buffer, image::HexTarget::Flash).complete);
+    EXPECT_TRUE(image::ReadHexRecords(core.images, buffer, image::HexTarget::Flash).complete);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(HexText, FileExistsOnlyForAReadableFile) {
 TEST_F(HexText, ClearingCoversTheWholeImageIncludingTheLastIndex) {
     core.images.FlashImage.fill(0);
     core.images.EepromImage.fill(0);
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     EXPECT_EQ(core.images.FlashImage[65536], 0xFF);
     EXPECT_EQ(core.images.EepromImage[2048], 0xFF);
     EXPECT_TRUE(std::all_of(core.images.FlashImage.begin(), core.images.FlashImage.end(),
@@ -119,28 +119,32 @@ TEST_F(HexText, ShowProgressSetsTheBarAndHidesItAtTheEnd) {
     };
     for (const auto& c : cases) {
         const int yields = clock.yields();
-        image::ShowProgress(core, c.mode, 0, c.value, c.max);
+        image::ShowProgress(*core.services.views.message, *core.services.clock, c.mode, 0, c.value,
+                            c.max);
         EXPECT_EQ(bar.minimum, 0) << c.value << "/" << c.max;
         EXPECT_EQ(bar.value, c.shownValue) << c.value << "/" << c.max;
         EXPECT_EQ(bar.maximum, c.shownMax) << c.value << "/" << c.max;
         EXPECT_EQ(bar.visible, c.visible) << c.value << "/" << c.max;
         EXPECT_EQ(clock.yields(), yields + 1);
     }
-    image::ShowProgress(core, image::ProgressBar::On, 0, 3, 9);
-    image::ShowProgress(core, image::ProgressBar::Off, 0, 4, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 3, 9);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::Off,
+                        0, 4, 9);
     EXPECT_FALSE(bar.visible);
     EXPECT_EQ(bar.value, 3);
 }
 
 TEST_F(HexText, ShowProgressOpensAClosedDialog) {
-    image::ShowProgress(core, image::ProgressBar::On, 0, 1, 4);
+    image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
+                        0, 1, 4);
     EXPECT_TRUE(views.message.open);
     EXPECT_FALSE(views.message.okShown);
 }
 
 TEST_F(HexText, LastUsedLocationsLookOnlyAtTheDevicePart) {
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     core.images.FlashWords = 512;
     core.images.EepromBytes = 128;
     EXPECT_EQ(image::LastUsedFlashWord(core.images), -1);

@@ -40,7 +40,7 @@ TEST_F(HexWriter, CodeFileStartsWithTheWordsLowByteFirst) {
     core.images.FlashImage[2] = 0x00;
     core.images.FlashImage[3] = 0x34;
     core.images.CodeSaveFileName = path("out.hex");
-    ASSERT_TRUE(image::WriteCodeHex(core));
+    ASSERT_TRUE(image::WriteCodeHex(core.images, *core.services.views.prompts));
     const QList<QByteArray> text = lines(core.images.CodeSaveFileName);
     ASSERT_EQ(text.size(), 65);
     EXPECT_EQ(text[0], ":100000000C943400FFFFFFFFFFFFFFFFFFFFFFFF28\r");
@@ -65,8 +65,8 @@ TEST_F(HexWriter, RecordCountsFollowTheDeviceSize) {
     for (const auto& c : cases) {
         core.images.FlashWords = c.flashWords;
         core.images.EepromBytes = c.eepromBytes;
-        ASSERT_TRUE(image::WriteCodeHex(core));
-        ASSERT_TRUE(image::WriteDataHex(core));
+        ASSERT_TRUE(image::WriteCodeHex(core.images, *core.services.views.prompts));
+        ASSERT_TRUE(image::WriteDataHex(core.images, *core.services.views.prompts));
         const QList<QByteArray> code = lines(core.images.CodeSaveFileName);
         const QList<QByteArray> data = lines(core.images.DataSaveFileName);
         EXPECT_EQ(code.size(), c.codeLines) << c.flashWords;
@@ -89,10 +89,10 @@ TEST_F(HexWriter, DataBeyondTheDeviceIsNotWritten) {
     core.images.EepromImage[128] = 0x34;
     core.images.CodeSaveFileName = path("beyond.hex");
     core.images.DataSaveFileName = path("beyond.eep");
-    ASSERT_TRUE(image::WriteCodeHex(core));
-    ASSERT_TRUE(image::WriteDataHex(core));
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    ASSERT_TRUE(image::WriteCodeHex(core.images, *core.services.views.prompts));
+    ASSERT_TRUE(image::WriteDataHex(core.images, *core.services.views.prompts));
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     core.images.CodeFileName = core.images.CodeSaveFileName;
     core.images.DataFileName = core.images.DataSaveFileName;
     ASSERT_TRUE(image::ReadCodeHex(core));
@@ -115,10 +115,10 @@ TEST_F(HexWriter, RoundTripForEveryDeviceSize) {
         const auto eeprom = core.images.EepromImage;
         core.images.CodeSaveFileName = core.images.CodeFileName = path("trip.hex");
         core.images.DataSaveFileName = core.images.DataFileName = path("trip.eep");
-        ASSERT_TRUE(image::WriteCodeHex(core));
-        ASSERT_TRUE(image::WriteDataHex(core));
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        ASSERT_TRUE(image::WriteCodeHex(core.images, *core.services.views.prompts));
+        ASSERT_TRUE(image::WriteDataHex(core.images, *core.services.views.prompts));
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
         ASSERT_TRUE(image::ReadCodeHex(core)) << words;
         ASSERT_TRUE(image::ReadDataHex(core)) << bytes;
         for (int i = 0; i < 2 * words; ++i)
@@ -138,8 +138,8 @@ TEST_F(HexWriter, SrecCatAcceptsWrittenFilesWithChecksumsCheckedAndReadsTheSameB
     fillRandom(99);
     core.images.CodeSaveFileName = path("tool.hex");
     core.images.DataSaveFileName = path("tool.eep");
-    ASSERT_TRUE(image::WriteCodeHex(core));
-    ASSERT_TRUE(image::WriteDataHex(core));
+    ASSERT_TRUE(image::WriteCodeHex(core.images, *core.services.views.prompts));
+    ASSERT_TRUE(image::WriteDataHex(core.images, *core.services.views.prompts));
     QString errors;
     const QByteArray code = SrecCatBinary(core.images.CodeSaveFileName, 2 * 4096, &errors);
     ASSERT_EQ(code.size(), 2 * 4096) << errors.toStdString();
@@ -170,7 +170,7 @@ TEST_F(HexWriter, AReadOnlyTargetIsReportedAndLeftAsItWas) {
     old.close();
     const WriteProtection protection(core.images.CodeSaveFileName);
     if (!protection.active()) GTEST_SKIP() << "cannot write-protect a file here";
-    EXPECT_FALSE(image::WriteCodeHex(core));
+    EXPECT_FALSE(image::WriteCodeHex(core.images, *core.services.views.prompts));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].icon, views::MessageIcon::Critical);
     EXPECT_EQ(views.prompts.boxes[0].buttons, views::MessageButtons::Ok);
@@ -187,7 +187,8 @@ TEST_F(HexWriter, AMissingFolderOrNameIsAFailedSave) {
     for (const QString& target : {path("no/such/folder/x.eep"), QString()}) {
         views.prompts.boxes.clear();
         core.images.DataSaveFileName = target;
-        EXPECT_FALSE(image::WriteDataHex(core)) << target.toStdString();
+        EXPECT_FALSE(image::WriteDataHex(core.images, *core.services.views.prompts))
+            << target.toStdString();
         ASSERT_EQ(views.prompts.boxes.size(), 1u);
         EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(
             QStringLiteral("ファイル保存できませんでした。")));
@@ -208,7 +209,7 @@ TEST_F(HexWriter, ADiskThatFillsMidFileLeavesTheOldFileAndSaysWhy) {
     old.close();
     {
         const FileSizeLimit limit(16384);
-        EXPECT_FALSE(image::WriteCodeHex(core));
+        EXPECT_FALSE(image::WriteCodeHex(core.images, *core.services.views.prompts));
     }
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_TRUE(views.prompts.boxes[0].text.startsWith(

@@ -12,8 +12,8 @@ class ImageFixture : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
     }
     QString path(const char* name) const { return folder() + QLatin1String(name); }
 };

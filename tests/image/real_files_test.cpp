@@ -57,11 +57,11 @@ TEST_F(RealFiles, AvrGccExamplesLoadAsSrecCatReadsThem) {
     const QStringList data = examples.entryList({QStringLiteral("*.eep")}, QDir::Files);
     if (code.isEmpty()) GTEST_SKIP() << "no example firmware in examples/";
     for (const QString& name : code) {
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         expectCodeLikeSrecCat(examples.filePath(name));
     }
     for (const QString& name : data) {
-        image::ClearEepromImage(core);
+        image::ClearEepromImage(core.images);
         expectDataLikeSrecCat(examples.filePath(name));
     }
 }
@@ -100,8 +100,8 @@ TEST_F(RealFiles, SrecCatOutputInItsVariousShapesLoadsAsItReadsIt) {
         QString errors;
         ASSERT_TRUE(SrecCat(c.input + QStringList{QStringLiteral("-o"), out} + c.format, &errors))
             << c.file << " " << errors.toStdString();
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
         if (c.code)
             expectCodeLikeSrecCat(out);
         else

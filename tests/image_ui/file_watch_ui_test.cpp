@@ -21,14 +21,14 @@ namespace {
 class FileWatchWindow : public WidgetFixture<> {
 protected:
     FileWatchWindow()
-        : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmProgram"),
-                         QStringLiteral("frmEEprom"), QStringLiteral("frmMain")},
-                        MainWindow::NotShown) {}
+        : WidgetFixture(
+              {WindowId::frmMsg, WindowId::frmProgram, WindowId::frmEEprom, WindowId::frmMain},
+              MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         core.fileWatch = &watch;
-        windows.show(QStringLiteral("frmMain"));
-        main = qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")));
+        windows.show(WindowId::frmMain);
+        main = qobject_cast<frmMain*>(windows.window(WindowId::frmMain));
         ASSERT_NE(main, nullptr);
     }
     QAction* menuItem(const char* name) {
@@ -70,7 +70,8 @@ TEST_F(FileWatchWindow, TheReloadCommandIsMarkedWhileALoadedFileHasChanged) {
 }
 
 TEST_F(FileWatchWindow, AutomaticReloadIsACheckItemOfTheOptionMenuKeptInTheSettings) {
-    QAction* item = main->menu("mnuOption")->findChild<QAction*>(QStringLiteral("mnuAutoReload"));
+    QAction* item =
+        main->menu(MainMenu::Option)->findChild<QAction*>(QStringLiteral("mnuAutoReload"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("書込み前に自動再ロード"));
     EXPECT_TRUE(item->isCheckable());
@@ -108,7 +109,7 @@ TEST_F(FileWatchWindow, ADroppedCodeFileOpensAndIsListedAmongTheRecentFiles) {
     EXPECT_EQ(core.images.CodeFileName, hex);
     EXPECT_EQ(core.images.FlashImage[0], 0x94);
 
-    QMenu* recent = main->menu("mnuFile")->findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
+    QMenu* recent = main->menu(MainMenu::File)->findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル(&R)"));
     emit recent->aboutToShow();

@@ -29,11 +29,11 @@ using views::Memory;
 class ImageWindows : public WidgetFixture<> {
 protected:
     ImageWindows()
-        : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmProgram"),
-                         QStringLiteral("frmEEprom"), QStringLiteral("frmMain")}) {}
+        : WidgetFixture(
+              {WindowId::frmMsg, WindowId::frmProgram, WindowId::frmEEprom, WindowId::frmMain}) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
-        main = qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")));
+        main = qobject_cast<frmMain*>(windows.window(WindowId::frmMain));
         ASSERT_NE(main, nullptr);
     }
     template <typename T>
@@ -48,19 +48,19 @@ protected:
 
 TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
     const struct {
-        const char* window;
+        WindowId window;
         const char* view;
         const char* caption;
         Memory memory;
-    } dumpWindows[] = {{"frmProgram", "txtPrg", "プログラムメモリ", Memory::Program},
-                       {"frmEEprom", "txtEEp", "EEPROMデータメモリ", Memory::Eeprom}};
+    } dumpWindows[] = {{WindowId::frmProgram, "txtPrg", "プログラムメモリ", Memory::Program},
+                       {WindowId::frmEEprom, "txtEEp", "EEPROMデータメモリ", Memory::Eeprom}};
     for (const auto& w : dumpWindows) {
-        const QString name = QString::fromLatin1(w.window);
+        const WindowId name = w.window;
         windows.show(name);
         QWidget* window = windows.window(name);
-        ASSERT_NE(window, nullptr) << w.window;
+        ASSERT_NE(window, nullptr) << qPrintable(WindowName(w.window));
         auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-        ASSERT_NE(frame, nullptr) << w.window;
+        ASSERT_NE(frame, nullptr) << qPrintable(WindowName(w.window));
         EXPECT_EQ(frame->mdiArea(), main->mdiArea());
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(w.caption));
         EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(w.caption));
@@ -77,7 +77,7 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
         EXPECT_FALSE(view->accessibleName().isEmpty());
         frame->resize(500, 300);
         QApplication::processEvents();
-        EXPECT_EQ(view->geometry(), window->rect()) << w.window;
+        EXPECT_EQ(view->geometry(), window->rect()) << qPrintable(WindowName(w.window));
 
         views.dumps.setCaption(w.memory, QStringLiteral("Program : /x/prog.hex"));
         EXPECT_EQ(frame->windowTitle(), QStringLiteral("Program : /x/prog.hex"));
@@ -85,14 +85,14 @@ TEST_F(ImageWindows, DumpWindowsAreChildWindowsWithAFixedPitchViewFillingThem) {
 }
 
 TEST_F(ImageWindows, DumpsReachTheViews) {
-    windows.show(QStringLiteral("frmProgram"));
+    windows.show(WindowId::frmProgram);
     core.images.FlashWords = 512;
-    image::ClearFlashImage(core);
+    image::ClearFlashImage(core.images);
     core.images.FlashImage[0] = 0x94;
     core.images.FlashImage[1] = 0x0C;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
-    auto* view = child<QTextEdit>(windows.window(QStringLiteral("frmProgram")), "txtPrg");
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
+    auto* view = child<QTextEdit>(windows.window(WindowId::frmProgram), "txtPrg");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("0000: 940C FFFF")));
@@ -103,46 +103,47 @@ TEST_F(ImageWindows, AClosedDumpWindowIsUnloadedAndReopensWithTheCurrentDump) {
     core.images.FlashWords = 512;
     core.images.EepromBytes = 128;
     const struct {
-        const char* window;
+        WindowId window;
         const char* view;
         const char* menuItem;
         const char* firstLine;
     } dumpWindows[] = {
-        {"frmProgram", "txtPrg", "mmuOpenProgramWindow", "0000: 940C FFFF"},
-        {"frmEEprom", "txtEEp", "mmuOpenEEpromWindow", "0000: 41 FF"},
+        {WindowId::frmProgram, "txtPrg", "mmuOpenProgramWindow", "0000: 940C FFFF"},
+        {WindowId::frmEEprom, "txtEEp", "mmuOpenEEpromWindow", "0000: 41 FF"},
     };
     for (const auto& w : dumpWindows) {
-        const QString name = QString::fromLatin1(w.window);
+        const WindowId name = w.window;
         windows.show(name);
         auto* frame = qobject_cast<QMdiSubWindow*>(windows.window(name)->parentWidget());
-        ASSERT_NE(frame, nullptr) << w.window;
+        ASSERT_NE(frame, nullptr) << qPrintable(WindowName(w.window));
         frame->close();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(windows.isLoaded(name)) << w.window;
+        EXPECT_FALSE(windows.isLoaded(name)) << qPrintable(WindowName(w.window));
 
         // The images change while the window is closed.
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
         core.images.FlashImage[0] = 0x94;
         core.images.FlashImage[1] = 0x0C;
         core.images.EepromImage[0] = 0x41;
         image::WriteFlashDump(core);
         image::WriteEepromDump(core);
-        image::ShowFlashDump(core);
-        image::ShowEepromDump(core);
+        image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
+        image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
         views.dumps.setCaption(Memory::Program, QStringLiteral("Program : /x/prog.hex"));
         views.dumps.setCaption(Memory::Eeprom, QStringLiteral("EEPROM : /x/prog.eep"));
         // A closed window is left closed.
-        EXPECT_FALSE(windows.isLoaded(name)) << w.window;
+        EXPECT_FALSE(windows.isLoaded(name)) << qPrintable(WindowName(w.window));
 
         auto* item = main->findChild<QAction*>(QString::fromLatin1(w.menuItem));
         ASSERT_NE(item, nullptr) << w.menuItem;
         item->trigger();
-        ASSERT_TRUE(windows.isLoaded(name)) << w.window;
+        ASSERT_TRUE(windows.isLoaded(name)) << qPrintable(WindowName(w.window));
         auto* view = child<QTextEdit>(windows.window(name), w.view);
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(view->toPlainText().startsWith(QString::fromLatin1(w.firstLine))) << w.window;
+        EXPECT_TRUE(view->toPlainText().startsWith(QString::fromLatin1(w.firstLine)))
+            << qPrintable(WindowName(w.window));
     }
 }
 
@@ -172,8 +173,8 @@ TEST_F(ImageWindows, ModifyFrameSitsInPicture1WithItsControls) {
 TEST_F(ImageWindows, EditingThroughTheWidgets) {
     core.images.FlashWords = 512;
     core.images.EepromBytes = 128;
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     auto* frame = child<QGroupBox>(main->panel(), "frmModify");
     ASSERT_NE(frame, nullptr);
     auto* address = child<QLineEdit>(frame, "txtAddress");
@@ -196,13 +197,13 @@ TEST_F(ImageWindows, EditingThroughTheWidgets) {
     EXPECT_EQ(core.images.EepromImage[0x10], 0xAB);
     // A bad character brings up the message at once.
     address->insert(QStringLiteral("G"));
-    const auto* message = qobject_cast<frmMsg*>(windows.window(QStringLiteral("frmMsg")));
+    const auto* message = qobject_cast<frmMsg*>(windows.window(WindowId::frmMsg));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->txtMsg()->text(), QStringLiteral("入力データに誤りがあります．"));
 }
 
 TEST_F(ImageWindows, FileMenuHoldsTheSevenCommandsThenExit) {
-    QMenu* menu = main->menu("mnuFile");
+    QMenu* menu = main->menu(MainMenu::File);
     ASSERT_NE(menu, nullptr);
     QList<QAction*> items = menu->actions();
     items.removeIf([](const QAction* a) { return a->isSeparator(); });

@@ -170,7 +170,7 @@ TEST_F(Cancel, AStoppedReadKeepsTheWordsReadAndLeavesTheDumpsAndTheLockFuseReadA
     loadImages();
     programChip();
     const std::vector<std::uint16_t> chipWords = imageWords();
-    image::ClearFlashImage(core);
+    image::ClearFlashImage(core.images);
     const int programShown = views.dumps.program.shown;
     const int eepromShown = views.dumps.eeprom.shown;
     pressAfter('R', 7);

@@ -8,8 +8,8 @@
 #include "support/example_files.h"
 
 void OpsFixture::selectDevice(int index) {
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, index);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, index);
     devices::ApplyChosenDevice(core);
 }
 
@@ -42,7 +42,7 @@ void OpsFixture::programChip() {
 }
 
 QStringList OpsFixture::reportLines() const {
-    QFile file(ops::VerifyReportPath(core));
+    QFile file(ops::VerifyReportPath(core.services.ProgramFolder));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -21,8 +21,8 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     programChip();
     const auto words = imageWords();
     const auto bytes = imageBytes();
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     core.images.FlashImage[2 * 4096] = 0x42;  // beyond the device: left alone
 
     actions::Cmd_btn_read_Click(core);
@@ -30,9 +30,9 @@ TEST_F(ReadErase, ReadBringsTheChipIntoClearedImagesAndRewritesTheDumps) {
     EXPECT_EQ(imageWords(), words);
     EXPECT_EQ(imageBytes(), bytes);
     EXPECT_EQ(core.images.FlashImage[2 * 4096], 0x42);
-    EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText(core));
-    EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText(core));
-    EXPECT_TRUE(image::FlashDumpText(core).contains(QStringLiteral("0000: ")));
+    EXPECT_EQ(FileText(folder() + image::kFlashDumpFile), image::FlashDumpText(core.images));
+    EXPECT_EQ(FileText(folder() + image::kEepromDumpFile), image::EepromDumpText(core.images));
+    EXPECT_TRUE(image::FlashDumpText(core.images).contains(QStringLiteral("0000: ")));
     EXPECT_EQ(
         views.status.text(views::Panel::Message),
         QStringLiteral("プログラム・データメモリ、Ｆｕｓｅ・Ｌｏｃｋビットのリード終了しました。"));

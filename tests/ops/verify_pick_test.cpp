@@ -27,12 +27,12 @@ const QString kReport = QStringLiteral(
 class VerifyRows : public CoreFixture {
 protected:
     void writeReport() {
-        ops::OpenVerifyReport(core);
-        ops::WriteFlashDifference(core, 0x1A, 0x940C, 0xFFFF);
-        ops::WriteFlashDifference(core, 0x3FF, 0x0000, 0xFFFF);
-        ops::WriteEepromHeader(core);
-        ops::WriteEepromDifference(core, 0x7F, 0x12, 0xFF);
-        ops::ShowVerifyReport(core);
+        ops::OpenVerifyReport(core.verifyReport);
+        ops::WriteFlashDifference(core.verifyReport, 0x1A, 0x940C, 0xFFFF);
+        ops::WriteFlashDifference(core.verifyReport, 0x3FF, 0x0000, 0xFFFF);
+        ops::WriteEepromHeader(core.verifyReport);
+        ops::WriteEepromDifference(core.verifyReport, 0x7F, 0x12, 0xFF);
+        ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     }
 };
 
@@ -49,9 +49,9 @@ TEST_F(VerifyRows, OneRowPerDifferenceLineWithItsMemoryAddressAndValues) {
 
 TEST_F(VerifyRows, ANewReportStartsWithoutRowsAndSumsUpNothing) {
     writeReport();
-    ops::OpenVerifyReport(core);
-    ops::WriteEepromHeader(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     EXPECT_EQ(views.verify.reports.back(),
               QStringLiteral("Flash Program memory address verify\r\n\r\n\r\n"
                              "EEPROM data memory address verify\r\n\r\n"));

@@ -31,8 +31,8 @@ protected:
         common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                              QStringLiteral("1"));
         startBoard({QStringLiteral("--save"), chipFolder()});
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, kAttiny26l);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, kAttiny26l);
         devices::ApplyChosenDevice(core);
     }
 
@@ -41,8 +41,8 @@ protected:
     // Reads a pair of HEX files into cleared images and hands back their device-sized parts.
     void readPair(const QString& code, const QString& data, FlashImage& flash,
                   EepromImage& eeprom) {
-        image::ClearFlashImage(core);
-        image::ClearEepromImage(core);
+        image::ClearFlashImage(core.images);
+        image::ClearEepromImage(core.images);
         core.images.CodeFileName = code;
         core.images.DataFileName = data;
         EXPECT_TRUE(image::ReadCodeHex(core));
@@ -73,8 +73,8 @@ TEST_F(ProgramPty, ProgramThenReadBackTheAttiny26Example) {
     EXPECT_EQ(chipFlash, exampleFlash_);
     EXPECT_EQ(chipEeprom, exampleEeprom_);
 
-    image::ClearFlashImage(core);
-    image::ClearEepromImage(core);
+    image::ClearFlashImage(core.images);
+    image::ClearEepromImage(core.images);
     actions::Cmd_btn_read_Click(core);
     EXPECT_EQ(core.images.FlashImage, exampleFlash_);
     EXPECT_EQ(core.images.EepromImage, exampleEeprom_);
@@ -88,7 +88,7 @@ TEST_F(ProgramPty, VerifyAgainstChangedImagesNamesTheTwoDifferences) {
     core.images.EepromImage[1] ^= 0x80;
 
     actions::Cmd_btn_verify_Click(core);
-    QFile report(ops::VerifyReportPath(core));
+    QFile report(ops::VerifyReportPath(core.services.ProgramFolder));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = report.readAll().split('\n');
     ASSERT_EQ(lines.size(), 8);  // seven lines, each ended by CR LF

@@ -24,14 +24,13 @@
 
 namespace {
 
-const QString kVerifyWindow = QStringLiteral("frmVerify");
+constexpr WindowId kVerifyWindow = WindowId::frmVerify;
 
 class CommandBarUi : public WidgetFixture<> {
 protected:
     CommandBarUi()
-        : WidgetFixture({kVerifyWindow, QStringLiteral("frmCom"), QStringLiteral("frmMsg"),
-                         QStringLiteral("frmMain")}) {}
-    frmMain* main() { return qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain"))); }
+        : WidgetFixture({kVerifyWindow, WindowId::frmCom, WindowId::frmMsg, WindowId::frmMain}) {}
+    frmMain* main() { return qobject_cast<frmMain*>(windows.window(WindowId::frmMain)); }
     template <typename T>
     T* child(const char* name) {
         return main()->findChild<T*>(QString::fromLatin1(name));
@@ -67,7 +66,7 @@ protected:
         // ready to run again after that end, for the next test.
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(sawShutdown);
-        EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
+        EXPECT_FALSE(windows.isLoaded(WindowId::frmMain));
     }
 };
 
@@ -104,13 +103,13 @@ TEST_F(CommandBarUi, BufferClearInTheOptionMenuAndReloadLastOnTheMenuBar) {
     auto* clear = child<QAction>("mnuPC_buffer_clear");
     ASSERT_NE(clear, nullptr);
     EXPECT_EQ(clear->text(), QStringLiteral("PCバッファのクリア(%T)"));
-    EXPECT_TRUE(main()->menu("mnuOption")->actions().contains(clear));
+    EXPECT_TRUE(main()->menu(MainMenu::Option)->actions().contains(clear));
 
     const QList<QAction*> top = main()->menuBar()->actions();
     ASSERT_FALSE(top.isEmpty());
     EXPECT_EQ(top.last()->objectName(), QStringLiteral("mnuReLoad"));
     EXPECT_EQ(top.last()->text(), QStringLiteral("【HEXファイルの再ロード】"));
-    EXPECT_EQ(top.at(top.size() - 2), main()->menu("mnuHelp")->menuAction());
+    EXPECT_EQ(top.at(top.size() - 2), main()->menu(MainMenu::Help)->menuAction());
 }
 
 TEST_F(CommandBarUi, TheBufferClearItemClearsBothImages) {
@@ -156,7 +155,7 @@ TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
 TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
     // The main window at its first-start size, with the two dump windows at theirs: the work
     // area's own placement would put the report beside them, partly beyond the right edge.
-    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(WindowId::frmMain, {100, 100, 11300, 7900});
     for (const QRect& place :
          {twips::toPixels(50, 50, 5400, 4000), twips::toPixels(50, 4100, 5400, 2000)}) {
         QMdiSubWindow* dump = main()->mdiArea()->addSubWindow(new QWidget);
@@ -164,10 +163,10 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
         dump->show();
     }
     QApplication::processEvents();
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x1A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x1A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     QWidget* window = windows.window(kVerifyWindow);
     ASSERT_NE(window, nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -194,7 +193,7 @@ TEST_F(CommandBarUi, VerifyWindowIsAFixedPitchChildWindowFilledByItsView) {
 }
 
 TEST_F(CommandBarUi, AStatusTextLongerThanPanelOneShowsWholeWhereThePointerRests) {
-    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(WindowId::frmMain, {100, 100, 11300, 7900});
     QApplication::processEvents();
     auto* panel = child<QLabel>("sbStatusBarPanel1");
     ASSERT_NE(panel, nullptr);
@@ -222,9 +221,9 @@ TEST_F(CommandBarUi, FileExitDuringAnOperationDoesWhatTheCloseBoxDoes) {
 }
 
 TEST_F(CommandBarUi, FileExitClosesAndStoresThePlacesAsTheCloseBoxDoes) {
-    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(WindowId::frmMain, {100, 100, 11300, 7900});
     child<QAction>("mnuFileExit")->trigger();
-    EXPECT_FALSE(windows.isLoaded(QStringLiteral("frmMain")));
+    EXPECT_FALSE(windows.isLoaded(WindowId::frmMain));
     // Windows stand on whole pixels: the stored width is within one pixel of the one given.
     const double stored =
         common::ReadSetting(core, common::kSettingsSection, QStringLiteral("MainWidth"), {})

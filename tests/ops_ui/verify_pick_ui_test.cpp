@@ -23,7 +23,6 @@
 #include "image/dumps.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
-#include "ui/dialog_update.h"
 #include "ui/frm_main.h"
 #include "ui/verify_report_view.h"
 #include "ui/window_registry.h"
@@ -35,23 +34,20 @@ namespace {
 class VerifyPickUi : public WidgetFixture<> {
 protected:
     VerifyPickUi()
-        : WidgetFixture(
-              {QStringLiteral("frmVerify"), QStringLiteral("frmMsg"), QStringLiteral("frmProgram"),
-               QStringLiteral("frmEEprom"), QStringLiteral("frmCom"), QStringLiteral("frmIndex"),
-               QStringLiteral("frmAbout"), kDialogUpdateWindow, QStringLiteral("frmMain")}) {}
+        : WidgetFixture({WindowId::frmVerify, WindowId::frmMsg, WindowId::frmProgram,
+                         WindowId::frmEEprom, WindowId::frmCom, WindowId::frmIndex,
+                         WindowId::frmAbout, WindowId::Dialog_Update, WindowId::frmMain}) {}
 
     template <typename T>
-    T* child(const char* window, const char* name) {
-        return windows.child<T>(QString::fromLatin1(window), name);
+    T* child(WindowId window, const char* name) {
+        return windowChild<T>(window, name);
     }
     QMdiSubWindow* activeWindow() {
-        return qobject_cast<frmMain*>(windows.window(QStringLiteral("frmMain")))
+        return qobject_cast<frmMain*>(windows.window(WindowId::frmMain))
             ->mdiArea()
             ->activeSubWindow();
     }
-    QWidget* frameOf(const char* window) {
-        return windows.window(QString::fromLatin1(window))->parentWidget();
-    }
+    QWidget* frameOf(WindowId window) { return windows.window(window)->parentWidget(); }
     // The text the view marks and the line it stands on, checked to be in sight.
     QString markedIn(QTextEdit* view, int line) {
         const QList<QTextEdit::ExtraSelection> marks = view->extraSelections();
@@ -65,29 +61,30 @@ protected:
 // A click on a word's row, then Enter on a byte's row: each brings its dump forward, scrolled
 // to the line of that location with the location marked, and fills the buffer-edit frame.
 TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
-    windows.setGeometry(QStringLiteral("frmMain"), {100, 100, 11300, 7900});
+    windows.setGeometry(WindowId::frmMain, {100, 100, 11300, 7900});
     actions::frmMain_Load(core);
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device,
+                          11);  // AT90S8515: 512 program-memory lines, 32 EEPROM lines
     actions::Combo_device_Click(core);
     image::Images& images = core.images;
     images.FlashImage[2 * 0x0F3A] = 0x94;
     images.FlashImage[2 * 0x0F3A + 1] = 0x0C;
     images.EepromImage[0x1F5] = 0x12;
     image::WriteFlashDump(core);
-    image::ShowFlashDump(core);
+    image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
     image::WriteEepromDump(core);
-    image::ShowEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
 
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x0F3A, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x0F3A, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::WriteEepromDifference(core.verifyReport, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core, core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     QApplication::processEvents();
 
-    auto* report = child<VerifyReportView>("frmVerify", "rtVerify");
+    auto* report = child<VerifyReportView>(WindowId::frmVerify, "rtVerify");
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->summaryLine()->text(),
               QStringLiteral("相違 FLASH : 1 word / EEPROM : 1 byte"));
@@ -105,12 +102,12 @@ TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     QApplication::sendEvent(report->viewport(), &release);
     QApplication::processEvents();
 
-    EXPECT_EQ(activeWindow(), frameOf("frmProgram"));
-    EXPECT_EQ(markedIn(child<QTextEdit>("frmProgram", "txtPrg"), 0x0F3A / 8),
+    EXPECT_EQ(activeWindow(), frameOf(WindowId::frmProgram));
+    EXPECT_EQ(markedIn(child<QTextEdit>(WindowId::frmProgram, "txtPrg"), 0x0F3A / 8),
               QStringLiteral("940C"));
-    EXPECT_EQ(child<QLineEdit>("frmMain", "txtAddress")->text(), QStringLiteral("0F3A"));
-    EXPECT_TRUE(child<QRadioButton>("frmMain", "OptionProgram")->isChecked());
-    EXPECT_EQ(child<QLineEdit>("frmMain", "txtData")->text(), QStringLiteral("940C"));
+    EXPECT_EQ(child<QLineEdit>(WindowId::frmMain, "txtAddress")->text(), QStringLiteral("0F3A"));
+    EXPECT_TRUE(child<QRadioButton>(WindowId::frmMain, "OptionProgram")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(WindowId::frmMain, "txtData")->text(), QStringLiteral("940C"));
 
     QTextCursor onByteRow(report->document()->findBlockByNumber(6));
     report->setTextCursor(onByteRow);
@@ -118,11 +115,12 @@ TEST_F(VerifyPickUi, APickScrollsToTheLineOfTheDifferenceAndMarksIt) {
     QApplication::sendEvent(report, &enter);
     QApplication::processEvents();
 
-    EXPECT_EQ(activeWindow(), frameOf("frmEEprom"));
-    EXPECT_EQ(markedIn(child<QTextEdit>("frmEEprom", "txtEEp"), 0x1F5 / 16), QStringLiteral("12"));
-    EXPECT_EQ(child<QLineEdit>("frmMain", "txtAddress")->text(), QStringLiteral("01F5"));
-    EXPECT_TRUE(child<QRadioButton>("frmMain", "OptionEeprom")->isChecked());
-    EXPECT_EQ(child<QLineEdit>("frmMain", "txtData")->text(), QStringLiteral("12"));
+    EXPECT_EQ(activeWindow(), frameOf(WindowId::frmEEprom));
+    EXPECT_EQ(markedIn(child<QTextEdit>(WindowId::frmEEprom, "txtEEp"), 0x1F5 / 16),
+              QStringLiteral("12"));
+    EXPECT_EQ(child<QLineEdit>(WindowId::frmMain, "txtAddress")->text(), QStringLiteral("01F5"));
+    EXPECT_TRUE(child<QRadioButton>(WindowId::frmMain, "OptionEeprom")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(WindowId::frmMain, "txtData")->text(), QStringLiteral("12"));
 }
 
 // The texts a screen reader says for every label of every window: its accessible name and
@@ -143,8 +141,8 @@ std::map<const QLabel*, QString> SpokenTexts() {
 // screen readers: every label that shows something new must say it.
 TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     actions::frmMain_Load(core);
-    devices::FillDeviceList(core);
-    devices::SelectDevice(core, 11);
+    devices::FillDeviceList(*core.services.views.device);
+    devices::SelectDevice(core.selection, *core.services.views.device, 11);
     actions::Combo_device_Click(core);
     views.port.open();
     views.about.open();
@@ -154,13 +152,13 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     for (QWidget* top : QApplication::topLevelWidgets())
         for (const QLabel* label : top->findChildren<QLabel*>()) shownBefore[label] = label->text();
 
-    ops::OpenVerifyReport(core);
-    ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
-    ops::WriteFlashDifference(core, 0x0011, 0x940C, 0xFFFF);
-    ops::WriteEepromHeader(core);
-    ops::WriteEepromDifference(core, 0x1F5, 0x12, 0xFF);
-    ops::CloseVerifyReport(core);
-    ops::ShowVerifyReport(core);
+    ops::OpenVerifyReport(core.verifyReport);
+    ops::WriteFlashDifference(core.verifyReport, 0x0010, 0x940C, 0xFFFF);
+    ops::WriteFlashDifference(core.verifyReport, 0x0011, 0x940C, 0xFFFF);
+    ops::WriteEepromHeader(core.verifyReport);
+    ops::WriteEepromDifference(core.verifyReport, 0x1F5, 0x12, 0xFF);
+    ops::CloseVerifyReport(core, core.verifyReport);
+    ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     core.services.views.device->showCalibration(QStringLiteral("A5 A6 A7 A8"));
     actions::frmCom_Load(core);
     actions::mmuIndex_Click(core);
@@ -183,9 +181,8 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     }
     // The verify summary and the calibration values, the About box's texts, the update
     // dialog's report and status.
-    for (const QString& window :
-         {QStringLiteral("frmMain"), QStringLiteral("frmAbout"), kDialogUpdateWindow})
-        EXPECT_TRUE(changedIn.contains(window)) << window.toStdString();
+    for (const WindowId window : {WindowId::frmMain, WindowId::frmAbout, WindowId::Dialog_Update})
+        EXPECT_TRUE(changedIn.contains(WindowName(window))) << WindowName(window).toStdString();
 }
 
 }  // namespace

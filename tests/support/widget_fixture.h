@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <utility>
+#include <vector>
 
 #include "actions/core.h"
 #include "common/real_clock.h"
@@ -24,7 +24,8 @@ protected:
     enum class MainWindow { Shown, NotShown };
 
     // `unloadedAfterTest` are unloaded in this order when each test ends (the main window last).
-    explicit WidgetFixture(QStringList unloadedAfterTest, MainWindow mainWindow = MainWindow::Shown)
+    explicit WidgetFixture(std::vector<WindowId> unloadedAfterTest,
+                           MainWindow mainWindow = MainWindow::Shown)
         : unloadedAfterTest_(std::move(unloadedAfterTest)), mainWindow_(mainWindow) {}
 
     void SetUp() override {
@@ -34,12 +35,19 @@ protected:
         core.services.clock = &clock;
         core.services.ProgramFolder = dir.path() + u'/';
         core.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        if (mainWindow_ == MainWindow::Shown) windows.show(QStringLiteral("frmMain"));
+        if (mainWindow_ == MainWindow::Shown) windows.show(WindowId::frmMain);
     }
     void TearDown() override {
-        for (const QString& window : unloadedAfterTest_) windows.unload(window);
+        for (const WindowId window : unloadedAfterTest_) windows.unload(window);
         QApplication::processEvents();
         update::ClosePorts(core);
+    }
+
+    // The control of that object name inside the loaded window, or nullptr.
+    template <typename T>
+    T* windowChild(WindowId window, const char* name) const {
+        QWidget* w = windows.window(window);
+        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 
     QTemporaryDir dir;
@@ -49,6 +57,6 @@ protected:
     QtViews views{windows, clock};
 
 private:
-    QStringList unloadedAfterTest_;
+    std::vector<WindowId> unloadedAfterTest_;
     MainWindow mainWindow_;
 };

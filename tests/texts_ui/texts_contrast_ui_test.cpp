@@ -41,14 +41,14 @@ protected:
     // A verify report with a difference in each memory, its first row lit by the cursor and
     // picked, so that the report's lit row and the dump's marked location are on screen too.
     void showDifferences() {
-        ops::OpenVerifyReport(core);
-        ops::WriteFlashDifference(core, 0x0010, 0x940C, 0xFFFF);
-        ops::WriteEepromHeader(core);
-        ops::WriteEepromDifference(core, 0x0005, 0x12, 0xFF);
-        ops::CloseVerifyReport(core);
-        ops::ShowVerifyReport(core);
+        ops::OpenVerifyReport(core.verifyReport);
+        ops::WriteFlashDifference(core.verifyReport, 0x0010, 0x940C, 0xFFFF);
+        ops::WriteEepromHeader(core.verifyReport);
+        ops::WriteEepromDifference(core.verifyReport, 0x0005, 0x12, 0xFF);
+        ops::CloseVerifyReport(core, core.verifyReport);
+        ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
         QApplication::processEvents();
-        auto* report = windows.child<VerifyReportView>(QStringLiteral("frmVerify"), "rtVerify");
+        auto* report = windowChild<VerifyReportView>(WindowId::frmVerify, "rtVerify");
         ASSERT_NE(report, nullptr);
         ASSERT_TRUE(report->summaryLine()->isVisible());
         for (QTextBlock row = report->document()->begin(); row.isValid(); row = row.next()) {
@@ -59,7 +59,7 @@ protected:
         actions::rtVerify_Pick(core, *report->currentRow());
         QApplication::processEvents();
         ASSERT_FALSE(report->extraSelections().isEmpty()) << "the picked row stays lit";
-        auto* dump = windows.child<QTextEdit>(QStringLiteral("frmProgram"), "txtPrg");
+        auto* dump = windowChild<QTextEdit>(WindowId::frmProgram, "txtPrg");
         ASSERT_NE(dump, nullptr);
         ASSERT_FALSE(dump->extraSelections().isEmpty()) << "the picked word is marked";
     }
@@ -78,7 +78,7 @@ private:
             if (!reason.isEmpty()) weak << Place(widget) + QStringLiteral(": ") + reason;
         });
         // The device index draws its board by hand: its texts are checked as rendered.
-        if (QWidget* index = windows.window(QStringLiteral("frmIndex")))
+        if (QWidget* index = windows.window(WindowId::frmIndex))
             for (const QString& text : WeakPaintedContrast(index, kMinimumContrast))
                 weak << Place(index) + QStringLiteral(" painted ") + text;
         // A window can hold another's widgets: each once.

@@ -21,23 +21,22 @@
 #include "update/update_texts.h"
 
 namespace {
-const QString kMain = QStringLiteral("frmMain");
-const QStringList kWindows{kMain,
-                           QStringLiteral("frmProgram"),
-                           QStringLiteral("frmEEprom"),
-                           QStringLiteral("frmVerify"),
-                           QStringLiteral("frmIndex"),
-                           QStringLiteral("frmCom"),
-                           QStringLiteral("frmAbout"),
-                           QStringLiteral("frmMsg"),
-                           QStringLiteral("Dialog_Update")};
+constexpr WindowId kMain = WindowId::frmMain;
+constexpr WindowId kWindows[] = {kMain,
+                                 WindowId::frmProgram,
+                                 WindowId::frmEEprom,
+                                 WindowId::frmVerify,
+                                 WindowId::frmIndex,
+                                 WindowId::frmCom,
+                                 WindowId::frmAbout,
+                                 WindowId::frmMsg,
+                                 WindowId::Dialog_Update};
 }  // namespace
 
 TextsFixture::TextsFixture()
-    : WidgetFixture(
-          {QStringLiteral("Dialog_Update"), QStringLiteral("frmMsg"), QStringLiteral("frmAbout"),
-           QStringLiteral("frmCom"), QStringLiteral("frmIndex"), kMain},
-          MainWindow::NotShown) {}
+    : WidgetFixture({WindowId::Dialog_Update, WindowId::frmMsg, WindowId::frmAbout,
+                     WindowId::frmCom, WindowId::frmIndex, kMain},
+                    MainWindow::NotShown) {}
 
 void TextsFixture::SetUp() {
     translations_.install(GetParam());
@@ -45,26 +44,24 @@ void TextsFixture::SetUp() {
     windows.show(kMain);
     actions::frmMain_Load(core);
     // Shown, modal ones too (without their own event loop), so that every layout has run.
-    for (const QString& name : kWindows) windows.show(name);
+    for (const WindowId window : kWindows) windows.show(window);
     actions::frmIndex_Load(core);
     actions::frmCom_Load(core);
     actions::frmAbout_Load(core);
-    update::Dialog_Update_Load(core);
+    update::Dialog_Update_Load(core, core.updateDialog);
     // The longest texts the message dialog and the update dialog show from these layers.
     core.services.views.update->showFailure(update::FailureReportText(QStringLiteral("FF")));
-    devices::FillDeviceList(core);
+    devices::FillDeviceList(*core.services.views.device);
     QApplication::processEvents();
 }
 
-QStringList TextsFixture::windowNames() const { return kWindows; }
-
 void TextsFixture::forEachDevice(const std::function<void(const QString& device)>& check) {
-    auto* list = windows.child<QComboBox>(kMain, "Combo_device");
+    auto* list = windowChild<QComboBox>(kMain, "Combo_device");
     ASSERT_NE(list, nullptr);
     for (int i = 0; i < list->count(); ++i) {
-        devices::SelectDevice(core, i);
+        devices::SelectDevice(core.selection, *core.services.views.device, i);
         // A tiny device whose reset pin can become an I/O pin warns in the message dialog.
-        auto* reset = windows.child<QComboBox>(kMain, "Combo_RSTDISABL");
+        auto* reset = windowChild<QComboBox>(kMain, "Combo_RSTDISABL");
         const int io = reset ? reset->findText(QStringLiteral("I/O"), Qt::MatchContains) : -1;
         if (io >= 0) devices::SelectPanelListIndex(core, views::PanelList::Rstdisbl, io);
         check(list->itemText(i));
@@ -78,7 +75,7 @@ void TextsFixture::programAndVerifyExample() {
     core.session.Com = core.session.makePort();
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("1"));
-    devices::Combo_device_Activated(core, kAt90s2313);
+    devices::ChooseDevice(core, kAt90s2313);
     core.images.CodeFileName = ExampleFile(QStringLiteral("at90s2313_blink.hex"));
     core.images.DataFileName = ExampleFile(QStringLiteral("at90s2313_blink.eep"));
     ASSERT_TRUE(actions::LoadCodeFile(core));
@@ -90,8 +87,8 @@ void TextsFixture::programAndVerifyExample() {
 }
 
 void TextsFixture::forEachShownWidget(const std::function<void(QWidget*)>& visit) {
-    for (const QString& name : kWindows) {
-        QWidget* window = windows.window(name);
+    for (const WindowId id : kWindows) {
+        QWidget* window = windows.window(id);
         if (!window) continue;
         for (QWidget* widget : ShownWidgets(window)) visit(widget);
     }

@@ -19,8 +19,6 @@ protected:
     TextsFixture();
     void SetUp() override;
 
-    // The windows, each loaded and filled.
-    QStringList windowNames() const;
     // Selects each device of the list in turn and calls `check` with the lists filled for it.
     void forEachDevice(const std::function<void(const QString& device)>& check);
     // Opens the example pair for the AT90S2313 and programs and verifies it on a simulated board:

@@ -21,9 +21,8 @@ namespace {
 class StartFile : public WidgetFixture<> {
 protected:
     StartFile()
-        : WidgetFixture({QStringLiteral("frmMsg"), QStringLiteral("frmIndex"),
-                         QStringLiteral("frmAbout"), QStringLiteral("frmProgram"),
-                         QStringLiteral("frmEEprom"), QStringLiteral("frmMain")},
+        : WidgetFixture({WindowId::frmMsg, WindowId::frmIndex, WindowId::frmAbout,
+                         WindowId::frmProgram, WindowId::frmEEprom, WindowId::frmMain},
                         MainWindow::NotShown) {}
 
     void start(const QString& argument) {
@@ -37,11 +36,11 @@ protected:
         QApplication::processEvents();
     }
     template <typename T>
-    T* child(const char* window, const char* name) {
-        QWidget* w = windows.window(QString::fromLatin1(window));
+    T* child(WindowId window, const char* name) {
+        QWidget* w = windows.window(window);
         return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
-    QString dump(const char* window, const char* view) {
+    QString dump(WindowId window, const char* view) {
         auto* text = child<QTextEdit>(window, view);
         return text ? text->toPlainText() : QStringLiteral("<no dump window>");
     }
@@ -50,39 +49,43 @@ protected:
 TEST_F(StartFile, ACodeFileOpensWithItsDataFileInBothDumps) {
     ASSERT_NO_FATAL_FAILURE(start(ExampleFile(QStringLiteral("at90s2313_blink.hex"))));
     // The first words of the program and the first bytes of its EEPROM text, "Mireth".
-    EXPECT_TRUE(dump("frmProgram", "txtPrg").startsWith(QStringLiteral("0000: C00A C00F")))
-        << dump("frmProgram", "txtPrg").left(40).toStdString();
-    EXPECT_TRUE(dump("frmEEprom", "txtEEp").startsWith(QStringLiteral("0000: 4D 69 72 65 74 68")))
-        << dump("frmEEprom", "txtEEp").left(40).toStdString();
-    EXPECT_EQ(windows.window(QStringLiteral("frmEEprom"))->windowTitle(),
+    EXPECT_TRUE(dump(WindowId::frmProgram, "txtPrg").startsWith(QStringLiteral("0000: C00A C00F")))
+        << dump(WindowId::frmProgram, "txtPrg").left(40).toStdString();
+    EXPECT_TRUE(
+        dump(WindowId::frmEEprom, "txtEEp").startsWith(QStringLiteral("0000: 4D 69 72 65 74 68")))
+        << dump(WindowId::frmEEprom, "txtEEp").left(40).toStdString();
+    EXPECT_EQ(windows.window(WindowId::frmEEprom)->windowTitle(),
               QStringLiteral("EEPROM : ") + ExampleFile(QStringLiteral("at90s2313_blink.eep")));
-    EXPECT_EQ(child<QLabel>("frmMain", "sbStatusBarPanel1")->text(),
+    EXPECT_EQ(child<QLabel>(WindowId::frmMain, "sbStatusBarPanel1")->text(),
               QStringLiteral("ファイルをオープンしました。"));
 }
 
 TEST_F(StartFile, AMissingFileShowsTheOpenErrorAndTheWindowStaysUsable) {
     ASSERT_NO_FATAL_FAILURE(start(dir.filePath(QStringLiteral("missing.hex"))));
-    ASSERT_TRUE(windows.isVisible(QStringLiteral("frmMsg")));
-    EXPECT_TRUE(child<QLabel>("frmMsg", "txtMsg")
+    ASSERT_TRUE(windows.isVisible(WindowId::frmMsg));
+    EXPECT_TRUE(
+        child<QLabel>(WindowId::frmMsg, "txtMsg")
+            ->text()
+            .startsWith(QStringLiteral("指定されたファイルを開くことができませんでした。")));
+    EXPECT_TRUE(child<QLabel>(WindowId::frmMsg, "txtMsg")
                     ->text()
-                    .startsWith(QStringLiteral("指定されたファイルを開くことができませんでした。")));
-    EXPECT_TRUE(child<QLabel>("frmMsg", "txtMsg")->text().endsWith(QStringLiteral("ファイルがありません")));
+                    .endsWith(QStringLiteral("ファイルがありません")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(dump("frmProgram", "txtPrg").startsWith(QStringLiteral("0000: FFFF")));
+    EXPECT_TRUE(dump(WindowId::frmProgram, "txtPrg").startsWith(QStringLiteral("0000: FFFF")));
 
     QPushButton* ok = nullptr;
-    for (auto* button : windows.window(QStringLiteral("frmMsg"))->findChildren<QPushButton*>())
+    for (auto* button : windows.window(WindowId::frmMsg)->findChildren<QPushButton*>())
         if (button->isVisible() && button->text() == QLatin1String("OK")) ok = button;
     ASSERT_NE(ok, nullptr);
     ok->click();
     QApplication::processEvents();
-    EXPECT_FALSE(windows.isVisible(QStringLiteral("frmMsg")));
+    EXPECT_FALSE(windows.isVisible(WindowId::frmMsg));
 
     // The main window answers the user: another device is chosen and the dumps follow it.
-    QWidget* main = windows.window(QStringLiteral("frmMain"));
+    QWidget* main = windows.window(WindowId::frmMain);
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    auto* devices = child<QComboBox>("frmMain", "Combo_device");
+    auto* devices = child<QComboBox>(WindowId::frmMain, "Combo_device");
     ASSERT_NE(devices, nullptr);
     const int before = devices->currentIndex();
     // Down in the list, as the keyboard sends it, selects the next device.

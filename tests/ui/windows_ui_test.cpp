@@ -35,23 +35,23 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("frmMain");
-const QString kIndex = QStringLiteral("frmIndex");
-const QString kCom = QStringLiteral("frmCom");
-const QString kProgramWindow = QStringLiteral("frmProgram");
-const QString kEepromWindow = QStringLiteral("frmEEprom");
+constexpr WindowId kMain = WindowId::frmMain;
+constexpr WindowId kIndex = WindowId::frmIndex;
+constexpr WindowId kCom = WindowId::frmCom;
+constexpr WindowId kProgramWindow = WindowId::frmProgram;
+constexpr WindowId kEepromWindow = WindowId::frmEEprom;
 
 class WindowsUi : public WidgetFixture<TestClock> {
 protected:
     WindowsUi()
-        : WidgetFixture({kCom, QStringLiteral("frmAbout"), kIndex, QStringLiteral("frmMsg"), kMain},
+        : WidgetFixture({kCom, WindowId::frmAbout, kIndex, WindowId::frmMsg, kMain},
                         MainWindow::NotShown) {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WidgetFixture::SetUp());
         core.session.makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
-    QWidget* child(const QString& window, const char* name) {
+    QWidget* child(WindowId window, const char* name) {
         QWidget* w = windows.window(window);
         return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -62,19 +62,19 @@ protected:
                                    QStringLiteral("<absent>"));
     }
     // A stand-in dump window inside the main window's frame.
-    void registerChild(const QString& name) {
-        windows.registerWindow(name, [this, name](WindowRegistry&) {
+    void registerChild(WindowId window) {
+        windows.registerWindow(window, [this, window](WindowRegistry&) {
             auto* w = new QWidget;
-            w->setWindowTitle(name);
+            w->setWindowTitle(WindowName(window));
             main()->mdiArea()->addSubWindow(w);
             return w;
         });
     }
     void selectDevice(const QString& text) {
-        devices::FillDeviceList(core);
+        devices::FillDeviceList(*core.services.views.device);
         auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
-        devices::SelectDevice(core, list->findText(text));
+        devices::SelectDevice(core.selection, *core.services.views.device, list->findText(text));
         ASSERT_EQ(list->currentText(), text);
     }
 };
@@ -250,12 +250,12 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
     windows.show(kMain);
     bool checked = false;
     whenModal([&] {
-        auto* about = qobject_cast<QDialog*>(windows.window(QStringLiteral("frmAbout")));
+        auto* about = qobject_cast<QDialog*>(windows.window(WindowId::frmAbout));
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), QStringLiteral("バージョン情報"));
         EXPECT_TRUE(about->isModal());
         EXPECT_EQ(about->parentWidget(), main());
-        const QString about_ = QStringLiteral("frmAbout");
+        const WindowId about_ = WindowId::frmAbout;
         EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblVersion"))->text(),
                   QStringLiteral("Version 6.5.5"));
         EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(),
@@ -285,18 +285,18 @@ TEST_F(WindowsUi, MenusHoldTheirItemsInOrder) {
             if (!a->objectName().isEmpty()) result << a->objectName();
         return result;
     };
-    EXPECT_EQ(names(main()->menu("mnuHelp")),
+    EXPECT_EQ(names(main()->menu(MainMenu::Help)),
               (QStringList{"mmuIndex", "mnuHelpBar1", "mnuFirmwareUpdate", "mnuHelpBar2",
                            "mnuHelpSub", "mnuHelpAbout"}));
-    EXPECT_EQ(names(main()->menu("mnuWindow")).mid(0, 3),
+    EXPECT_EQ(names(main()->menu(MainMenu::Window)).mid(0, 3),
               (QStringList{"mmudeviceIndex", "mmuOpenProgramWindow", "mmuOpenEEpromWindow"}));
-    QAction* exit = main()->menu("mnuFile")->actions().constLast();
+    QAction* exit = main()->menu(MainMenu::File)->actions().constLast();
     EXPECT_EQ(exit->objectName(), QStringLiteral("mnuFileExit"));
     EXPECT_EQ(exit->text(), QStringLiteral("終了(&X)"));
     auto* com = main()->findChild<QAction*>(QStringLiteral("mmuCominucation"));
     ASSERT_NE(com, nullptr);
     EXPECT_EQ(com->text(), QStringLiteral("COMポート選択(&C)"));
-    EXPECT_TRUE(main()->menu("mnuOption")->actions().contains(com));
+    EXPECT_TRUE(main()->menu(MainMenu::Option)->actions().contains(com));
     EXPECT_EQ(main()->findChild<QAction*>(QStringLiteral("mmuIndex"))->text(),
               QStringLiteral("デバイスの挿入位置について(&8)"));
 }
@@ -312,13 +312,13 @@ TEST_F(WindowsUi, WindowMenuListsTheChildWindowsAndFixedPlacesRestoreAMinimisedO
     ASSERT_TRUE(program && eeprom);
     EXPECT_EQ(program->geometry(), twips::toPixels(50, 50, 5400, 4000));
 
-    QMenu* menu = main()->menu("mnuWindow");
+    QMenu* menu = main()->menu(MainMenu::Window);
     program->showMinimized();
     main()->mdiArea()->setActiveSubWindow(eeprom);
     emit menu->aboutToShow();
     QAction* entry = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text().endsWith(kProgramWindow)) entry = a;
+        if (a->text().endsWith(WindowName(kProgramWindow))) entry = a;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     EXPECT_EQ(main()->mdiArea()->activeSubWindow(), program);
@@ -348,10 +348,11 @@ QString SpokenName(const QWidget* control) {
 
 TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
     QStringList unnamed;
-    for (const QString& name : {kMain, QStringLiteral("frmProgram"), QStringLiteral("frmEEprom"),
-                                QStringLiteral("Dialog_Update"), QStringLiteral("frmMsg"), kCom}) {
-        windows.load(name);
-        QWidget* window = windows.window(name);
+    for (const WindowId id : {kMain, WindowId::frmProgram, WindowId::frmEEprom,
+                              WindowId::Dialog_Update, WindowId::frmMsg, kCom}) {
+        windows.load(id);
+        QWidget* window = windows.window(id);
+        const QString name = WindowName(id);
         ASSERT_NE(window, nullptr) << qPrintable(name);
         for (const QWidget* control : window->findChildren<QWidget*>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || control->isWindow()) continue;

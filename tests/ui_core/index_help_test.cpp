@@ -17,8 +17,8 @@ class DeviceIndex : public WindowsFixture {
 protected:
     // Selects catalogue row `index` (none when there is no such row).
     void selectDevice(int index) {
-        devices::FillDeviceList(core);
-        devices::SelectDevice(core, index);
+        devices::FillDeviceList(*core.services.views.device);
+        devices::SelectDevice(core.selection, *core.services.views.device, index);
     }
     static int IndexOf(const char* listText) {
         for (std::size_t i = 0; i < devices::DeviceCatalogue.size(); ++i)

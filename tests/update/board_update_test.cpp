@@ -17,19 +17,19 @@ protected:
         BoardFixture::SetUp();
         ASSERT_TRUE(port().open());
         views.update.open();
-        update::Dialog_Update_Load(core);
+        update::Dialog_Update_Load(core, core.updateDialog);
         views.update.port = QStringLiteral("1");
     }
     void runUpdate(const QString& path) {
         views.prompts.fileAnswers.push_back(path);
-        update::ChooseUpdateFile(core);
+        update::ChooseUpdateFile(core, core.updateDialog);
         update::UpdateFirmware(core);
     }
     QString status() const { return views.update.status; }
 
     // The words of a code file as the HEX reader places them, by word address.
     std::map<int, std::uint16_t> FileWords(const QString& path) {
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         core.images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex(core));
         std::map<int, std::uint16_t> words;

@@ -28,7 +28,8 @@ class ProgressRuleTest : public ProgressTest, public ::testing::WithParamInterfa
 
 TEST_P(ProgressRuleTest, MovesAtEveryHundredthPart) {
     const Step step = GetParam();
-    update::msgProgressBar(core, step.mode, 0, step.max, step.value);
+    update::msgProgressBar(*core.services.views.update, *core.services.clock, step.mode, 0,
+                           step.max, step.value);
     EXPECT_EQ(bar().value, step.shown);
 }
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ProgressRuleTest,
 
 TEST_F(ProgressTest, OnSetsTheRangeAndShowsTheBar) {
     bar().shown = false;
-    update::msgProgressBar(core, ProgressBar::On, 0, 7936, 158);
+    update::msgProgressBar(*core.services.views.update, *core.services.clock, ProgressBar::On, 0,
+                           7936, 158);
     EXPECT_EQ(bar().maximum, 7936);
     EXPECT_TRUE(bar().shown);
 }

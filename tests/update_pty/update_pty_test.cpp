@@ -32,7 +32,7 @@ protected:
 
     // The program words of a code file by word address, as the HEX reader places them.
     std::array<std::uint16_t, 0x2000> Words(const QString& path) {
-        image::ClearFlashImage(core);
+        image::ClearFlashImage(core.images);
         core.images.CodeFileName = path;
         EXPECT_TRUE(image::ReadCodeHex(core)) << path.toStdString();
         std::array<std::uint16_t, 0x2000> words{};
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     views_.update.open();
-    update::Dialog_Update_Load(core);
+    update::Dialog_Update_Load(core, core.updateDialog);
     views_.update.port = QStringLiteral("1");
 
     update::ReadLoaderVersion(core);
@@ -53,7 +53,7 @@ TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
         << status().toStdString();
 
     views_.prompts.fileAnswers.push_back(kExample);
-    update::ChooseUpdateFile(core);
+    update::ChooseUpdateFile(core, core.updateDialog);
     update::UpdateFirmware(core);
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
     // boardsim writes the firmware file before it answers anything after the end packet.

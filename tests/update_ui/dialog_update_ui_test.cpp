@@ -33,15 +33,15 @@ namespace {
 
 class DialogUpdateUi : public WidgetFixture<> {
 protected:
-    DialogUpdateUi() : WidgetFixture({kDialogUpdateWindow, QStringLiteral("frmMain")}) {}
+    DialogUpdateUi() : WidgetFixture({WindowId::Dialog_Update, WindowId::frmMain}) {}
     QDialog* loadDialog() {
         views.update.open();
-        update::Dialog_Update_Load(core);
-        return qobject_cast<QDialog*>(windows.window(kDialogUpdateWindow));
+        update::Dialog_Update_Load(core, core.updateDialog);
+        return qobject_cast<QDialog*>(windows.window(WindowId::Dialog_Update));
     }
     template <typename T>
     T* child(const char* name) {
-        QWidget* dialog = windows.window(kDialogUpdateWindow);
+        QWidget* dialog = windows.window(WindowId::Dialog_Update);
         return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 };
@@ -137,7 +137,8 @@ TEST_F(DialogUpdateUi, CaptionsAndTheStatusLineShowTheirTextWhole) {
     auto* panel = child<QLabel>("StatusBar1Panel1");
     ASSERT_NE(panel, nullptr);
     dialog->show();
-    update::msgCmt(core, QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
+    update::msgCmt(*core.services.views.update,
+                   QStringLiteral("ファイル名：at90s8515_wave.hexを指定しました。"));
     QApplication::processEvents();
     EXPECT_GE(panel->contentsRect().height(), LineHeight(panel->text(), panel->font()));
     EXPECT_LE(panel->mapTo(dialog, panel->rect().bottomLeft()).y(), dialog->height() - 1);
@@ -284,13 +285,13 @@ TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNo
 }
 
 TEST_F(DialogUpdateUi, HelpMenuItemOpensTheDialogModally) {
-    QWidget* main = windows.window(QStringLiteral("frmMain"));
+    QWidget* main = windows.window(WindowId::frmMain);
     auto* item = main->findChild<QAction*>(QStringLiteral("mnuFirmwareUpdate"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(windows.window(kDialogUpdateWindow));
+        auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::Dialog_Update));
         wasModal = dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog;
         if (auto* ok = child<QPushButton>("OKButton")) ok->click();
     });
