@@ -1,6 +1,6 @@
 #include "actions/device_index.h"
 
-#include "common/settings.h"
+#include "actions/window_layout.h"
 #include "devices/device_selection.h"
 #include "views/twips_rect.h"
 #include "views/window_places.h"
@@ -22,10 +22,8 @@ void ShowDeviceIndex(Core& core) {
     }
     places.show(kIndex);
     views::TwipsRect place = places.place(kIndex);
-    place.left = static_cast<float>(
-        common::ReadNumberSetting(core, common::kSettingsSection, QStringLiteral("IndLeft"), 0));
-    place.top = static_cast<float>(
-        common::ReadNumberSetting(core, common::kSettingsSection, QStringLiteral("IndTop"), 0));
+    place.left = ReadPlaceValue(core, "IndLeft", 0);
+    place.top = ReadPlaceValue(core, "IndTop", 0);
     places.setPlace(kIndex, place);
 }
 

@@ -50,14 +50,18 @@ const QString kTemporaryFiles[] = {image::kFlashDumpFile, image::kEepromDumpFile
 views::WindowPlaces& places(Core& core) { return *core.services.views.places; }
 QString name(const char* text) { return QString::fromLatin1(text); }
 
-// Stored values are single-precision numbers; one that is absent, not a number or beyond a
-// single-precision number (edited by hand: its conversion would be undefined) gives the default.
+}  // namespace
+
+// Stored values are single-precision numbers; one beyond a single-precision number (edited by
+// hand: its conversion would be undefined) gives the default.
 float ReadPlaceValue(Core& core, const char* key, double fallback) {
     const double value =
         common::ReadNumberSetting(core, common::kSettingsSection, name(key), fallback);
     const bool fits = std::fabs(value) <= std::numeric_limits<float>::max();
     return static_cast<float>(fits ? value : fallback);
 }
+
+namespace {
 
 void WritePlaceValue(Core& core, const char* key, double value) {
     common::WriteSetting(core, common::kSettingsSection, name(key),

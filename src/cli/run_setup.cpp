@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 
 #include "actions/file_commands.h"
 #include "cli/fuse_choices.h"
@@ -117,8 +118,8 @@ QString CheckFiles(const Options& o) {
 
 // The run's program folder, settings and trace log: the port is COM `number` and stands for the
 // chosen device, for the main window's port and the update dialog's alike.
-void PrepareState(actions::Core& core, const Options& o, const RunFolder& folder,
-                  const PortChoice& port) {
+QString PrepareState(actions::Core& core, const Options& o, const RunFolder& folder,
+                     const PortChoice& port) {
     common::Services& services = core.services;
     services.ProgramFolder = folder.path();
     services.SettingsFile = folder.settingsFile();
@@ -127,9 +128,17 @@ void PrepareState(actions::Core& core, const Options& o, const RunFolder& folder
     // Each run's trace log starts empty, as the program's does at its start.
     common::DeleteTraceLog(core);
     const QString number = QString::number(port.number);
-    common::WriteSetting(core, common::kSettingsSection, link::kComNoxKey, number);
-    common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM") + number, port.device);
-    common::WriteSetting(core, common::kUpdateSection, update::kComKey, number);
+    const std::array<std::array<QString, 3>, 3> settings{{
+        {common::kSettingsSection, link::kComNoxKey, number},
+        {common::kPortsSection, QStringLiteral("COM") + number, port.device},
+        {common::kUpdateSection, update::kComKey, number},
+    }};
+    // The first that cannot be written ends it: the board must not be opened without them.
+    for (const auto& [section, key, value] : settings)
+        if (const QString unsaved = common::WriteSetting(core, section, key, value);
+            !unsaved.isEmpty())
+            return unsaved;
+    return {};
 }
 
 // The device chosen in the device list, as a user's pick: it is applied and both images are

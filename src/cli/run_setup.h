@@ -22,9 +22,10 @@ class RunFolder;
 // the loader would refuse); empty when they can.
 QString CheckFiles(const Options& options);
 // The run's program folder, settings and trace log: the port is COM `port.number` and stands for
-// the chosen device, for the main window's port and the update dialog's alike.
-void PrepareState(actions::Core& core, const Options& options, const RunFolder& folder,
-                  const PortChoice& port);
+// the chosen device, for the main window's port and the update dialog's alike. Why the settings
+// could not be written (the file and the system's reason), or empty.
+QString PrepareState(actions::Core& core, const Options& options, const RunFolder& folder,
+                     const PortChoice& port);
 // The device chosen in the device list, as a user's pick: it is applied, both images cleared.
 void SelectChosenDevice(actions::Core& core, int index);
 // The warning for a named HEX file that has no end record, so may have been cut short; empty

@@ -39,6 +39,17 @@ ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString
     return code;
 }
 
+// A run whose settings could not be written: the board would be opened on a port the settings
+// do not name, so it is not opened at all.
+ExitCode RefuseUnsaved(Report& report, Terminal& terminal, const QString& why,
+                       const QString& file) {
+    report.outcome = {.kind = common::OutcomeKind::SaveFailed, .message = why, .file = file};
+    report.exitCode = ExitCodeOf(report.outcome);
+    report.error = why;
+    PrintReport(report, terminal);
+    return report.exitCode;
+}
+
 // The memories read, saved as the save command saves the pair; SaveFailed after a failure the
 // writer has reported.
 common::Outcome SaveRead(actions::Core& core, const QString& out, Report& report) {
@@ -163,7 +174,8 @@ ExitCode Run(actions::Core& core, const Options& o, Terminal& terminal, Terminal
     QString why;
     if (!folder.take(PortFolderName(port.device), why))
         return Refuse(report, terminal, ExitCode::NoBoard, why);
-    PrepareState(core, o, folder, port);
+    if (const QString unsaved = PrepareState(core, o, folder, port); !unsaved.isEmpty())
+        return RefuseUnsaved(report, terminal, unsaved, core.services.SettingsFile);
     report.traceFile = common::TraceFilePath(core);
     terminal.note(QStringLiteral("%1 (COM%2), trace log %3")
                       .arg(port.device)

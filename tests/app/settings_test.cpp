@@ -1,9 +1,13 @@
 #include "common/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "common/single_instance.h"
 #include "support/core_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 class SettingsTest : public CoreFixture {};
@@ -70,6 +74,82 @@ TEST_F(SettingsTest, ASettingThatCannotBeWrittenIsSaidWithTheFile) {
                                 QStringLiteral(" を書き込めませんでした : ") + folder() +
                                 QStringLiteral("data はフォルダではありません")))
         << said.toStdString();
+}
+
+// A disk that fills (here: a file size limit) while the settings file is written: the write is
+// refused with the system's reason, and the old file stays as it was, with no copy left beside it.
+TEST_F(SettingsTest, AWriteCutAtAnyByteLeavesTheOldFileAndSaysWhy) {
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    // Longer than the lock file QSettings writes beside it, so that the last limit lets the
+    // lock and the copy through and cuts only the changed file.
+    common::WriteSetting(
+        core, common::kPortsSection, QStringLiteral("COM1"),
+        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"
+                       "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00"));
+    common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                         QStringLiteral("1"));
+    QFile file(core.services.SettingsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    // Nothing may be written; the copy is cut; the copy fits but the changed file is cut.
+    for (const rlim_t byte : {rlim_t{0}, rlim_t{20}, rlim_t(old.size() + 20)}) {
+        QString said;
+        {
+            const FileSizeLimit limit(byte);
+            said = common::WriteSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                                        QString(200, u'x'));
+        }
+        EXPECT_TRUE(said.startsWith(core.services.SettingsFile +
+                                    QStringLiteral(" を書き込めませんでした : ")))
+            << byte << ": " << said.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old) << byte;
+        file.close();
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("MirethV6.ini*")}, QDir::Files),
+                  QStringList{QStringLiteral("MirethV6.ini")})
+            << "no copy is left at byte " << byte;
+        EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                                      QStringLiteral("none")),
+                  QStringLiteral("none"));
+    }
+    EXPECT_TRUE(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                                     QString(200, u'x'))
+                    .isEmpty());
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"), QString()),
+        QString(200, u'x'));
+}
+
+// A settings file kept elsewhere behind a link: the link stays, its target takes the value.
+TEST_F(SettingsTest, ALinkedSettingsFileStaysALink) {
+    const QString target = folder() + QStringLiteral("kept.ini");
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[Settings]\nComNox=2\n");
+    kept.close();
+    ASSERT_TRUE(QFile::link(target, core.services.SettingsFile));
+    EXPECT_TRUE(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                     QStringLiteral("5"))
+                    .isEmpty());
+    EXPECT_TRUE(QFileInfo(core.services.SettingsFile).isSymLink());
+    const QSettings read(target, QSettings::IniFormat);
+    EXPECT_EQ(read.value(QStringLiteral("Settings/ComNox")).toString(), QStringLiteral("5"));
+}
+
+// Values of one size written one right after another: each reads back at once, although the
+// file keeps its size.
+TEST_F(SettingsTest, EveryWriteReadsBackAtOnce) {
+    for (int i = 0; i < 50; ++i) {
+        const QString value = QString::number(i % 10);
+        EXPECT_TRUE(
+            common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), value)
+                .isEmpty());
+        EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                      QString()),
+                  value);
+    }
 }
 
 }  // namespace

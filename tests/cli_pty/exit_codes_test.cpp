@@ -1,6 +1,8 @@
 // The exit code table, one row per way a run ends, and the refused file that never reaches the
 // board.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "cli_process.h"
 #include "support/boardsim_process.h"
@@ -133,6 +135,37 @@ TEST_F(RefusedFile, TheReaderSaysWhereAndTheBoardHearsNothing) {
     EXPECT_TRUE(tooBig.err.contains(QStringLiteral("のデータがデバイスの容量を超えています。")))
         << tooBig.err.toStdString();
     EXPECT_TRUE(TranscriptLetters(board.transcript).isEmpty());
+}
+
+using UnwritableSettings = CliProcess;
+
+// The run names its port in the settings of its folder; when they cannot be written the board
+// would be opened on a port they do not name, so the run ends there, saying which file and why.
+TEST_F(UnwritableSettings, AreRefusedBeforeTheBoardHearsAnything) {
+    const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
+    const QStringList detect{QStringLiteral("detect"), QStringLiteral("--port"), board.pty,
+                             QStringLiteral("--device"), QStringLiteral("AT90S2313")};
+    const Run first = run(detect + QStringList{QStringLiteral("--json")});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    const QString folder =
+        QFileInfo(first.json()[QStringLiteral("traceFile")].toString()).absolutePath();
+    const QString settings = folder + QStringLiteral("/MirethV6.ini");
+    ASSERT_TRUE(QFile::remove(settings));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("MirethV6.ini")));
+    const QByteArray heard = TranscriptLetters(board.transcript);
+
+    const Run text = run(detect);
+    EXPECT_EQ(text.code, 1);
+    EXPECT_TRUE(
+        text.err.contains(settings + QStringLiteral(" を書き込めませんでした : フォルダです")))
+        << text.err.toStdString();
+    EXPECT_FALSE(text.err.contains(QStringLiteral("ライタと通信ができませんでした")))
+        << text.err.toStdString();
+    const Run json = run(detect + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(json.code, 1);
+    EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QStringLiteral("save-failed"));
+    EXPECT_EQ(json.json()[QStringLiteral("file")].toString(), settings);
+    EXPECT_EQ(TranscriptLetters(board.transcript), heard);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <map>
+#include <set>
 
+#include "actions/com_port.h"
+#include "actions/device_index.h"
 #include "actions/event_handlers.h"
+#include "actions/help.h"
 #include "actions/window_layout.h"
 #include "devices/device_selection.h"
 #include "image/dumps.h"
@@ -22,6 +26,7 @@
 #include "ui/frm_main.h"
 #include "ui/verify_report_view.h"
 #include "ui/window_registry.h"
+#include "update/update_texts.h"
 #include "views/device_panel.h"
 
 namespace {
@@ -30,7 +35,8 @@ class VerifyPickUi : public WidgetFixture<> {
 protected:
     VerifyPickUi()
         : WidgetFixture({WindowId::frmVerify, WindowId::frmMsg, WindowId::frmProgram,
-                         WindowId::frmEEprom, WindowId::frmMain}) {}
+                         WindowId::frmEEprom, WindowId::frmCom, WindowId::frmIndex,
+                         WindowId::frmAbout, WindowId::Dialog_Update, WindowId::frmMain}) {}
 
     template <typename T>
     T* child(WindowId window, const char* name) {
@@ -138,6 +144,9 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     devices::FillDeviceList(*core.services.views.device);
     devices::SelectDevice(core.selection, *core.services.views.device, 11);
     actions::Combo_device_Click(core);
+    views.port.open();
+    views.about.open();
+    views.update.open();
     QApplication::processEvents();
     std::map<const QLabel*, QString> shownBefore;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -151,20 +160,29 @@ TEST_F(VerifyPickUi, EveryLabelThatShowsANewTextSaysItToScreenReaders) {
     ops::CloseVerifyReport(core, core.verifyReport);
     ops::ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     core.services.views.device->showCalibration(QStringLiteral("A5 A6 A7 A8"));
+    actions::frmCom_Load(core);
+    actions::mmuIndex_Click(core);
+    actions::frmAbout_Load(core);
+    actions::ShowSupportLine(core);
+    views.update.showStatus(QStringLiteral("ZT-KOR415 V6.38"));
+    views.update.showFailure(update::FailureReportText(QStringLiteral("FF")));
     QApplication::processEvents();
 
-    int changed = 0;
+    std::set<QString> changedIn;
     for (const auto& [label, spoken] : SpokenTexts()) {
         // A window opened meanwhile showed nothing before.
         const auto before = shownBefore.find(label);
         const QString was = before == shownBefore.end() ? QString() : before->second;
         if (was == label->text() || label->text().isEmpty()) continue;
-        ++changed;
+        changedIn.insert(label->window()->objectName());
         EXPECT_TRUE(spoken.contains(label->text()))
             << label->objectName().toStdString() << " shows \"" << label->text().toStdString()
             << "\" but says \"" << spoken.toStdString() << '"';
     }
-    EXPECT_GE(changed, 2) << "the verify summary and the calibration values changed";
+    // The verify summary and the calibration values, the About box's texts, the update
+    // dialog's report and status.
+    for (const WindowId window : {WindowId::frmMain, WindowId::frmAbout, WindowId::Dialog_Update})
+        EXPECT_TRUE(changedIn.contains(WindowName(window))) << WindowName(window).toStdString();
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     store("PgmTop", QStringLiteral("12px"));
     store("PgmLeft", QStringLiteral("1e300"));  // beyond any single-precision number
     store("IndLeft", QStringLiteral("links"));
+    store("IndTop", QStringLiteral("-1e39"));  // just beyond a single-precision number
     store("EEpWidth", QStringLiteral("-300"));
     store("EEpHeight", QStringLiteral("0"));
     views.port.whileShown = [] {};
@@ -82,6 +83,7 @@ TEST_F(Startup, StoredValuesThatAreNotNumbersOrSizesGiveTheDefaults) {
     EXPECT_EQ(place(kProgram).left, 50);
     EXPECT_EQ(place(kEeprom), (views::TwipsRect{50, 4100, 5400, 2000}));
     EXPECT_EQ(place(kIndex).left, 0);
+    EXPECT_EQ(place(kIndex).top, 0);
 }
 
 class Closing : public WindowsFixture {
