@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         // During an operation this is its 中止; before one, the next operation stops at its first
         // word.
         if (core.operation.OperationRunning)
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
         else
             core.operation.CancelRequested = true;
         const char* note = kStopNote;

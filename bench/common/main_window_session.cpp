@@ -16,6 +16,8 @@
 #include "ui/frm_msg.h"
 #include "ui/windows.h"
 
+using namespace mireth;
+
 namespace bench {
 
 namespace {

@@ -26,7 +26,7 @@ struct SessionSetup {
     QString dataFile;    // .eep
     Clock* clock = nullptr;
     // A new, closed port on the session's core.
-    std::function<std::unique_ptr<SerialPort>(link::Core& core)> makePort;
+    std::function<std::unique_ptr<SerialPort>(mireth::link::Core& core)> makePort;
 };
 
 class MainWindowSession {

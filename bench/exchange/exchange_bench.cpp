@@ -20,15 +20,18 @@
 #include "link/qt_serial_port.h"
 #include "link/reply_wait.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr int kBytesPerExchange = 3;  // "c", the byte, CR
 constexpr int kWarmUp = 50;
 
 bool Exchange(link::Core& core, std::uint8_t value) {
-    link::SendCommand(core, 'c');
-    link::SendByte(core, value);
-    return link::WaitForReply(core, 1, 5) && core.session.ReplyBuffer.at(0) == link::kAcknowledge;
+    link::SendCommand(core.session, 'c');
+    link::SendByte(core.session, value);
+    return link::WaitForReply(core.session, core.operation, *core.services.clock, 1, 5) &&
+           core.session.ReplyBuffer.at(0) == link::kAcknowledge;
 }
 
 struct Result {
@@ -41,11 +44,11 @@ struct Result {
 
 // A wait for more than the board will send: it ends at its 2 s limit, with the board silent.
 void WaitOnSilence(link::Core& core, Result& result) {
-    link::SendCommand(core, '?');
+    link::SendCommand(core.session, '?');
     QElapsedTimer wall;
     const double cpuBefore = bench::CpuSeconds();
     wall.start();
-    link::WaitForReply(core, 1000, 2);
+    link::WaitForReply(core.session, core.operation, *core.services.clock, 1000, 2);
     result.silentWallSeconds = bench::Seconds(wall);
     result.silentCpuSeconds = bench::CpuSeconds() - cpuBefore;
 }
@@ -66,8 +69,8 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     }
     // AVR mode and programming mode, as a program run would have them.
     for (const char letter : {'A', 'P'}) {
-        link::SendCommand(core, letter);
-        link::WaitForReply(core, 1, 5);
+        link::SendCommand(core.session, letter);
+        link::WaitForReply(core.session, core.operation, *core.services.clock, 1, 5);
     }
     result.ok = true;
     for (int i = 0; i < kWarmUp && result.ok; ++i)

@@ -34,6 +34,8 @@
 #include "program/recording_port.h"
 #include "program/syscall_client.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr double kTargetRatio = 1.03;

@@ -26,7 +26,8 @@ struct Recording {
 
 class RecordingPort final : public SerialPort {
 public:
-    RecordingPort(link::Core& core, Recording& recording) : port_(PortServicesOf(core)), recording_(recording) {}
+    RecordingPort(mireth::link::Core& core, Recording& recording)
+        : port_(PortServicesOf(core)), recording_(recording) {}
     void setPortNumber(int number) override { port_.setPortNumber(number); }
     int portNumber() const override { return port_.portNumber(); }
     void setSettings(const QString& settings) override { port_.setSettings(settings); }

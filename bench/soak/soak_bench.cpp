@@ -23,6 +23,8 @@
 #include "link/qt_serial_port.h"
 #include "soak/resident_memory.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr int kCycles = 100;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "actions/com_port_stable_name.h"
+#include "actions/run_as_operation.h"
 #include "common/error_status.h"
 #include "common/settings.h"
 #include "common/trace.h"
@@ -14,6 +15,8 @@
 #include "views/port_dialog.h"
 #include "views/prompts.h"
 #include "views/window_places.h"
+
+using namespace mireth;
 
 namespace actions {
 
@@ -116,7 +119,7 @@ void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
 }
 
 bool OpenMainPort(Core& core, int number) {
-    SerialPort* port = link::MainPort(core);
+    SerialPort* port = link::MainPort(core.session);
     if (!port) return false;
     port->setPortNumber(number);
     port->setSettings(link::kMainLineSettings);
@@ -154,7 +157,7 @@ void ShowComDialog(Core& core) {
 }
 
 void mmuCominucation_Click(Core& core) {
-    common::RunExclusive(core, [&core] {
+    actions::RunAsOperation(core, [&core] {
         common::TraceLine(core, views::Panel::Message, QString());
         ShowComDialog(core);
     });
@@ -174,11 +177,11 @@ void frmCom_Load(Core& core) {
     d.setPlace(place);
 
     d.setPortChoices(PortNumberItems());
-    link::CloseMainPort(core);
+    link::CloseMainPort(core.session);
     const int number = StoredPortNumber(core);
     d.setChosenPort(number);
     if (number != 0)
-        if (SerialPort* port = link::MainPort(core)) port->setPortNumber(number);
+        if (SerialPort* port = link::MainPort(core.session)) port->setPortNumber(number);
     ShowPortPath(core, number);
     common::TraceLine(core, views::Panel::Message, QString());
 }
@@ -186,7 +189,7 @@ void frmCom_Load(Core& core) {
 void Combo_com_Click(Core& core) { ShowPortPath(core, dialog(core).chosenPort()); }
 
 void Command_ok_Click(Core& core) {
-    link::CloseMainPort(core);
+    link::CloseMainPort(core.session);
     const int number = dialog(core).chosenPort();
     if (number <= 0) {
         ReportOpenFailure(core, QStringLiteral("COM?"));
@@ -203,7 +206,7 @@ void Command_ok_Click(Core& core) {
     common::WriteSetting(core, common::kSettingsSection, link::kComNoxKey, QString::number(number));
     dialog(core).hide();
     // The board reports its own failures; the port choice itself has succeeded.
-    link::ConnectProgrammer(core);
+    link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     core.operation.ErrorStatus = common::kStatusOk;
     dialog(core).close();
 }

@@ -31,7 +31,8 @@ bool LoadElfFile(Core& core) {
     if (!read.complete) {
         const QString text = image::ElfRefusalText(name, read.reason);
         common::ShowInPanel(core, views::Panel::Message, text);
-        common::ShowMessage(core, common::MessageLayout::Result, text);
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            text);
         core.images.LoadRefusal = {.kind = common::OutcomeKind::FileRefused,
                                    .message = text,
                                    .file = name,

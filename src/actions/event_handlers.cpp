@@ -25,7 +25,9 @@ void Combo_LockFuse_Click(devices::Core& core, views::PanelList list, int index)
     devices::ChoosePanelListItem(core, list, index);
 }
 
-void frmMsg_Button_Click(common::Core& core) { common::CloseMessage(core); }
-void Cmd_abort_Click(common::Core& core) { common::RequestCancel(core); }
+void frmMsg_Button_Click(common::Core& core) { core.services.views.message->close(); }
+void Cmd_abort_Click(common::Core& core) {
+    common::RequestCancel(core, *core.services.views.message);
+}
 
 }  // namespace actions

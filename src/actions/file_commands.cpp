@@ -242,14 +242,14 @@ void OpenNamedPair(Core& core) {
         image::WriteFlashDump(core);
         image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
         common::ShowMessage(
-            core, common::MessageLayout::Result,
+            core, *core.services.views.message, common::MessageLayout::Result,
             why.isEmpty() ? CannotOpenText() : CannotOpenText() + common::kCrLf + why);
         return;
     }
     if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
         const QString shown =
             core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
-        common::ShowMessage(core, common::MessageLayout::Result,
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
                             reloadNameText() + shown + common::kCrLf + reloadUnsetText());
         core.images.CodeFileName.clear();
         return;
@@ -289,7 +289,7 @@ void OpenNamedFile(Core& core, const QString& name) {
     // The data-file command says nothing of a file that is not there; a name the user gave
     // outside the dialog deserves the open error.
     if (!image::FileExists(name)) {
-        common::ShowMessage(core, common::MessageLayout::Result,
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
                             CannotOpenText() + common::kCrLf + common::InputFileProblem(name));
         return;
     }
@@ -319,7 +319,8 @@ void mnuFileOpenData_Click(Core& core) {
 
 void mnuFileSave_Click(Core& core) {
     if (core.images.CodeFileName.isEmpty()) {
-        common::ShowMessage(core, common::MessageLayout::Result, notOpenResultText());
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            notOpenResultText());
         common::TraceLine(core, views::Panel::Message, notOpenStatusText());
         return;
     }

@@ -148,7 +148,7 @@ common::Outcome ReloadChangedFiles(Core& core) {
     if (changed.isEmpty()) return {};
     if (!watch->waitUntilStable()) {
         const QString text = StillChangingText() + common::kCrLf + changed.join(common::kCrLf);
-        common::ShowResult(core, text);
+        common::ShowResult(core, *core.services.views.message, text);
         return {.kind = common::OutcomeKind::FileRefused,
                 .message = text,
                 .file = changed.front(),

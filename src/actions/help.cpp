@@ -9,6 +9,8 @@
 #include "views/about_box.h"
 #include "views/prompts.h"
 
+using namespace mireth;
+
 namespace actions {
 
 namespace {

@@ -6,6 +6,7 @@
 #include "actions/com_port.h"
 #include "actions/file_commands.h"
 #include "actions/file_watch.h"
+#include "actions/run_as_operation.h"
 #include "common/clock.h"
 #include "common/error_status.h"
 #include "common/trace.h"
@@ -22,6 +23,8 @@
 #include "ops/program_device.h"
 #include "ops/read_device.h"
 #include "ops/verify_device.h"
+
+using namespace mireth;
 
 namespace actions {
 
@@ -42,6 +45,12 @@ void ShowElapsedTime(Core& core) {
         QCoreApplication::translate("actions", "%1秒").arg(static_cast<long long>(elapsed)));
 }
 
+// The connection start, reporting through the front end's message dialog and prompts.
+common::Outcome Connect(Core& core) {
+    return link::ConnectProgrammer(core, *core.services.views.message,
+                                   *core.services.views.prompts);
+}
+
 common::Outcome Program(Core& core) {
     common::TraceStartMarker(core);
     StartTiming(core);
@@ -49,7 +58,7 @@ common::Outcome Program(Core& core) {
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
     if (common::Outcome fit = ops::ImagesFitDevice(core, ops::ProgrammingStoppedText()); !fit)
         return fit;
-    if (common::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
+    if (common::Outcome connected = Connect(core); !connected) return connected;
     common::Outcome outcome = ops::CheckDevice(core);
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
     if (!core.selection.SignatureMismatch) {
@@ -75,7 +84,7 @@ common::Outcome Verify(Core& core) {
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (common::Outcome fit = ops::ImagesFitDevice(core, ops::VerifyStoppedText()); !fit)
         return fit;
-    if (common::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
+    if (common::Outcome connected = Connect(core); !connected) return connected;
     core.operation.VerifyOnly = true;
     common::Outcome outcome = ops::VerifyDevice(core);
     common::TraceLine(core, views::Panel::Message,
@@ -86,7 +95,7 @@ common::Outcome Verify(Core& core) {
 common::Outcome Read(Core& core) {
     common::TraceStartMarker(core);
     StartTiming(core);
-    if (common::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
+    if (common::Outcome connected = Connect(core); !connected) return connected;
     common::Outcome outcome = ops::ReadDevice(core);
     // The lock and fuse read follows whenever the EEPROM phase, the last one, went well; a failed
     // flash phase before it stays the outcome.
@@ -107,7 +116,7 @@ common::Outcome Read(Core& core) {
 
 common::Outcome Erase(Core& core, EraseCheck erase) {
     common::TraceStartMarker(core);
-    if (common::Outcome connected = link::ConnectProgrammer(core); !connected) return connected;
+    if (common::Outcome connected = Connect(core); !connected) return connected;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same,
     // unless the caller refuses a chip that is not the selected device.
     const common::Outcome check =
@@ -130,7 +139,7 @@ common::Outcome Erase(Core& core, EraseCheck erase) {
 template <typename Operation>
 std::optional<common::Outcome> Exclusive(Core& core, Operation operation) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = operation(core); });
+    actions::RunAsOperation(core, [&] { outcome = operation(core); });
     return outcome;
 }
 
@@ -167,28 +176,28 @@ void Cmd_btn_verify_Click(Core& core) { VerifyChip(core); }
 void Cmd_btn_read_Click(Core& core) { ReadChip(core); }
 void Cmd_btn_erase_Click(Core& core) { EraseChip(core, EraseCheck::ShowOnly); }
 void Cmd_btn_open_Click(Core& core) {
-    common::RunExclusive(core, [&core] { mnuFileOpen_Click(core); });
+    actions::RunAsOperation(core, [&core] { mnuFileOpen_Click(core); });
 }
 void Cmd_btn_save_Click(Core& core) {
-    common::RunExclusive(core, [&core] { mnuFileSaveAs_Click(core); });
+    actions::RunAsOperation(core, [&core] { mnuFileSaveAs_Click(core); });
 }
 void Cmd_btn_reload_Click(Core& core) {
-    common::RunExclusive(core, [&core] { Reload(core); });
+    actions::RunAsOperation(core, [&core] { Reload(core); });
 }
 // The same as the Option menu's COMポート選択.
 void Cmd_btn_comselect_Click(Core& core) { mmuCominucation_Click(core); }
 void cmdFuseRead_Click(Core& core) { ReadChipLockAndFuses(core); }
 void cmdFuseWrite_Click(Core& core) { WriteChipLockAndFuses(core); }
 void mnuPC_buffer_clear_Click(Core& core) {
-    common::RunExclusive(core, [&core] { ClearBuffers(core); });
+    actions::RunAsOperation(core, [&core] { ClearBuffers(core); });
 }
 void mnuReLoad_Click(Core& core) {
-    common::RunExclusive(core, [&core] { Reload(core); });
+    actions::RunAsOperation(core, [&core] { Reload(core); });
 }
 
 void sbStatusBar_PanelClick(Core& core, views::Panel panel) {
     if (!core.services.views.status->panelText(panel).startsWith(QStringLiteral("COM"))) return;
-    common::RunExclusive(core, [&core] { ShowComDialog(core); });
+    actions::RunAsOperation(core, [&core] { ShowComDialog(core); });
 }
 
 bool DeferCloseWhileBusy(Core& core) {

@@ -66,7 +66,8 @@ void OpenRecentFile(Core& core, const QString& path) {
         QStringList files = RecentFiles(core);
         files.removeAll(path);
         StoreRecentFiles(core, files);
-        common::ShowMessage(core, common::MessageLayout::Result, CannotOpenText());
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            CannotOpenText());
         return;
     }
     OpenFile(core, path);

@@ -1,5 +1,6 @@
 #include "actions/verify_pick.h"
 
+#include "actions/run_as_operation.h"
 #include "actions/window_layout.h"
 #include "image/buffer_edit.h"
 #include "image/hex_text.h"
@@ -28,7 +29,7 @@ void Pick(Core& core, const views::VerifyRow& row) {
 }  // namespace
 
 void rtVerify_Pick(Core& core, const views::VerifyRow& row) {
-    common::RunExclusive(core, [&core, &row] { Pick(core, row); });
+    actions::RunAsOperation(core, [&core, &row] { Pick(core, row); });
 }
 
 }  // namespace actions

@@ -14,6 +14,8 @@
 #include "ops/verify_report.h"
 #include "views/window_places.h"
 
+using namespace mireth;
+
 namespace actions {
 
 namespace {
@@ -147,7 +149,7 @@ void frmMain_Unload(Core& core) {
         StoreIndexPlace(core);
         StorePlace(core, kMainPlace);
     }
-    link::CloseMainPort(core);
+    link::CloseMainPort(core.session);
     EndProgram(core);
 }
 

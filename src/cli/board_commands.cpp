@@ -1,9 +1,12 @@
 #include "cli/board_commands.h"
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "common/trace.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
+
+using namespace mireth;
 
 namespace cli {
 
@@ -12,7 +15,8 @@ namespace {
 // The connection start and the device check that open every chip operation, alone.
 common::Outcome Detect(actions::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected = link::ConnectProgrammer(core);
+    const common::Outcome connected =
+        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     if (!connected) return connected;
     common::Outcome check = ops::CheckDevice(core);
     if (check) check.message = connected.message;
@@ -21,7 +25,7 @@ common::Outcome Detect(actions::Core& core) {
 
 std::optional<common::Outcome> ExclusiveDetect(actions::Core& core) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = Detect(core); });
+    actions::RunAsOperation(core, [&] { outcome = Detect(core); });
     return outcome;
 }
 

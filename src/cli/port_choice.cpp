@@ -10,6 +10,8 @@
 
 #include "link/port_names.h"
 
+using namespace mireth;
+
 namespace cli {
 
 namespace {

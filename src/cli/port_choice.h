@@ -17,7 +17,7 @@ struct PortChoice {
 // a device path, which gets the COM number the settings give it (COM1 when none does). A path
 // to something that is not a serial device is refused; one that does not exist is left for the
 // open to report.
-PortChoice ChoosePort(link::Core& core, const QString& text);
+PortChoice ChoosePort(mireth::link::Core& core, const QString& text);
 
 // The name of the port's folder: the device, resolved through links, as one file name
 // ("/dev/pts/3" gives "pts-3").

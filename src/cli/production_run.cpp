@@ -6,6 +6,7 @@
 #include <span>
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "cli/board_report.h"
 #include "cli/interrupt_watch.h"
 #include "cli/options.h"
@@ -24,6 +25,8 @@
 #include "image/used_size.h"
 #include "link/connect.h"
 #include "ops/check_device.h"
+
+using namespace mireth;
 
 namespace cli {
 
@@ -104,9 +107,10 @@ public:
 private:
     common::Outcome connect() {
         common::Outcome connected;
-        common::RunExclusive(core_, [&] {
+        actions::RunAsOperation(core_, [&] {
             common::TraceStartMarker(core_);
-            connected = link::ConnectProgrammer(core_);
+            connected = link::ConnectProgrammer(core_, *core_.services.views.message,
+                                                *core_.services.views.prompts);
         });
         terminal_.flushExcept(connected.ok() ? QString() : connected.message);
         return connected;
@@ -162,7 +166,7 @@ private:
             outcome = actions::ProgramChip(core_).value_or(common::Outcome{});
         } else {
             // The device check says why, in the trace log and on the terminal.
-            common::RunExclusive(core_, [&] {
+            actions::RunAsOperation(core_, [&] {
                 core_.operation.ErrorStatus = common::kStatusOk;
                 outcome = ops::CheckDevice(core_);
             });

@@ -25,6 +25,8 @@
 #include "update/update_file.h"
 #include "update/update_texts.h"
 
+using namespace mireth;
+
 namespace cli {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "devices/signature_check.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace cli {
 
 namespace {
@@ -19,7 +21,7 @@ std::optional<common::SignatureFacts> PollSocket(actions::Core& core) {
     link::AvrExtendQuietly(core, status);
     if (status != common::kStatusOk) return std::nullopt;
     link::EnterProgrammingModeQuietly(core, status);
-    common::Pause(core, kSettleSeconds);
+    common::Pause(*core.services.clock, kSettleSeconds);
     const std::optional<common::SignatureFacts> reading =
         status == common::kStatusOk ? devices::ReadSignatureQuietly(core, status) : std::nullopt;
     link::LeaveProgrammingModeQuietly(core, status);

@@ -5,6 +5,8 @@
 #include "devices/signature_check.h"
 #include "link/connect.h"
 
+using namespace mireth;
+
 namespace cli {
 
 namespace {

@@ -7,12 +7,12 @@
 
 namespace common {
 
-void RequestCancel(Core& core) {
+void RequestCancel(Core& core, views::MessageDialog& dialog) {
     RunningOperation& operation = core.operation;
     if (!operation.OperationRunning || operation.CancelRequested) return;
     operation.CancelRequested = true;
     // The button goes at once, so the press shows as taken while the current word finishes.
-    core.services.views.message->withdrawCancel();
+    dialog.withdrawCancel();
     TraceLine(core, views::Panel::Message, Translated("common", kCancelTaken));
 }
 

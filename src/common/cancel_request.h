@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace views {
+class MessageDialog;
+}
+
 // The user's request to stop the running device operation: 中止 in the message dialog, or Esc
 // there. The word and byte loops ask for it before every word or byte; the request ends with
 // its operation.
@@ -13,8 +17,8 @@ struct Core;
 inline const QString kCancelTaken =
     QStringLiteral(QT_TRANSLATE_NOOP("common", "中止を受け付けました。"));
 
-// The message dialog's 中止 button (and Esc while it shows). Outside an operation, and for a
-// second press, it does nothing.
-void RequestCancel(Core& core);
+// The message dialog's 中止 button (and Esc while it shows): takes 中止 from `dialog` at once.
+// Outside an operation, and for a second press, it does nothing.
+void RequestCancel(Core& core, views::MessageDialog& dialog);
 
 }  // namespace common

@@ -1,23 +1,18 @@
 #include "common/core.h"
 
-#include "views/message_dialog.h"
-
 namespace common {
 
-bool RunExclusive(Core& core, const std::function<void()>& work) {
-    RunningOperation& operation = core.operation;
+bool RunExclusive(RunningOperation& operation, const std::function<void()>& work) {
     if (operation.OperationRunning) return false;
     operation.OperationRunning = true;
-    // A request lasts as long as its operation; the note an operation leaves open offers no 中止.
+    // A request lasts as long as its operation.
     struct Release {
-        Core& core;
+        RunningOperation& operation;
         ~Release() {
-            core.operation.OperationRunning = false;
-            core.operation.CancelRequested = false;
-            if (views::MessageDialog* dialog = core.services.views.message)
-                dialog->withdrawCancel();
+            operation.OperationRunning = false;
+            operation.CancelRequested = false;
         }
-    } release{core};
+    } release{operation};
     work();
     return true;
 }

@@ -23,6 +23,6 @@ struct Core {
 
 // Runs `work` as the one operation of its time; does nothing when another operation runs.
 // Returns whether `work` ran.
-bool RunExclusive(Core& core, const std::function<void()>& work);
+bool RunExclusive(RunningOperation& operation, const std::function<void()>& work);
 
 }  // namespace common

@@ -33,7 +33,7 @@ std::pair<qsizetype, qsizetype> findOption(const QStringList& arguments) {
 }
 }  // namespace
 
-Language ReadLanguageSetting(Core& core) {
+Language ReadLanguageSetting(const Core& core) {
     const QString value = ReadSetting(core, kSettingsSection, kLanguageKey, QString());
     for (const auto& [language, text] : kSettingValues)
         if (value == QLatin1String(text)) return language;

@@ -16,7 +16,7 @@ enum class Language { Automatic, Japanese, English };
 
 // [Settings] Language: "auto", "ja" or "en"; absent or anything else reads as automatic.
 inline const QString kLanguageKey = QStringLiteral("Language");
-Language ReadLanguageSetting(Core& core);
+Language ReadLanguageSetting(const Core& core);
 void WriteLanguageSetting(Core& core, Language language);
 
 // Automatic made concrete: Japanese when the system's first UI language is Japanese or the

@@ -5,20 +5,22 @@
 #include "common/core.h"
 #include "views/message_dialog.h"
 
+class Clock;
+
 // The routines that report through the message and progress dialog.
 namespace common {
 
 using views::MessageLayout;
 
-// Shows `text` in the dialog in `layout`, yields once so it paints, and traces `text`.
-void ShowMessage(Core& core, MessageLayout layout, const QString& text);
+// Shows `text` in `dialog` in `layout`, yields once so it paints, and traces `text`.
+void ShowMessage(Core& core, views::MessageDialog& dialog, MessageLayout layout,
+                 const QString& text);
 // Traces `text` in status panel 1, then shows it as the dialog's result with its OK button.
-void ShowResult(Core& core, const QString& text);
-void CloseMessage(Core& core);
+void ShowResult(Core& core, views::MessageDialog& dialog, const QString& text);
 // Turns the dialog into the communication-error notice; nothing is traced.
-void ShowCommError(Core& core);
+void ShowCommError(views::MessageDialog& dialog);
 // Yields to the event loop until `seconds` have passed.
-void Pause(Core& core, double seconds);
-void YieldOnce(Core& core);
+void Pause(Clock& clock, double seconds);
+void YieldOnce(Clock& clock);
 
 }  // namespace common

@@ -12,7 +12,7 @@
 namespace common {
 
 namespace {
-std::unique_ptr<QSettings> open(Core& core) {
+std::unique_ptr<QSettings> open(const Core& core) {
     const QString file = core.services.SettingsFile;
     if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -39,7 +39,7 @@ QString Change(Core& core, const QString& path, const std::optional<QString>& va
 }
 }  // namespace
 
-QString ReadSetting(Core& core, const QString& section, const QString& key,
+QString ReadSetting(const Core& core, const QString& section, const QString& key,
                     const QString& fallback) {
     const QVariant v = open(core)->value(keyPath(section, key));
     return v.isValid() ? v.toString() : fallback;
@@ -49,7 +49,7 @@ QString WriteSetting(Core& core, const QString& section, const QString& key, con
     return Change(core, keyPath(section, key), value);
 }
 
-bool HasSetting(Core& core, const QString& section, const QString& key) {
+bool HasSetting(const Core& core, const QString& section, const QString& key) {
     return open(core)->contains(keyPath(section, key));
 }
 
@@ -57,7 +57,8 @@ QString RemoveSetting(Core& core, const QString& section, const QString& key) {
     return Change(core, keyPath(section, key), std::nullopt);
 }
 
-double ReadNumberSetting(Core& core, const QString& section, const QString& key, double fallback) {
+double ReadNumberSetting(const Core& core, const QString& section, const QString& key,
+                         double fallback) {
     bool ok = false;
     const double value = ReadSetting(core, section, key, QString()).trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : fallback;

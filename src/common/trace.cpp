@@ -60,7 +60,7 @@ bool IsTraceLog(const QString& path) {
     return head.isEmpty() || stamp.match(QString::fromLatin1(head)).hasMatch();
 }
 
-void DeleteTraceLog(Core& core) {
+void DeleteTraceLog(const Core& core) {
     const QString path = TraceFilePath(core);
     if (!IsSpecialFile(path)) QFile::remove(path);
 }

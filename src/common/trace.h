@@ -24,7 +24,7 @@ QString CannotWriteText(const QString& path, const QString& reason);
 void TraceStartMarker(Core& core);
 // Deletes the trace log of an earlier run; failures are ignored. A folder, FIFO or device at
 // its path stays.
-void DeleteTraceLog(Core& core);
+void DeleteTraceLog(const Core& core);
 // True for an empty regular file and for one whose start holds a line stamped as AppendTrace
 // stamps it.
 bool IsTraceLog(const QString& path);

@@ -8,7 +8,7 @@ namespace devices {
 
 // The core as far as the device layer sees it: the link and the images, and the selection. The
 // link is a virtual base because the firmware update builds on it beside this layer.
-struct Core : virtual link::Core, image::Core {
+struct Core : virtual mireth::link::Core, image::Core {
     Selection selection;
 };
 

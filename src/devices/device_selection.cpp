@@ -82,14 +82,14 @@ void ShowSelectedSocket(const Selection& selection, views::DeviceIndex& index) {
 
 void ApplyChosenDevice(Core& core) {
     ApplyDeviceSelection(core);
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     image::ClearImagesAndDumps(core);
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     ShowSelectedSocket(core.selection, *core.services.views.index);
 }
 
 void ChooseDevice(Core& core, int index) {
-    const bool ran = common::RunExclusive(core, [&core, index] {
+    const bool ran = common::RunExclusive(core.operation, [&core, index] {
         SelectDevice(core.selection, panel(core), index);
         ApplyChosenDevice(core);
     });

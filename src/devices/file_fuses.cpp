@@ -76,7 +76,7 @@ void OfferFileFuses(Core& core, const QByteArray& fuses, const QByteArray& lock,
         core.services.views.device->showFileValues(QFileInfo(fileName).fileName());
     if (!ignored.isEmpty())
         common::ShowMessage(
-            core, common::MessageLayout::Result,
+            core, *core.services.views.message, common::MessageLayout::Result,
             ignored.join(common::kCrLf) + common::kCrLf + IgnoredFromText() + fileName);
 }
 

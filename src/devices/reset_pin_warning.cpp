@@ -28,7 +28,8 @@ void WarnOfResetPinChoice(Core& core) {
     if (ChoiceOf(core.selection, views::PanelList::Rstdisbl).index != 0) return;
     const DeviceEntry* entry = core.selection.SelectedDevice;
     if (!entry || !entry->resetPinWarning) return;
-    common::ShowMessage(core, common::MessageLayout::Result, resetPinWarningText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        resetPinWarningText());
 }
 
 void SetPanelListItems(Selection& selection, views::DevicePanel& panel, views::PanelList list,

@@ -26,7 +26,7 @@ struct Selection {
     std::uint8_t LockByte = 0;
     std::uint8_t FuseByte = 0;
     std::uint8_t LockFuseByte = 0;
-    link::CalibrationArray CalibrationBytes{};
+    mireth::link::CalibrationArray CalibrationBytes{};
     // The lock/fuse lists hold values a program file set (until they are filled again).
     bool FileValuesOffered = false;
     bool SignatureMismatch = false;

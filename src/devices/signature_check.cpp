@@ -12,6 +12,8 @@
 #include "devices/reset_pin_warning.h"
 #include "link/reply_wait.h"
 
+using namespace mireth;
+
 namespace devices {
 
 namespace {
@@ -30,9 +32,9 @@ constexpr link::Command kReadSignature{
 // One exchange of "s"; false on a time-out, which has already been reported.
 bool ReadSignatureBytes(link::Core& core, Signature& signature, std::int16_t& status) {
     if (!link::RunCommand(core, kReadSignature, {}, status)) return false;
-    signature.part = link::ReplyByte(core, 0);
-    signature.size = link::ReplyByte(core, 1);
-    signature.maker = link::ReplyByte(core, 2);
+    signature.part = link::ReplyByte(core.session, 0);
+    signature.size = link::ReplyByte(core.session, 1);
+    signature.maker = link::ReplyByte(core.session, 2);
     return true;
 }
 
@@ -60,7 +62,8 @@ common::SignatureFacts FactsOf(const Signature& signature) {
 common::Outcome Fail(Core& core, common::OutcomeKind kind, const QString& message,
                      std::int16_t& status) {
     core.report.FailureMessage = message;
-    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        core.report.FailureMessage);
     status = common::kStatusFailed;
     return {.kind = kind, .message = message, .phase = common::Phase::SignatureCheck};
 }

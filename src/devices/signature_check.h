@@ -38,6 +38,7 @@ SocketReading JudgeReading(const common::SignatureFacts& signature, const Device
 
 // One "s" exchange, nothing shown or traced but a time-out: for watching the socket, where only
 // a change is worth a trace line. Nothing when "s" timed out (`status` then says so).
-std::optional<common::SignatureFacts> ReadSignatureQuietly(link::Core& core, std::int16_t& status);
+std::optional<common::SignatureFacts> ReadSignatureQuietly(mireth::link::Core& core,
+                                                           std::int16_t& status);
 
 }  // namespace devices

@@ -32,7 +32,8 @@ bool ParseField(Core& core, const QString& text, int& value) {
     const HexValue field = ParseHexField(text);
     value = field.value;
     if (field.valid) return true;
-    common::ShowMessage(core, common::MessageLayout::Result, inputErrorText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        inputErrorText());
     return false;
 }
 
@@ -40,13 +41,15 @@ bool ParseField(Core& core, const QString& text, int& value) {
 bool FlashByteAddress(Core& core, int wordAddress, int& byteAddress) {
     byteAddress = 2 * wordAddress;
     if (wordAddress < UsedFlashWords(core.images)) return true;
-    common::ShowMessage(core, common::MessageLayout::Result, flashRangeErrorText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        flashRangeErrorText());
     return false;
 }
 
 bool EepromAddressInRange(Core& core, int address) {
     if (address < UsedEepromBytes(core.images)) return true;
-    common::ShowMessage(core, common::MessageLayout::Result, eepromRangeErrorText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        eepromRangeErrorText());
     return false;
 }
 

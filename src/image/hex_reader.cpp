@@ -81,7 +81,7 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
     const QString text = errorText + common::kCrLf + fileName + common::kCrLf +
                          StopPlaceText(result.line, result.reason);
     common::ShowInPanel(core, views::Panel::Message, text);
-    common::ShowMessage(core, common::MessageLayout::Result, text);
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result, text);
     core.images.LoadRefusal = {.kind = common::OutcomeKind::FileRefused,
                                .message = text,
                                .file = fileName,

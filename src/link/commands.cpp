@@ -63,11 +63,12 @@ constexpr Command Untraced(Command command) {
 void LeaveProgrammingModeWith(Core& core, const Command& command, std::int16_t& status) {
     // The board needs a moment after leaving programming mode, whatever it answered.
     if (CheckedReplyWait(core, command, {}, status) != ReplyOutcome::TimedOut)
-        common::Pause(core, 0.1);
+        common::Pause(*core.services.clock, 0.1);
 }
 
-// The device refused or did not answer: the message dialog shows why, with its OK button.
-void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& status) {
+// The device refused or did not answer: `dialog` shows why, with its OK button.
+void ReportSelectDeviceFailure(Core& core, views::MessageDialog& dialog, ReplyOutcome outcome,
+                               std::int16_t& status) {
     core.report.StatusMessage = TimeOutText(kSelectDevice);
     if (core.session.FirstCommandFailure.isEmpty())
         core.session.FirstCommandFailure = core.report.StatusMessage;
@@ -77,8 +78,8 @@ void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& s
             QCoreApplication::translate("link",
                                         "プログラマは、選択したマイコンを認識できませんでした。");
     common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-    core.services.views.message->setText(core.report.StatusMessage);
-    core.services.views.message->showOk();
+    dialog.setText(core.report.StatusMessage);
+    dialog.showOk();
     status = common::kStatusFailed;
 }
 
@@ -86,13 +87,14 @@ void ReportSelectDeviceFailure(Core& core, ReplyOutcome outcome, std::int16_t& s
 
 void AvrExtend(Core& core, std::int16_t& status) { RunCommand(core, kAvrExtend, {}, status); }
 
-void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status) {
+void SelectDevice(Core& core, views::MessageDialog& dialog, std::uint8_t code,
+                  std::int16_t& status) {
     common::TraceLine(
         core, views::Panel::Message,
         QCoreApplication::translate("link", "ｺﾏﾝﾄﾞ送信 : Select device command T , 0x") +
             QString::number(code, 16).toUpper());
     const ReplyOutcome outcome = ReplyWait(core, kSelectDevice, {code, 0x00});
-    if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(core, outcome, status);
+    if (outcome != ReplyOutcome::Received) ReportSelectDeviceFailure(core, dialog, outcome, status);
 }
 
 void EnterProgrammingMode(Core& core, std::int16_t& status) {
@@ -125,8 +127,8 @@ void ChipErase(Core& core, std::int16_t& status) { RunCommand(core, kChipErase, 
 
 void ReadProgramWord(Core& core, std::uint8_t& high, std::uint8_t& low, std::int16_t& status) {
     if (!RunCommand(core, kReadProgramWord, {}, status)) return;
-    high = ReplyByte(core, 0);
-    low = ReplyByte(core, 1);
+    high = ReplyByte(core.session, 0);
+    low = ReplyByte(core.session, 1);
 }
 
 void WriteProgramWord(Core& core, std::uint8_t high, std::uint8_t low, std::int16_t& status) {
@@ -140,7 +142,7 @@ void WriteProgramWordTiny26(Core& core, std::uint8_t high, std::uint8_t low, std
 }
 
 void ReadDataByte(Core& core, std::uint8_t& value, std::int16_t& status) {
-    if (RunCommand(core, kReadDataByte, {}, status)) value = ReplyByte(core, 0);
+    if (RunCommand(core, kReadDataByte, {}, status)) value = ReplyByte(core.session, 0);
 }
 
 void WriteDataByte(Core& core, std::uint8_t value, std::int16_t& status) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "link/core.h"
-#include "link/link_namespace.h"
+#include "views/message_dialog.h"
 
 // The board's commands, one procedure each. Every command sets `status` to kStatusFailed on
 // failure and never back to kStatusOk, and writes its output parameters only when the reply
@@ -13,7 +13,9 @@ namespace mireth::link {
 
 // Mode, device selection, address, erase, program memory and EEPROM.
 void AvrExtend(Core& core, std::int16_t& status);
-void SelectDevice(Core& core, std::uint8_t code, std::int16_t& status);
+// A refusal or silence is also shown in `dialog`, with its OK button.
+void SelectDevice(Core& core, views::MessageDialog& dialog, std::uint8_t code,
+                  std::int16_t& status);
 void EnterProgrammingMode(Core& core, std::int16_t& status);
 void LeaveProgrammingMode(Core& core, std::int16_t& status);
 // The same three with no reply traced (failures still are): for watching the socket, where only

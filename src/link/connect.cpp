@@ -30,24 +30,19 @@ QString EscapeTraceText() {
 const QString kModelPrefixes[] = {QStringLiteral("ZT-KOR415  V"), QStringLiteral("ZT-KOR415A V")};
 constexpr int kIdentificationSleepMs = 100;
 
-views::MessageDialog& dialog(Core& core) { return *core.services.views.message; }
-
 common::Outcome Failure(common::OutcomeKind kind, const QString& message) {
     return {.kind = kind, .message = message, .phase = common::Phase::Connect};
 }
 
-void ShowInMessageLabel(Core& core, const QString& text) { dialog(core).setText(text); }
-
-void ShowOkButton(Core& core) { dialog(core).showOk(); }
-
 // The failure block of a connection start: the port stays as it is.
-common::Outcome ConnectionFailed(Core& core, common::OutcomeKind kind) {
+common::Outcome ConnectionFailed(Core& core, views::MessageDialog& dialog,
+                                 common::OutcomeKind kind) {
     core.report.FailureMessage =
         CommunicationFailedText() + common::kCrLf +
         QCoreApplication::translate("link",
                                     "PCとライタの接続を確認後、メニューバーの\r\n"
                                     "[通信チェック] [COMポート選択]を実行して下さい。\r\n");
-    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
+    common::ShowMessage(core, dialog, common::MessageLayout::Result, core.report.FailureMessage);
     common::TraceLine(
         core, views::Panel::Message,
         QCoreApplication::translate("link", "ライタと通信ができませんでした。(レジストリリード)"));
@@ -55,7 +50,7 @@ common::Outcome ConnectionFailed(Core& core, common::OutcomeKind kind) {
 }
 
 // "ComNox" as a 16-bit integer, rounded half to even; nothing when it does not fit.
-std::optional<std::int16_t> StoredPortNumber(Core& core, double fallback) {
+std::optional<std::int16_t> StoredPortNumber(const common::Core& core, double fallback) {
     const double value = std::nearbyint(
         common::ReadNumberSetting(core, common::kSettingsSection, kComNoxKey, fallback));
     if (value < std::numeric_limits<std::int16_t>::min() ||
@@ -84,51 +79,54 @@ void ForgetIdentification(Core& core, double& version) {
     version = 0;
 }
 
-common::Outcome ReportNotFound(Core& core, double& version, std::int16_t& status) {
+common::Outcome ReportNotFound(Core& core, views::MessageDialog& dialog, double& version,
+                               std::int16_t& status) {
     core.report.FailureMessage = QCoreApplication::translate(
         "link", "ライターを検出できませんでした。使用可能な通信ポートを設定してください。");
     common::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
-    ShowInMessageLabel(core, core.report.FailureMessage);
-    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
+    dialog.setText(core.report.FailureMessage);
+    common::ShowMessage(core, dialog, common::MessageLayout::Result, core.report.FailureMessage);
     ForgetIdentification(core, version);
-    ShowOkButton(core);
+    dialog.showOk();
     status = common::kStatusFailed;
     return Failure(common::OutcomeKind::BoardSilent, core.report.FailureMessage);
 }
 
-common::Outcome ReportUnreadable(Core& core, double& version, std::int16_t& status) {
+common::Outcome ReportUnreadable(Core& core, views::MessageDialog& dialog, double& version,
+                                 std::int16_t& status) {
     core.report.StatusMessage =
         QCoreApplication::translate("link", "ファームウエアバージョンを読み出せませんでした。");
     common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-    ShowInMessageLabel(core, core.report.StatusMessage);
-    ShowOkButton(core);
+    dialog.setText(core.report.StatusMessage);
+    dialog.showOk();
     ForgetIdentification(core, version);
     status = common::kStatusFailed;
     return Failure(common::OutcomeKind::BoardUnreadable, core.report.StatusMessage);
 }
 
-common::Outcome RefuseFirmware(Core& core, std::int16_t& status) {
+common::Outcome RefuseFirmware(Core& core, views::MessageDialog& dialog, std::int16_t& status) {
     core.report.FailureMessage =
         QCoreApplication::translate("link",
                                     "このソフトは使用できません。\r\n"
                                     "ファームウエアバージョン6.38以降にアップデートしてください。");
     common::TraceLine(core, views::Panel::Message, core.report.FailureMessage);
-    ShowInMessageLabel(core, core.report.FailureMessage);
-    common::ShowMessage(core, common::MessageLayout::Result, core.report.FailureMessage);
-    ShowOkButton(core);
+    dialog.setText(core.report.FailureMessage);
+    common::ShowMessage(core, dialog, common::MessageLayout::Result, core.report.FailureMessage);
+    dialog.showOk();
     status = common::kStatusFirmwareTooOld;
     return Failure(common::OutcomeKind::FirmwareTooOld, core.report.FailureMessage);
 }
 
 // The board identified itself: show it and judge its firmware. Nothing when the version field is
 // not a number.
-std::optional<common::Outcome> AcceptIdentification(Core& core, const QString& id, double& version,
+std::optional<common::Outcome> AcceptIdentification(Core& core, views::MessageDialog& dialog,
+                                                    const QString& id, double& version,
                                                     std::int16_t& status) {
     core.report.StatusMessage =
         QCoreApplication::translate("link", "ライターを COM%1に検出しました。")
             .arg(core.session.Com->portNumber());
     common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-    ShowInMessageLabel(core, core.report.StatusMessage);
+    dialog.setText(core.report.StatusMessage);
     core.session.FirmwareIdText = id;
     common::TraceLine(core, views::Panel::Firmware, core.session.FirmwareIdText);
 
@@ -137,8 +135,9 @@ std::optional<common::Outcome> AcceptIdentification(Core& core, const QString& i
     const double read = id.right(4).toDouble(&ok);
     if (!ok || !std::isfinite(read)) return std::nullopt;
     version = read;
-    if (version < kMinimumFirmware) return RefuseFirmware(core, status);
-    SendCommand(core, 'A');  // into AVR mode; the connection start awaits its reply before "T"
+    if (version < kMinimumFirmware) return RefuseFirmware(core, dialog, status);
+    SendCommand(core.session,
+                'A');  // into AVR mode; the connection start awaits its reply before "T"
     status = common::kStatusOk;
     return common::Outcome{};
 }
@@ -149,10 +148,10 @@ std::optional<common::Outcome> AcceptIdentification(Core& core, const QString& i
 void AwaitAvrModeReply(Core& core) {
     constexpr int kReplyLength = 1;
     constexpr int kTimeLimit = 1;
-    WaitForReply(core, kReplyLength, kTimeLimit);
+    WaitForReply(core.session, core.operation, *core.services.clock, kReplyLength, kTimeLimit);
 }
 
-QString RecommendationText(Core& core, double version) {
+QString RecommendationText(const Core& core, double version) {
     const QString url = SupportUrl(core);
     const QString lines[] = {
         QCoreApplication::translate(
@@ -185,17 +184,18 @@ QString ProgrammerOkText() {
     return QCoreApplication::translate("link", "ＡＶＲ　プログラマーＯＫ ！！");
 }
 
-common::Outcome ConnectProgrammer(Core& core) {
+common::Outcome ConnectProgrammer(Core& core, views::MessageDialog& dialog,
+                                  views::Prompts& prompts) {
     core.session.FirstCommandFailure.clear();
     core.report.StatusMessage = QCoreApplication::translate("link", "ライタと通信中！");
     common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
 
-    SerialPort* port = MainPort(core);
-    if (!port) return ConnectionFailed(core, common::OutcomeKind::PortUnusable);
+    SerialPort* port = MainPort(core.session);
+    if (!port) return ConnectionFailed(core, dialog, common::OutcomeKind::PortUnusable);
     if (port->isOpen()) port->close();
     const std::optional<std::int16_t> number = StoredPortNumber(core, 1);
-    if (!number) return ConnectionFailed(core, common::OutcomeKind::PortUnusable);
+    if (!number) return ConnectionFailed(core, dialog, common::OutcomeKind::PortUnusable);
     port->setPortNumber(*number);
     common::ShowInPanel(core, views::Panel::Port,
                         QStringLiteral("COM") + QString::number(port->portNumber()));
@@ -206,71 +206,71 @@ common::Outcome ConnectProgrammer(Core& core) {
     // No port chosen yet: nothing is written to any port.
     if (common::ReadNumberSetting(core, common::kSettingsSection, kComNoxKey, 0) == 0) {
         port->close();
-        return ConnectionFailed(core, common::OutcomeKind::PortUnusable);
+        return ConnectionFailed(core, dialog, common::OutcomeKind::PortUnusable);
     }
     if (!port->isOpen() && !port->open()) {
         TraceOpenFailure(core, *port);
-        common::Outcome failed = ConnectionFailed(core, common::OutcomeKind::PortUnusable);
+        common::Outcome failed = ConnectionFailed(core, dialog, common::OutcomeKind::PortUnusable);
         failed.reason = port->errorText();
         return failed;
     }
 
     const std::optional<common::Outcome> identified =
-        IdentifyProgrammer(core, core.session.FirmwareVersion, core.operation.ErrorStatus);
-    if (!identified) return ConnectionFailed(core, common::OutcomeKind::BoardUnreadable);
+        IdentifyProgrammer(core, dialog, core.session.FirmwareVersion, core.operation.ErrorStatus);
+    if (!identified) return ConnectionFailed(core, dialog, common::OutcomeKind::BoardUnreadable);
     if (!identified->ok()) {
         port->close();
         ResetProgrammer(core);
         return *identified;
     }
 
-    CheckRecommendedFirmware(core);
+    CheckRecommendedFirmware(core, prompts);
     AwaitAvrModeReply(core);
-    SelectDevice(core, core.session.DeviceCode, core.operation.ErrorStatus);
+    SelectDevice(core, dialog, core.session.DeviceCode, core.operation.ErrorStatus);
     common::Outcome result = Failure(common::OutcomeKind::DeviceRefused, core.report.StatusMessage);
     result.failure = core.session.FirstCommandFailure;
     if (core.operation.ErrorStatus == common::kStatusOk) {
-        common::CloseMessage(core);
+        dialog.close();
         result = {.message = ProgrammerOkText()};
         core.report.StatusMessage = ProgrammerOkText();
         common::TraceLine(core, views::Panel::Message, core.report.StatusMessage);
-        common::YieldOnce(core);
+        common::YieldOnce(*core.services.clock);
     }
     ResetProgrammer(core);
     return result;
 }
 
-std::optional<common::Outcome> IdentifyProgrammer(Core& core, double& version,
-                                                  std::int16_t& status) {
+std::optional<common::Outcome> IdentifyProgrammer(Core& core, views::MessageDialog& dialog,
+                                                  double& version, std::int16_t& status) {
     Clock& clock = *core.services.clock;
     common::TraceLine(core, views::Panel::Message, EscapeTraceText());
-    SendCommand(core, kEscape);
+    SendCommand(core.session, kEscape);
     clock.sleepMs(kIdentificationSleepMs);
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     // The answer to this first "?" is discarded before the second is sent.
-    SendCommand(core, '?');
+    SendCommand(core.session, '?');
     clock.sleepMs(kIdentificationSleepMs);
-    common::YieldOnce(core);
-    SendCommand(core, '?');
-    if (!WaitForReply(core, kIdentificationWaitLength, 1))
-        return ReportNotFound(core, version, status);
+    common::YieldOnce(*core.services.clock);
+    SendCommand(core.session, '?');
+    if (!WaitForReply(core.session, core.operation, *core.services.clock, kIdentificationWaitLength,
+                      1))
+        return ReportNotFound(core, dialog, version, status);
     // The identification is ASCII: one character per byte.
     const QString id = QString::fromLatin1(core.session.ReplyBuffer.left(kIdentificationLength));
-    if (!HasModelPrefix(id)) return ReportUnreadable(core, version, status);
-    return AcceptIdentification(core, id, version, status);
+    if (!HasModelPrefix(id)) return ReportUnreadable(core, dialog, version, status);
+    return AcceptIdentification(core, dialog, id, version, status);
 }
 
 void ResetProgrammer(Core& core) {
     common::TraceLine(core, views::Panel::Message, EscapeTraceText());
-    SendCommand(core, kEscape);
+    SendCommand(core.session, kEscape);
 }
 
-void CheckRecommendedFirmware(Core& core) {
+void CheckRecommendedFirmware(const Core& core, views::Prompts& prompts) {
     const double version = core.session.FirmwareVersion;
     if (static_cast<float>(version) >= kRecommendedFirmware) return;
-    core.services.views.prompts->messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
-                                            common::kProgramTitle,
-                                            RecommendationText(core, version));
+    prompts.messageBox(views::MessageIcon::Critical, views::MessageButtons::Ok,
+                       common::kProgramTitle, RecommendationText(core, version));
 }
 
 }  // namespace mireth::link

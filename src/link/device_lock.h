@@ -4,8 +4,6 @@
 #include <QString>
 #include <memory>
 
-#include "link/link_namespace.h"
-
 // One program at a time on a serial device, whichever name each uses for it (a link, a by-id
 // name, the device node itself): the lock is named for the device, not for the path.
 namespace mireth::link {

@@ -85,7 +85,7 @@ void WriteLockBitsTiny26(Core& core, std::uint8_t value, std::int16_t& status) {
 void ReadLockFuseBits(Core& core, std::uint8_t& value, std::int16_t& status) {
     const ReplyOutcome outcome = ReplyWait(core, kReadLockFuseBits, {});
     if (outcome == ReplyOutcome::Received) {
-        value = ReplyByte(core, 0);
+        value = ReplyByte(core.session, 0);
         return;
     }
     // The time-out is traced only when panel 1 has nothing to show, so an earlier message stays.
@@ -94,12 +94,13 @@ void ReadLockFuseBits(Core& core, std::uint8_t& value, std::int16_t& status) {
 }
 
 void ReadFuseBits(Core& core, std::uint8_t& value, std::int16_t& status) {
-    if (RunCommand(core, kReadFuseBits, {}, status)) value = ReplyByte(core, 0);
+    if (RunCommand(core, kReadFuseBits, {}, status)) value = ReplyByte(core.session, 0);
 }
 
 void ReadFuseHighBits(Core& core, std::uint8_t& value, std::int16_t& status) {
     const auto& i = kReadFuseHigh;
-    if (RunCommand(core, kReadFuseHighBits, {i[0], i[1], i[2]}, status)) value = ReplyByte(core, 0);
+    if (RunCommand(core, kReadFuseHighBits, {i[0], i[1], i[2]}, status))
+        value = ReplyByte(core.session, 0);
 }
 
 void ReadCalibrationBytes(Core& core, CalibrationArray& bytes, std::int16_t& status) {

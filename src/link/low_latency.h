@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "link/link_namespace.h"
-
 // Low latency on an open serial port. USB serial adapters hold received bytes for their latency
 // timer (16 ms on FTDI chips) before passing them on; with one short reply per exchange that
 // timer, not the wire, sets the pace. Linux lets any user ask the driver to pass bytes on at once.

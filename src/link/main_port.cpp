@@ -6,17 +6,17 @@
 
 namespace mireth::link {
 
-SerialPort* MainPort(Core& core) {
-    if (!core.session.Com && core.session.makePort) core.session.Com = core.session.makePort();
-    return core.session.Com.get();
+SerialPort* MainPort(Session& session) {
+    if (!session.Com && session.makePort) session.Com = session.makePort();
+    return session.Com.get();
 }
 
-void CloseMainPort(Core& core) {
-    SerialPort* port = core.session.Com.get();
+void CloseMainPort(Session& session) {
+    SerialPort* port = session.Com.get();
     if (port && port->isOpen()) port->close();
 }
 
-void TraceOpenFailure(Core& core, const SerialPort& port) {
+void TraceOpenFailure(common::Core& core, const SerialPort& port) {
     common::AppendTrace(
         core,
         QCoreApplication::translate("link", "COM%1 を開けませんでした : ").arg(port.portNumber()) +

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "link/core.h"
-#include "link/link_namespace.h"
 
 class SerialPort;
 
@@ -16,10 +15,10 @@ inline const QString kComNoxKey = QStringLiteral("ComNox");
 inline const QString kMainLineSettings = QStringLiteral("57600,n,8,1");
 
 // The port, made on first use; null when the program has no way to make one.
-SerialPort* MainPort(Core& core);
+SerialPort* MainPort(Session& session);
 // Closes the port when there is one and it is open; makes none.
-void CloseMainPort(Core& core);
+void CloseMainPort(Session& session);
 // Traces why `port` did not open: "COMn を開けませんでした : " and the system's reason.
-void TraceOpenFailure(Core& core, const SerialPort& port);
+void TraceOpenFailure(common::Core& core, const SerialPort& port);
 
 }  // namespace mireth::link

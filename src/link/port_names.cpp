@@ -8,7 +8,7 @@ namespace mireth::link {
 
 bool IsPortNumber(int number) { return number >= kFirstPortNumber && number <= kLastPortNumber; }
 
-QString PortDeviceName(Core& core, int number) {
+QString PortDeviceName(const common::Core& core, int number) {
     const QString com = QStringLiteral("COM%1").arg(number);
 #ifdef Q_OS_WIN
     return com;

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "link/core.h"
-#include "link/link_namespace.h"
+#include "common/core.h"
 
 namespace mireth::link {
 
@@ -14,6 +13,6 @@ inline constexpr int kLastPortNumber = 20;
 bool IsPortNumber(int number);
 // The device that COM `number` names: "COMn" on Windows; elsewhere the path stored under
 // [Ports] COMn, default /dev/ttyS<n-1>.
-QString PortDeviceName(Core& core, int number);
+QString PortDeviceName(const common::Core& core, int number);
 
 }  // namespace mireth::link

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "link/link_namespace.h"
-
 // Why a serial device would not open, in words the user can act on: on Linux a serial device
 // belongs to a group (dialout on Debian), and only that group's members may open it.
 namespace mireth::link {

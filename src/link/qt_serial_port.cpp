@@ -76,13 +76,14 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
     return LineSettings{baud, *parity, static_cast<QSerialPort::DataBits>(bits), *stop};
 }
 
-PortServices PortServicesOf(link::Core& core) {
-    return {.deviceName = [&core](int number) { return link::PortDeviceName(core, number); },
-            .now = [&core] { return core.services.clock->now(); },
-            .trace = [&core](const QString& note) { common::AppendTrace(core, note); }};
+PortServices PortServicesOf(common::Core& core) {
+    return {
+        .deviceName = [&core](int number) { return mireth::link::PortDeviceName(core, number); },
+        .now = [&core] { return core.services.clock->now(); },
+        .trace = [&core](const QString& note) { common::AppendTrace(core, note); }};
 }
 
-QtSerialPort::QtSerialPort(PortServices services, link::LatencyControl& latency)
+QtSerialPort::QtSerialPort(PortServices services, mireth::link::LatencyControl& latency)
     : services_(std::move(services)), latency_(latency) {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
@@ -105,11 +106,11 @@ bool QtSerialPort::open() {
     error_.clear();
     if (broken_) close();
     if (port_.isOpen()) return true;
-    if (!link::IsPortNumber(number_)) {
+    if (!mireth::link::IsPortNumber(number_)) {
         error_ = QStringLiteral("COM%1 : port numbers run from COM%2 to COM%3")
                      .arg(number_)
-                     .arg(link::kFirstPortNumber)
-                     .arg(link::kLastPortNumber);
+                     .arg(mireth::link::kFirstPortNumber)
+                     .arg(mireth::link::kLastPortNumber);
         return false;
     }
     if (!settings_) {
@@ -130,8 +131,8 @@ bool QtSerialPort::open() {
     port_.setStopBits(settings_->stopBits);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        error_ =
-            device + QStringLiteral(" : ") + port_.errorString() + link::PermissionHint(device);
+        error_ = device + QStringLiteral(" : ") + port_.errorString() +
+                 mireth::link::PermissionHint(device);
         port_.clearError();
         deviceLock_.release();
         return false;

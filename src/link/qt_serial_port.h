@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "link/core.h"
+#include "common/core.h"
 #include "link/device_lock.h"
 #include "link/low_latency.h"
 #include "link/serial_port.h"
@@ -28,14 +28,14 @@ struct PortServices {
     std::function<void(const QString& note)> trace;
 };
 // The services as the link's core gives them.
-PortServices PortServicesOf(link::Core& core);
+PortServices PortServicesOf(common::Core& core);
 
 // The SerialPort seam over QSerialPort: real ports, USB adapters and pseudo-terminals. Each open
 // asks `latency` for low latency, and each close puts back what it changed.
 class QtSerialPort final : public SerialPort {
 public:
-    explicit QtSerialPort(PortServices services,
-                          link::LatencyControl& latency = link::SystemLatencyControl());
+    explicit QtSerialPort(PortServices services, mireth::link::LatencyControl& latency =
+                                                     mireth::link::SystemLatencyControl());
     ~QtSerialPort() override;
 
     void setPortNumber(int number) override { number_ = number; }
@@ -75,10 +75,10 @@ private:
     std::optional<LineSettings> settings_ = LineSettings{};
     QString error_;
     bool broken_ = false;
-    link::LatencyControl& latency_;
+    mireth::link::LatencyControl& latency_;
     std::optional<int> latencyToRestore_;
     // Held while the device is open: no other Mireth or mireth-cli drives the board meanwhile.
-    link::DeviceLock deviceLock_;
+    mireth::link::DeviceLock deviceLock_;
     // The low-latency line last traced: it is traced again only when it would say otherwise.
     QString latencyNote_;
 };

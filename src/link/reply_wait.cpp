@@ -18,19 +18,17 @@ namespace {
 // again, so that closing the main window ends a silent wait promptly.
 constexpr double kShutdownCheckSeconds = 0.25;
 
-SerialPort* UsablePort(Core& core) {
-    SerialPort* port = core.session.Com.get();
-    if (!port || !port->isOpen() || port->isBroken() || core.operation.ShutdownRequested)
-        return nullptr;
+SerialPort* UsablePort(Session& session, const common::RunningOperation& operation) {
+    SerialPort* port = session.Com.get();
+    if (!port || !port->isOpen() || port->isBroken() || operation.ShutdownRequested) return nullptr;
     return port;
 }
 
-void Write(Core& core, const QByteArray& bytes) {
-    if (SerialPort* port = core.session.Com.get()) port->write(bytes);
+void Write(Session& session, const QByteArray& bytes) {
+    if (SerialPort* port = session.Com.get()) port->write(bytes);
 }
 
-void Rest(Core& core, Gap gap) {
-    Clock& clock = *core.services.clock;
+void Rest(Clock& clock, Gap gap) {
     switch (gap) {
         case Gap::None:
             break;
@@ -41,37 +39,37 @@ void Rest(Core& core, Gap gap) {
             clock.sleepMs(5);
             break;
         case Gap::Pause100ms:
-            common::Pause(core, 0.1);
+            common::Pause(clock, 0.1);
             break;
     }
 }
 
 }  // namespace
 
-void SendCommand(Core& core, char letter) {
-    if (SerialPort* port = core.session.Com.get()) port->discardInput();
-    Write(core, QByteArray(1, letter));
+void SendCommand(Session& session, char letter) {
+    if (SerialPort* port = session.Com.get()) port->discardInput();
+    Write(session, QByteArray(1, letter));
 }
 
-void SendByte(Core& core, std::uint8_t value) { SendByteSequence(core, {value}); }
+void SendByte(Session& session, std::uint8_t value) { SendByteSequence(session, {value}); }
 
-void SendByteSequence(Core& core, std::initializer_list<std::uint8_t> bytes) {
-    QByteArray& buffer = core.session.SendBytes;
+void SendByteSequence(Session& session, std::initializer_list<std::uint8_t> bytes) {
+    QByteArray& buffer = session.SendBytes;
     buffer.resize(static_cast<qsizetype>(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), buffer.begin());
-    Write(core, buffer);
+    Write(session, buffer);
 }
 
-bool WaitForReply(Core& core, int minimumBytes, int timeLimitSeconds) {
-    Clock& clock = *core.services.clock;
-    core.session.ReplyWaitStart = clock.now();
-    const double start = core.session.ReplyWaitStart;
+bool WaitForReply(Session& session, const common::RunningOperation& operation, Clock& clock,
+                  int minimumBytes, int timeLimitSeconds) {
+    session.ReplyWaitStart = clock.now();
+    const double start = session.ReplyWaitStart;
     const double limit = timeLimitSeconds;
     const double timeOut = common::FirstMomentPast(start, limit);
-    while (SerialPort* port = UsablePort(core)) {
+    while (SerialPort* port = UsablePort(session, operation)) {
         // Bytes first: a reply that is complete when we look is taken, however late.
         if (port->bytesWaiting() >= minimumBytes) {
-            core.session.ReplyBuffer = port->readAll();
+            session.ReplyBuffer = port->readAll();
             return true;
         }
         if (clock.now() - start > limit) return false;
@@ -82,19 +80,21 @@ bool WaitForReply(Core& core, int minimumBytes, int timeLimitSeconds) {
 
 ReplyOutcome ReplyWait(Core& core, const Command& command,
                        std::initializer_list<std::uint8_t> data) {
-    SendCommand(core, command.letter);
+    SendCommand(core.session, command.letter);
     if (command.dataInOneWrite) {
-        SendByteSequence(core, data);
+        SendByteSequence(core.session, data);
     } else {
         Gap gap = command.firstGap;
         for (const std::uint8_t byte : data) {
-            Rest(core, gap);
-            SendByte(core, byte);
+            Rest(*core.services.clock, gap);
+            SendByte(core.session, byte);
             gap = command.laterGap;
         }
     }
-    if (!WaitForReply(core, command.replyLength, command.timeLimit)) return ReplyOutcome::TimedOut;
-    const std::uint8_t first = ReplyByte(core, 0);
+    if (!WaitForReply(core.session, core.operation, *core.services.clock, command.replyLength,
+                      command.timeLimit))
+        return ReplyOutcome::TimedOut;
+    const std::uint8_t first = ReplyByte(core.session, 0);
     if (command.replyTrace)
         common::TraceLine(core, views::Panel::Message,
                           QString::fromUtf8(command.replyTrace) + common::HexByteText(first));
@@ -137,8 +137,8 @@ bool RunCommand(Core& core, const Command& command, std::initializer_list<std::u
     return CheckedReplyWait(core, command, data, status) == ReplyOutcome::Received;
 }
 
-std::uint8_t ReplyByte(Core& core, int index) {
-    return static_cast<std::uint8_t>(core.session.ReplyBuffer.at(index));
+std::uint8_t ReplyByte(const Session& session, int index) {
+    return static_cast<std::uint8_t>(session.ReplyBuffer.at(index));
 }
 
 }  // namespace mireth::link

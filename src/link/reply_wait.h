@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "link/core.h"
-#include "link/link_namespace.h"
 
 // The one exchange every board command follows: discard what was received, write the letter and
 // its data bytes, wait for a reply of a known minimum length under a time limit, check the CR
@@ -39,17 +38,18 @@ struct Command {
 enum class ReplyOutcome { Received, TimedOut, WrongReply };
 
 // Discards every received byte waiting, then writes the letter as a one-character text.
-void SendCommand(Core& core, char letter);
+void SendCommand(Session& session, char letter);
 // Writes one data byte through SendBytes.
-void SendByte(Core& core, std::uint8_t value);
+void SendByte(Session& session, std::uint8_t value);
 // Writes data bytes together, in one write, through SendBytes.
-void SendByteSequence(Core& core, std::initializer_list<std::uint8_t> bytes);
+void SendByteSequence(Session& session, std::initializer_list<std::uint8_t> bytes);
 
 // Notes ReplyWaitStart, then waits until at least `minimumBytes` are waiting or more than
 // `timeLimitSeconds` have passed. On success reads everything waiting into ReplyBuffer and
 // returns true. Returns false at once when there is no usable port (closed, gone away) or the
-// main window is closing.
-bool WaitForReply(Core& core, int minimumBytes, int timeLimitSeconds);
+// main window is closing (`operation` says so).
+bool WaitForReply(Session& session, const common::RunningOperation& operation, Clock& clock,
+                  int minimumBytes, int timeLimitSeconds);
 
 // The exchange, without failure handling: sends the command with `data`, waits, traces the reply
 // byte for the commands that do, checks the acknowledgement.
@@ -70,6 +70,6 @@ ReplyOutcome CheckedReplyWait(Core& core, const Command& command,
 bool RunCommand(Core& core, const Command& command, std::initializer_list<std::uint8_t> data,
                 std::int16_t& status);
 // Byte `index` of ReplyBuffer.
-std::uint8_t ReplyByte(Core& core, int index);
+std::uint8_t ReplyByte(const Session& session, int index);
 
 }  // namespace mireth::link

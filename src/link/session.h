@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "link/link_namespace.h"
 #include "link/serial_port.h"
 
 namespace mireth::link {

@@ -12,7 +12,7 @@ bool IsWebAddress(const QString& address) {
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
-QString SupportUrl(Core& core) {
+QString SupportUrl(const common::Core& core) {
     const QString stored =
         common::ReadSetting(core, common::kSettingsSection, kSupportUrlKey, QString()).trimmed();
     return IsWebAddress(stored) ? stored : kDefaultSupportUrl;

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "link/core.h"
-#include "link/link_namespace.h"
+#include "common/core.h"
 
 namespace mireth::link {
 
@@ -16,6 +15,6 @@ inline const QString kDefaultSupportUrl = QStringLiteral("https://mireth.example
 bool IsWebAddress(const QString& address);
 // The support web page address: [Settings] SupportURL when it is a web address, else the default.
 // Only such addresses are ever shown or opened, never a local file or another scheme.
-QString SupportUrl(Core& core);
+QString SupportUrl(const common::Core& core);
 
 }  // namespace mireth::link

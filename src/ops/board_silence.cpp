@@ -3,6 +3,8 @@
 #include "common/clock.h"
 #include "common/error_status.h"
 
+using namespace mireth;
+
 namespace ops {
 
 bool BoardFellSilent(const common::RunningOperation& operation, const link::Session& session,

@@ -15,7 +15,7 @@ inline constexpr int kTransferTimeLimit = 5;
 // reply (its wait ran out, the port went away, or the main window is closing), false after a
 // good or a wrong reply. A board that has gone silent would cost every remaining word its full
 // time limit, so the loops end on it at once; a wrong reply lets them go on.
-bool BoardFellSilent(const common::RunningOperation& operation, const link::Session& session,
-                     const Clock& clock);
+bool BoardFellSilent(const common::RunningOperation& operation,
+                     const mireth::link::Session& session, const Clock& clock);
 
 }  // namespace ops

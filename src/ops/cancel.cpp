@@ -93,7 +93,7 @@ UserStop StopBefore(const common::RunningOperation& operation, StoppedStep step,
 common::Outcome ReportCancelled(common::Core& core, const StopPoint& stop) {
     core.operation.ErrorStatus = common::kStatusFailed;
     const QString text = CancelledText(stop.step, stop.address);
-    common::ShowResult(core, text);
+    common::ShowResult(core, *core.services.views.message, text);
     const StepText& step = TextOf(stop.step);
     return {.kind = common::OutcomeKind::Stopped,
             .message = text,

@@ -5,6 +5,8 @@
 #include "devices/signature_check.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {
@@ -20,7 +22,7 @@ common::Outcome CheckDevice(devices::Core& core) {
                 .phase = common::Phase::SignatureCheck,
                 .failure = core.session.FirstCommandFailure};
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
-    common::Pause(core, kSettleSeconds);
+    common::Pause(*core.services.clock, kSettleSeconds);
     common::Outcome outcome =
         devices::CheckSignature(core, core.selection.ChipFlashWords, core.operation.ErrorStatus);
     core.selection.SignatureMismatch = core.operation.ErrorStatus == common::kStatusFailed;

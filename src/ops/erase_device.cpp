@@ -9,6 +9,8 @@
 #include "ops/cancel.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 common::Outcome EraseDevice(devices::Core& core) {
@@ -16,9 +18,9 @@ common::Outcome EraseDevice(devices::Core& core) {
     link::AvrExtend(core, core.operation.ErrorStatus);
     if (core.operation.ErrorStatus != common::kStatusOk)
         return SilentFailure(core.session, common::Phase::Erase);
-    common::ShowMessage(core, common::MessageLayout::Progress,
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
                         QCoreApplication::translate("ops", "チップ イレース中....."));
-    common::YieldOnce(core);
+    common::YieldOnce(*core.services.clock);
     link::EnterProgrammingMode(core, core.operation.ErrorStatus);
     // The erase itself cannot be stopped once sent; a request before it leaves the chip as it is.
     const UserStop stop = StopBefore(core.operation, StoppedStep::Erase);
@@ -30,7 +32,7 @@ common::Outcome EraseDevice(devices::Core& core) {
                                   QCoreApplication::translate("ops", "チップ イレース失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return {};
 }
 

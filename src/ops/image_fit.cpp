@@ -55,7 +55,7 @@ common::Outcome ImagesFitDevice(image::Core& core, const QString& stopped) {
     outcome.kind = common::OutcomeKind::ImageTooBig;
     outcome.message = lines.join(common::kCrLf);
     outcome.reason = lines.front();
-    common::ShowResult(core, outcome.message);
+    common::ShowResult(core, *core.services.views.message, outcome.message);
     return outcome;
 }
 

@@ -16,6 +16,8 @@
 #include "ops/one_command_sequence.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 // The device family tables and the panel's lists this operation works on.
@@ -166,17 +168,19 @@ UserStop RunReads(devices::Core& core, LockFuseFamily family, common::LockFuseFa
 
 common::Outcome ReadLockAndFuses(devices::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected = link::ConnectProgrammer(core);
+    const common::Outcome connected =
+        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     if (!connected) return connected;
     common::ShowMessage(
-        core, common::MessageLayout::Progress,
+        core, *core.services.views.message, common::MessageLayout::Progress,
         QCoreApplication::translate("ops", "Ｌｏｃｋ/Ｆｕｓｅビット 読出し中....."));
     core.operation.ErrorStatus = common::kStatusOk;
     const common::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != common::kStatusOk) {
         const QString mismatch = QCoreApplication::translate(
             "ops", "設定デバイスと、ソケット上のデバイスがミスマッチです。");
-        common::ShowMessage(core, common::MessageLayout::Result, mismatch);
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            mismatch);
         common::Outcome refused = check;
         refused.message = mismatch;
         return refused;
@@ -196,7 +200,7 @@ common::Outcome ReadLockAndFuses(devices::Core& core) {
         outcome.message =
             QCoreApplication::translate("ops", "Lock/Fuse bit リードが完了しました。");
         common::TraceLine(core, views::Panel::Message, outcome.message);
-        common::CloseMessage(core);
+        core.services.views.message->close();
     }
     outcome.lockFuse = std::move(facts);
     return common::Followed(check, outcome);

@@ -15,6 +15,8 @@
 #include "ops/one_command_sequence.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 // The device family tables and the panel's lists this operation works on.
@@ -68,9 +70,10 @@ UserStop RunWrites(devices::Core& core, LockFuseFamily family, common::LockFuseF
 
 common::Outcome WriteLockAndFuses(devices::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected = link::ConnectProgrammer(core);
+    const common::Outcome connected =
+        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
     if (!connected) return connected;
-    common::ShowMessage(core, common::MessageLayout::Progress,
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
                         QCoreApplication::translate("ops", "Lock/Fuse bit ライト中...."));
     core.operation.ErrorStatus = common::kStatusOk;
     core.report.FailureMessage.clear();
@@ -78,7 +81,8 @@ common::Outcome WriteLockAndFuses(devices::Core& core) {
     if (core.operation.ErrorStatus != common::kStatusOk) {
         // A chip that answered wrongly has been explained by the device check. A board that
         // stopped answering has not, and the progress note must not stay as if still writing.
-        if (core.report.FailureMessage.isEmpty()) common::ShowCommError(core);
+        if (core.report.FailureMessage.isEmpty())
+            common::ShowCommError(*core.services.views.message);
         return check;
     }
     const DeviceEntry* device = core.selection.SelectedDevice;
@@ -94,7 +98,7 @@ common::Outcome WriteLockAndFuses(devices::Core& core) {
         outcome.message =
             QCoreApplication::translate("ops", "Lock/Fuse bit ライトが完了しました。");
         common::TraceLine(core, views::Panel::Message, outcome.message);
-        common::CloseMessage(core);
+        core.services.views.message->close();
     } else {
         outcome = ReportPhaseFailure(
             core, common::Phase::LockFuseWrite,

@@ -8,6 +8,8 @@
 #include "common/trace.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "ops/programming_mode.h"
 #include "ops/verify_device.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {
@@ -84,7 +86,7 @@ common::Outcome ProgramFlash(devices::Core& core, bool& goOn) {
             QCoreApplication::translate("ops", "フラッシュプログラムメモリ プログラム失敗"));
     image::WriteFlashDump(core);
     image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return {};
 }
 
@@ -100,7 +102,7 @@ common::Outcome ProgramEeprom(devices::Core& core, bool& goOn) {
             QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ プログラム失敗"));
     image::WriteEepromDump(core);
     image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return {};
 }
 
@@ -124,12 +126,14 @@ QString ProgrammingStoppedText() {
 common::Outcome ProgramDevice(Core& core) {
     image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
                         0, 0, core.images.FlashWords - 1);
-    common::ShowMessage(core, common::MessageLayout::Progress, FlashProgrammingText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        FlashProgrammingText());
     const int lastWord = image::LastUsedFlashWord(core.images);
     const int lastByte = image::LastUsedEepromByte(core.images);
     if (lastWord < 0 && lastByte < 0) {
         const QString blank = QCoreApplication::translate("ops", "全てのメモリは消去されました。");
-        common::ShowMessage(core, common::MessageLayout::Result, blank);
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            blank);
         common::TraceLine(core, views::Panel::Message, blank);
         return {.kind = common::OutcomeKind::NothingToDo, .message = blank};
     }
@@ -143,7 +147,7 @@ common::Outcome ProgramDevice(Core& core) {
     const common::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != common::kStatusOk) {
         common::TraceLine(core, views::Panel::Message, ProgrammingStoppedText());
-        common::ShowCommError(core);
+        common::ShowCommError(*core.services.views.message);
         return check;
     }
     bool goOn = false;

@@ -4,6 +4,8 @@
 #include "common/messages.h"
 #include "link/commands.h"
 
+using namespace mireth;
+
 namespace ops {
 
 PhaseRun RunInProgrammingMode(link::Core& core, const QString& note,
@@ -11,7 +13,7 @@ PhaseRun RunInProgrammingMode(link::Core& core, const QString& note,
     std::int16_t& status = core.operation.ErrorStatus;
     link::AvrExtend(core, status);
     if (status != common::kStatusOk) return {.end = PhaseEnd::NoAvrMode};
-    common::ShowMessage(core, common::MessageLayout::Progress, note);
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress, note);
     link::EnterProgrammingMode(core, status);
     const LoopEnd loopEnd = loop();
     if (loopEnd.abandoned) return {.end = PhaseEnd::Abandoned};
@@ -37,7 +39,7 @@ common::Outcome PhaseOutcome(link::Core& core, const PhaseRun& run, common::Phas
 }
 
 common::Outcome ReportPhaseFailure(link::Core& core, common::Phase phase, const QString& text) {
-    common::ShowResult(core, text);
+    common::ShowResult(core, *core.services.views.message, text);
     common::Outcome outcome = SilentFailure(core.session, phase);
     outcome.message = text;
     return outcome;

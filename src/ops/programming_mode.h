@@ -33,19 +33,20 @@ struct PhaseRun {
 // Sends "A"; when the board takes it, shows `note` as the progress note, sends "P", runs `loop`
 // and, unless the loop abandoned the phase, "L". Failures are judged from ErrorStatus, which
 // the caller clears where a phase starts afresh.
-PhaseRun RunInProgrammingMode(link::Core& core, const QString& note,
+PhaseRun RunInProgrammingMode(mireth::link::Core& core, const QString& note,
                               const std::function<LoopEnd()>& loop);
 
 // The phase's end as its outcome: a stop reported as the user's, a failure with `failedText` as
 // the result, a refused "A" or an abandoned loop as a failure with nothing more said; Ok when
 // the phase is done.
-common::Outcome PhaseOutcome(link::Core& core, const PhaseRun& run, common::Phase phase,
+common::Outcome PhaseOutcome(mireth::link::Core& core, const PhaseRun& run, common::Phase phase,
                              const QString& failedText);
 
 // A failed phase: `text` as the result (status panel 1, trace log, the dialog with OK), and the
 // outcome naming the phase and the first command that failed.
-common::Outcome ReportPhaseFailure(link::Core& core, common::Phase phase, const QString& text);
+common::Outcome ReportPhaseFailure(mireth::link::Core& core, common::Phase phase,
+                                   const QString& text);
 // A failure found without a result text of its own (the board refused "A", say).
-common::Outcome SilentFailure(const link::Session& session, common::Phase phase);
+common::Outcome SilentFailure(const mireth::link::Session& session, common::Phase phase);
 
 }  // namespace ops

@@ -14,6 +14,8 @@
 #include "ops/check_device.h"
 #include "ops/programming_mode.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {
@@ -62,7 +64,8 @@ UserStop ReadEepromBytes(devices::Core& core, std::uint8_t& received) {
 }  // namespace
 
 common::Outcome ReadDevice(devices::Core& core) {
-    common::ShowMessage(core, common::MessageLayout::Progress, FlashReadingText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        FlashReadingText());
     core.operation.ErrorStatus = common::kStatusOk;
     const common::Outcome check = CheckDevice(core);
     if (core.operation.ErrorStatus != common::kStatusOk) {
@@ -75,7 +78,7 @@ common::Outcome ReadDevice(devices::Core& core) {
     std::uint8_t received = 0;
     const PhaseRun flash = RunInProgrammingMode(core, FlashReadingText(), [&] {
         if (core.operation.ErrorStatus != common::kStatusOk) {
-            common::ShowCommError(core);
+            common::ShowCommError(*core.services.views.message);
             return LoopEnd{.abandoned = true};
         }
         link::SelectAddress(core, 0, core.operation.ErrorStatus);
@@ -108,7 +111,7 @@ common::Outcome ReadDevice(devices::Core& core) {
                        QCoreApplication::translate("ops", "ＥＥＰＲＯＭデータメモリ 読出し失敗")));
     image::WriteEepromDump(core);
     image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
-    common::CloseMessage(core);
+    core.services.views.message->close();
     return common::Followed(check, flashFailure);
 }
 

@@ -16,6 +16,8 @@
 #include "ops/verify_report.h"
 #include "views/message_dialog.h"
 
+using namespace mireth;
+
 namespace ops {
 
 namespace {
@@ -98,14 +100,15 @@ common::Outcome GiveVerdict(Core& core, bool flashDiffers, bool eepromDiffers) {
     if (!flashDiffers && !eepromDiffers) {
         const QString verdict = VerdictText(false, false);
         common::TraceLine(core, views::Panel::Message, VerifyPassedText());
-        common::ShowMessage(core, common::MessageLayout::Result, verdict);
-        common::YieldOnce(core);
-        common::CloseMessage(core);
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            verdict);
+        common::YieldOnce(*core.services.clock);
+        core.services.views.message->close();
         return {.message = verdict};
     }
     ShowVerifyReport(*core.services.views.verify, core.verifyReport);
     const QString verdict = VerdictText(flashDiffers, eepromDiffers);
-    common::ShowResult(core, verdict);
+    common::ShowResult(core, *core.services.views.message, verdict);
     core.services.views.message->focusOk();
     return {.kind = common::OutcomeKind::VerifyDifferences,
             .message = verdict,
@@ -158,7 +161,8 @@ QString VerifyPassedText() {
 common::Outcome VerifyDevice(Core& core) {
     image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
                         0, 0, core.images.FlashWords - 1);
-    common::ShowMessage(core, common::MessageLayout::Progress, FlashVerifyingText());
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        FlashVerifyingText());
     core.operation.ErrorStatus = common::kStatusOk;
     common::Outcome check;
     if (core.operation.VerifyOnly) {

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "actions/file_commands.h"
+#include "actions/run_as_operation.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
@@ -48,7 +49,7 @@ void AddFileMenu(frmMain& main) {
         // A file command is ignored while a device operation runs.
         QObject::connect(action, &QAction::triggered, menu,
                          [&core = main.core(), handler = item.handler] {
-                             common::RunExclusive(core, [&core, handler] { handler(core); });
+                             actions::RunAsOperation(core, [&core, handler] { handler(core); });
                          });
     }
 }

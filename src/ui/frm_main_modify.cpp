@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "actions/event_handlers.h"
+#include "actions/run_as_operation.h"
 #include "image/buffer_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
@@ -37,7 +38,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text) {
 
 // Edits are ignored while a device operation runs.
 void Guarded(actions::Core& core, void (*handler)(image::Core&)) {
-    common::RunExclusive(core, [&core, handler] { handler(core); });
+    actions::RunAsOperation(core, [&core, handler] { handler(core); });
 }
 
 }  // namespace

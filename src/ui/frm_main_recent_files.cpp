@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "actions/recent_files.h"
+#include "actions/run_as_operation.h"
 #include "image/elf_reader.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
@@ -17,7 +18,7 @@ const QString kRecentMenu = QStringLiteral("mnuFileRecent");
 
 // The file commands that open a file by name run as the one operation of their time.
 void Open(actions::Core& core, void (*open)(actions::Core&, const QString&), const QString& path) {
-    common::RunExclusive(core, [&core, open, &path] { open(core, path); });
+    actions::RunAsOperation(core, [&core, open, &path] { open(core, path); });
 }
 
 // Code, data and ELF files, by their name or (an ELF file without its usual suffix) by content.

@@ -11,7 +11,7 @@ namespace update {
 // The core as far as the firmware update sees it: the link, whose port it takes over, and the
 // dialog's own state and port. The link is a virtual base: the device operations build on it too,
 // and the whole core joins both.
-struct Core : virtual link::Core {
+struct Core : virtual mireth::link::Core {
     // What the firmware update dialog holds while it is open.
     UpdateDialogState updateDialog;
     std::unique_ptr<SerialPort> MSComm100;  // the update dialog's port

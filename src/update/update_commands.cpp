@@ -19,6 +19,8 @@
 #include "views/prompts.h"
 #include "views/update_dialog.h"
 
+using namespace mireth;
+
 namespace update {
 
 namespace {
@@ -149,13 +151,13 @@ void ChooseUpdateFile(common::Core& core, UpdateDialogState& dialog) {
 
 std::optional<common::Outcome> ReadLoaderVersion(Core& core) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = QueryFirmwareVersion(core); });
+    common::RunExclusive(core.operation, [&] { outcome = QueryFirmwareVersion(core); });
     return outcome;
 }
 
 std::optional<common::Outcome> UpdateFirmware(Core& core) {
     std::optional<common::Outcome> outcome;
-    common::RunExclusive(core, [&] { outcome = RunUpdate(core); });
+    common::RunExclusive(core.operation, [&] { outcome = RunUpdate(core); });
     return outcome;
 }
 

@@ -12,6 +12,8 @@
 #include "views/prompts.h"
 #include "views/update_dialog.h"
 
+using namespace mireth;
+
 namespace update {
 
 namespace {

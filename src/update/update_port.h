@@ -11,7 +11,7 @@ namespace update {
 
 // Releases the main window's port: discards what it holds, lets it settle, closes it, and notes
 // in `dialog` that it did.
-void COM_PortOff(link::Session& session, UpdateDialogState& dialog, Clock& clock);
+void COM_PortOff(mireth::link::Session& session, UpdateDialogState& dialog, Clock& clock);
 // Prepares MSComm100 from the dialog's port and speed lists without opening it. False when no
 // port number is set (the user has been told).
 bool Com_Initialize(Core& core);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "actions/run_as_operation.h"
 #include "common/cancel_request.h"
 #include "common/messages.h"
 #include "image/progress.h"
@@ -39,7 +40,8 @@ using MessageDialogUi = MessageDialogFixture<RealClock>;
 using ProgressBarUi = MessageDialogFixture<TestClock>;
 
 TEST_F(MessageDialogUi, ResultLayoutShowsTwoLinesAndOneFocusedOk) {
-    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("一行目\r\n二行目"));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        QStringLiteral("一行目\r\n二行目"));
     auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::frmMsg));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Mireth"));
@@ -69,7 +71,7 @@ bool ShownWhole(const QLabel* label) {
 }
 
 TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
-    common::ShowMessage(core, common::MessageLayout::Result,
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
                         QStringLiteral("ライタと通信ができませんでした。\r\n"
                                        "PCとライタの接続を確認後、メニューバーの\r\n"
                                        "[通信チェック] [COMポート選択]を実行して下さい。\r\n"));
@@ -79,13 +81,15 @@ TEST_F(MessageDialogUi, AThreeLineMessageShowsWholeAndAShortOneKeepsTheFont) {
     EXPECT_TRUE(ShownWhole(label));
     EXPECT_LE(label->geometry().bottom(), msgChild<QPushButton>("Cmd_okm")->geometry().top());
 
-    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        QStringLiteral("完了"));
     label->repaint();
     EXPECT_EQ(label->font(), windows.window(WindowId::frmMsg)->font());
 }
 
 TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
-    common::ShowResult(core, ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
+    common::ShowResult(core, *core.services.views.message,
+                       ops::CancelledText(ops::StoppedStep::ProgramEeprom, 0x01FF));
     auto* label = msgChild<QLabel>("txtMsg");
     ASSERT_NE(label, nullptr);
     label->repaint();
@@ -93,11 +97,13 @@ TEST_F(MessageDialogUi, TheLongestStopReportShowsWhole) {
 }
 
 TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
-    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        QStringLiteral("完了"));
     msgChild<QPushButton>("Cmd_okm")->click();
     EXPECT_FALSE(windows.isLoaded(WindowId::frmMsg));
     QApplication::processEvents();
-    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        QStringLiteral("処理中....."));
     ASSERT_TRUE(windows.isVisible(WindowId::frmMsg));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 }
@@ -105,14 +111,16 @@ TEST_F(MessageDialogUi, OkClosesTheDialogAndTheNextMessageOpensItAnew) {
 TEST_F(MessageDialogUi, OpeningPlacesTheDialogFromTheMainWindowAndShowingAgainLeavesIt) {
     windows.setGeometry(WindowId::frmMain, {1500, 3000, 11310, 6000});
     const views::TwipsRect main = windows.geometry(WindowId::frmMain);
-    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("x"));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        QStringLiteral("x"));
     const views::TwipsRect place = windows.geometry(WindowId::frmMsg);
     // Windows stand on whole pixels.
     EXPECT_NEAR(place.left, main.left + 500, twips::fromPixelsX(1));
     EXPECT_NEAR(place.top, main.top + main.height / 4, twips::fromPixelsY(1));
 
     windows.setGeometry(WindowId::frmMain, {0, 0, 11310, 6000});
-    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("y"));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        QStringLiteral("y"));
     EXPECT_EQ(windows.geometry(WindowId::frmMsg).left, place.left);
 }
 
@@ -182,7 +190,7 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    common::ShowCommError(core);
+    common::ShowCommError(*core.services.views.message);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(msgChild<QPushButton>("Cmd_okm")->isVisible());
     EXPECT_EQ(msgChild<QLabel>("txtMsg")->text(), QStringLiteral("通信エラーが発生しました。"));
@@ -191,7 +199,8 @@ TEST_F(MessageDialogUi, ProgressSetsTheBarInItsRangeAndCommErrorHidesIt) {
 TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesItAway) {
     image::ShowProgress(*core.services.views.message, *core.services.clock, image::ProgressBar::On,
                         0, 5, 9);
-    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        QStringLiteral("処理中....."));
     auto* stop = msgChild<QPushButton>("Cmd_abort");
     auto* bar = msgChild<QProgressBar>("ProgBar");
     ASSERT_NE(stop, nullptr);
@@ -204,10 +213,12 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
     EXPECT_FALSE(bar->geometry().intersects(stop->geometry()));
     EXPECT_FALSE(msgChild<QPushButton>("Cmd_okm")->isVisible());
 
-    common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                        QStringLiteral("完了"));
     EXPECT_FALSE(stop->isVisible());
-    common::ShowMessage(core, common::MessageLayout::Progress, QStringLiteral("処理中....."));
-    common::ShowCommError(core);
+    common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
+                        QStringLiteral("処理中....."));
+    common::ShowCommError(*core.services.views.message);
     EXPECT_FALSE(stop->isVisible());
     EXPECT_EQ(bar->geometry(), twips::toPixels(180, 990, 5280, 210)) << "the whole band again";
 }
@@ -215,8 +226,8 @@ TEST_F(MessageDialogUi, AProgressNoteOffersStopBesideAShorterBarAndAResultTakesI
 TEST_F(MessageDialogUi, StopEscapeAndTheCloseBoxAskTheRunningOperationToStopAndLeaveTheNoteOpen) {
     const auto press = [this](const std::function<void(QDialog&)>& how) {
         bool asked = false;
-        common::RunExclusive(core, [&] {
-            common::ShowMessage(core, common::MessageLayout::Progress,
+        actions::RunAsOperation(core, [&] {
+            common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
                                 QStringLiteral("処理中....."));
             auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::frmMsg));
             ASSERT_NE(dialog, nullptr);
@@ -238,7 +249,8 @@ TEST_F(MessageDialogUi, EscapeAndTheCloseBoxWithoutStopCloseTheDialogAsBefore) {
     const std::function<void(QDialog&)> closes[] = {[](QDialog& dialog) { PressEscape(&dialog); },
                                                     [](QDialog& dialog) { dialog.close(); }};
     for (const auto& close : closes) {
-        common::ShowMessage(core, common::MessageLayout::Result, QStringLiteral("完了"));
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            QStringLiteral("完了"));
         auto* dialog = qobject_cast<QDialog*>(windows.window(WindowId::frmMsg));
         ASSERT_NE(dialog, nullptr);
         close(*dialog);

@@ -5,13 +5,15 @@
 #include "link/connect.h"
 #include "support/board_fixture.h"
 
+using namespace mireth;
+
 namespace {
 class CheckDevice : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
         ApplyDevice(core, "AT90S2313");
-        ASSERT_TRUE(link::ConnectProgrammer(core));
+        ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
         board.clearLog();
     }
     // When the board took the command of that letter, first occurrence.

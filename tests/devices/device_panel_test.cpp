@@ -1,3 +1,4 @@
+#include "actions/run_as_operation.h"
 #include "actions/startup.h"
 #include "common/settings.h"
 #include "devices/fuse_lists.h"
@@ -191,7 +192,7 @@ TEST_F(DevicePanel, APickDuringAnOperationIsRefusedAndTheListGoesBack) {
     ApplyDevice(core, "ATtiny26L");
     core.images.FlashImage[0] = 0x12;
     // The list shows the user's pick before it notifies.
-    common::RunExclusive(core, [&] {
+    actions::RunAsOperation(core, [&] {
         views.device.shownDevice = IndexOf("AT90S8515");
         ChooseDevice(core, IndexOf("AT90S8515"));
     });

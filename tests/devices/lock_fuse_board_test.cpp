@@ -6,6 +6,8 @@
 #include "support/board_fixture.h"
 #include "views/unseen_device_panel.h"
 
+using namespace mireth;
+
 namespace {
 using namespace devices;
 using ops::ReadLockAndFuses;
@@ -209,7 +211,7 @@ TEST_F(LockFuseBoard, AWrongChipStopsBothHandlersBeforeAnyLockOrFuseCommand) {
 
 TEST_F(LockFuseBoard, AWriteWhoseBoardStopsAnsweringAtTheCheckSaysSo) {
     ApplyDevice(core, "ATtiny12L");
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     const int connect = static_cast<int>(board.log().size());
     board.faults.answeredCommands = 2 * connect;
     WriteLockAndFuses(core);

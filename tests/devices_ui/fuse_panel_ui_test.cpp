@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "actions/run_as_operation.h"
 #include "common/trace.h"
 #include "devices/device_selection.h"
 #include "devices/fuse_layouts.h"
@@ -147,7 +148,7 @@ TEST_F(FusePanelUi, PickingADeviceFillsThePanelOnTheRealWindow) {
 TEST_F(FusePanelUi, APickDuringAnOperationPutsTheRealListBack) {
     devices::FillDeviceList(*core.services.views.device);
     PickDevice("ATtiny26L");
-    common::RunExclusive(core, [&] { PickDevice("AT90S8515"); });
+    actions::RunAsOperation(core, [&] { PickDevice("AT90S8515"); });
     EXPECT_EQ(child<QComboBox>("Combo_device")->currentText(), QStringLiteral("ATtiny26L"));
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾒﾓﾘ   :1024 word"));
     EXPECT_EQ(core.session.DeviceCode, 0x59);

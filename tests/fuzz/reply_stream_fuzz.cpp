@@ -128,7 +128,7 @@ void RunCommands(devices::Core& core) {
     std::uint8_t value = 0;
     CalibrationArray calibration{};
     AvrExtend(core, status);
-    SelectDevice(core, 0x20, status);
+    SelectDevice(core, *core.services.views.message, 0x20, status);
     EnterProgrammingMode(core, status);
     std::int16_t chipWords = 0;
     devices::CheckSignature(core, chipWords, status);
@@ -180,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double version = 0;
     std::int16_t status = common::kStatusOk;
-    if (IdentifyProgrammer(core, version, status) && status == common::kStatusOk)
+    if (IdentifyProgrammer(core, dialog, version, status) && status == common::kStatusOk)
         Check(version >= kMinimumFirmware);
     RunCommands(core);
     return 0;

@@ -61,7 +61,7 @@ TEST_F(BufferEdit, WritesOutsideTheDeviceOrWithBadTextChangeNothing) {
         {false, "10", "1x", kInputError},
     };
     for (const auto& c : cases) {
-        common::CloseMessage(core);
+        core.services.views.message->close();
         program(c.programMemory);
         type(c.address, c.data);
         const auto flash = core.images.FlashImage;
@@ -125,7 +125,7 @@ TEST_F(BufferEdit, TypingABadOrOutOfRangeAddressComplainsAtOnceAndAnEmptyFieldDo
         {true, "", QString()},    {true, "1FF", QString()},   {false, "7F", QString()},
     };
     for (const auto& c : cases) {
-        common::CloseMessage(core);
+        core.services.views.message->close();
         program(c.programMemory);
         type(c.address);
         image::CheckTypedAddress(core);

@@ -9,6 +9,8 @@
 #include "link/commands.h"
 #include "link_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr std::uint8_t kUnset = 0x55;

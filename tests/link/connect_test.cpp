@@ -11,6 +11,8 @@
 #include "link/support_url.h"
 #include "link_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 const QString kEscapeTrace = QStringLiteral("ｺﾏﾝﾄﾞ送信 : Avr Extend command A");
@@ -91,7 +93,7 @@ protected:
 };
 
 TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(port().wire().toHex(),
               "1b"
               "3f"
@@ -129,7 +131,7 @@ TEST_F(Connect, CurrentFirmwareIsDetectedAndTheDeviceSelected) {
 
 TEST_F(Connect, OlderAcceptedFirmwareShowsTheRecommendationBeforeSelecting) {
     id = "ZT-KOR415A V6.30\r\n";
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(boxesAtSelect, 1);
     const FakePrompts::ShownBox& box = views.prompts.boxes.front();
@@ -144,14 +146,14 @@ TEST_F(Connect, RecommendationBoxNamesTheConfiguredSupportPage) {
     id = "ZT-KOR415  V6.37\r\n";
     const QString page = QStringLiteral("https://avr.example.net/firmware");
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("SupportURL"), page);
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes.front().text, RecommendationBox(page, QStringLiteral("6.37")));
 }
 
 TEST_F(Connect, FirmwareBelowTheMinimumIsRefused) {
     id = "ZT-KOR415  V6.20\r\n";
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFirmwareTooOld);
     EXPECT_EQ(views.message.shownText(), kRefused);
     EXPECT_TRUE(views.message.okShown);
@@ -176,9 +178,9 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
         SCOPED_TRACE(c.name);
         core.session.FirmwareVersion = 6.38;
         core.session.FirmwareIdText = QStringLiteral("old");
-        common::CloseMessage(core);
+        core.services.views.message->close();
         id = c.id;
-        EXPECT_FALSE(link::ConnectProgrammer(core));
+        EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
         EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
         EXPECT_EQ(views.message.shownText(), c.message);
         EXPECT_TRUE(views.message.okShown);
@@ -194,7 +196,7 @@ TEST_F(Connect, AnswersThatDoNotIdentifyTheBoard) {
 TEST_F(Connect, LateAnswerToTheFirstQuestionCountsWithTheSecond) {
     firstId = QByteArray("ZT-KOR415A V6.38\r\n");
     firstDelay = 0.105;  // the second "?" goes out 0.1 s after the first
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(core.session.FirmwareIdText, QStringLiteral("ZT-KOR415A V6.38"));
 }
 
@@ -205,7 +207,7 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
         QFile::remove(core.services.SettingsFile);
         if (!stored.isEmpty())
             common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), stored);
-        EXPECT_FALSE(link::ConnectProgrammer(core));
+        EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
         EXPECT_EQ(views.status.text(views::Panel::Port),
                   stored.isEmpty() ? QStringLiteral("COM1") : QStringLiteral("COM0"));
         EXPECT_EQ(views.message.shownText(), kThreeLines);
@@ -218,7 +220,7 @@ TEST_F(Connect, NoStoredPortMeansNothingIsWrittenAnywhere) {
 
 TEST_F(Connect, VersionFieldThatIsNotANumberRunsTheFailureBlock) {
     id = "ZT-KOR415  V6.3x\r\n";
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(views.message.shownText(), kThreeLines);
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_TRUE(port().isOpen()) << "the failure block leaves the port as it is";
@@ -227,7 +229,7 @@ TEST_F(Connect, VersionFieldThatIsNotANumberRunsTheFailureBlock) {
 
 TEST_F(Connect, PortThatCannotBeOpenedRunsTheFailureBlockAndTracesTheReason) {
     port().failOpen = true;
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(views.message.shownText(), kThreeLines);
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_TRUE(traced().contains(QStringLiteral("COM3 を開けませんでした : Permission denied")));
@@ -236,14 +238,14 @@ TEST_F(Connect, PortThatCannotBeOpenedRunsTheFailureBlockAndTracesTheReason) {
 TEST_F(Connect, PortNumberBeyondSixteenBitsRunsTheFailureBlock) {
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("70000"));
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(views.status.text(views::Panel::Message), kRegistryTrace);
     EXPECT_EQ(port().openCount(), 0);
 }
 
 TEST_F(Connect, RefusedDeviceKeepsThePortOpenAndSaysWhy) {
     selectReply = "?";
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(core.operation.ErrorStatus, common::kStatusFailed);
     EXPECT_TRUE(port().isOpen());
     EXPECT_EQ(views.message.shownText(),

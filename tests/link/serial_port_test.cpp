@@ -5,6 +5,8 @@
 #include "link/support_url.h"
 #include "link_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 using SerialPortSetup = CoreFixture;

@@ -6,6 +6,8 @@
 #include "link/reply_wait.h"
 #include "support/board_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr std::uint8_t kAt90s2313 = 0x20;
@@ -19,7 +21,7 @@ protected:
 };
 
 TEST_F(SimulatedBoard, ConnectionStartSelectsTheDeviceOnTheBoard) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     EXPECT_EQ(board.selectedDevice(), kAt90s2313);
     EXPECT_EQ(board.letters(), QByteArray("\x1b??AT\x1b"));
     EXPECT_EQ(views.status.text(views::Panel::Firmware), QStringLiteral("ZT-KOR415  V6.38"));
@@ -43,7 +45,8 @@ TEST_P(LateAvrModeReply, SelectDeviceIsJudgedByItsOwnAnswer) {
     board.faults.lateReplies['A'] = kLate;
     board.faults.refusedLetters = GetParam().refusedLetters;
     board.faults.answeredCommands = GetParam().answeredCommands;
-    EXPECT_EQ(link::ConnectProgrammer(core).ok(), GetParam().connects);
+    EXPECT_EQ(link::ConnectProgrammer(core, views.message, views.prompts).ok(),
+              GetParam().connects);
 
     if (GetParam().message.isEmpty()) {
         EXPECT_FALSE(views.message.open);
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     link::EnterProgrammingMode(core, status);
@@ -102,7 +105,7 @@ TEST_F(SimulatedBoard, WordsAndBytesWrittenReadBack) {
 }
 
 TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     board.setBaud(57600);
     board.faults.splitBytes = 1;
     std::int16_t status = common::kStatusOk;
@@ -119,7 +122,7 @@ TEST_F(SimulatedBoard, SlowAndSplitRepliesAreAwaitedWhole) {
 }
 
 TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextCommand) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     board.faults.extraBytes = QByteArray("?\r?");
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
@@ -135,7 +138,7 @@ TEST_F(SimulatedBoard, BytesAfterEachReplyAreReadWithItAndNeverReachTheNextComma
 }
 
 TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
     board.faults.replyDelay = 1.5;
@@ -154,7 +157,7 @@ TEST_F(SimulatedBoard, ReplyLaterThanTheLimitFailsAndARefusalIsAWrongReply) {
 }
 
 TEST_F(SimulatedBoard, PulledAdapterFailsTheWaitingCommandAtOnce) {
-    ASSERT_TRUE(link::ConnectProgrammer(core));
+    ASSERT_TRUE(link::ConnectProgrammer(core, views.message, views.prompts));
     board.faults.silent = true;
     port().breakLine();
     const double start = clock.now();

@@ -6,6 +6,8 @@
 #include "link/reply_wait.h"
 #include "link_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 const QString kFail = QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : ");
@@ -15,7 +17,7 @@ using SpecialCommands = LinkFixture;
 TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) {
     answerAfterWrite(2, Bytes({13}));
     std::int16_t status = common::kStatusOk;
-    link::SelectDevice(core, 0x5E, status);
+    link::SelectDevice(core, views.message, 0x5E, status);
     EXPECT_EQ(status, common::kStatusOk);
     ASSERT_EQ(port().writes().size(), 2u);
     EXPECT_EQ(port().writes()[0].bytes, "T");
@@ -23,7 +25,7 @@ TEST_F(SpecialCommands, SelectDeviceTracesTheCodeAndWritesItWithZeroInOneWrite) 
     EXPECT_EQ(traced().first(), QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x5E"));
     EXPECT_FALSE(views.message.open);
 
-    link::SelectDevice(core, 9, status);
+    link::SelectDevice(core, views.message, 9, status);
     EXPECT_TRUE(traced().contains(QStringLiteral("ｺﾏﾝﾄﾞ送信 : Select device command T , 0x9")));
 }
 
@@ -40,11 +42,11 @@ TEST_F(SpecialCommands, SelectDeviceFailureShowsItsReasonWithOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
         installPort();
-        common::CloseMessage(core);
+        core.services.views.message->close();
         if (!c.reply.isEmpty()) answerAfterWrite(2, c.reply);
         std::int16_t status = common::kStatusOk;
         const double start = clock.now();
-        link::SelectDevice(core, 0x5E, status);
+        link::SelectDevice(core, views.message, 0x5E, status);
         EXPECT_EQ(status, common::kStatusFailed);
         EXPECT_EQ(core.report.StatusMessage, c.message);
         EXPECT_EQ(views.status.text(views::Panel::Message), c.message);
@@ -156,7 +158,7 @@ TEST_F(SpecialCommands, WaitEndsAtOnceOnABrokenClosedOrShuttingDownPort) {
         core.operation.ShutdownRequested = false;
         how();
         const double start = clock.now();
-        EXPECT_FALSE(link::WaitForReply(core, 1, 5));
+        EXPECT_FALSE(link::WaitForReply(core.session, core.operation, *core.services.clock, 1, 5));
         EXPECT_EQ(clock.now(), start);
     }
 }

@@ -18,6 +18,8 @@
 #include "link/reply_wait.h"
 #include "support/pty_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 // Records every request and restore; answers them itself, or hands them to the system's control.
@@ -115,8 +117,8 @@ TEST_F(LowLatency, PortThatBreaksIsPutBackWhenItCloses) {
     ASSERT_TRUE(port.open()) << port.errorText().toStdString();
     board_.kill();
     ASSERT_TRUE(board_.waitForFinished(5000));
-    link::SendCommand(core, '?');
-    link::WaitForReply(core, 18, 5);
+    link::SendCommand(core.session, '?');
+    link::WaitForReply(core.session, core.operation, *core.services.clock, 18, 5);
     ASSERT_TRUE(port.isBroken());
     port.close();
     EXPECT_EQ(latency_.restores.size(), 1u);

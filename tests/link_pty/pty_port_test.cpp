@@ -13,6 +13,8 @@
 #include "link/reply_wait.h"
 #include "support/pty_fixture.h"
 
+using namespace mireth;
+
 namespace {
 
 constexpr std::uint8_t kAt90s2313 = 0x20;
@@ -40,7 +42,7 @@ TEST_F(PtyPort, ConnectionStartIdentifiesTheBoardAndSelectsTheDevice) {
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("1"));
     core.session.DeviceCode = kAt90s2313;
-    ASSERT_TRUE(link::ConnectProgrammer(core))
+    ASSERT_TRUE(link::ConnectProgrammer(core, views_.message, views_.prompts))
         << views_.status.text(views::Panel::Message).toStdString();
     EXPECT_TRUE(views_.status.text(views::Panel::Firmware).startsWith(QStringLiteral("ZT-KOR415")));
     EXPECT_EQ(views_.status.text(views::Panel::Port), QStringLiteral("COM1"));
@@ -51,7 +53,7 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
     openPort();
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
-    link::SelectDevice(core, kAt90s2313, status);
+    link::SelectDevice(core, views_.message, kAt90s2313, status);
     link::AvrExtend(core, status);
     link::EnterProgrammingMode(core, status);
     link::SelectAddress(core, 0, status);
@@ -64,9 +66,9 @@ TEST_F(PtyPort, FramedCommandsAreAcknowledged) {
 
 TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
     openPort();
-    link::SendCommand(core, '?');
-    ASSERT_TRUE(link::WaitForReply(core, 18, 5));
-    link::SendCommand(core, '?');
+    link::SendCommand(core.session, '?');
+    ASSERT_TRUE(link::WaitForReply(core.session, core.operation, *core.services.clock, 18, 5));
+    link::SendCommand(core.session, '?');
     clock_.waitUntil(clock_.now() + 0.2);  // its answer arrives and is left unread
     std::int16_t status = common::kStatusOk;
     link::AvrExtend(core, status);
@@ -86,10 +88,10 @@ TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
 TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
     QtSerialPort& port = openPort();
     // More bytes than the board will ever send, under a long limit: only the break ends it.
-    link::SendCommand(core, '?');
+    link::SendCommand(core.session, '?');
     QTimer::singleShot(200, &board_, [this] { board_.kill(); });
     const double start = clock_.now();
-    EXPECT_FALSE(link::WaitForReply(core, 1000, 60));
+    EXPECT_FALSE(link::WaitForReply(core.session, core.operation, *core.services.clock, 1000, 60));
     EXPECT_TRUE(port.isBroken());
     EXPECT_LT(clock_.now() - start, 60) << "ended by the break, not by the time limit";
 
@@ -111,7 +113,7 @@ TEST_F(PtySlowBoard, LateReplyToAvrModeDoesNotPassForTheSelectDeviceAnswer) {
     common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
                          QStringLiteral("1"));
     core.session.DeviceCode = kAt90s2313;
-    EXPECT_FALSE(link::ConnectProgrammer(core));
+    EXPECT_FALSE(link::ConnectProgrammer(core, views_.message, views_.prompts));
     EXPECT_EQ(views_.message.shownText(),
               QStringLiteral("ｺﾐﾆｭｹｰｼｮﾝ失敗 : Select device command T \r\n"
                              "プログラマは、選択したマイコンを認識できませんでした。"));

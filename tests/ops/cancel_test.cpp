@@ -4,6 +4,7 @@
 #include "ops/cancel.h"
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "common/cancel_request.h"
 #include "common/error_status.h"
 #include "image/images.h"
@@ -36,7 +37,7 @@ protected:
             if (pressedAt_ >= 0 || command.bytes.at(0) != letter || ++seen < count) return;
             EXPECT_TRUE(views.message.cancelShown) << "中止 is offered while the operation runs";
             pressedAt_ = static_cast<int>(board.log().size());
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
         };
     }
     // The command letters the board took after the press.
@@ -75,10 +76,10 @@ struct Phase {
 void PrintTo(const Phase& phase, std::ostream* os) { *os << phase.name; }
 
 void RunFuseRead(actions::Core& core) {
-    common::RunExclusive(core, [&core] { ops::ReadLockAndFuses(core); });
+    actions::RunAsOperation(core, [&core] { ops::ReadLockAndFuses(core); });
 }
 void RunFuseWrite(actions::Core& core) {
-    common::RunExclusive(core, [&core] { ops::WriteLockAndFuses(core); });
+    actions::RunAsOperation(core, [&core] { ops::WriteLockAndFuses(core); });
 }
 
 class CancelPhase : public Cancel, public ::testing::WithParamInterface<Phase> {};
@@ -211,15 +212,15 @@ TEST_F(Cancel, AnEraseStoppedBeforeTheEraseCommandLeavesTheChipAsItWas) {
 TEST_F(Cancel, TheRequestIsTakenOnceAndOnlyWhileAnOperationRuns) {
     selectDevice(kAt90s2313);
     loadImages();
-    common::RequestCancel(core);
+    common::RequestCancel(core, *core.services.views.message);
     EXPECT_FALSE(core.operation.CancelRequested);
     EXPECT_FALSE(traceText().contains(common::kCancelTaken));
 
     board.onCommand = [this, seen = 0](const auto& command) mutable {
         if (command.bytes.at(0) == 'C' && ++seen == 3) {
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
             EXPECT_FALSE(views.message.cancelShown) << "the press shows as taken at once";
-            common::RequestCancel(core);
+            common::RequestCancel(core, *core.services.views.message);
         }
     };
     actions::Cmd_btn_program_Click(core);

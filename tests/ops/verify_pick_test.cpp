@@ -3,6 +3,7 @@
 #include "actions/verify_pick.h"
 
 #include "actions/main_commands.h"
+#include "actions/run_as_operation.h"
 #include "ops/verify_report.h"
 #include "ops_fixture.h"
 #include "support/core_fixture.h"
@@ -140,7 +141,7 @@ TEST_F(VerifyPick, AnAddressTheDeviceNoLongerHasGetsTheRangeMessage) {
 }
 
 TEST_F(VerifyPick, IsIgnoredWhileAnOperationRuns) {
-    common::RunExclusive(core, [this] {
+    actions::RunAsOperation(core, [this] {
         actions::rtVerify_Pick(core, {2, Memory::Program, 0x1A});
     });
     EXPECT_FALSE(views.places.front);

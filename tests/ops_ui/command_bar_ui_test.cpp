@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <functional>
 
+#include "actions/run_as_operation.h"
 #include "common/settings.h"
 #include "ops/verify_report.h"
 #include "support/widget_fixture.h"
@@ -52,7 +53,7 @@ protected:
     void expectCloseDuringAnOperation(const std::function<void()>& close) {
         bool sawShutdown = false;
         QTimer::singleShot(0, [&] {
-            common::RunExclusive(core, [&] {
+            actions::RunAsOperation(core, [&] {
                 close();
                 EXPECT_TRUE(main()->isVisible());
                 sawShutdown = core.operation.ShutdownRequested;
@@ -143,7 +144,7 @@ TEST_F(CommandBarUi, OnlyThePortPanelOpensThePortDialog) {
 
 TEST_F(CommandBarUi, CommandsAreIgnoredWhileAnOperationRuns) {
     core.images.FlashImage[10] = 0x12;
-    common::RunExclusive(core, [this] {
+    actions::RunAsOperation(core, [this] {
         child<QAction>("mnuPC_buffer_clear")->trigger();
         child<QPushButton>("Cmd_btn_program")->click();
     });

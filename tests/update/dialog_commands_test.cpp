@@ -212,7 +212,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
 }
 
 TEST_F(DialogCommandsTest, MenuIsIgnoredWhileAnOperationRuns) {
-    common::RunExclusive(core, [this] { update::ShowUpdateDialog(core); });
+    common::RunExclusive(core.operation, [this] { update::ShowUpdateDialog(core); });
     EXPECT_EQ(views.update.openings, 0);
     EXPECT_EQ(views.update.modalShowings, 0);
     EXPECT_TRUE(comLine.open);

@@ -249,7 +249,7 @@ TEST_F(DialogUpdateUi, ClosedDialogShowsNothingAndReadsEmpty) {
 TEST_F(DialogUpdateUi, CloseBoxIsIgnoredWhileTheBoardIsBusy) {
     QDialog* dialog = loadDialog();
     dialog->show();
-    common::RunExclusive(core, [&] {
+    common::RunExclusive(core.operation, [&] {
         dialog->close();
         QApplication::processEvents();
         EXPECT_TRUE(views.update.isOpen());
@@ -265,7 +265,7 @@ TEST_F(DialogUpdateUi, DuringATransferTheBarSaysItCannotBeStoppedAndEscapeDoesNo
     dialog->show();
     auto* bar = child<QProgressBar>("ProgressBar1");
     ASSERT_NE(bar, nullptr);
-    common::RunExclusive(core, [&] {
+    common::RunExclusive(core.operation, [&] {
         views.update.setTransfer(views::Transfer::Running);
         views.update.showTransferNote(update::kTransferCannotStop);
         EXPECT_TRUE(bar->isTextVisible());
