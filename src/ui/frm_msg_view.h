@@ -5,6 +5,9 @@
 #include "views/message_dialog.h"
 
 class Clock;
+
+namespace ui {
+
 class WindowRegistry;
 class frmMsg;
 
@@ -39,3 +42,5 @@ private:
     // When the progress bar last took a value.
     std::optional<double> barMovedAt_;
 };
+
+}  // namespace ui

@@ -16,6 +16,8 @@
 
 class Clock;
 
+namespace ui {
+
 // Every view of the program over its real windows, for the whole run.
 class QtViews {
 public:
@@ -53,3 +55,5 @@ public:
     AboutBoxWidgets about;
     DeviceIndexWidgets index;
 };
+
+}  // namespace ui
