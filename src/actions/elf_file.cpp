@@ -25,7 +25,7 @@ QString PairedDataFileName(const QString& codeFile) {
     return image::IsElfFile(codeFile) ? codeFile : DataFileNameFor(codeFile);
 }
 
-bool LoadElfFile(Core& core) {
+common::Outcome LoadElfFile(Core& core) {
     const QString& name = core.images.CodeFileName;
     const image::ElfReadResult read = image::ReadElfFile(name);
     if (!read.complete) {
@@ -33,11 +33,10 @@ bool LoadElfFile(Core& core) {
         common::ShowInPanel(core, views::Panel::Message, text);
         common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
                             text);
-        core.images.LoadRefusal = {.kind = common::OutcomeKind::FileRefused,
-                                   .message = text,
-                                   .file = name,
-                                   .reason = read.reason};
-        return false;
+        return {.kind = common::OutcomeKind::FileRefused,
+                .message = text,
+                .file = name,
+                .reason = read.reason};
     }
     const bool withEeprom = core.images.DataFileName == name;
     image::StoreElfImages(core.images, read.contents, withEeprom);
@@ -53,7 +52,7 @@ bool LoadElfFile(Core& core) {
     }
     NoteLoaded(core, name);
     devices::OfferFileFuses(core, read.contents.fuses, read.contents.lock, name);
-    return true;
+    return {};
 }
 
 bool DataFromCodeFile(Core& core) {

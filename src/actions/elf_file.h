@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "actions/core.h"
+#include "common/outcome.h"
 
 // Opening an AVR ELF executable where a code file opens: one file for the program memory, the
 // EEPROM (when the data file named is the same file) and the lock/fuse panel.
@@ -14,8 +15,8 @@ QString PairedDataFileName(const QString& codeFile);
 // Loads CodeFileName, an ELF file, into the flash image, and into the EEPROM image as well when
 // DataFileName names the same file; offers its fuse and lock values in the panel. A refused
 // file leaves the images, the dumps and the panel as they were, and is reported with its name
-// and the reason; false then.
-bool LoadElfFile(Core& core);
+// and the reason: FileRefused then.
+common::Outcome LoadElfFile(Core& core);
 
 // The EEPROM image came with the code file: an ELF file that is its own data file.
 bool DataFromCodeFile(Core& core);

@@ -189,36 +189,37 @@ bool IsDataFileName(const QString& name) {
     return name.right(4).toLower() == QLatin1String(".eep");
 }
 
-bool LoadCodeFile(Core& core) {
+common::Outcome LoadCodeFile(Core& core) {
     if (image::IsElfFile(core.images.CodeFileName)) return LoadElfFile(core);
     core.services.views.dumps->setCaption(views::Memory::Program,
                                           kProgramCaption + core.images.CodeFileName);
     image::ClearFlashImage(core.images);
-    const bool complete = image::ReadCodeHex(core);
-    core.images.CodeLoadPartial = !complete;
-    if (complete) NoteLoaded(core, core.images.CodeFileName);
+    common::Outcome read = image::ReadCodeHex(core);
+    core.images.CodeLoadPartial = !read;
+    if (read) NoteLoaded(core, core.images.CodeFileName);
     image::WriteFlashDump(core);
     image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
-    return complete;
+    return read;
 }
 
-bool ReadDataFile(Core& core) {
+common::Outcome ReadDataFile(Core& core) {
     image::ClearEepromImage(core.images);
     core.services.views.dumps->setCaption(views::Memory::Eeprom,
                                           kEepromCaption + core.images.DataFileName);
-    core.images.DataLoadPartial = !image::ReadDataHex(core);
-    if (!core.images.DataLoadPartial) NoteLoaded(core, core.images.DataFileName);
-    return !core.images.DataLoadPartial;
+    common::Outcome read = image::ReadDataHex(core);
+    core.images.DataLoadPartial = !read;
+    if (read) NoteLoaded(core, core.images.DataFileName);
+    return read;
 }
 
-bool LoadDataFile(Core& core) {
+common::Outcome LoadDataFile(Core& core) {
     if (image::FileExists(core.images.DataFileName)) return ReadDataFile(core);
     image::ClearEepromImage(core.images);
     core.images.DataLoadPartial = false;
     core.services.views.dumps->setCaption(views::Memory::Eeprom, kEepromNotFound);
     // A data file that a build makes later is noticed.
     NoteLoaded(core, core.images.DataFileName);
-    return true;
+    return {};
 }
 
 namespace {
@@ -231,38 +232,6 @@ void NameChosenPair(Core& core, const QString& chosen) {
     core.images.DataLoadPartial = true;
 }
 
-// Reads the named pair; the open command's steps after its dialog.
-void OpenNamedPair(Core& core) {
-    if (!core.images.CodeFileName.isEmpty() && !image::FileExists(core.images.CodeFileName)) {
-        // What the path is (missing, a folder, a FIFO...) goes under the usual text.
-        const QString why = common::InputFileProblem(core.images.CodeFileName);
-        core.images.CodeFileName.clear();
-        core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
-        image::ClearFlashImage(core.images);
-        image::WriteFlashDump(core);
-        image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
-        common::ShowMessage(
-            core, *core.services.views.message, common::MessageLayout::Result,
-            why.isEmpty() ? CannotOpenText() : CannotOpenText() + common::kCrLf + why);
-        return;
-    }
-    if (!IsCodeFileName(core.images.CodeFileName) && !image::IsElfFile(core.images.CodeFileName)) {
-        const QString shown =
-            core.images.CodeFileName.isEmpty() ? QStringLiteral("?") : core.images.CodeFileName;
-        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
-                            reloadNameText() + shown + common::kCrLf + reloadUnsetText());
-        core.images.CodeFileName.clear();
-        return;
-    }
-    // A read that stopped early has reported where; the command does not claim success.
-    if (!LoadCodeFile(core)) return;
-    RememberFolder(core, "OPEN_DIR", core.images.CodeFileName);
-    const bool dataComplete = DataFromCodeFile(core) || LoadDataFile(core);
-    image::WriteEepromDump(core);
-    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
-    if (dataComplete) common::TraceLine(core, views::Panel::Message, openedText());
-}
-
 // The data-file command's steps after its dialog.
 void OpenNamedData(Core& core) {
     LoadDataFile(core);
@@ -271,6 +240,41 @@ void OpenNamedData(Core& core) {
 }
 
 }  // namespace
+
+common::Outcome OpenNamedPair(Core& core) {
+    const QString name = core.images.CodeFileName;
+    if (!name.isEmpty() && !image::FileExists(name)) {
+        // What the path is (missing, a folder, a FIFO...) goes under the usual text.
+        const QString why = common::InputFileProblem(name);
+        core.images.CodeFileName.clear();
+        core.services.views.dumps->setCaption(views::Memory::Program, kProgramNotFound);
+        image::ClearFlashImage(core.images);
+        image::WriteFlashDump(core);
+        image::ShowFlashDump(*core.services.views.dumps, core.services.ProgramFolder);
+        const QString text =
+            why.isEmpty() ? CannotOpenText() : CannotOpenText() + common::kCrLf + why;
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            text);
+        return {
+            .kind = common::OutcomeKind::FileRefused, .message = text, .file = name, .reason = why};
+    }
+    if (!IsCodeFileName(name) && !image::IsElfFile(name)) {
+        const QString text = reloadNameText() + (name.isEmpty() ? QStringLiteral("?") : name) +
+                             common::kCrLf + reloadUnsetText();
+        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
+                            text);
+        core.images.CodeFileName.clear();
+        return {.kind = common::OutcomeKind::FileRefused, .message = text, .file = name};
+    }
+    // A read that stopped early has reported where; the command does not claim success.
+    if (common::Outcome code = LoadCodeFile(core); !code) return code;
+    RememberFolder(core, "OPEN_DIR", name);
+    common::Outcome data = DataFromCodeFile(core) ? common::Outcome{} : LoadDataFile(core);
+    image::WriteEepromDump(core);
+    image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
+    if (data) common::TraceLine(core, views::Panel::Message, openedText());
+    return data;
+}
 
 void mnuFileOpen_Click(Core& core) {
     if (!core.images.ReloadRequested) {

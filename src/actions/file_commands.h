@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "actions/core.h"
+#include "common/outcome.h"
 
 // The File menu commands: opening a code file (.hex, .rom) with its data file (.eep) into the
 // images, and saving the images back. The command bar's open, save and reload buttons use them.
@@ -19,15 +20,18 @@ bool IsCodeFileName(const QString& name);
 bool IsDataFileName(const QString& name);
 
 // Loads CodeFileName into the cleared flash image and shows the dump, however far the file was
-// read; false when the read stopped early (the reader has said where and why).
-bool LoadCodeFile(Core& core);
-// Loads DataFileName into the cleared EEPROM image; false when the file cannot be opened or its
-// read stopped early. The dump is refreshed by the caller.
-bool ReadDataFile(Core& core);
+// read; FileRefused when the read stopped early (the reader has said where and why).
+common::Outcome LoadCodeFile(Core& core);
+// Loads DataFileName into the cleared EEPROM image; FileRefused when the file cannot be opened
+// or its read stopped early. The dump is refreshed by the caller.
+common::Outcome ReadDataFile(Core& core);
 // As ReadDataFile, but a data file that is not there leaves the image blank: a code file may
 // come without one.
-bool LoadDataFile(Core& core);
+common::Outcome LoadDataFile(Core& core);
 
+// Reads the named pair again, as the open command does after its dialog; FileRefused when a
+// file is not there, is no code file, or was refused by its reader (each said already).
+common::Outcome OpenNamedPair(Core& core);
 // Opens a code file and its data file; with ReloadRequested set reads the current pair again.
 void mnuFileOpen_Click(Core& core);
 // Opens a file named outside the dialogs (on mireth's command line) as the open command opens a

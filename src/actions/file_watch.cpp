@@ -154,20 +154,15 @@ common::Outcome ReloadChangedFiles(Core& core) {
                 .file = changed.front(),
                 .reason = StillChangingText()};
     }
-    core.images.LoadRefusal = {};
-    core.images.ReloadRequested = true;
-    mnuFileOpen_Click(core);
-    core.images.ReloadRequested = false;
     // A file that went or was refused has said so; the old images must not be written.
+    if (common::Outcome opened = OpenNamedPair(core); !opened) return opened;
     const bool reloaded = watch->changedFiles().isEmpty() && !core.images.CodeFileName.isEmpty() &&
                           !core.images.CodeLoadPartial && !core.images.DataLoadPartial;
     if (reloaded) {
         common::TraceLine(core, views::Panel::Message, ReloadedText() + changed.join(u' '));
         return {};
     }
-    // The reader's refusal when it gave one; a file that went otherwise.
-    if (core.images.LoadRefusal.kind == common::OutcomeKind::FileRefused)
-        return core.images.LoadRefusal;
+    // A file that changed again while it was read.
     return {.kind = common::OutcomeKind::FileRefused, .file = changed.front()};
 }
 

@@ -59,9 +59,10 @@ common::Outcome LoadImages(actions::Core& core, const Options& o) {
     core.images.CodeFileName = o.hexFile;
     core.images.DataFileName =
         o.eepFile.isEmpty() && image::IsElfFile(o.hexFile) ? o.hexFile : o.eepFile;
-    if (!o.hexFile.isEmpty() && !actions::LoadCodeFile(core)) return core.images.LoadRefusal;
+    if (!o.hexFile.isEmpty())
+        if (common::Outcome code = actions::LoadCodeFile(core); !code) return code;
     if (o.eepFile.isEmpty()) return {};
-    if (!actions::ReadDataFile(core)) return core.images.LoadRefusal;
+    if (common::Outcome data = actions::ReadDataFile(core); !data) return data;
     image::WriteEepromDump(core);
     return {};
 }

@@ -57,7 +57,8 @@ std::uint64_t LinearBase(HexTarget target, std::uint64_t base) {
     return target == HexTarget::Eeprom && base == kToolchainEepromBase ? 0 : base;
 }
 
-bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QString& errorText) {
+common::Outcome ReadHexFile(Core& core, const QString& fileName, HexTarget target,
+                            const QString& errorText) {
     HexReadResult result;
     QFile file(fileName);
     if (const QString problem = common::InputFileProblem(fileName); !problem.isEmpty())
@@ -75,19 +76,18 @@ bool ReadHexFile(Core& core, const QString& fileName, HexTarget target, const QS
             common::AppendTrace(core, QCoreApplication::translate(
                                           "image", "終了レコード(:00000001FF)がありません : ") +
                                           fileName);
-        return true;
+        return {};
     }
 
     const QString text = errorText + common::kCrLf + fileName + common::kCrLf +
                          StopPlaceText(result.line, result.reason);
     common::ShowInPanel(core, views::Panel::Message, text);
     common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result, text);
-    core.images.LoadRefusal = {.kind = common::OutcomeKind::FileRefused,
-                               .message = text,
-                               .file = fileName,
-                               .line = result.line,
-                               .reason = result.reason};
-    return false;
+    return {.kind = common::OutcomeKind::FileRefused,
+            .message = text,
+            .file = fileName,
+            .line = result.line,
+            .reason = result.reason};
 }
 
 }  // namespace
@@ -152,16 +152,16 @@ HexReadResult ReadHexRecords(Images& images, QIODevice& input, HexTarget target)
     return {.endRecord = endSeen, .data = data};
 }
 
-bool ReadCodeHex(Core& core) {
+common::Outcome ReadCodeHex(Core& core) {
     const QString& name = core.images.CodeFileName;
-    return name.isEmpty() ||
-           ReadHexFile(core, name, HexTarget::Flash, common::Translated("image", kHexOpenError));
+    if (name.isEmpty()) return {};
+    return ReadHexFile(core, name, HexTarget::Flash, common::Translated("image", kHexOpenError));
 }
 
-bool ReadDataHex(Core& core) {
+common::Outcome ReadDataHex(Core& core) {
     const QString& name = core.images.DataFileName;
-    return name.isEmpty() ||
-           ReadHexFile(core, name, HexTarget::Eeprom, common::Translated("image", kEepOpenError));
+    if (name.isEmpty()) return {};
+    return ReadHexFile(core, name, HexTarget::Eeprom, common::Translated("image", kEepOpenError));
 }
 
 }  // namespace image

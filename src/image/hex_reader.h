@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/outcome.h"
 #include "image/core.h"
 
 // Reads Intel HEX files into the images: the code file CodeFileName into FlashImage (file bytes
@@ -65,9 +66,9 @@ inline const QString kLineTooLong = QStringLiteral(QT_TRANSLATE_NOOP("image", "è
 // The line loop over an open device, storing into the target image. Reports nothing.
 HexReadResult ReadHexRecords(Images& images, QIODevice& input, HexTarget target);
 
-// Return false when the read stopped before the end of the file (reported already); true after
-// a complete read and when no file name is set.
-bool ReadCodeHex(Core& core);
-bool ReadDataHex(Core& core);
+// FileRefused, with the file, line and reason, when the read stopped before the end of the file
+// (reported already); Ok after a complete read and when no file name is set.
+common::Outcome ReadCodeHex(Core& core);
+common::Outcome ReadDataHex(Core& core);
 
 }  // namespace image

@@ -4,8 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "common/outcome.h"
-
 // The PC-side memory images. Program word w lies high byte first at FlashImage[2w], [2w+1].
 namespace image {
 
@@ -30,8 +28,6 @@ struct Images {
     bool DataLoadPartial = false;
     bool ReloadRequested = false;
     bool ReadRequested = false;
-    // The last file the reader refused, with where and why (FileRefused).
-    common::Outcome LoadRefusal;
     // What the last complete read of each file found: a data record with bytes in it, and the
     // end-of-file record. Nothing is held against a file no read has looked at.
     bool CodeFileHasData = true;

@@ -10,12 +10,12 @@ namespace {
 
 class HexReader : public ImageFixture {
 protected:
-    bool readCode(const QList<QByteArray>& lines, const QByteArray& lineEnd = "\r\n") {
+    common::Outcome readCode(const QList<QByteArray>& lines, const QByteArray& lineEnd = "\r\n") {
         core.images.CodeFileName = path("code.hex");
         EXPECT_TRUE(WriteLines(core.images.CodeFileName, lines, lineEnd));
         return image::ReadCodeHex(core);
     }
-    bool readData(const QList<QByteArray>& lines) {
+    common::Outcome readData(const QList<QByteArray>& lines) {
         core.images.DataFileName = path("data.eep");
         EXPECT_TRUE(WriteLines(core.images.DataFileName, lines));
         return image::ReadDataHex(core);
@@ -107,7 +107,11 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
     for (const auto& c : cases) {
         image::ClearFlashImage(core.images);
         views.status.setPanel(views::Panel::Message, QString());
-        EXPECT_FALSE(readCode({good, c.bad, after, kEnd})) << c.why;
+        const common::Outcome read = readCode({good, c.bad, after, kEnd});
+        EXPECT_EQ(read.kind, common::OutcomeKind::FileRefused) << c.why;
+        EXPECT_EQ(read.file, core.images.CodeFileName) << c.why;
+        EXPECT_EQ(read.line, 2) << c.why;
+        EXPECT_TRUE(read.reason.contains(QString::fromUtf8(c.reason))) << c.why;
         EXPECT_EQ(flash(1), 0x11) << c.why;
         EXPECT_EQ(flash(0x20), 0xFF) << c.why;
         EXPECT_EQ(flash(0x21), 0xFF) << c.why;
@@ -119,6 +123,7 @@ TEST_F(HexReader, ADamagedRecordStopsTheReadAtItsLine) {
         EXPECT_TRUE(panel.contains(QString::fromUtf8(c.reason)))
             << c.why << " " << panel.toStdString();
         EXPECT_EQ(dialogText(), panel) << c.why;
+        EXPECT_EQ(read.message, panel) << c.why;
         EXPECT_TRUE(views.message.okShown) << c.why;
     }
     EXPECT_TRUE(traceText().contains(QStringLiteral("HEX ファイルのオープンエラー\r\n")));
@@ -159,7 +164,7 @@ TEST_F(HexReader, DataOutsideTheImageStopsTheReadAtThatRecord) {
         image::ClearFlashImage(core.images);
         image::ClearEepromImage(core.images);
         const bool flashTarget = c.target == image::HexTarget::Flash;
-        const bool complete = flashTarget ? readCode(c.lines) : readData(c.lines);
+        const bool complete = (flashTarget ? readCode(c.lines) : readData(c.lines)).ok();
         EXPECT_FALSE(complete) << c.why;
         // The first record stays; nothing wraps onto the low addresses.
         EXPECT_EQ(flashTarget ? flash(1) : eeprom(0), 1) << c.why;
