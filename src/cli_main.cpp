@@ -60,12 +60,14 @@ int main(int argc, char* argv[]) {
 
     cli::Terminal terminal(options.quiet, options.json);
     cli::TerminalViews views(terminal);
-    RealClock clock;
+    common::RealClock clock;
     // The whole core; the views keep references into it, so it outlives them.
     actions::Core core;
     core.services.clock = &clock;
     core.services.views = views.bundle();
-    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
+    core.session.makePort = [&core] {
+        return std::make_unique<mireth::link::QtSerialPort>(mireth::link::PortServicesOf(core));
+    };
     const bool update = options.command == cli::Command::FirmwareUpdate;
     const cli::InterruptWatch interrupt([&] {
         // During an operation this is its 中止; before one, the next operation stops at its first

@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     const auto lock = common::TakeInstanceLock();
     if (!lock) return 0;
 
-    RealClock clock;
+    common::RealClock clock;
     // The whole core; the windows and the views keep references into it, so it outlives them.
     actions::Core core;
     // The language of the settings (or of --lang for this run), before any window is built.
@@ -66,7 +66,9 @@ int main(int argc, char* argv[]) {
     ui::QtViews views(windows, clock);
     core.services.clock = &clock;
     core.services.views = views.bundle();
-    core.session.makePort = [&core] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
+    core.session.makePort = [&core] {
+        return std::make_unique<mireth::link::QtSerialPort>(mireth::link::PortServicesOf(core));
+    };
     core.session.Com = core.session.makePort();
     actions::FileWatch fileWatch(core);
     core.fileWatch = &fileWatch;

@@ -14,7 +14,9 @@
 #include "ui/qt_views.h"
 #include "ui/window_registry.h"
 
+namespace common {
 class Clock;
+}
 class QPushButton;
 
 namespace bench {
@@ -24,9 +26,9 @@ struct SessionSetup {
     QString deviceName;  // the device list entry, e.g. "AT90S8515"
     QString codeFile;    // .hex
     QString dataFile;    // .eep
-    Clock* clock = nullptr;
+    common::Clock* clock = nullptr;
     // A new, closed port on the session's core.
-    std::function<std::unique_ptr<SerialPort>(mireth::link::Core& core)> makePort;
+    std::function<std::unique_ptr<mireth::link::SerialPort>(mireth::link::Core& core)> makePort;
 };
 
 class MainWindowSession {

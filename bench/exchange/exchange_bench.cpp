@@ -59,7 +59,7 @@ Result Run(link::Core& core, const QString& program, const QStringList& argument
     const QString pty = bench::StartBoard(board, program, arguments);
     if (pty.isEmpty()) return result;
     common::WriteSetting(core, common::kPortsSection, QStringLiteral("COM1"), pty);
-    core.session.Com = std::make_unique<QtSerialPort>(PortServicesOf(core));
+    core.session.Com = std::make_unique<link::QtSerialPort>(link::PortServicesOf(core));
     core.session.Com->setPortNumber(1);
     core.session.Com->setSettings(link::kMainLineSettings);
     if (!core.session.Com->open()) {
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
     const QString program = bench::BoardsimProgram(args);
 
     QTemporaryDir dir;
-    RealClock clock;
+    common::RealClock clock;
     link::Core core;
     core.services.clock = &clock;
     core.services.SettingsFile = dir.path() + QStringLiteral("/MirethV6.ini");

@@ -24,10 +24,10 @@ struct Recording {
     long long exchanges = 0;  // each exchange starts by discarding what was received
 };
 
-class RecordingPort final : public SerialPort {
+class RecordingPort final : public mireth::link::SerialPort {
 public:
     RecordingPort(mireth::link::Core& core, Recording& recording)
-        : port_(PortServicesOf(core)), recording_(recording) {}
+        : port_(mireth::link::PortServicesOf(core)), recording_(recording) {}
     void setPortNumber(int number) override { port_.setPortNumber(number); }
     int portNumber() const override { return port_.portNumber(); }
     void setSettings(const QString& settings) override { port_.setSettings(settings); }
@@ -74,12 +74,12 @@ public:
 private:
     void note(Step step) { recording_.script.push_back(std::move(step)); }
 
-    QtSerialPort port_;
+    mireth::link::QtSerialPort port_;
     Recording& recording_;
 };
 
 // The real clock, noting the time the protocol prescribes.
-class RecordingClock final : public Clock {
+class RecordingClock final : public common::Clock {
 public:
     explicit RecordingClock(Recording& recording) : recording_(recording) {}
     double now() const override { return clock_.now(); }
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    RealClock clock_;
+    common::RealClock clock_;
     Recording& recording_;
 };
 

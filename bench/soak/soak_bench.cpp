@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     QProcess board;
     const QString pty = bench::StartBoard(board, boardsim, {});
     if (pty.isEmpty()) return 1;
-    RealClock clock;
+    common::RealClock clock;
     int failures = 0;
     {
         bench::MainWindowSession session({
@@ -88,7 +88,10 @@ int main(int argc, char* argv[]) {
             .codeFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.hex"),
             .dataFile = QStringLiteral(MIRETH_SOURCE_DIR "/examples/at90s2313_blink.eep"),
             .clock = &clock,
-            .makePort = [](link::Core& core) { return std::make_unique<QtSerialPort>(PortServicesOf(core)); },
+            .makePort =
+                [](link::Core& core) {
+                    return std::make_unique<link::QtSerialPort>(link::PortServicesOf(core));
+                },
         });
         if (!session.ready()) return 1;
         std::printf(

@@ -119,7 +119,7 @@ void RestorePath(Core& core, int number, const ReplacedPath& replaced) {
 }
 
 bool OpenMainPort(Core& core, int number) {
-    SerialPort* port = link::MainPort(core.session);
+    link::SerialPort* port = link::MainPort(core.session);
     if (!port) return false;
     port->setPortNumber(number);
     port->setSettings(link::kMainLineSettings);
@@ -181,7 +181,7 @@ void frmCom_Load(Core& core) {
     const int number = StoredPortNumber(core);
     d.setChosenPort(number);
     if (number != 0)
-        if (SerialPort* port = link::MainPort(core.session)) port->setPortNumber(number);
+        if (link::SerialPort* port = link::MainPort(core.session)) port->setPortNumber(number);
     ShowPortPath(core, number);
     common::TraceLine(core, views::Panel::Message, QString());
 }

@@ -96,7 +96,7 @@ public:
     }
 
     ExitCode go() {
-        Clock& clock = *core_.services.clock;
+        common::Clock& clock = *core_.services.clock;
         const double start = clock.now();
         common::Outcome outcome = connect();
         if (outcome) outcome = watch();
@@ -121,7 +121,7 @@ private:
     // Until done: each new chip seen twice in a row (seated, not on its way in) is handled once,
     // then the socket must read empty before the next.
     common::Outcome watch() {
-        Clock& clock = *core_.services.clock;
+        common::Clock& clock = *core_.services.clock;
         bool armed = true;
         std::optional<common::SignatureFacts> last;
         while (!done()) {
@@ -156,7 +156,7 @@ private:
     // socket turned out to hold no chip after all. Not Ok only when the run cannot go on.
     common::Outcome handle(devices::SocketReading judged, const common::SignatureFacts& reading,
                            bool& wasChip) {
-        Clock& clock = *core_.services.clock;
+        common::Clock& clock = *core_.services.clock;
         const double start = clock.now();
         ChipResult chip;
         ProductionRecord& record = chip.record;

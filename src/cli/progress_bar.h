@@ -3,7 +3,9 @@
 #include <QString>
 #include <cstdio>
 
+namespace common {
 class Clock;
+}
 
 namespace cli {
 
@@ -19,7 +21,7 @@ public:
         : stream_(stream), style_(style), columns_(columns) {}
 
     // The clock the seconds are counted by; without one the bar shows no seconds.
-    void setClock(const Clock* clock) { clock_ = clock; }
+    void setClock(const common::Clock* clock) { clock_ = clock; }
     // The work the bar stands for from now on; its seconds start again.
     void setPhase(const QString& phase);
     void draw(int minimum, int value, int maximum);
@@ -33,7 +35,7 @@ private:
     std::FILE* stream_;
     Style style_;
     int columns_;
-    const Clock* clock_ = nullptr;
+    const common::Clock* clock_ = nullptr;
     QString phase_;
     double phaseStart_ = 0;
     bool drawn_ = false;

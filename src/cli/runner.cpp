@@ -82,7 +82,7 @@ common::Outcome WithFileFusesWritten(actions::Core& core, common::Outcome progra
 // The command on the chip; the report filled, not yet printed.
 void RunOnChip(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
                Report& report, const InterruptWatch& interrupt) {
-    Clock& clock = *core.services.clock;
+    common::Clock& clock = *core.services.clock;
     const double start = clock.now();
     report.outcome = RunBoardCommand(core, o.command, o.force);
     if (o.writeFusesFromFile && report.outcome && !interrupt.fired())
@@ -124,7 +124,7 @@ Report RunTurn(actions::Core& core, const Options& o, const devices::DeviceEntry
 
 ExitCode RunUpdate(actions::Core& core, const Options& o, Report& report, Terminal& terminal,
                    TerminalViews& views, const InterruptWatch& interrupt) {
-    Clock& clock = *core.services.clock;
+    common::Clock& clock = *core.services.clock;
     const double start = clock.now();
     report.outcome = RunFirmwareUpdate(core, o.hexFile, views, interrupt);
     report.elapsedSeconds = clock.now() - start;

@@ -51,7 +51,7 @@ public:
     // What the progress bar stands for from now on: a progress note's first line.
     void phase(const QString& text) { bar_.setPhase(TerminalLines(text)); }
     // The clock the progress bar counts its seconds by.
-    void setClock(const Clock* clock) { bar_.setClock(clock); }
+    void setClock(const common::Clock* clock) { bar_.setClock(clock); }
     // A line of the trace log as it is written (--verbose), on stderr, --quiet or not.
     void trace(const QString& line);
 

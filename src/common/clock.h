@@ -1,5 +1,7 @@
 #pragma once
 
+namespace common {
+
 // Time as the program sees it: monotonic seconds, the blocking sleeps the board protocol
 // prescribes, and waiting in the event loop. Tests use a clock that jumps instead of waiting.
 class Clock {
@@ -15,3 +17,5 @@ public:
     // Runs the event loop until now() is no longer less than `deadline`, without spinning.
     virtual void waitUntil(double deadline) = 0;
 };
+
+}  // namespace common

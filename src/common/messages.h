@@ -5,10 +5,10 @@
 #include "common/core.h"
 #include "views/message_dialog.h"
 
-class Clock;
-
 // The routines that report through the message and progress dialog.
 namespace common {
+
+class Clock;
 
 using views::MessageLayout;
 

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace common {
+
 RealClock::RealClock() { timer_.start(); }
 
 double RealClock::now() const { return static_cast<double>(timer_.nsecsElapsed()) / 1e9; }
@@ -24,3 +26,5 @@ void RealClock::waitUntil(double deadline) {
         loop.exec();
     }
 }
+
+}  // namespace common

@@ -4,6 +4,8 @@
 
 #include "common/clock.h"
 
+namespace common {
+
 class RealClock final : public Clock {
 public:
     RealClock();
@@ -15,3 +17,5 @@ public:
 private:
     QElapsedTimer timer_;
 };
+
+}  // namespace common

@@ -5,9 +5,9 @@
 
 #include "views/views.h"
 
-class Clock;
-
 namespace common {
+
+class Clock;
 
 // What the composition hands the core: the views of the front end, the clock and the files the
 // program keeps.

@@ -1,5 +1,7 @@
 #include "common/settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <cmath>
 #include <memory>
@@ -32,6 +34,8 @@ QString Say(Core& core, const QString& file, const QString& reason) {
 // A settings file that cannot be written keeps what it held, and is said with the reason.
 QString Change(Core& core, const QString& path, const std::optional<QString>& value) {
     const QString file = open(core)->fileName();
+    // The folder of a first start is made, as QSettings makes it.
+    QDir().mkpath(QFileInfo(file).absolutePath());
     if (const QString problem = OutputFileProblem(file); !problem.isEmpty())
         return Say(core, file, problem);
     const QString reason = ChangeSettingsFile(file, path, value);

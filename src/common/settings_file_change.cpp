@@ -1,6 +1,5 @@
 #include "common/settings_file_change.h"
 
-#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -10,30 +9,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_write.h"
+
 namespace common {
 
 namespace {
 QString WriteErrorText() { return QCoreApplication::translate("common", "書き込みエラー"); }
 
-QString ReasonOf(const QFileDevice& file) {
-    return file.errorString().isEmpty() ? WriteErrorText() : file.errorString();
-}
-
 // Never the same name twice in a run: QSettings keeps what it read of a file by its name.
 QString ScratchName(const QString& file) {
     static int next = 0;
     return file + QStringLiteral(".%1-%2").arg(QCoreApplication::applicationPid()).arg(++next);
-}
-
-// Every byte, or false: a full disk takes part of the bytes and refuses the rest, and it is
-// the write of the rest that gives the system's reason.
-bool WriteAll(QFile& file, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const qint64 written = file.write(bytes.data(), bytes.size());
-        if (written <= 0) return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
 }
 
 // A copy of `file` as it is now (empty when there is none); the system's reason when it fails.
@@ -100,8 +86,18 @@ QVariantMap KeysOf(const QSettings& settings) {
     return keys;
 }
 
+// The copy holds the change and every other key as it was: a write the disk cut short loses
+// the keys after the cut or ends a value early. A key QSettings spells anew when it rewrites a
+// hand-edited file (one outside any section) is not held against it.
+bool HoldsChange(const QVariantMap& read, const QVariantMap& expected, const QString& path) {
+    if (read.size() < expected.size() || read.value(path) != expected.value(path)) return false;
+    for (auto key = expected.cbegin(); key != expected.cend(); ++key)
+        if (read.contains(key.key()) && read.value(key.key()) != key.value()) return false;
+    return true;
+}
+
 // A copy of `file` with the change made, read back under a new name: that name when it holds
-// `expected`, else empty with `reason`. No copy is left behind on a failure.
+// the change into `expected`, else empty with `reason`. No copy is left behind on a failure.
 QString ChangedCopy(const QString& file, const QString& path, const std::optional<QString>& value,
                     const QVariantMap& expected, QString& reason) {
     const QString scratch = ScratchName(file);
@@ -111,7 +107,8 @@ QString ChangedCopy(const QString& file, const QString& path, const std::optiona
         QSettings changed(scratch, QSettings::IniFormat);
         Apply(changed, path, value);
         changed.sync();
-        if (changed.status() != QSettings::NoError) {
+        // A line it could not read is a format error, not a failed write.
+        if (changed.status() == QSettings::AccessError) {
             reason = ReasonOfLostWrite(scratch);
             QFile::remove(scratch);
             return {};
@@ -123,7 +120,7 @@ QString ChangedCopy(const QString& file, const QString& path, const std::optiona
         QFile::remove(scratch);
         return {};
     }
-    if (KeysOf(QSettings(checked, QSettings::IniFormat)) != expected) {
+    if (!HoldsChange(KeysOf(QSettings(checked, QSettings::IniFormat)), expected, path)) {
         reason = ReasonOfLostWrite(checked);
         QFile::remove(checked);
         return {};

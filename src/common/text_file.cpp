@@ -5,21 +5,9 @@
 #include <QStringEncoder>
 
 #include "common/file_check.h"
+#include "common/file_write.h"
 
 namespace common {
-
-namespace {
-
-// A short count is a failure too: a full disk takes part of the bytes and refuses the rest.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes) {
-    return file.write(bytes) == bytes.size() && file.flush();
-}
-
-QString ReasonOf(const QFileDevice& file) {
-    return file.errorString().isEmpty() ? QStringLiteral("Unknown error") : file.errorString();
-}
-
-}  // namespace
 
 QByteArray EncodeSystemText(const QString& text) {
     QStringEncoder encoder(QStringConverter::System);

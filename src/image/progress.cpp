@@ -11,7 +11,7 @@ namespace {
 int BarNumber(double value) { return static_cast<int>(std::lround(static_cast<float>(value))); }
 }  // namespace
 
-void ShowProgress(views::MessageDialog& dialog, Clock& clock, ProgressBar mode, double min,
+void ShowProgress(views::MessageDialog& dialog, common::Clock& clock, ProgressBar mode, double min,
                   double value, double max) {
     if (mode == ProgressBar::Off) {
         dialog.setProgressVisible(false);

@@ -242,7 +242,7 @@ common::Outcome ConnectProgrammer(Core& core, views::MessageDialog& dialog,
 
 std::optional<common::Outcome> IdentifyProgrammer(Core& core, views::MessageDialog& dialog,
                                                   double& version, std::int16_t& status) {
-    Clock& clock = *core.services.clock;
+    common::Clock& clock = *core.services.clock;
     common::TraceLine(core, views::Panel::Message, EscapeTraceText());
     SendCommand(core.session, kEscape);
     clock.sleepMs(kIdentificationSleepMs);

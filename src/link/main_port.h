@@ -4,8 +4,6 @@
 
 #include "link/core.h"
 
-class SerialPort;
-
 // The main window's port to the programmer board (the session's Com), as the connection
 // start and the port dialog share it.
 namespace mireth::link {

@@ -15,6 +15,8 @@
 #include "link/port_names.h"
 #include "link/port_permission.h"
 
+namespace mireth::link {
+
 namespace {
 
 constexpr double kTimerResolution = 0.001;  // QTimer counts whole milliseconds
@@ -77,13 +79,12 @@ std::optional<LineSettings> ParseLineSettings(const QString& text) {
 }
 
 PortServices PortServicesOf(common::Core& core) {
-    return {
-        .deviceName = [&core](int number) { return mireth::link::PortDeviceName(core, number); },
-        .now = [&core] { return core.services.clock->now(); },
-        .trace = [&core](const QString& note) { common::AppendTrace(core, note); }};
+    return {.deviceName = [&core](int number) { return PortDeviceName(core, number); },
+            .now = [&core] { return core.services.clock->now(); },
+            .trace = [&core](const QString& note) { common::AppendTrace(core, note); }};
 }
 
-QtSerialPort::QtSerialPort(PortServices services, mireth::link::LatencyControl& latency)
+QtSerialPort::QtSerialPort(PortServices services, LatencyControl& latency)
     : services_(std::move(services)), latency_(latency) {
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { onError(error); });
@@ -106,11 +107,11 @@ bool QtSerialPort::open() {
     error_.clear();
     if (broken_) close();
     if (port_.isOpen()) return true;
-    if (!mireth::link::IsPortNumber(number_)) {
+    if (!IsPortNumber(number_)) {
         error_ = QStringLiteral("COM%1 : port numbers run from COM%2 to COM%3")
                      .arg(number_)
-                     .arg(mireth::link::kFirstPortNumber)
-                     .arg(mireth::link::kLastPortNumber);
+                     .arg(kFirstPortNumber)
+                     .arg(kLastPortNumber);
         return false;
     }
     if (!settings_) {
@@ -131,8 +132,7 @@ bool QtSerialPort::open() {
     port_.setStopBits(settings_->stopBits);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        error_ = device + QStringLiteral(" : ") + port_.errorString() +
-                 mireth::link::PermissionHint(device);
+        error_ = device + QStringLiteral(" : ") + port_.errorString() + PermissionHint(device);
         port_.clearError();
         deviceLock_.release();
         return false;
@@ -235,3 +235,5 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
         if (broken_ && port_.isOpen()) closeDevice();
     });
 }
+
+}  // namespace mireth::link

@@ -10,6 +10,8 @@
 #include "link/low_latency.h"
 #include "link/serial_port.h"
 
+namespace mireth::link {
+
 // Line settings as the serial control writes them: "57600,n,8,1" (baud, parity n/e/o/m/s, data
 // bits 5 to 8, stop bits 1, 1.5 or 2).
 struct LineSettings {
@@ -34,8 +36,7 @@ PortServices PortServicesOf(common::Core& core);
 // asks `latency` for low latency, and each close puts back what it changed.
 class QtSerialPort final : public SerialPort {
 public:
-    explicit QtSerialPort(PortServices services, mireth::link::LatencyControl& latency =
-                                                     mireth::link::SystemLatencyControl());
+    explicit QtSerialPort(PortServices services, LatencyControl& latency = SystemLatencyControl());
     ~QtSerialPort() override;
 
     void setPortNumber(int number) override { number_ = number; }
@@ -75,10 +76,12 @@ private:
     std::optional<LineSettings> settings_ = LineSettings{};
     QString error_;
     bool broken_ = false;
-    mireth::link::LatencyControl& latency_;
+    LatencyControl& latency_;
     std::optional<int> latencyToRestore_;
     // Held while the device is open: no other Mireth or mireth-cli drives the board meanwhile.
-    mireth::link::DeviceLock deviceLock_;
+    DeviceLock deviceLock_;
     // The low-latency line last traced: it is traced again only when it would say otherwise.
     QString latencyNote_;
 };
+
+}  // namespace mireth::link

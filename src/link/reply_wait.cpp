@@ -28,7 +28,7 @@ void Write(Session& session, const QByteArray& bytes) {
     if (SerialPort* port = session.Com.get()) port->write(bytes);
 }
 
-void Rest(Clock& clock, Gap gap) {
+void Rest(common::Clock& clock, Gap gap) {
     switch (gap) {
         case Gap::None:
             break;
@@ -60,7 +60,7 @@ void SendByteSequence(Session& session, std::initializer_list<std::uint8_t> byte
     Write(session, buffer);
 }
 
-bool WaitForReply(Session& session, const common::RunningOperation& operation, Clock& clock,
+bool WaitForReply(Session& session, const common::RunningOperation& operation, common::Clock& clock,
                   int minimumBytes, int timeLimitSeconds) {
     session.ReplyWaitStart = clock.now();
     const double start = session.ReplyWaitStart;

@@ -48,7 +48,7 @@ void SendByteSequence(Session& session, std::initializer_list<std::uint8_t> byte
 // `timeLimitSeconds` have passed. On success reads everything waiting into ReplyBuffer and
 // returns true. Returns false at once when there is no usable port (closed, gone away) or the
 // main window is closing (`operation` says so).
-bool WaitForReply(Session& session, const common::RunningOperation& operation, Clock& clock,
+bool WaitForReply(Session& session, const common::RunningOperation& operation, common::Clock& clock,
                   int minimumBytes, int timeLimitSeconds);
 
 // The exchange, without failure handling: sends the command with `data`, waits, traces the reply

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace mireth::link {
+
 // The serial line to the programmer board, as the program uses it. Implemented over QSerialPort
 // for real ports and pseudo-terminals, and by an in-process simulated board in tests.
 class SerialPort {
@@ -35,3 +37,5 @@ public:
     // again. Runs the event loop meanwhile; never spins.
     virtual void waitForData(double deadline) = 0;
 };
+
+}  // namespace mireth::link

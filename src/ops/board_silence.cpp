@@ -8,10 +8,10 @@ using namespace mireth;
 namespace ops {
 
 bool BoardFellSilent(const common::RunningOperation& operation, const link::Session& session,
-                     const Clock& clock) {
+                     const common::Clock& clock) {
     if (operation.ErrorStatus == common::kStatusOk) return false;
     if (operation.ShutdownRequested) return true;
-    const SerialPort* port = session.Com.get();
+    const link::SerialPort* port = session.Com.get();
     if (!port || !port->isOpen() || port->isBroken()) return true;
     // A wrong reply ends its wait as soon as it arrives; only silence lasts past the limit. (A
     // good reply completing at the very end of its limit, after an earlier wrong reply, reads as

@@ -3,7 +3,9 @@
 #include "common/running_operation.h"
 #include "link/session.h"
 
+namespace common {
 class Clock;
+}
 
 namespace ops {
 
@@ -16,6 +18,6 @@ inline constexpr int kTransferTimeLimit = 5;
 // good or a wrong reply. A board that has gone silent would cost every remaining word its full
 // time limit, so the loops end on it at once; a wrong reply lets them go on.
 bool BoardFellSilent(const common::RunningOperation& operation,
-                     const mireth::link::Session& session, const Clock& clock);
+                     const mireth::link::Session& session, const common::Clock& clock);
 
 }  // namespace ops

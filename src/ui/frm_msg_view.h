@@ -4,7 +4,9 @@
 
 #include "views/message_dialog.h"
 
+namespace common {
 class Clock;
+}
 
 namespace ui {
 
@@ -19,7 +21,7 @@ public:
     // this often, except by a large part of its range.
     static constexpr double kBarMoveIntervalSeconds = 0.1;
 
-    MessageDialogWidgets(WindowRegistry& windows, const Clock& clock)
+    MessageDialogWidgets(WindowRegistry& windows, const common::Clock& clock)
         : windows_(windows), clock_(clock) {}
 
     void show(views::MessageLayout layout, const QString& text) override;
@@ -38,7 +40,7 @@ private:
     bool barMovedLately() const;
 
     WindowRegistry& windows_;
-    const Clock& clock_;
+    const common::Clock& clock_;
     // When the progress bar last took a value.
     std::optional<double> barMovedAt_;
 };

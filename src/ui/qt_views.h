@@ -14,14 +14,16 @@
 #include "ui/qt_prompts.h"
 #include "views/views.h"
 
+namespace common {
 class Clock;
+}
 
 namespace ui {
 
 // Every view of the program over its real windows, for the whole run.
 class QtViews {
 public:
-    QtViews(WindowRegistry& windows, const Clock& clock)
+    QtViews(WindowRegistry& windows, const common::Clock& clock)
         : message(windows, clock),
           status(windows),
           device(windows),

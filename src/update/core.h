@@ -14,7 +14,7 @@ namespace update {
 struct Core : virtual mireth::link::Core {
     // What the firmware update dialog holds while it is open.
     UpdateDialogState updateDialog;
-    std::unique_ptr<SerialPort> MSComm100;  // the update dialog's port
+    std::unique_ptr<mireth::link::SerialPort> MSComm100;  // the update dialog's port
 };
 
 // Closes both ports and lets them go, at the end of a run: while the views and the board they

@@ -46,7 +46,7 @@ enum class WordOutcome { Accepted, TimedOut, Failed };
 
 // One word packet and its echo: the first reply byte must be the sum of the four packet bytes.
 WordOutcome SendWord(Core& core, const UpdateWord& word) {
-    SerialPort& port = UpdatePort(core);
+    mireth::link::SerialPort& port = UpdatePort(core);
     const auto addressHigh = static_cast<std::uint8_t>(word.address >> 8);
     const auto addressLow = static_cast<std::uint8_t>(word.address & 0xFF);
     port.discardInput();
@@ -142,7 +142,7 @@ common::Outcome File_Load(Core& core, const QString& path) {
     std::vector<UpdateWord> words;
     if (const image::HexReadResult read = ReadUpdateFile(path, words); !read.complete)
         return ReportRefusal(core, path, read);
-    SerialPort& port = UpdatePort(core);
+    mireth::link::SerialPort& port = UpdatePort(core);
     port.discardInput();
     port.write(QByteArray(1, kEntry));
     core.services.clock->sleepMs(kEntryPauseMs);

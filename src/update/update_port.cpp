@@ -31,7 +31,7 @@ constexpr SpeedSetting kSpeeds[] = {
 
 constexpr int kSettleMs = 200;
 
-void ApplySpeed(SerialPort& port, const QString& listText) {
+void ApplySpeed(link::SerialPort& port, const QString& listText) {
     for (const SpeedSetting& speed : kSpeeds) {
         if (listText == QLatin1String(speed.listText)) {
             port.setSettings(QLatin1String(speed.settings));
@@ -50,13 +50,13 @@ int PortNumberOf(const QString& listText) {
 
 }  // namespace
 
-SerialPort& UpdatePort(Core& core) {
+link::SerialPort& UpdatePort(Core& core) {
     if (!core.MSComm100) core.MSComm100 = core.session.makePort();
     return *core.MSComm100;
 }
 
-void COM_PortOff(link::Session& session, UpdateDialogState& dialog, Clock& clock) {
-    SerialPort* com = session.Com.get();
+void COM_PortOff(link::Session& session, UpdateDialogState& dialog, common::Clock& clock) {
+    link::SerialPort* com = session.Com.get();
     if (com && com->isOpen()) {
         com->discardInput();
         com->discardOutput();
@@ -75,7 +75,7 @@ void COM_PortOff(link::Session& session, UpdateDialogState& dialog, Clock& clock
 
 bool Com_Initialize(Core& core) {
     COM_PortOff(core.session, core.updateDialog, *core.services.clock);
-    SerialPort& port = UpdatePort(core);
+    link::SerialPort& port = UpdatePort(core);
     if (port.isOpen()) port.close();
     ApplySpeed(port, dialogView(core.services.views).speedText());
     const int number = PortNumberOf(dialogView(core.services.views).portText());
@@ -91,8 +91,8 @@ bool Com_Initialize(Core& core) {
 
 bool OpenUpdatePort(Core& core) { return UpdatePort(core).open(); }
 
-WaitOutcome WaitForBytes(SerialPort& port, const common::RunningOperation& operation,
-                         const Clock& clock, int minimumBytes, double limitSeconds) {
+WaitOutcome WaitForBytes(link::SerialPort& port, const common::RunningOperation& operation,
+                         const common::Clock& clock, int minimumBytes, double limitSeconds) {
     const double start = clock.now();
     const double timeOut = common::FirstMomentPast(start, limitSeconds);
     for (;;) {

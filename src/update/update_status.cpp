@@ -10,7 +10,7 @@ namespace update {
 namespace {
 
 // A value outside the bar's range is not taken (the bar ignores it), as the dialog always did.
-void ResetBar(views::UpdateDialog& dialog, Clock& clock, int min) {
+void ResetBar(views::UpdateDialog& dialog, common::Clock& clock, int min) {
     dialog.setProgressValue(min);
     clock.yieldOnce();
 }
@@ -27,8 +27,8 @@ void MoveBar(views::UpdateDialog& dialog, int min, int max, int value) {
 
 void msgCmt(views::UpdateDialog& dialog, const QString& text) { dialog.showStatus(text); }
 
-void msgProgressBar(views::UpdateDialog& dialog, Clock& clock, image::ProgressBar mode, int min,
-                    int max, int value) {
+void msgProgressBar(views::UpdateDialog& dialog, common::Clock& clock, image::ProgressBar mode,
+                    int min, int max, int value) {
     if (mode == image::ProgressBar::Off || value >= max)
         ResetBar(dialog, clock, min);
     else

@@ -4,7 +4,9 @@
 
 #include "image/progress.h"
 
+namespace common {
 class Clock;
+}
 
 namespace views {
 class UpdateDialog;
@@ -17,7 +19,7 @@ namespace update {
 void msgCmt(views::UpdateDialog& dialog, const QString& text);
 // On: moves the progress bar to `value` at every hundredth part of `max` (and back to `min` from
 // `max` up); Off: back to `min`.
-void msgProgressBar(views::UpdateDialog& dialog, Clock& clock, image::ProgressBar mode, int min,
-                    int max, int value);
+void msgProgressBar(views::UpdateDialog& dialog, common::Clock& clock, image::ProgressBar mode,
+                    int min, int max, int value);
 
 }  // namespace update

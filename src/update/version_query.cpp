@@ -39,7 +39,7 @@ common::Outcome QueryFirmwareVersion(Core& core) {
         refused.reason = UpdatePort(core).errorText();
         return refused;
     }
-    SerialPort& port = UpdatePort(core);
+    mireth::link::SerialPort& port = UpdatePort(core);
     port.discardInput();
     port.write(QByteArray(1, kVersionQuery));
     switch (

@@ -103,6 +103,8 @@ TEST_F(SettingsTest, AWriteCutAtAnyByteLeavesTheOldFileAndSaysWhy) {
         EXPECT_TRUE(said.startsWith(core.services.SettingsFile +
                                     QStringLiteral(" を書き込めませんでした : ")))
             << byte << ": " << said.toStdString();
+        EXPECT_FALSE(said.endsWith(QStringLiteral("書き込みエラー")))
+            << "the system's reason at byte " << byte << ": " << said.toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), old) << byte;
         file.close();
@@ -119,6 +121,69 @@ TEST_F(SettingsTest, AWriteCutAtAnyByteLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(
         common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"), QString()),
         QString(200, u'x'));
+}
+
+// A removal the disk refuses keeps the key, as a refused write keeps the old value.
+TEST_F(SettingsTest, ARemovalThatCannotBeWrittenKeepsTheKey) {
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    ASSERT_TRUE(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                     QStringLiteral("4"))
+                    .isEmpty());
+    {
+        const FileSizeLimit limit(0);
+        EXPECT_FALSE(common::RemoveSetting(core, common::kSettingsSection, QStringLiteral("ComNox"))
+                         .isEmpty());
+    }
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), QString()),
+        QStringLiteral("4"));
+    EXPECT_TRUE(
+        common::RemoveSetting(core, common::kSettingsSection, QStringLiteral("ComNox")).isEmpty());
+    EXPECT_FALSE(common::HasSetting(core, common::kSettingsSection, QStringLiteral("ComNox")));
+}
+
+// The first start of a new account: the settings folder is not there yet and is made.
+TEST_F(SettingsTest, TheFirstWriteMakesTheSettingsFolder) {
+    core.services.SettingsFile = folder() + QStringLiteral("new/MirethV6/MirethV6.ini");
+    EXPECT_TRUE(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                     QStringLiteral("2"))
+                    .isEmpty());
+    EXPECT_EQ(
+        common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), QString()),
+        QStringLiteral("2"));
+}
+
+// A hand-edited file with lines QSettings cannot read still takes new values, and keeps the
+// values it could read.
+TEST_F(SettingsTest, AHandEditedFileWithUnreadableLinesStillTakesValues) {
+    core.services.SettingsFile = folder() + QStringLiteral("MirethV6.ini");
+    const struct {
+        const char* why;
+        QByteArray text;
+    } cases[] = {
+        {"a section left open", "[Settings]\nOPEN_DIR=/tmp\n[Ports\n"},
+        {"a line of words", "[Settings]\nOPEN_DIR=/tmp\njust words\n"},
+        {"control bytes", "[Settings]\nOPEN_DIR=/tmp\n\x01\x02\x7f\n"},
+        {"a key before any section", "A=1\n[Settings]\nOPEN_DIR=/tmp\n"},
+    };
+    for (const auto& c : cases) {
+        QFile file(core.services.SettingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        EXPECT_TRUE(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                         QStringLiteral("7"))
+                        .isEmpty())
+            << c.why;
+        EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                                      QString()),
+                  QStringLiteral("7"))
+            << c.why;
+        EXPECT_EQ(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("OPEN_DIR"),
+                                      QString()),
+                  QStringLiteral("/tmp"))
+            << c.why;
+    }
 }
 
 // A settings file kept elsewhere behind a link: the link stays, its target takes the value.

@@ -37,7 +37,7 @@ protected:
 };
 
 // The real clock's passes of the event loop lay the dialog out as the program does.
-using MessageDialogUi = MessageDialogFixture<RealClock>;
+using MessageDialogUi = MessageDialogFixture<common::RealClock>;
 // The progress bar keeps time by the core's clock, which these tests move by hand.
 using ProgressBarUi = MessageDialogFixture<TestClock>;
 

@@ -24,7 +24,7 @@
 namespace {
 
 // Time jumps to each deadline: a wait never waits.
-class JumpClock final : public Clock {
+class JumpClock final : public common::Clock {
 public:
     double now() const override { return now_; }
     void sleepMs(int milliseconds) override { now_ += milliseconds / 1000.0; }
@@ -50,7 +50,7 @@ public:
     void close() override {}
 };
 
-class ScriptedPort final : public SerialPort {
+class ScriptedPort final : public mireth::link::SerialPort {
 public:
     ScriptedPort(QByteArray script, JumpClock& clock) : script_(std::move(script)), clock_(clock) {}
 

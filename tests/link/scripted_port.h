@@ -9,7 +9,7 @@
 
 // A serial port whose board is a script: every write is recorded with the clock time it went
 // out, and the test decides what arrives, and when, through `onWrite` and deliver().
-class ScriptedPort final : public SerialPort {
+class ScriptedPort final : public mireth::link::SerialPort {
 public:
     struct Write {
         QByteArray bytes;

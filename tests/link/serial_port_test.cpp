@@ -26,14 +26,14 @@ TEST_F(SerialPortSetup, PortNumbersNameDevicesFromThePortsSection) {
 }
 
 TEST(LineSettings, AreReadAsTheSerialControlWritesThem) {
-    const auto line = ParseLineSettings(QStringLiteral("57600,n,8,1"));
+    const auto line = link::ParseLineSettings(QStringLiteral("57600,n,8,1"));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->baudRate, 57600);
     EXPECT_EQ(line->parity, QSerialPort::NoParity);
     EXPECT_EQ(line->dataBits, QSerialPort::Data8);
     EXPECT_EQ(line->stopBits, QSerialPort::OneStop);
 
-    const auto other = ParseLineSettings(QStringLiteral("9600,E,7,2"));
+    const auto other = link::ParseLineSettings(QStringLiteral("9600,E,7,2"));
     ASSERT_TRUE(other);
     EXPECT_EQ(other->parity, QSerialPort::EvenParity);
     EXPECT_EQ(other->dataBits, QSerialPort::Data7);
@@ -41,11 +41,11 @@ TEST(LineSettings, AreReadAsTheSerialControlWritesThem) {
 
     for (const char* bad : {"", "57600", "57600,n,8", "fast,n,8,1", "57600,x,8,1", "57600,n,9,1",
                             "57600,n,8,3", "-1,n,8,1"})
-        EXPECT_FALSE(ParseLineSettings(QString::fromLatin1(bad))) << bad;
+        EXPECT_FALSE(link::ParseLineSettings(QString::fromLatin1(bad))) << bad;
 }
 
 TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDevices) {
-    QtSerialPort port{PortServicesOf(core)};
+    link::QtSerialPort port{link::PortServicesOf(core)};
     for (const int number : {0, 21, -1}) {
         port.setPortNumber(number);
         EXPECT_FALSE(port.open()) << number;
@@ -70,7 +70,7 @@ TEST_F(SerialPortSetup, OpenFailsWithTheReasonForBadNumbersSettingsAndMissingDev
 }
 
 TEST_F(SerialPortSetup, ClosedPortIgnoresEverythingAndNeverWaits) {
-    QtSerialPort port{PortServicesOf(core)};
+    link::QtSerialPort port{link::PortServicesOf(core)};
     port.discardInput();
     port.write("A");
     EXPECT_EQ(port.bytesWaiting(), 0);

@@ -57,11 +57,11 @@ protected:
     }
 
     // COM1 on the board's terminal as the main window's port, asking `latency`.
-    QtSerialPort& installPort() {
-        auto port = std::make_unique<QtSerialPort>(PortServicesOf(core), latency_);
+    link::QtSerialPort& installPort() {
+        auto port = std::make_unique<link::QtSerialPort>(link::PortServicesOf(core), latency_);
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
-        QtSerialPort& ref = *port;
+        link::QtSerialPort& ref = *port;
         core.session.Com = std::move(port);
         return ref;
     }
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(LowLatency, PseudoTerminalRefusesAndThePortWorksAsBefore) {
     latency_.system = true;
-    QtSerialPort& port = installPort();
+    link::QtSerialPort& port = installPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
         std::int16_t status = common::kStatusOk;
@@ -96,7 +96,7 @@ TEST_F(LowLatency, PseudoTerminalRefusesAndThePortWorksAsBefore) {
 
 TEST_F(LowLatency, AcceptedRequestIsPutBackOnEveryClose) {
     latency_.accepted = 0x1234;
-    QtSerialPort& port = installPort();
+    link::QtSerialPort& port = installPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(port.open()) << port.errorText().toStdString();
         std::int16_t status = common::kStatusOk;
@@ -113,7 +113,7 @@ TEST_F(LowLatency, AcceptedRequestIsPutBackOnEveryClose) {
 
 TEST_F(LowLatency, PortThatBreaksIsPutBackWhenItCloses) {
     latency_.accepted = 0;
-    QtSerialPort& port = installPort();
+    link::QtSerialPort& port = installPort();
     ASSERT_TRUE(port.open()) << port.errorText().toStdString();
     board_.kill();
     ASSERT_TRUE(board_.waitForFinished(5000));

@@ -27,12 +27,12 @@ protected:
     }
 
     // An open adapter on COM1 as the main window's port.
-    QtSerialPort& openPort() {
-        auto port = std::make_unique<QtSerialPort>(PortServicesOf(core));
+    link::QtSerialPort& openPort() {
+        auto port = std::make_unique<link::QtSerialPort>(link::PortServicesOf(core));
         port->setPortNumber(1);
         port->setSettings(QStringLiteral("57600,n,8,1"));
         EXPECT_TRUE(port->open()) << port->errorText().toStdString();
-        QtSerialPort& ref = *port;
+        link::QtSerialPort& ref = *port;
         core.session.Com = std::move(port);
         return ref;
     }
@@ -77,7 +77,7 @@ TEST_F(PtyPort, UnreadAnswerIsDiscardedBeforeTheNextCommand) {
 
 TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
     openPort();
-    QtSerialPort second{PortServicesOf(core)};
+    link::QtSerialPort second{link::PortServicesOf(core)};
     second.setPortNumber(1);
     second.setSettings(QStringLiteral("57600,n,8,1"));
     EXPECT_FALSE(second.open());
@@ -86,7 +86,7 @@ TEST_F(PtyPort, PortInUseCannotBeOpenedTwice) {
 }
 
 TEST_F(PtyPort, BoardKilledMidCommandEndsTheWaitAsAFailure) {
-    QtSerialPort& port = openPort();
+    link::QtSerialPort& port = openPort();
     // More bytes than the board will ever send, under a long limit: only the break ends it.
     link::SendCommand(core.session, '?');
     QTimer::singleShot(200, &board_, [this] { board_.kill(); });

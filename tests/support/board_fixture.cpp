@@ -7,7 +7,7 @@
 
 void BoardFixture::SetUp() {
     CoreFixture::SetUp();
-    core.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
+    core.session.makePort = [this]() -> std::unique_ptr<mireth::link::SerialPort> {
         auto made = std::make_unique<SimulatedPort>(board, clock);
         made->failOpens(openFailure_);
         return made;
@@ -29,6 +29,6 @@ SimulatedPort& BoardFixture::port() {
 void BoardFixture::failPortOpens(const QString& reason) {
     openFailure_ = reason;
     // Ports already handed out that still exist: Com and the update dialog's port.
-    for (SerialPort* p : {core.session.Com.get(), core.MSComm100.get()})
+    for (mireth::link::SerialPort* p : {core.session.Com.get(), core.MSComm100.get()})
         if (auto* simulated = dynamic_cast<SimulatedPort*>(p)) simulated->failOpens(reason);
 }

@@ -12,7 +12,9 @@ void PtyFixture::SetUp() {
     core.services.views = views_.bundle();
     core.services.ProgramFolder = dir_.path() + u'/';
     core.services.SettingsFile = dir_.filePath(QStringLiteral("MirethV6.ini"));
-    core.session.makePort = [this] { return std::make_unique<QtSerialPort>(PortServicesOf(core)); };
+    core.session.makePort = [this] {
+        return std::make_unique<mireth::link::QtSerialPort>(mireth::link::PortServicesOf(core));
+    };
 }
 
 void PtyFixture::TearDown() {

@@ -23,7 +23,7 @@ protected:
     // maps COM1 to it. A fatal test failure when boardsim does not start or prints no terminal.
     void startBoard(const QStringList& arguments);
 
-    RealClock clock_;
+    common::RealClock clock_;
     FakeViews views_;
     actions::Core core;
     QProcess board_;

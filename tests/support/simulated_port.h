@@ -11,7 +11,7 @@
 // clock's time, and a wait for data jumps the clock to the moment the board's reply is due (or
 // just past the deadline when none is). Several ports may share one board, as the main window's
 // port and the update dialog's port share the one serial line.
-class SimulatedPort final : public SerialPort {
+class SimulatedPort final : public mireth::link::SerialPort {
 public:
     SimulatedPort(boardsim::Board& board, TestClock& clock);
 

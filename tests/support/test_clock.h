@@ -6,7 +6,7 @@
 
 // A clock that never waits: sleeps and waits jump straight to their end. `onYield` runs at every
 // pass of the "event loop", so a test can act while the core waits.
-class TestClock final : public Clock {
+class TestClock final : public common::Clock {
 public:
     double now() const override { return now_; }
     void sleepMs(int milliseconds) override { now_ += milliseconds / 1000.0; }

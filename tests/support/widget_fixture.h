@@ -18,7 +18,7 @@
 
 // The program's real windows on a WindowRegistry with a fresh core, a temporary program
 // folder and settings file, and the main window shown unless the test asks otherwise.
-template <typename ClockType = RealClock>
+template <typename ClockType = common::RealClock>
 class WidgetFixture : public ::testing::Test {
 protected:
     enum class MainWindow { Shown, NotShown };

@@ -71,7 +71,7 @@ void TextsFixture::forEachDevice(const std::function<void(const QString& device)
 }
 
 void TextsFixture::programAndVerifyExample() {
-    core.session.makePort = [this]() -> std::unique_ptr<SerialPort> {
+    core.session.makePort = [this]() -> std::unique_ptr<mireth::link::SerialPort> {
         return std::make_unique<SimulatedPort>(board_, clock);
     };
     core.session.Com = core.session.makePort();

@@ -8,7 +8,7 @@
 
 // A serial port with no board behind it: it opens or refuses as the test says and keeps what
 // was written. Waits jump to their deadline on the test clock.
-class FakePort final : public SerialPort {
+class FakePort final : public mireth::link::SerialPort {
 public:
     explicit FakePort(TestClock& clock) : clock_(clock) {}
 

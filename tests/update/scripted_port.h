@@ -26,7 +26,7 @@ struct ScriptedLine {
     QByteArray written() const;
 };
 
-class ScriptedPort final : public SerialPort {
+class ScriptedPort final : public mireth::link::SerialPort {
 public:
     ScriptedPort(ScriptedLine& line, TestClock& clock) : line_(line), clock_(clock) {}
 
