@@ -12,6 +12,7 @@
 #include "link/connect.h"
 #include "link/main_port.h"
 #include "link/port_names.h"
+#include "ops/board_connection.h"
 #include "views/port_dialog.h"
 #include "views/prompts.h"
 #include "views/window_places.h"
@@ -206,7 +207,7 @@ void Command_ok_Click(Core& core) {
     common::WriteSetting(core, common::kSettingsSection, link::kComNoxKey, QString::number(number));
     dialog(core).hide();
     // The board reports its own failures; the port choice itself has succeeded.
-    link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
+    ops::StartConnection(core);
     core.operation.ErrorStatus = common::kStatusOk;
     dialog(core).close();
 }

@@ -55,13 +55,12 @@ common::Outcome LoadElfFile(Core& core) {
     return {};
 }
 
-bool DataFromCodeFile(Core& core) {
-    return core.images.DataFileName == core.images.CodeFileName &&
-           image::IsElfFile(core.images.CodeFileName);
+bool DataFromCodeFile(const image::Images& images) {
+    return images.DataFileName == images.CodeFileName && image::IsElfFile(images.CodeFileName);
 }
 
-bool NamesElfFile(Core& core) {
-    for (const QString& name : {core.images.CodeFileName, core.images.DataFileName})
+bool NamesElfFile(const image::Images& images) {
+    for (const QString& name : {images.CodeFileName, images.DataFileName})
         if (name.endsWith(QLatin1String(".elf"), Qt::CaseInsensitive) || image::IsElfFile(name))
             return true;
     return false;

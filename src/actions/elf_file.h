@@ -19,11 +19,11 @@ QString PairedDataFileName(const QString& codeFile);
 common::Outcome LoadElfFile(Core& core);
 
 // The EEPROM image came with the code file: an ELF file that is its own data file.
-bool DataFromCodeFile(Core& core);
+bool DataFromCodeFile(const image::Images& images);
 
 // The loaded code or data file is an ELF file (by its name or its content): saving over it
 // would replace the compiler's output with Intel HEX.
-bool NamesElfFile(Core& core);
+bool NamesElfFile(const image::Images& images);
 
 // The .hex name a save of images that came from an ELF file suggests.
 QString HexFileNameFor(const QString& elfFile);

@@ -12,7 +12,7 @@ namespace actions {
 void mnuFirmwareUpdate_Click(update::Core& core) { update::ShowUpdateDialog(core); }
 void Combo_ComPort_Click(update::Core& core) { update::RememberUpdatePort(core); }
 void Combo_speed_Click(update::Core& core) { update::RememberUpdateSpeed(core); }
-void CmdOpen_Click(update::Core& core) { update::ChooseUpdateFile(core, core.updateDialog); }
+void CmdOpen_Click(update::Core& core) { update::ChooseUpdateFile(core); }
 void CmdVersion_Click(update::Core& core) { update::ReadLoaderVersion(core); }
 void CmdUpdate_Click(update::Core& core) { update::UpdateFirmware(core); }
 void OKButton_Click(update::Core& core) { update::Dialog_Update_CloseRequest(core); }

@@ -224,12 +224,12 @@ common::Outcome LoadDataFile(Core& core) {
 
 namespace {
 
-void NameChosenPair(Core& core, const QString& chosen) {
-    core.images.CodeFileName = chosen;
-    core.images.DataFileName = PairedDataFileName(chosen);
+void NameChosenPair(image::Images& images, const QString& chosen) {
+    images.CodeFileName = chosen;
+    images.DataFileName = PairedDataFileName(chosen);
     // Neither new file is in the images until its read completes.
-    core.images.CodeLoadPartial = true;
-    core.images.DataLoadPartial = true;
+    images.CodeLoadPartial = true;
+    images.DataLoadPartial = true;
 }
 
 // The data-file command's steps after its dialog.
@@ -269,7 +269,7 @@ common::Outcome OpenNamedPair(Core& core) {
     // A read that stopped early has reported where; the command does not claim success.
     if (common::Outcome code = LoadCodeFile(core); !code) return code;
     RememberFolder(core, "OPEN_DIR", name);
-    common::Outcome data = DataFromCodeFile(core) ? common::Outcome{} : LoadDataFile(core);
+    common::Outcome data = DataFromCodeFile(core.images) ? common::Outcome{} : LoadDataFile(core);
     image::WriteEepromDump(core);
     image::ShowEepromDump(*core.services.views.dumps, core.services.ProgramFolder);
     if (data) common::TraceLine(core, views::Panel::Message, openedText());
@@ -279,14 +279,14 @@ common::Outcome OpenNamedPair(Core& core) {
 void mnuFileOpen_Click(Core& core) {
     if (!core.images.ReloadRequested) {
         const QString chosen = AskFileName(core, kOpenDialog);
-        if (!chosen.isEmpty()) NameChosenPair(core, chosen);
+        if (!chosen.isEmpty()) NameChosenPair(core.images, chosen);
     }
     OpenNamedPair(core);
 }
 
 void OpenNamedFile(Core& core, const QString& name) {
     if (!IsDataFileName(name)) {
-        NameChosenPair(core, name);
+        NameChosenPair(core.images, name);
         OpenNamedPair(core);
         return;
     }
@@ -329,7 +329,7 @@ void mnuFileSave_Click(Core& core) {
         return;
     }
     // Images from the compiler's ELF output are saved as an Intel HEX pair beside it, not over it.
-    if (NamesElfFile(core)) {
+    if (NamesElfFile(core.images)) {
         core.FileDialogName = HexFileNameFor(core.images.CodeFileName);
         mnuFileSaveAs_Click(core);
         return;

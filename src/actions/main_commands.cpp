@@ -13,7 +13,7 @@
 #include "devices/device_selection.h"
 #include "devices/signature_check.h"
 #include "image/dumps.h"
-#include "link/connect.h"
+#include "ops/board_connection.h"
 #include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/erase_device.h"
@@ -45,12 +45,6 @@ void ShowElapsedTime(Core& core) {
         QCoreApplication::translate("actions", "%1秒").arg(static_cast<long long>(elapsed)));
 }
 
-// The connection start, reporting through the front end's message dialog and prompts.
-common::Outcome Connect(Core& core) {
-    return link::ConnectProgrammer(core, *core.services.views.message,
-                                   *core.services.views.prompts);
-}
-
 common::Outcome Program(Core& core) {
     common::TraceStartMarker(core);
     StartTiming(core);
@@ -58,7 +52,7 @@ common::Outcome Program(Core& core) {
     // Checked before the board hears anything: data beyond the chip would be left out unseen.
     if (common::Outcome fit = ops::ImagesFitDevice(core, ops::ProgrammingStoppedText()); !fit)
         return fit;
-    if (common::Outcome connected = Connect(core); !connected) return connected;
+    if (common::Outcome connected = ops::StartConnection(core); !connected) return connected;
     common::Outcome outcome = ops::CheckDevice(core);
     // On a mismatch CheckSignature has shown why; nothing is erased or written.
     if (!core.selection.SignatureMismatch) {
@@ -84,7 +78,7 @@ common::Outcome Verify(Core& core) {
     // Data beyond the chip is never read back, so the verdict would not cover it.
     if (common::Outcome fit = ops::ImagesFitDevice(core, ops::VerifyStoppedText()); !fit)
         return fit;
-    if (common::Outcome connected = Connect(core); !connected) return connected;
+    if (common::Outcome connected = ops::StartConnection(core); !connected) return connected;
     core.operation.VerifyOnly = true;
     common::Outcome outcome = ops::VerifyDevice(core);
     common::TraceLine(core, views::Panel::Message,
@@ -95,7 +89,7 @@ common::Outcome Verify(Core& core) {
 common::Outcome Read(Core& core) {
     common::TraceStartMarker(core);
     StartTiming(core);
-    if (common::Outcome connected = Connect(core); !connected) return connected;
+    if (common::Outcome connected = ops::StartConnection(core); !connected) return connected;
     common::Outcome outcome = ops::ReadDevice(core);
     // The lock and fuse read follows whenever the EEPROM phase, the last one, went well; a failed
     // flash phase before it stays the outcome.
@@ -116,7 +110,7 @@ common::Outcome Read(Core& core) {
 
 common::Outcome Erase(Core& core, EraseCheck erase) {
     common::TraceStartMarker(core);
-    if (common::Outcome connected = Connect(core); !connected) return connected;
+    if (common::Outcome connected = ops::StartConnection(core); !connected) return connected;
     // Shown for its display and messages only: a locked or unknown chip is erased all the same,
     // unless the caller refuses a chip that is not the selected device.
     const common::Outcome check =

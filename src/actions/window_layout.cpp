@@ -54,7 +54,7 @@ QString name(const char* text) { return QString::fromLatin1(text); }
 
 // Stored values are single-precision numbers; one beyond a single-precision number (edited by
 // hand: its conversion would be undefined) gives the default.
-float ReadPlaceValue(Core& core, const char* key, double fallback) {
+float ReadPlaceValue(const common::Core& core, const char* key, double fallback) {
     const double value =
         common::ReadNumberSetting(core, common::kSettingsSection, name(key), fallback);
     const bool fits = std::fabs(value) <= std::numeric_limits<float>::max();

@@ -16,7 +16,7 @@ void frmMain_Unload(Core& core);
 
 // A window's place value (twips) stored under `key` in "Settings"; one that is absent, not a
 // number or beyond a single-precision number gives `fallback`.
-float ReadPlaceValue(Core& core, const char* key, double fallback);
+float ReadPlaceValue(const common::Core& core, const char* key, double fallback);
 
 // Window menu.
 void mmudeviceIndex_Click(Core& core);

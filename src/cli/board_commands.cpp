@@ -3,7 +3,7 @@
 #include "actions/main_commands.h"
 #include "actions/run_as_operation.h"
 #include "common/trace.h"
-#include "link/connect.h"
+#include "ops/board_connection.h"
 #include "ops/check_device.h"
 
 using namespace mireth;
@@ -15,8 +15,7 @@ namespace {
 // The connection start and the device check that open every chip operation, alone.
 common::Outcome Detect(actions::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected =
-        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
+    const common::Outcome connected = ops::StartConnection(core);
     if (!connected) return connected;
     common::Outcome check = ops::CheckDevice(core);
     if (check) check.message = connected.message;

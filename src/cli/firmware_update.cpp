@@ -18,7 +18,7 @@ common::Outcome QueryThenUpdate(actions::Core& core, const QString& file, Termin
                 .phase = common::Phase::FirmwareUpdate,
                 .firmware = version.firmware};
     views.prompts.answerFileDialog(file);
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     common::Outcome updated = update::UpdateFirmware(core).value_or(common::Outcome{});
     updated.firmware = version.firmware;
     return updated;
@@ -29,7 +29,7 @@ common::Outcome QueryThenUpdate(actions::Core& core, const QString& file, Termin
 common::Outcome RunFirmwareUpdate(actions::Core& core, const QString& file, TerminalViews& views,
                                   const InterruptWatch& interrupt) {
     views.update.open();
-    update::Dialog_Update_Load(core, core.updateDialog);
+    update::Dialog_Update_Load(core);
     const common::Outcome outcome = QueryThenUpdate(core, file, views, interrupt);
     // However it ended, the line goes back as the dialog's closing gives it back.
     update::Dialog_Update_Unload(core);

@@ -1,7 +1,5 @@
 #include "cli/production_run.h"
 
-#include "cli/run_setup.h"
-
 #include <QDateTime>
 #include <span>
 
@@ -14,6 +12,7 @@
 #include "cli/production_log.h"
 #include "cli/production_numbers.h"
 #include "cli/production_report.h"
+#include "cli/run_setup.h"
 #include "cli/socket_poll.h"
 #include "cli/terminal.h"
 #include "common/clock.h"
@@ -23,7 +22,7 @@
 #include "devices/catalogue.h"
 #include "devices/signature_check.h"
 #include "image/used_size.h"
-#include "link/connect.h"
+#include "ops/board_connection.h"
 #include "ops/check_device.h"
 
 using namespace mireth;
@@ -43,13 +42,14 @@ common::Outcome RunFailure(common::OutcomeKind kind, const QString& message,
 
 // Why the run cannot start, before the board hears anything; empty when it can. The files are
 // looked at last, the log being made when there is none.
-QString WhyNotStart(actions::Core& core, const Options& o, const devices::DeviceEntry& entry) {
+QString WhyNotStart(const image::Images& images, const Options& o,
+                    const devices::DeviceEntry& entry) {
     // A file cut short on a line boundary would program part of the program into every chip.
-    if (const QString cut = UnendedFile(core.images, o); !cut.isEmpty()) return cut;
-    if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(core.images) < 0)
+    if (const QString cut = UnendedFile(images, o); !cut.isEmpty()) return cut;
+    if (!o.hexFile.isEmpty() && image::LastUsedFlashWord(images) < 0)
         return QStringLiteral("--hex ") + o.hexFile +
                QStringLiteral(": the file holds no program data for the chip");
-    if (o.hexFile.isEmpty() && !o.serial && image::LastUsedEepromByte(core.images) < 0)
+    if (o.hexFile.isEmpty() && !o.serial && image::LastUsedEepromByte(images) < 0)
         return QStringLiteral("--eep ") + o.eepFile +
                QStringLiteral(": the file holds no data for the chip");
     if (o.serial) {
@@ -109,8 +109,7 @@ private:
         common::Outcome connected;
         actions::RunAsOperation(core_, [&] {
             common::TraceStartMarker(core_);
-            connected = link::ConnectProgrammer(core_, *core_.services.views.message,
-                                                *core_.services.views.prompts);
+            connected = ops::StartConnection(core_);
         });
         terminal_.flushExcept(connected.ok() ? QString() : connected.message);
         return connected;
@@ -281,7 +280,7 @@ private:
 ExitCode RunProduction(actions::Core& core, const Options& options,
                        const devices::DeviceEntry& entry, Report& report, Terminal& terminal,
                        const InterruptWatch& interrupt) {
-    if (const QString why = WhyNotStart(core, options, entry); !why.isEmpty()) {
+    if (const QString why = WhyNotStart(core.images, options, entry); !why.isEmpty()) {
         report.exitCode = ExitCode::Usage;
         report.error = why;
         report.usageError = true;

@@ -9,8 +9,8 @@
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
-#include "link/connect.h"
 #include "link/reply_wait.h"
+#include "ops/board_connection.h"
 #include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/one_command_sequence.h"
@@ -168,8 +168,7 @@ UserStop RunReads(devices::Core& core, LockFuseFamily family, common::LockFuseFa
 
 common::Outcome ReadLockAndFuses(devices::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected =
-        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
+    const common::Outcome connected = StartConnection(core);
     if (!connected) return connected;
     common::ShowMessage(
         core, *core.services.views.message, common::MessageLayout::Progress,

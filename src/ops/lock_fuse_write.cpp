@@ -9,7 +9,7 @@
 #include "common/trace.h"
 #include "devices/catalogue.h"
 #include "devices/fuse_layouts.h"
-#include "link/connect.h"
+#include "ops/board_connection.h"
 #include "ops/cancel.h"
 #include "ops/check_device.h"
 #include "ops/one_command_sequence.h"
@@ -70,8 +70,7 @@ UserStop RunWrites(devices::Core& core, LockFuseFamily family, common::LockFuseF
 
 common::Outcome WriteLockAndFuses(devices::Core& core) {
     common::TraceStartMarker(core);
-    const common::Outcome connected =
-        link::ConnectProgrammer(core, *core.services.views.message, *core.services.views.prompts);
+    const common::Outcome connected = StartConnection(core);
     if (!connected) return connected;
     common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Progress,
                         QCoreApplication::translate("ops", "Lock/Fuse bit ライト中...."));

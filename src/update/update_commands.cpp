@@ -96,7 +96,7 @@ void ShowUpdateDialog(Core& core) {
     if (Busy(core.operation)) return;
     views::UpdateDialog& view = dialogView(core.services.views);
     view.open();
-    Dialog_Update_Load(core, core.updateDialog);
+    Dialog_Update_Load(core);
     view.showModal();
     // However the dialog went away, the line goes back to the main window and the next opening
     // starts from a fresh window.
@@ -104,9 +104,9 @@ void ShowUpdateDialog(Core& core) {
     if (view.isOpen()) view.close();
 }
 
-void Dialog_Update_Load(common::Core& core, UpdateDialogState& dialog) {
-    resetDialog(dialog);
-    dialog.loaded = true;
+void Dialog_Update_Load(Core& core) {
+    resetDialog(core.updateDialog);
+    core.updateDialog.loaded = true;
     views::UpdateDialog& view = dialogView(core.services.views);
     EmptyLog(core);
     view.showPorts(PortItems(),
@@ -128,7 +128,7 @@ void RememberUpdateSpeed(common::Core& core) {
                          dialogView(core.services.views).speedText());
 }
 
-void ChooseUpdateFile(common::Core& core, UpdateDialogState& dialog) {
+void ChooseUpdateFile(Core& core) {
     if (Busy(core.operation) || PortListEmpty(core.services.views)) return;
     views::FileDialogSetup setup;
     setup.title = common::Translated("update", kOpenTitle);
@@ -139,7 +139,7 @@ void ChooseUpdateFile(common::Core& core, UpdateDialogState& dialog) {
     if (chosen.isEmpty()) return;
     const QString path = QDir::toNativeSeparators(chosen);
     const qsizetype nameStart = NameStart(path);
-    dialog.UpdateFileName = path;
+    core.updateDialog.UpdateFileName = path;
     views::UpdateDialog& view = dialogView(core.services.views);
     view.showFile(path);
     common::WriteSetting(core, common::kUpdateSection, kOpenDirKey,

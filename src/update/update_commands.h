@@ -16,12 +16,12 @@ inline const QString kComKey = QStringLiteral("Com");
 // Shows Dialog_Update modally; ignored while a device operation runs, which owns the port.
 void ShowUpdateDialog(Core& core);
 
-void Dialog_Update_Load(common::Core& core, UpdateDialogState& dialog);
+void Dialog_Update_Load(Core& core);
 // A pick from the port or speed list: the list's text is remembered.
 void RememberUpdatePort(common::Core& core);
 void RememberUpdateSpeed(common::Core& core);
 // The file dialog for the update file; the choice is shown and remembered.
-void ChooseUpdateFile(common::Core& core, UpdateDialogState& dialog);
+void ChooseUpdateFile(Core& core);
 // The version read and the update, each as the one operation of its time: the outcome, or
 // nothing while another operation runs.
 std::optional<common::Outcome> ReadLoaderVersion(Core& core);

@@ -50,7 +50,7 @@ void TextsFixture::SetUp() {
     actions::frmIndex_Load(core);
     actions::frmCom_Load(core);
     actions::frmAbout_Load(core);
-    update::Dialog_Update_Load(core, core.updateDialog);
+    update::Dialog_Update_Load(core);
     // The longest texts the message dialog and the update dialog show from these layers.
     core.services.views.update->showFailure(update::FailureReportText(QStringLiteral("FF")));
     devices::FillDeviceList(*core.services.views.device);

@@ -17,12 +17,12 @@ protected:
         BoardFixture::SetUp();
         ASSERT_TRUE(port().open());
         views.update.open();
-        update::Dialog_Update_Load(core, core.updateDialog);
+        update::Dialog_Update_Load(core);
         views.update.port = QStringLiteral("1");
     }
     void runUpdate(const QString& path) {
         views.prompts.fileAnswers.push_back(path);
-        update::ChooseUpdateFile(core, core.updateDialog);
+        update::ChooseUpdateFile(core);
         update::UpdateFirmware(core);
     }
     QString status() const { return views.update.status; }

@@ -61,7 +61,7 @@ TEST_F(DialogCommandsTest, PortListIsRememberedAcrossOpenings) {
 TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     openDialog();
     views.prompts.fileAnswers.push_back(QStringLiteral("C:\\fw\\name.hex"));
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
 
     ASSERT_EQ(views.prompts.fileDialogs.size(), 1u);
     const views::FileDialogSetup& setup = views.prompts.fileDialogs[0];
@@ -84,7 +84,7 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
     EXPECT_TRUE(views.update.updateAllowed);
 
     views.prompts.fileAnswers.push_back(QString());
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     ASSERT_EQ(views.prompts.fileDialogs.size(), 2u);
     EXPECT_EQ(views.prompts.fileDialogs[1].folder, QStringLiteral("C:\\fw"));
     EXPECT_EQ(core.updateDialog.UpdateFileName, QStringLiteral("C:\\fw\\name.hex"))
@@ -94,14 +94,14 @@ TEST_F(DialogCommandsTest, ChoosingAFileRemembersItsFolderAndNamesIt) {
 TEST_F(DialogCommandsTest, OpenNeedsSomeTextInThePortList) {
     openDialog();
     views.update.port.clear();
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     EXPECT_TRUE(views.prompts.fileDialogs.empty());
     ASSERT_EQ(views.prompts.boxes.size(), 1u);
     EXPECT_EQ(views.prompts.boxes[0].text, update::kSetPortNumber);
 
     views.update.port = QStringLiteral("?");
     views.prompts.fileAnswers.push_back(QString());
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     EXPECT_EQ(views.prompts.fileDialogs.size(), 1u);
 }
 
@@ -136,7 +136,7 @@ TEST_F(DialogCommandsTest, TransferHoldsTheDialogUntilItEnds) {
         update::Dialog_Update_CloseRequest(core);
         update::Dialog_Update_CloseRequest(core);
         update::UpdateFirmware(core);
-        update::ChooseUpdateFile(core, core.updateDialog);
+        update::ChooseUpdateFile(core);
         update::ShowUpdateDialog(core);
         EXPECT_TRUE(views.update.isOpen());
         EXPECT_TRUE(line.open);
@@ -201,7 +201,7 @@ TEST_F(DialogCommandsTest, DialogStateGoesWithTheCore) {
     openDialog();
     const QString chosen = QStringLiteral("C:\\fw\\name.hex");
     views.prompts.fileAnswers.push_back(chosen);
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     ASSERT_EQ(core.updateDialog.UpdateFileName, chosen);
     ASSERT_TRUE(core.updateDialog.loaded);
 

@@ -15,7 +15,7 @@ void UpdateFixture::SetUp() {
 
 void UpdateFixture::openDialog() {
     views.update.open();
-    update::Dialog_Update_Load(core, core.updateDialog);
+    update::Dialog_Update_Load(core);
 }
 
 QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) {
@@ -29,7 +29,7 @@ QString UpdateFixture::writeFile(const QString& name, const QStringList& lines) 
 void UpdateFixture::runUpdate(const QString& path) {
     views.update.port = QStringLiteral("1");
     views.prompts.fileAnswers.push_back(path);
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     update::UpdateFirmware(core);
 }
 

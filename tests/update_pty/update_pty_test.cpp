@@ -45,7 +45,7 @@ protected:
 
 TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
     views_.update.open();
-    update::Dialog_Update_Load(core, core.updateDialog);
+    update::Dialog_Update_Load(core);
     views_.update.port = QStringLiteral("1");
 
     update::ReadLoaderVersion(core);
@@ -53,7 +53,7 @@ TEST_F(UpdatePty, ExampleFirmwareArrivesWordForWord) {
         << status().toStdString();
 
     views_.prompts.fileAnswers.push_back(kExample);
-    update::ChooseUpdateFile(core, core.updateDialog);
+    update::ChooseUpdateFile(core);
     update::UpdateFirmware(core);
     ASSERT_TRUE(status().startsWith(update::kUpdateComplete)) << status().toStdString();
     // boardsim writes the firmware file before it answers anything after the end packet.

@@ -38,7 +38,7 @@ protected:
     DialogUpdateUi() : WidgetFixture({WindowId::Dialog_Update, WindowId::frmMain}) {}
     QDialog* loadDialog() {
         views.update.open();
-        update::Dialog_Update_Load(core, core.updateDialog);
+        update::Dialog_Update_Load(core);
         return qobject_cast<QDialog*>(windows.window(WindowId::Dialog_Update));
     }
     template <typename T>
