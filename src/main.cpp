@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("MirethV6"));
     QApplication::setApplicationName(QStringLiteral("MirethV6"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ui::ProgramIcon());
     const auto lock = common::TakeInstanceLock();
     if (!lock) return 0;
 
@@ -61,9 +61,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "mireth: %s\n", languageError.toLocal8Bit().constData());
         return 2;
     }
-    WindowRegistry windows;
-    RegisterWindows(windows, core);
-    QtViews views(windows, clock);
+    ui::WindowRegistry windows;
+    ui::RegisterWindows(windows, core);
+    ui::QtViews views(windows, clock);
     core.services.clock = &clock;
     core.services.views = views.bundle();
     core.session.makePort = [&core] {

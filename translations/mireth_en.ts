@@ -2,44 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
-    <name>Dialog_Update</name>
-    <message>
-        <source>通信ポート</source>
-        <translation>Serial port</translation>
-    </message>
-    <message>
-        <source>通信スピード</source>
-        <translation>Line speed</translation>
-    </message>
-    <message>
-        <source>ファームウエアバージョン</source>
-        <translation>Firmware version</translation>
-    </message>
-    <message>
-        <source>アップデートファイル</source>
-        <translation>Update file</translation>
-    </message>
-    <message>
-        <source>進行状況</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>状態</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>VerifyReportView</name>
-    <message>
-        <source>相違の行をクリックするか、行を選んで Enter キーを押すと、その番地をダンプウィンドウに表示し、PCバッファメモリ修正に設定します。</source>
-        <translation>Click a difference line, or select a line and press Enter, to show that address in the dump window and set it in Edit PC buffer.</translation>
-    </message>
-    <message>
-        <source>相違の数</source>
-        <translation>Number of differences</translation>
-    </message>
-</context>
-<context>
     <name>actions</name>
     <message>
         <source>ポートオープン失敗</source>
@@ -302,419 +264,6 @@
     <message>
         <source>購入直後のデバイスを使用する場合は、チップイレース(&lt;イレース&gt;ボタン)を実行してください。</source>
         <translation>For a device fresh from the factory, run a chip erase (the &lt;Erase&gt; button).</translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>バージョン情報</source>
-        <translation>About Mireth</translation>
-    </message>
-    <message>
-        <source>Mireth のアイコン</source>
-        <translation>Mireth icon</translation>
-    </message>
-    <message>
-        <source>サポートホームページへジャンプ</source>
-        <translation>Go to the support home page</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>GNU GPL 第3版以降 (GPL-3.0-or-later) のフリーソフトウェアです。</source>
-        <translation>Free software under the GNU GPL version 3 or later (GPL-3.0-or-later).</translation>
-    </message>
-</context>
-<context>
-    <name>frmCom</name>
-    <message>
-        <source>通信ポート選択</source>
-        <translation>Serial port</translation>
-    </message>
-    <message>
-        <source>通信ポート</source>
-        <translation>Serial port</translation>
-    </message>
-    <message>
-        <source>通信ポートを選んでください。</source>
-        <translation>Please choose the serial port.</translation>
-    </message>
-    <message>
-        <source>ポートのデバイス</source>
-        <translation>Port device</translation>
-    </message>
-    <message>
-        <source>デバイス(&amp;D):</source>
-        <translation>&amp;Device:</translation>
-    </message>
-</context>
-<context>
-    <name>frmEEprom</name>
-    <message>
-        <source>EEPROMデータメモリ</source>
-        <translation>EEPROM data memory</translation>
-    </message>
-</context>
-<context>
-    <name>frmIndex</name>
-    <message>
-        <source>40ピン</source>
-        <translation>40 pins</translation>
-    </message>
-    <message>
-        <source>28ピン</source>
-        <translation>28 pins</translation>
-    </message>
-    <message>
-        <source>20ピン</source>
-        <translation>20 pins</translation>
-    </message>
-    <message>
-        <source>8ピン</source>
-        <translation>8 pins</translation>
-    </message>
-    <message>
-        <source>選択中のデバイスの位置</source>
-        <translation>Position of the selected device</translation>
-    </message>
-    <message>
-        <source>ISPコネクタ</source>
-        <translation>ISP connector</translation>
-    </message>
-    <message>
-        <source>デバイスインデックス</source>
-        <translation>Device index</translation>
-    </message>
-    <message>
-        <source>8ピンソケットの位置</source>
-        <translation>Position in the 8-pin socket</translation>
-    </message>
-    <message>
-        <source>20ピンソケットの第2の位置</source>
-        <translation>Second position in the 20-pin socket</translation>
-    </message>
-    <message>
-        <source>20ピンソケットの位置</source>
-        <translation>Position in the 20-pin socket</translation>
-    </message>
-    <message>
-        <source>28ピンソケットの位置</source>
-        <translation>Position in the 28-pin socket</translation>
-    </message>
-    <message>
-        <source>40ピンソケットの位置</source>
-        <translation>Position in the 40-pin socket</translation>
-    </message>
-    <message>
-        <source>ISPコネクタでのプログラミング：</source>
-        <translation>Programming through the ISP connector:</translation>
-    </message>
-    <message>
-        <source>ISPコネクタ経由の使用は動作保障しておりません。</source>
-        <translation>Use through the ISP connector is not guaranteed to work.</translation>
-    </message>
-    <message>
-        <source>ターゲットボード側からＶＣＣを供給するときは&#x3000;&quot;ＶＣＣ SEL&quot;ジャンパーを外してください。</source>
-        <translation>When the target board supplies VCC, remove the &quot;VCC SEL&quot; jumper.</translation>
-    </message>
-    <message>
-        <source>ターゲットボード側に発振回路があるときは&#x3000;&quot;XTAL SEL&quot;ジャンパーを外してください。</source>
-        <translation>When the target board has its own oscillator, remove the &quot;XTAL SEL&quot; jumper.</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>メッセージ</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Device Signeture Vender : Famiry : Part Number</source>
-        <translation>Device signature: vendor : family : part number</translation>
-    </message>
-    <message>
-        <source>通信ポート</source>
-        <translation>Serial port</translation>
-    </message>
-    <message>
-        <source>処理時間</source>
-        <translation>Time taken</translation>
-    </message>
-    <message>
-        <source>ファイル(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>オプション(&amp;T)</source>
-        <translation>Op&amp;tions</translation>
-    </message>
-    <message>
-        <source>ウインドウ(&amp;W)</source>
-        <translation>&amp;Window</translation>
-    </message>
-    <message>
-        <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>デバイス選択</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)</source>
-        <translation>&amp;Open</translation>
-    </message>
-    <message>
-        <source>保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>再ロード(&amp;L)</source>
-        <translation>Re&amp;load</translation>
-    </message>
-    <message>
-        <source>HEXファイルの再ロード</source>
-        <translation>Reload the HEX file</translation>
-    </message>
-    <message>
-        <source>通信(&amp;C)</source>
-        <translation>&amp;COM port</translation>
-    </message>
-    <message>
-        <source>リード(&amp;R)</source>
-        <translation>&amp;Read</translation>
-    </message>
-    <message>
-        <source>ﾌﾟﾛｸﾞﾗﾑ(&amp;P)</source>
-        <translation>&amp;Program</translation>
-    </message>
-    <message>
-        <source>ﾍﾞﾘﾌｧｲ(&amp;V)</source>
-        <translation>&amp;Verify</translation>
-    </message>
-    <message>
-        <source>イレース(&amp;E)</source>
-        <translation>&amp;Erase</translation>
-    </message>
-    <message>
-        <source>PCバッファのクリア(%T)</source>
-        <translation>Clear the PC buffer(%T)</translation>
-    </message>
-    <message>
-        <source>【HEXファイルの再ロード】</source>
-        <translation>[Reload HEX file]</translation>
-    </message>
-    <message>
-        <source>コード/データファイルを開く(&amp;O)</source>
-        <translation>&amp;Open code/data files</translation>
-    </message>
-    <message>
-        <source>コードファイルを開く</source>
-        <translation>Open code file</translation>
-    </message>
-    <message>
-        <source>データファイルを開く</source>
-        <translation>Open data file</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>コード/データファイルを別名で保存(&amp;A)</source>
-        <translation>Save code/data files &amp;as</translation>
-    </message>
-    <message>
-        <source>コードファイルを別名で保存</source>
-        <translation>Save code file as</translation>
-    </message>
-    <message>
-        <source>データファイルを別名で保存</source>
-        <translation>Save data file as</translation>
-    </message>
-    <message>
-        <source>スタートアップタイムセレクト&#x3000;[ Msb...Lsb ]</source>
-        <translation>Start-up time select [ Msb...Lsb ]</translation>
-    </message>
-    <message>
-        <source>ＢＯＤレベル</source>
-        <translation>BOD level</translation>
-    </message>
-    <message>
-        <source>ＢＯＤ有効ビット</source>
-        <translation>BOD enable bit</translation>
-    </message>
-    <message>
-        <source>リセットディレイセレクト&#x3000;CKS[ Msb...Lsb ]</source>
-        <translation>Reset delay select CKS[ Msb...Lsb ]</translation>
-    </message>
-    <message>
-        <source>ＰＢ５端子、リセット機能無効ビット</source>
-        <translation>PB5 pin: reset disable bit</translation>
-    </message>
-    <message>
-        <source>ＲＣオシレータ有効ビット</source>
-        <translation>RC oscillator enable bit</translation>
-    </message>
-    <message>
-        <source>ファーストスタートアップ有効ビット</source>
-        <translation>Fast start-up enable bit</translation>
-    </message>
-    <message>
-        <source>PGMﾒﾓﾘ   :--- word</source>
-        <translation>Program :--- word</translation>
-    </message>
-    <message>
-        <source>EEPROMﾒﾓﾘ:--- byte</source>
-        <translation>EEPROM  :--- byte</translation>
-    </message>
-    <message>
-        <source>発振校正値 1・・・ 8MHz</source>
-        <translation>Calibration 1...8MHz</translation>
-    </message>
-    <message>
-        <source>キャリブレーションリードデータ&#x3000;表示のみ</source>
-        <translation>Calibration bytes read (display only)</translation>
-    </message>
-    <message>
-        <source>発振校正値</source>
-        <translation>Calibration byte</translation>
-    </message>
-    <message>
-        <source>Lock＆Fuseリード</source>
-        <translation>Read Lock &amp;&amp; Fuse</translation>
-    </message>
-    <message>
-        <source>Lock＆Fuseライト</source>
-        <translation>Write Lock &amp;&amp; Fuse</translation>
-    </message>
-    <message>
-        <source>Lock/Fuse ビット ＆ Calib.データ</source>
-        <translation>Lock/Fuse bits &amp;&amp; calibration</translation>
-    </message>
-    <message>
-        <source>自動</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>言語(&amp;G)</source>
-        <translation>Lan&amp;guage</translation>
-    </message>
-    <message>
-        <source>デバイスインデックスウインドウを開く</source>
-        <translation>Open the device index window</translation>
-    </message>
-    <message>
-        <source>プログラムメモリウインドウを開く</source>
-        <translation>Open the program memory window</translation>
-    </message>
-    <message>
-        <source>EEPROMデータメモリウインドウを開く</source>
-        <translation>Open the EEPROM data memory window</translation>
-    </message>
-    <message>
-        <source>デバイスの挿入位置について(&amp;8)</source>
-        <translation>Where to insert the device(&amp;8)</translation>
-    </message>
-    <message>
-        <source>ファームウエアのアップデート</source>
-        <translation>Firmware update</translation>
-    </message>
-    <message>
-        <source>バージョン情報(&amp;A)</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>COMポート選択(&amp;C)</source>
-        <translation>&amp;COM port</translation>
-    </message>
-    <message>
-        <source>PCバッファメモリ修正</source>
-        <translation>Edit PC buffer</translation>
-    </message>
-    <message>
-        <source>アドレス:        (Hex)</source>
-        <translation>Address:        (Hex)</translation>
-    </message>
-    <message>
-        <source>デ ー タ:        (Hex)</source>
-        <translation>Data:           (Hex)</translation>
-    </message>
-    <message>
-        <source>アドレス (Hex)</source>
-        <translation>Address (Hex)</translation>
-    </message>
-    <message>
-        <source>データ (Hex)</source>
-        <translation>Data (Hex)</translation>
-    </message>
-    <message>
-        <source>PCﾊﾞｯﾌｧリード</source>
-        <translation>Read buffer</translation>
-    </message>
-    <message>
-        <source>PCﾊﾞｯﾌｧライト</source>
-        <translation>Write buffer</translation>
-    </message>
-    <message>
-        <source>ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。</source>
-        <translation>Edits the buffer only; nothing is written to the device.</translation>
-    </message>
-    <message>
-        <source> ＊</source>
-        <translation> *</translation>
-    </message>
-    <message>
-        <source>変更されたファイル : </source>
-        <translation>Changed files : </translation>
-    </message>
-    <message>
-        <source>書込み前に自動再ロード</source>
-        <translation>Reload automatically before writing</translation>
-    </message>
-    <message>
-        <source>（なし）</source>
-        <translation>(none)</translation>
-    </message>
-    <message>
-        <source>最近使ったファイル(&amp;R)</source>
-        <translation>&amp;Recent files</translation>
-    </message>
-    <message>
-        <source>%1 （%2 の値）</source>
-        <translation>%1 (from %2)</translation>
-    </message>
-    <message>
-        <source>ファイル %1 の値です。Lock＆Fuseライトで書込みます。</source>
-        <translation>Values from the file %1. Write Lock &amp; Fuse writes them.</translation>
-    </message>
-</context>
-<context>
-    <name>frmMsg</name>
-    <message>
-        <source>情報</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>進行状況</source>
-        <translation>Progress</translation>
-    </message>
-    <message>
-        <source>中止</source>
-        <translation>Stop</translation>
-    </message>
-</context>
-<context>
-    <name>frmProgram</name>
-    <message>
-        <source>プログラムメモリ</source>
-        <translation>Program memory</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +735,457 @@ then run [Check connection] [COM port] from the menu bar.<byte value="xd"/>
     <message>
         <source>相違 FLASH : %1 word / EEPROM : %2 byte</source>
         <translation>Differences FLASH : %1 word / EEPROM : %2 byte</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialog_Update</name>
+    <message>
+        <source>通信ポート</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>通信スピード</source>
+        <translation>Line speed</translation>
+    </message>
+    <message>
+        <source>ファームウエアバージョン</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>アップデートファイル</source>
+        <translation>Update file</translation>
+    </message>
+    <message>
+        <source>進行状況</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>ui::VerifyReportView</name>
+    <message>
+        <source>相違の行をクリックするか、行を選んで Enter キーを押すと、その番地をダンプウィンドウに表示し、PCバッファメモリ修正に設定します。</source>
+        <translation>Click a difference line, or select a line and press Enter, to show that address in the dump window and set it in Edit PC buffer.</translation>
+    </message>
+    <message>
+        <source>相違の数</source>
+        <translation>Number of differences</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmAbout</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Mireth</translation>
+    </message>
+    <message>
+        <source>Mireth のアイコン</source>
+        <translation>Mireth icon</translation>
+    </message>
+    <message>
+        <source>サポートホームページへジャンプ</source>
+        <translation>Go to the support home page</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>GNU GPL 第3版以降 (GPL-3.0-or-later) のフリーソフトウェアです。</source>
+        <translation>Free software under the GNU GPL version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmCom</name>
+    <message>
+        <source>通信ポート選択</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>通信ポート</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>通信ポートを選んでください。</source>
+        <translation>Please choose the serial port.</translation>
+    </message>
+    <message>
+        <source>ポートのデバイス</source>
+        <translation>Port device</translation>
+    </message>
+    <message>
+        <source>デバイス(&amp;D):</source>
+        <translation>&amp;Device:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmEEprom</name>
+    <message>
+        <source>EEPROMデータメモリ</source>
+        <translation>EEPROM data memory</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmIndex</name>
+    <message>
+        <source>40ピン</source>
+        <translation>40 pins</translation>
+    </message>
+    <message>
+        <source>28ピン</source>
+        <translation>28 pins</translation>
+    </message>
+    <message>
+        <source>20ピン</source>
+        <translation>20 pins</translation>
+    </message>
+    <message>
+        <source>8ピン</source>
+        <translation>8 pins</translation>
+    </message>
+    <message>
+        <source>選択中のデバイスの位置</source>
+        <translation>Position of the selected device</translation>
+    </message>
+    <message>
+        <source>ISPコネクタ</source>
+        <translation>ISP connector</translation>
+    </message>
+    <message>
+        <source>デバイスインデックス</source>
+        <translation>Device index</translation>
+    </message>
+    <message>
+        <source>8ピンソケットの位置</source>
+        <translation>Position in the 8-pin socket</translation>
+    </message>
+    <message>
+        <source>20ピンソケットの第2の位置</source>
+        <translation>Second position in the 20-pin socket</translation>
+    </message>
+    <message>
+        <source>20ピンソケットの位置</source>
+        <translation>Position in the 20-pin socket</translation>
+    </message>
+    <message>
+        <source>28ピンソケットの位置</source>
+        <translation>Position in the 28-pin socket</translation>
+    </message>
+    <message>
+        <source>40ピンソケットの位置</source>
+        <translation>Position in the 40-pin socket</translation>
+    </message>
+    <message>
+        <source>ISPコネクタでのプログラミング：</source>
+        <translation>Programming through the ISP connector:</translation>
+    </message>
+    <message>
+        <source>ISPコネクタ経由の使用は動作保障しておりません。</source>
+        <translation>Use through the ISP connector is not guaranteed to work.</translation>
+    </message>
+    <message>
+        <source>ターゲットボード側からＶＣＣを供給するときは&#x3000;&quot;ＶＣＣ SEL&quot;ジャンパーを外してください。</source>
+        <translation>When the target board supplies VCC, remove the &quot;VCC SEL&quot; jumper.</translation>
+    </message>
+    <message>
+        <source>ターゲットボード側に発振回路があるときは&#x3000;&quot;XTAL SEL&quot;ジャンパーを外してください。</source>
+        <translation>When the target board has its own oscillator, remove the &quot;XTAL SEL&quot; jumper.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmMain</name>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Device Signeture Vender : Famiry : Part Number</source>
+        <translation>Device signature: vendor : family : part number</translation>
+    </message>
+    <message>
+        <source>通信ポート</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>処理時間</source>
+        <translation>Time taken</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;T)</source>
+        <translation>Op&amp;tions</translation>
+    </message>
+    <message>
+        <source>ウインドウ(&amp;W)</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>デバイス選択</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>再ロード(&amp;L)</source>
+        <translation>Re&amp;load</translation>
+    </message>
+    <message>
+        <source>HEXファイルの再ロード</source>
+        <translation>Reload the HEX file</translation>
+    </message>
+    <message>
+        <source>通信(&amp;C)</source>
+        <translation>&amp;COM port</translation>
+    </message>
+    <message>
+        <source>リード(&amp;R)</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾛｸﾞﾗﾑ(&amp;P)</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>ﾍﾞﾘﾌｧｲ(&amp;V)</source>
+        <translation>&amp;Verify</translation>
+    </message>
+    <message>
+        <source>イレース(&amp;E)</source>
+        <translation>&amp;Erase</translation>
+    </message>
+    <message>
+        <source>PCバッファのクリア(%T)</source>
+        <translation>Clear the PC buffer(%T)</translation>
+    </message>
+    <message>
+        <source>【HEXファイルの再ロード】</source>
+        <translation>[Reload HEX file]</translation>
+    </message>
+    <message>
+        <source>コード/データファイルを開く(&amp;O)</source>
+        <translation>&amp;Open code/data files</translation>
+    </message>
+    <message>
+        <source>コードファイルを開く</source>
+        <translation>Open code file</translation>
+    </message>
+    <message>
+        <source>データファイルを開く</source>
+        <translation>Open data file</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>コード/データファイルを別名で保存(&amp;A)</source>
+        <translation>Save code/data files &amp;as</translation>
+    </message>
+    <message>
+        <source>コードファイルを別名で保存</source>
+        <translation>Save code file as</translation>
+    </message>
+    <message>
+        <source>データファイルを別名で保存</source>
+        <translation>Save data file as</translation>
+    </message>
+    <message>
+        <source>スタートアップタイムセレクト&#x3000;[ Msb...Lsb ]</source>
+        <translation>Start-up time select [ Msb...Lsb ]</translation>
+    </message>
+    <message>
+        <source>ＢＯＤレベル</source>
+        <translation>BOD level</translation>
+    </message>
+    <message>
+        <source>ＢＯＤ有効ビット</source>
+        <translation>BOD enable bit</translation>
+    </message>
+    <message>
+        <source>リセットディレイセレクト&#x3000;CKS[ Msb...Lsb ]</source>
+        <translation>Reset delay select CKS[ Msb...Lsb ]</translation>
+    </message>
+    <message>
+        <source>ＰＢ５端子、リセット機能無効ビット</source>
+        <translation>PB5 pin: reset disable bit</translation>
+    </message>
+    <message>
+        <source>ＲＣオシレータ有効ビット</source>
+        <translation>RC oscillator enable bit</translation>
+    </message>
+    <message>
+        <source>ファーストスタートアップ有効ビット</source>
+        <translation>Fast start-up enable bit</translation>
+    </message>
+    <message>
+        <source>PGMﾒﾓﾘ   :--- word</source>
+        <translation>Program :--- word</translation>
+    </message>
+    <message>
+        <source>EEPROMﾒﾓﾘ:--- byte</source>
+        <translation>EEPROM  :--- byte</translation>
+    </message>
+    <message>
+        <source>発振校正値 1・・・ 8MHz</source>
+        <translation>Calibration 1...8MHz</translation>
+    </message>
+    <message>
+        <source>キャリブレーションリードデータ&#x3000;表示のみ</source>
+        <translation>Calibration bytes read (display only)</translation>
+    </message>
+    <message>
+        <source>発振校正値</source>
+        <translation>Calibration byte</translation>
+    </message>
+    <message>
+        <source>Lock＆Fuseリード</source>
+        <translation>Read Lock &amp;&amp; Fuse</translation>
+    </message>
+    <message>
+        <source>Lock＆Fuseライト</source>
+        <translation>Write Lock &amp;&amp; Fuse</translation>
+    </message>
+    <message>
+        <source>Lock/Fuse ビット ＆ Calib.データ</source>
+        <translation>Lock/Fuse bits &amp;&amp; calibration</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>言語(&amp;G)</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>デバイスインデックスウインドウを開く</source>
+        <translation>Open the device index window</translation>
+    </message>
+    <message>
+        <source>プログラムメモリウインドウを開く</source>
+        <translation>Open the program memory window</translation>
+    </message>
+    <message>
+        <source>EEPROMデータメモリウインドウを開く</source>
+        <translation>Open the EEPROM data memory window</translation>
+    </message>
+    <message>
+        <source>デバイスの挿入位置について(&amp;8)</source>
+        <translation>Where to insert the device(&amp;8)</translation>
+    </message>
+    <message>
+        <source>ファームウエアのアップデート</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>COMポート選択(&amp;C)</source>
+        <translation>&amp;COM port</translation>
+    </message>
+    <message>
+        <source>PCバッファメモリ修正</source>
+        <translation>Edit PC buffer</translation>
+    </message>
+    <message>
+        <source>アドレス:        (Hex)</source>
+        <translation>Address:        (Hex)</translation>
+    </message>
+    <message>
+        <source>デ ー タ:        (Hex)</source>
+        <translation>Data:           (Hex)</translation>
+    </message>
+    <message>
+        <source>アドレス (Hex)</source>
+        <translation>Address (Hex)</translation>
+    </message>
+    <message>
+        <source>データ (Hex)</source>
+        <translation>Data (Hex)</translation>
+    </message>
+    <message>
+        <source>PCﾊﾞｯﾌｧリード</source>
+        <translation>Read buffer</translation>
+    </message>
+    <message>
+        <source>PCﾊﾞｯﾌｧライト</source>
+        <translation>Write buffer</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。</source>
+        <translation>Edits the buffer only; nothing is written to the device.</translation>
+    </message>
+    <message>
+        <source> ＊</source>
+        <translation> *</translation>
+    </message>
+    <message>
+        <source>変更されたファイル : </source>
+        <translation>Changed files : </translation>
+    </message>
+    <message>
+        <source>書込み前に自動再ロード</source>
+        <translation>Reload automatically before writing</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>%1 （%2 の値）</source>
+        <translation>%1 (from %2)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 の値です。Lock＆Fuseライトで書込みます。</source>
+        <translation>Values from the file %1. Write Lock &amp; Fuse writes them.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmMsg</name>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>進行状況</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>ui::frmProgram</name>
+    <message>
+        <source>プログラムメモリ</source>
+        <translation>Program memory</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) : views_(windows
         std::fprintf(stderr, "no device entry %s\n", qPrintable(setup.deviceName));
         return;
     }
-    RegisterWindows(windows_, core_);
+    ui::RegisterWindows(windows_, core_);
     core_.services.views = views_.bundle();
     core_.services.clock = setup.clock;
     core_.services.ProgramFolder = dir_.path() + u'/';
@@ -62,7 +62,7 @@ MainWindowSession::MainWindowSession(const SessionSetup& setup) : views_(windows
                      qPrintable(setup.codeFile), qPrintable(setup.dataFile));
         return;
     }
-    program_ = windows_.window(WindowId::frmMain)
+    program_ = windows_.window(ui::WindowId::frmMain)
                    ->findChild<QPushButton*>(QStringLiteral("Cmd_btn_program"));
     // On a user's screen the windows have been shown and drawn long before Program is clicked:
     // their first paint belongs to the start, not to the operation measured.
@@ -86,7 +86,7 @@ bool MainWindowSession::programAndVerify() {
 }
 
 void MainWindowSession::acknowledge() {
-    if (auto* dialog = windows_.window<frmMsg>()) dialog->Cmd_okm()->click();
+    if (auto* dialog = windows_.window<ui::frmMsg>()) dialog->Cmd_okm()->click();
 }
 
 }  // namespace bench

@@ -49,8 +49,8 @@ public:
 private:
     QTemporaryDir dir_;
     actions::Core core_;
-    WindowRegistry windows_;
-    QtViews views_;
+    ui::WindowRegistry windows_;
+    ui::QtViews views_;
     QPushButton* program_ = nullptr;
 };
 

@@ -19,6 +19,8 @@
 #include "update/update_commands.h"
 #include "update/update_texts.h"
 
+namespace ui {
+
 namespace {
 
 constexpr double kClientWidth = 6765;
@@ -64,7 +66,7 @@ int CaptionWidth(const QPushButton* button, const QFont& font) {
 // "Version Read" is wider than its place in the system's font: the caption shrinks until it
 // fits instead of losing its first and last letters.
 void FitCaption(QPushButton* button) {
-    button->setFont(ui::ShrunkFont(button->font(), [button](const QFont& candidate) {
+    button->setFont(ShrunkFont(button->font(), [button](const QFont& candidate) {
         return CaptionWidth(button, candidate) <= button->width();
     }));
 }
@@ -96,7 +98,7 @@ void FitFont(QLabel* label, const QStringList& texts) {
         }
         return true;
     };
-    label->setFont(ui::ShrunkFont(label->font(), fits));
+    label->setFont(ShrunkFont(label->font(), fits));
 }
 
 }  // namespace
@@ -283,3 +285,5 @@ void Dialog_Update::enableCommands() {
     cmdUpdate_->setEnabled(idle && updateAllowed_);
     cmdVersion_->setEnabled(idle && versionReadAllowed_);
 }
+
+}  // namespace ui

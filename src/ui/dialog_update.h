@@ -13,6 +13,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace ui {
+
 // The firmware update dialog: port and speed lists, the version read, the file choice, the update
 // button, a progress bar, the instruction label that turns into the failure report, and a status
 // line. Its logic lives in update/update_commands.
@@ -69,3 +71,5 @@ private:
     bool versionReadAllowed_ = true;
     bool transferRunning_ = false;
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 namespace {
 
 // An editable list: its items, and any text in its field. Filling it is no pick of the user's.
@@ -97,3 +99,5 @@ void UpdateDialogWidgets::setTransfer(views::Transfer transfer) {
 void UpdateDialogWidgets::showTransferNote(const QString& note) {
     if (Dialog_Update* d = dialog()) d->setTransferNote(note);
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "views/update_dialog.h"
 
+namespace ui {
+
 class Dialog_Update;
 class WindowRegistry;
 
@@ -36,3 +38,5 @@ private:
 
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 // Outside any namespace: the resource initialiser is declared where the macro stands.
 static void InitIconResource() { Q_INIT_RESOURCE(mireth); }
 
+namespace ui {
+
 QIcon ProgramIcon() {
     static const bool initialised = (InitIconResource(), true);
     (void)initialised;
@@ -87,3 +89,5 @@ frmAbout::frmAbout(actions::Core& core, QWidget* owner)
 }
 
 void frmAbout::reject() { actions::cmdOK_Click(core_); }
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 
 class QLabel;
 
+namespace ui {
+
 // The program's own icon: the About box's picIcon and every window's icon.
 QIcon ProgramIcon();
 
@@ -33,3 +35,5 @@ private:
     // By views::AboutLabel.
     std::array<QLabel*, static_cast<int>(views::AboutLabel::Disclaimer) + 1> labels_{};
 };
+
+}  // namespace ui

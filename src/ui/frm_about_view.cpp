@@ -5,6 +5,8 @@
 #include "ui/frm_about.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 void AboutBoxWidgets::open() { windows_.load(frmAbout::kWindowId); }
 
 bool AboutBoxWidgets::isOpen() const { return windows_.isLoaded(frmAbout::kWindowId); }
@@ -16,3 +18,5 @@ void AboutBoxWidgets::setLabel(views::AboutLabel label, const QString& text) {
 void AboutBoxWidgets::showModal() { windows_.showModal(frmAbout::kWindowId); }
 
 void AboutBoxWidgets::close() { windows_.unload(frmAbout::kWindowId); }
+
+}  // namespace ui

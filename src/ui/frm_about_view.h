@@ -2,6 +2,8 @@
 
 #include "views/about_box.h"
 
+namespace ui {
+
 class WindowRegistry;
 
 // AboutBox over frmAbout.
@@ -18,3 +20,5 @@ public:
 private:
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "actions/com_port.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 constexpr double kClientWidth = 5625;
 constexpr double kClientHeight = 1455;
@@ -91,3 +93,5 @@ void frmCom::showEvent(QShowEvent* event) {
                           std::max(available.top(), available.bottom() + 1 - outer.height())));
     if (place != outer.topLeft()) move(place);
 }
+
+}  // namespace ui

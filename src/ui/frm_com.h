@@ -7,6 +7,8 @@
 
 class QComboBox;
 
+namespace ui {
+
 // The COM port selection dialog. Its logic lives in ui/com_port.
 class frmCom final : public QDialog {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     QComboBox* portList_ = nullptr;
     QComboBox* deviceList_ = nullptr;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 const frmCom* PortDialogWidgets::dialog() const { return windows_.window<frmCom>(); }
 
 QComboBox* PortDialogWidgets::portList() const {
@@ -63,3 +65,5 @@ QString PortDialogWidgets::chosenDevice() const {
 void PortDialogWidgets::setDeviceChoiceEnabled(bool enabled) {
     if (QComboBox* devices = deviceList()) devices->setEnabled(enabled);
 }
+
+}  // namespace ui

@@ -3,6 +3,9 @@
 #include "views/port_dialog.h"
 
 class QComboBox;
+
+namespace ui {
+
 class WindowRegistry;
 class frmCom;
 
@@ -36,3 +39,5 @@ private:
 
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

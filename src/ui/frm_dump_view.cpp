@@ -9,6 +9,8 @@
 
 #include "ui/frm_main.h"
 
+namespace ui {
+
 namespace {
 // The dump and report columns line up only in a fixed-pitch face: the Japanese fixed-pitch ones
 // first, then the face the system's fixed-pitch font resolves to, and a Japanese face only for
@@ -51,3 +53,5 @@ QWidget* AddDumpWindowToMain(QWidget* window, const frmMain* main) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
+
+}  // namespace ui

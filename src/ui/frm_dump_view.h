@@ -4,6 +4,9 @@
 
 class QTextEdit;
 class QWidget;
+
+namespace ui {
+
 class frmMain;
 
 // What the two dump windows and the verify window share: a read-only fixed-pitch view that fills
@@ -14,3 +17,5 @@ QTextEdit* AddDumpView(QWidget* window, const QString& name, QTextEdit* view);
 // Puts `window` into a child-window frame of the main window's frame (a top-level window when
 // there is no main window) and returns it.
 QWidget* AddDumpWindowToMain(QWidget* window, const frmMain* main);
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "ui/frm_program.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 using views::Memory;
 
 void DumpViewsWidgets::showDump(Memory memory, const QString& text) {
@@ -53,3 +55,5 @@ QTextEdit* DumpViewsWidgets::view(Memory memory) const {
     if (auto* eeprom = qobject_cast<frmEEprom*>(w)) return eeprom->txtEEp();
     return nullptr;
 }
+
+}  // namespace ui

@@ -4,6 +4,9 @@
 
 class QTextEdit;
 class QWidget;
+
+namespace ui {
+
 class WindowRegistry;
 
 // DumpViews over the windows frmProgram (txtPrg) and frmEEprom (txtEEp).
@@ -22,3 +25,5 @@ private:
 
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

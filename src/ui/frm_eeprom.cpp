@@ -3,6 +3,8 @@
 #include "ui/frm_dump_view.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 frmEEprom::frmEEprom(QWidget* parent) : QWidget(parent) {
     setWindowTitle(frmEEprom::tr("EEPROMデータメモリ"));
     txtEEp_ = AddDumpView(this, QStringLiteral("txtEEp"));
@@ -10,3 +12,5 @@ frmEEprom::frmEEprom(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* NewEepromWindow(const frmMain* main) { return AddDumpWindowToMain(new frmEEprom, main); }
+
+}  // namespace ui

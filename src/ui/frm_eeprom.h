@@ -5,6 +5,9 @@
 #include "ui/window_id.h"
 
 class QTextEdit;
+
+namespace ui {
+
 class frmMain;
 
 // The EEPROM dump window: "avreep.txt" in the view txtEEp.
@@ -23,3 +26,5 @@ private:
 
 // A new EEPROM window, a child window of the main window's frame.
 QWidget* NewEepromWindow(const frmMain* main);
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ui {
+
 namespace {
 
 constexpr QSize kWindowSize(720, 500);
@@ -27,10 +29,10 @@ struct Socket {
     int height;
 };
 constexpr Socket kSockets[] = {
-    {QT_TRANSLATE_NOOP("frmIndex", "40ピン"), 40, {70, 60}, 72},
-    {QT_TRANSLATE_NOOP("frmIndex", "28ピン"), 28, {70, 170}, 48},
-    {QT_TRANSLATE_NOOP("frmIndex", "20ピン"), 20, {70, 255}, 48},
-    {QT_TRANSLATE_NOOP("frmIndex", "8ピン"), 8, {300, 255}, 48},
+    {QT_TRANSLATE_NOOP("ui::frmIndex", "40ピン"), 40, {70, 60}, 72},
+    {QT_TRANSLATE_NOOP("ui::frmIndex", "28ピン"), 28, {70, 170}, 48},
+    {QT_TRANSLATE_NOOP("ui::frmIndex", "20ピン"), 20, {70, 255}, 48},
+    {QT_TRANSLATE_NOOP("ui::frmIndex", "8ピン"), 8, {300, 255}, 48},
 };
 
 QRect SocketRect(const Socket& s) {
@@ -131,15 +133,15 @@ frmIndex::frmIndex()
         const char* accessibleName;
         QPoint centre;
     } markers[] = {
-        {views::Socket::Pin8, "DUT_08", QT_TRANSLATE_NOOP("frmIndex", "8ピンソケットの位置"),
+        {views::Socket::Pin8, "DUT_08", QT_TRANSLATE_NOOP("ui::frmIndex", "8ピンソケットの位置"),
          QPoint(282, 291)},
         {views::Socket::Pin20Second, "DUT_20A",
-         QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの第2の位置"), QPoint(220, 267)},
-        {views::Socket::Pin20, "DUT_20", QT_TRANSLATE_NOOP("frmIndex", "20ピンソケットの位置"),
+         QT_TRANSLATE_NOOP("ui::frmIndex", "20ピンソケットの第2の位置"), QPoint(220, 267)},
+        {views::Socket::Pin20, "DUT_20", QT_TRANSLATE_NOOP("ui::frmIndex", "20ピンソケットの位置"),
          QPoint(52, 291)},
-        {views::Socket::Pin28, "DUT_28", QT_TRANSLATE_NOOP("frmIndex", "28ピンソケットの位置"),
+        {views::Socket::Pin28, "DUT_28", QT_TRANSLATE_NOOP("ui::frmIndex", "28ピンソケットの位置"),
          QPoint(52, 206)},
-        {views::Socket::Pin40, "DUT_40", QT_TRANSLATE_NOOP("frmIndex", "40ピンソケットの位置"),
+        {views::Socket::Pin40, "DUT_40", QT_TRANSLATE_NOOP("ui::frmIndex", "40ピンソケットの位置"),
          QPoint(52, 120)},
     };
     for (const auto& m : markers)
@@ -192,3 +194,5 @@ void frmIndex::paintEvent(QPaintEvent*) {
     DrawJumper(p, QPoint(520, 215), "VCC SEL");
     DrawJumper(p, QPoint(520, 260), "XTAL1 SEL");
 }
+
+}  // namespace ui

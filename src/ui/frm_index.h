@@ -6,6 +6,8 @@
 #include "ui/window_id.h"
 #include "views/device_index.h"
 
+namespace ui {
+
 // The property that holds a socket marker's colour, which it paints with.
 inline constexpr const char* kMarkerColorProperty = "mirethColor";
 
@@ -31,3 +33,5 @@ private:
     };
     std::vector<Marker> markers_;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "views/device_index.h"
 
+namespace ui {
+
 class WindowRegistry;
 
 // DeviceIndex over the window frmIndex.
@@ -14,3 +16,5 @@ public:
 private:
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

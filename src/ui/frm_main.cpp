@@ -25,6 +25,8 @@
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 namespace {
 // The longest device names need more room than the list gives the entry it shows: that entry's
 // font shrinks until it fits; the open list keeps the window's font.
@@ -36,7 +38,7 @@ void FitShownEntry(QComboBox& list) {
             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
             .width();
     const QFont font = list.parentWidget()->font();
-    list.setFont(ui::ShrunkFont(font, [&](const QFont& f) {
+    list.setFont(ShrunkFont(font, [&](const QFont& f) {
         return QFontMetrics(f).horizontalAdvance(list.currentText()) <= room;
     }));
     list.view()->setFont(font);
@@ -51,12 +53,12 @@ struct PanelSpec {
     int stretch;
 };
 constexpr PanelSpec kPanels[] = {
-    {QT_TRANSLATE_NOOP("frmMain", "メッセージ"), "", 1},
+    {QT_TRANSLATE_NOOP("ui::frmMain", "メッセージ"), "", 1},
     {devices::kUnreadSignature,
-     QT_TRANSLATE_NOOP("frmMain", "Device Signeture Vender : Famiry : Part Number"), 0},
+     QT_TRANSLATE_NOOP("ui::frmMain", "Device Signeture Vender : Famiry : Part Number"), 0},
     {"Firmware Version", "Firmware Version", 0},
-    {"COM?", QT_TRANSLATE_NOOP("frmMain", "通信ポート"), 0},
-    {QT_TRANSLATE_NOOP("frmMain", "処理時間"), "", 0},
+    {"COM?", QT_TRANSLATE_NOOP("ui::frmMain", "通信ポート"), 0},
+    {QT_TRANSLATE_NOOP("ui::frmMain", "処理時間"), "", 0},
 };
 static_assert(std::size(kPanels) == frmMain::kStatusPanelCount);
 }  // namespace
@@ -91,10 +93,10 @@ void frmMain::buildMenuBar() {
     const struct {
         const char* name;
         const char* caption;
-    } menus[] = {{"mnuFile", QT_TRANSLATE_NOOP("frmMain", "ファイル(&F)")},
-                 {"mnuOption", QT_TRANSLATE_NOOP("frmMain", "オプション(&T)")},
-                 {"mnuWindow", QT_TRANSLATE_NOOP("frmMain", "ウインドウ(&W)")},
-                 {"mnuHelp", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)")}};
+    } menus[] = {{"mnuFile", QT_TRANSLATE_NOOP("ui::frmMain", "ファイル(&F)")},
+                 {"mnuOption", QT_TRANSLATE_NOOP("ui::frmMain", "オプション(&T)")},
+                 {"mnuWindow", QT_TRANSLATE_NOOP("ui::frmMain", "ウインドウ(&W)")},
+                 {"mnuHelp", QT_TRANSLATE_NOOP("ui::frmMain", "ヘルプ(&H)")}};
     static_assert(std::size(menus) == std::tuple_size_v<decltype(menus_)>);
     for (std::size_t i = 0; i < std::size(menus); ++i) {
         QMenu* menu = menuBar()->addMenu(tr(menus[i].caption));
@@ -175,3 +177,5 @@ void frmMain::closeEvent(QCloseEvent* event) {
     actions::frmMain_Unload(core_);
     event->accept();
 }
+
+}  // namespace ui

@@ -19,6 +19,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
+namespace ui {
+
 // The menus of the menu bar, in their order: mnuFile, mnuOption, mnuWindow, mnuHelp.
 enum class MainMenu { File, Option, Window, Help };
 
@@ -103,3 +105,5 @@ private:
     FusePanelControls fusePanel_;
     ModifyFrameControls modifyFrame_;
 };
+
+}  // namespace ui

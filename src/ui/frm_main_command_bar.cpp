@@ -5,6 +5,8 @@
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 
 struct CommandButton {
@@ -25,21 +27,22 @@ constexpr double kBottomRowHeight = 510;
 
 // Two rows of four at the top of Picture1, in tab order.
 constexpr CommandButton kButtons[] = {
-    {"Cmd_btn_open", QT_TRANSLATE_NOOP("frmMain", "開く(&O)"), 90, kTopRow, kTopRowHeight,
+    {"Cmd_btn_open", QT_TRANSLATE_NOOP("ui::frmMain", "開く(&O)"), 90, kTopRow, kTopRowHeight,
      actions::Cmd_btn_open_Click, nullptr},
-    {"Cmd_btn_save", QT_TRANSLATE_NOOP("frmMain", "保存(&S)"), 1305, kTopRow, kTopRowHeight,
+    {"Cmd_btn_save", QT_TRANSLATE_NOOP("ui::frmMain", "保存(&S)"), 1305, kTopRow, kTopRowHeight,
      actions::Cmd_btn_save_Click, nullptr},
-    {"Cmd_btn_reload", QT_TRANSLATE_NOOP("frmMain", "再ロード(&L)"), 2520, kTopRow, kTopRowHeight,
-     actions::Cmd_btn_reload_Click, QT_TRANSLATE_NOOP("frmMain", "HEXファイルの再ロード")},
-    {"Cmd_btn_comselect", QT_TRANSLATE_NOOP("frmMain", "通信(&C)"), 3735, kTopRow, kTopRowHeight,
-     actions::Cmd_btn_comselect_Click, nullptr},
-    {"Cmd_btn_read", QT_TRANSLATE_NOOP("frmMain", "リード(&R)"), 90, kBottomRow, kBottomRowHeight,
-     actions::Cmd_btn_read_Click, nullptr},
-    {"Cmd_btn_program", QT_TRANSLATE_NOOP("frmMain", "ﾌﾟﾛｸﾞﾗﾑ(&P)"), 1305, kBottomRow,
+    {"Cmd_btn_reload", QT_TRANSLATE_NOOP("ui::frmMain", "再ロード(&L)"), 2520, kTopRow,
+     kTopRowHeight, actions::Cmd_btn_reload_Click,
+     QT_TRANSLATE_NOOP("ui::frmMain", "HEXファイルの再ロード")},
+    {"Cmd_btn_comselect", QT_TRANSLATE_NOOP("ui::frmMain", "通信(&C)"), 3735, kTopRow,
+     kTopRowHeight, actions::Cmd_btn_comselect_Click, nullptr},
+    {"Cmd_btn_read", QT_TRANSLATE_NOOP("ui::frmMain", "リード(&R)"), 90, kBottomRow,
+     kBottomRowHeight, actions::Cmd_btn_read_Click, nullptr},
+    {"Cmd_btn_program", QT_TRANSLATE_NOOP("ui::frmMain", "ﾌﾟﾛｸﾞﾗﾑ(&P)"), 1305, kBottomRow,
      kBottomRowHeight, actions::Cmd_btn_program_Click, nullptr},
-    {"Cmd_btn_verify", QT_TRANSLATE_NOOP("frmMain", "ﾍﾞﾘﾌｧｲ(&V)"), 2520, kBottomRow,
+    {"Cmd_btn_verify", QT_TRANSLATE_NOOP("ui::frmMain", "ﾍﾞﾘﾌｧｲ(&V)"), 2520, kBottomRow,
      kBottomRowHeight, actions::Cmd_btn_verify_Click, nullptr},
-    {"Cmd_btn_erase", QT_TRANSLATE_NOOP("frmMain", "イレース(&E)"), 3735, kBottomRow,
+    {"Cmd_btn_erase", QT_TRANSLATE_NOOP("ui::frmMain", "イレース(&E)"), 3735, kBottomRow,
      kBottomRowHeight, actions::Cmd_btn_erase_Click, nullptr},
 };
 
@@ -61,3 +64,5 @@ CommandBarControls AddCommandBar(frmMain& main) {
     }
     return controls;
 }
+
+}  // namespace ui

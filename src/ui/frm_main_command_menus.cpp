@@ -6,6 +6,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
+namespace ui {
+
 QAction* AddCommandMenus(frmMain& main) {
     QAction* clear = main.menu(MainMenu::Option)->addAction(frmMain::tr("PCバッファのクリア(%T)"));
     clear->setObjectName(QStringLiteral("mnuPC_buffer_clear"));
@@ -19,3 +21,5 @@ QAction* AddCommandMenus(frmMain& main) {
                      [&core = main.core()] { actions::mnuReLoad_Click(core); });
     return reload;
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/list_fill.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 namespace {
 
 using views::PanelCommand;
@@ -101,3 +103,5 @@ void DevicePanelWidgets::setFuseFieldsVisible(bool visible) {
 void DevicePanelWidgets::setBufferEditingVisible(bool visible) {
     if (const frmMain* m = main()) m->modifyFrame().frame->setVisible(visible);
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "views/device_panel.h"
 
+namespace ui {
+
 class WindowRegistry;
 class frmMain;
 
@@ -32,3 +34,5 @@ private:
 
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

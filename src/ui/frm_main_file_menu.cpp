@@ -7,6 +7,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
+namespace ui {
+
 namespace {
 
 struct FileMenuItem {
@@ -20,20 +22,20 @@ struct FileMenuItem {
 constexpr QKeyCombination kNoShortcut{};
 
 const FileMenuItem kFileMenu[] = {
-    {"mnuFileOpen", QT_TRANSLATE_NOOP("frmMain", "コード/データファイルを開く(&O)"),
+    {"mnuFileOpen", QT_TRANSLATE_NOOP("ui::frmMain", "コード/データファイルを開く(&O)"),
      actions::mnuFileOpen_Click, Qt::CTRL | Qt::Key_O, false},
-    {"mnuFileOpenCode", QT_TRANSLATE_NOOP("frmMain", "コードファイルを開く"),
+    {"mnuFileOpenCode", QT_TRANSLATE_NOOP("ui::frmMain", "コードファイルを開く"),
      actions::mnuFileOpenCode_Click, kNoShortcut, false},
-    {"mnuFileOpenData", QT_TRANSLATE_NOOP("frmMain", "データファイルを開く"),
+    {"mnuFileOpenData", QT_TRANSLATE_NOOP("ui::frmMain", "データファイルを開く"),
      actions::mnuFileOpenData_Click, kNoShortcut, false},
-    {"mnuFileSave", QT_TRANSLATE_NOOP("frmMain", "上書き保存(&S)"), actions::mnuFileSave_Click,
+    {"mnuFileSave", QT_TRANSLATE_NOOP("ui::frmMain", "上書き保存(&S)"), actions::mnuFileSave_Click,
      kNoShortcut, true},
     // Ctrl+S saves under a new name, not over the loaded pair.
-    {"mnuFileSaveAs", QT_TRANSLATE_NOOP("frmMain", "コード/データファイルを別名で保存(&A)"),
+    {"mnuFileSaveAs", QT_TRANSLATE_NOOP("ui::frmMain", "コード/データファイルを別名で保存(&A)"),
      actions::mnuFileSaveAs_Click, Qt::CTRL | Qt::Key_S, false},
-    {"mnuFileSaveAsCode", QT_TRANSLATE_NOOP("frmMain", "コードファイルを別名で保存"),
+    {"mnuFileSaveAsCode", QT_TRANSLATE_NOOP("ui::frmMain", "コードファイルを別名で保存"),
      actions::mnuFileSaveAsCode_Click, kNoShortcut, false},
-    {"mnuFileSaveAsData", QT_TRANSLATE_NOOP("frmMain", "データファイルを別名で保存"),
+    {"mnuFileSaveAsData", QT_TRANSLATE_NOOP("ui::frmMain", "データファイルを別名で保存"),
      actions::mnuFileSaveAsData_Click, kNoShortcut, false},
 };
 
@@ -53,3 +55,5 @@ void AddFileMenu(frmMain& main) {
                          });
     }
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
+namespace ui {
+
 namespace {
 
 QString ChangedMarkText() { return frmMain::tr(" ＊"); }
@@ -55,3 +57,5 @@ void AddFileWatch(frmMain& main) {
     QObject::connect(core.fileWatch, &actions::FileWatch::changedFilesChanged, &main,
                      [reload](const QStringList& files) { MarkReload(reload, files); });
 }
+
+}  // namespace ui

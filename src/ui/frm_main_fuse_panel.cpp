@@ -12,6 +12,8 @@
 #include "ui/fuse_file_mark.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 
 using views::PanelList;
@@ -29,22 +31,22 @@ struct FuseField {
 // In two columns of five, top to bottom.
 constexpr FuseField kFuseFields[] = {
     {PanelList::Sut, "Combo_SUT", "Lbl_SUT", "SUT",
-     QT_TRANSLATE_NOOP("frmMain", "スタートアップタイムセレクト　[ Msb...Lsb ]")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "スタートアップタイムセレクト　[ Msb...Lsb ]")},
     {PanelList::Ckopt, "Combo_CKOPT", "Lbl_CKOPT", "CKOPT", ""},
     {PanelList::Pllck, "Combo_PLLCK", "Lbl_PLLCK", "PLLCK", ""},
     {PanelList::Eesave, "Combo_EESAVE", "Lbl_EESAVE", "EESAVE", ""},
     {PanelList::Bodlevel, "Combo_BODLEVEL", "Lbl_BODLEVEL", "BODLEVEL",
-     QT_TRANSLATE_NOOP("frmMain", "ＢＯＤレベル")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "ＢＯＤレベル")},
     {PanelList::Boden, "Combo_BODEN", "Lbl_BODEN", "BODEN",
-     QT_TRANSLATE_NOOP("frmMain", "ＢＯＤ有効ビット")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "ＢＯＤ有効ビット")},
     {PanelList::Cksel, "Combo_CKSEL", "Lbl_CKSEL", "CKSEL",
-     QT_TRANSLATE_NOOP("frmMain", "リセットディレイセレクト　CKS[ Msb...Lsb ]")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "リセットディレイセレクト　CKS[ Msb...Lsb ]")},
     {PanelList::Rstdisbl, "Combo_RSTDISABL", "Lbl_RSTDISABL", "RSTDISBL",
-     QT_TRANSLATE_NOOP("frmMain", "ＰＢ５端子、リセット機能無効ビット")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "ＰＢ５端子、リセット機能無効ビット")},
     {PanelList::Rcen, "Combo_RCEN", "Lbl_RCEN", "RCEN",
-     QT_TRANSLATE_NOOP("frmMain", "ＲＣオシレータ有効ビット")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "ＲＣオシレータ有効ビット")},
     {PanelList::Fstrt, "Combo_FSTRT", "Lbl_FSTRT", "FSTRT",
-     QT_TRANSLATE_NOOP("frmMain", "ファーストスタートアップ有効ビット")},
+     QT_TRANSLATE_NOOP("ui::frmMain", "ファーストスタートアップ有効ビット")},
 };
 constexpr int kRowsPerColumn = 5;
 
@@ -81,10 +83,10 @@ void AddMemorySizeLabels(frmMain& main, FusePanelControls& controls) {
     QWidget* frame = device->parentWidget();
     device->setGeometry(twips::toPixels(120, 300, 2400, 360));
     controls.programSize =
-        Add<QLabel>(frame, "Label3", QT_TRANSLATE_NOOP("frmMain", "PGMﾒﾓﾘ   :--- word"),
+        Add<QLabel>(frame, "Label3", QT_TRANSLATE_NOOP("ui::frmMain", "PGMﾒﾓﾘ   :--- word"),
                     twips::toPixels(2580, 255, 2220, 240));
     controls.eepromSize =
-        Add<QLabel>(frame, "Label4", QT_TRANSLATE_NOOP("frmMain", "EEPROMﾒﾓﾘ:--- byte"),
+        Add<QLabel>(frame, "Label4", QT_TRANSLATE_NOOP("ui::frmMain", "EEPROMﾒﾓﾘ:--- byte"),
                     twips::toPixels(2580, 495, 2220, 240));
     QObject::connect(device, &QComboBox::activated,
                      [&core = main.core()](int index) { devices::ChooseDevice(core, index); });
@@ -127,9 +129,9 @@ void AddLockFrame(frmMain& main, QWidget* frame4, FusePanelControls& controls) {
 }
 
 QLabel* AddCalibrationFrame(QWidget* frame4) {
-    QGroupBox* frame5 =
-        Add<QGroupBox>(frame4, "Frame5", QT_TRANSLATE_NOOP("frmMain", "発振校正値 1・・・ 8MHz"),
-                       twips::toPixels(90, 2775, 2340, 690));
+    QGroupBox* frame5 = Add<QGroupBox>(frame4, "Frame5",
+                                       QT_TRANSLATE_NOOP("ui::frmMain", "発振校正値 1・・・ 8MHz"),
+                                       twips::toPixels(90, 2775, 2340, 690));
     QLabel* value = Add<QLabel>(frame5, "Lbl_READCALIB", "", twips::toPixels(105, 300, 2130, 300));
     value->setToolTip(frmMain::tr("キャリブレーションリードデータ　表示のみ"));
     value->setAccessibleName(frmMain::tr("発振校正値"));
@@ -137,12 +139,12 @@ QLabel* AddCalibrationFrame(QWidget* frame4) {
 }
 
 void AddLockFuseButtons(actions::Core& core, QWidget* frame4, FusePanelControls& controls) {
-    QPushButton* read =
-        Add<QPushButton>(frame4, "cmdFuseRead", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseリード"),
-                         twips::toPixels(2520, 2805, 2265, 315));
-    QPushButton* write =
-        Add<QPushButton>(frame4, "cmdFuseWrite", QT_TRANSLATE_NOOP("frmMain", "Lock＆Fuseライト"),
-                         twips::toPixels(2520, 3150, 2265, 315));
+    QPushButton* read = Add<QPushButton>(frame4, "cmdFuseRead",
+                                         QT_TRANSLATE_NOOP("ui::frmMain", "Lock＆Fuseリード"),
+                                         twips::toPixels(2520, 2805, 2265, 315));
+    QPushButton* write = Add<QPushButton>(frame4, "cmdFuseWrite",
+                                          QT_TRANSLATE_NOOP("ui::frmMain", "Lock＆Fuseライト"),
+                                          twips::toPixels(2520, 3150, 2265, 315));
     QObject::connect(read, &QPushButton::clicked, [&core] { actions::cmdFuseRead_Click(core); });
     QObject::connect(write, &QPushButton::clicked, [&core] { actions::cmdFuseWrite_Click(core); });
     controls.fuseRead = read;
@@ -154,12 +156,15 @@ void AddLockFuseButtons(actions::Core& core, QWidget* frame4, FusePanelControls&
 FusePanelControls AddFusePanel(frmMain& main) {
     FusePanelControls controls;
     AddMemorySizeLabels(main, controls);
-    QGroupBox* frame4 = Add<QGroupBox>(
-        main.panel(), "Frame4", QT_TRANSLATE_NOOP("frmMain", "Lock/Fuse ビット ＆ Calib.データ"),
-        twips::toPixels(90, 2385, 4875, 3525));
+    QGroupBox* frame4 =
+        Add<QGroupBox>(main.panel(), "Frame4",
+                       QT_TRANSLATE_NOOP("ui::frmMain", "Lock/Fuse ビット ＆ Calib.データ"),
+                       twips::toPixels(90, 2385, 4875, 3525));
     AddFuseFrame(main, frame4, controls);
     AddLockFrame(main, frame4, controls);
     controls.calibration = AddCalibrationFrame(frame4);
     AddLockFuseButtons(main.core(), frame4, controls);
     return controls;
 }
+
+}  // namespace ui

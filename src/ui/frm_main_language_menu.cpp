@@ -6,6 +6,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
+namespace ui {
+
 namespace {
 
 struct LanguageItem {
@@ -15,7 +17,7 @@ struct LanguageItem {
 };
 // 日本語 and English name themselves, whatever the language of the rest.
 constexpr LanguageItem kLanguageItems[] = {
-    {"mnuLanguageAuto", QT_TRANSLATE_NOOP("frmMain", "自動"), common::Language::Automatic},
+    {"mnuLanguageAuto", QT_TRANSLATE_NOOP("ui::frmMain", "自動"), common::Language::Automatic},
     {"mnuLanguageJapanese", nullptr, common::Language::Japanese},
     {"mnuLanguageEnglish", nullptr, common::Language::English},
 };
@@ -46,3 +48,5 @@ void AddLanguageMenu(frmMain& main) {
                          });
     }
 }
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "ui/frm_main_parts.h"
 #include "update/update_commands.h"
 
+namespace ui {
+
 namespace {
 
 QAction* AddItem(frmMain& main, QMenu* menu, const char* name, const char* caption,
@@ -61,13 +63,13 @@ QActionGroup* FillWindowList(QMenu* menu, QMdiArea* area, QActionGroup* old) {
 void AddWindowMenu(frmMain& main) {
     QMenu* menu = main.menu(MainMenu::Window);
     AddItem(main, menu, "mmudeviceIndex",
-            QT_TRANSLATE_NOOP("frmMain", "デバイスインデックスウインドウを開く"),
+            QT_TRANSLATE_NOOP("ui::frmMain", "デバイスインデックスウインドウを開く"),
             actions::mmudeviceIndex_Click);
     AddItem(main, menu, "mmuOpenProgramWindow",
-            QT_TRANSLATE_NOOP("frmMain", "プログラムメモリウインドウを開く"),
+            QT_TRANSLATE_NOOP("ui::frmMain", "プログラムメモリウインドウを開く"),
             actions::mmuOpenProgramWindow_Click);
     AddItem(main, menu, "mmuOpenEEpromWindow",
-            QT_TRANSLATE_NOOP("frmMain", "EEPROMデータメモリウインドウを開く"),
+            QT_TRANSLATE_NOOP("ui::frmMain", "EEPROMデータメモリウインドウを開く"),
             actions::mmuOpenEEpromWindow_Click);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, area = main.mdiArea(), list = QPointer<QActionGroup>()]() mutable {
@@ -77,16 +79,17 @@ void AddWindowMenu(frmMain& main) {
 
 void AddHelpMenu(frmMain& main) {
     QMenu* menu = main.menu(MainMenu::Help);
-    AddItem(main, menu, "mmuIndex", QT_TRANSLATE_NOOP("frmMain", "デバイスの挿入位置について(&8)"),
+    AddItem(main, menu, "mmuIndex",
+            QT_TRANSLATE_NOOP("ui::frmMain", "デバイスの挿入位置について(&8)"),
             actions::mmuIndex_Click);
     AddSeparator(menu, "mnuHelpBar1");
     AddItem(main, menu, "mnuFirmwareUpdate",
-            QT_TRANSLATE_NOOP("frmMain", "ファームウエアのアップデート"),
+            QT_TRANSLATE_NOOP("ui::frmMain", "ファームウエアのアップデート"),
             [](actions::Core& core) { actions::mnuFirmwareUpdate_Click(core); });
     AddSeparator(menu, "mnuHelpBar2");
-    AddItem(main, menu, "mnuHelpSub", QT_TRANSLATE_NOOP("frmMain", "ヘルプ(&H)"),
+    AddItem(main, menu, "mnuHelpSub", QT_TRANSLATE_NOOP("ui::frmMain", "ヘルプ(&H)"),
             actions::mnuHelpSub_Click);
-    AddItem(main, menu, "mnuHelpAbout", QT_TRANSLATE_NOOP("frmMain", "バージョン情報(&A)"),
+    AddItem(main, menu, "mnuHelpAbout", QT_TRANSLATE_NOOP("ui::frmMain", "バージョン情報(&A)"),
             actions::mnuHelpAbout_Click);
 }
 
@@ -100,7 +103,9 @@ void AddWindowsMenus(frmMain& main) {
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     QObject::connect(exit, &QAction::triggered, &main, &QWidget::close);
     AddItem(main, main.menu(MainMenu::Option), "mmuCominucation",
-            QT_TRANSLATE_NOOP("frmMain", "COMポート選択(&C)"), actions::mmuCominucation_Click);
+            QT_TRANSLATE_NOOP("ui::frmMain", "COMポート選択(&C)"), actions::mmuCominucation_Click);
     AddWindowMenu(main);
     AddHelpMenu(main);
 }
+
+}  // namespace ui

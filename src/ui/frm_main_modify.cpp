@@ -12,6 +12,8 @@
 #include "ui/frm_main_parts.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 
 // The frame keeps its place in Picture1 (twips); its controls sit in a compact grid inside it,
@@ -52,12 +54,12 @@ ModifyFrameControls AddModifyFrame(frmMain& main) {
     frame->setFont(font);
 
     QLabel* addressLabel =
-        AddLabel(frame, "Label1", QT_TRANSLATE_NOOP("frmMain", "アドレス:        (Hex)"));
+        AddLabel(frame, "Label1", QT_TRANSLATE_NOOP("ui::frmMain", "アドレス:        (Hex)"));
     auto* address = Add<QLineEdit>(frame, "txtAddress");
     address->setText(QStringLiteral("0"));
     addressLabel->setBuddy(address);
     QLabel* dataLabel =
-        AddLabel(frame, "Label2", QT_TRANSLATE_NOOP("frmMain", "デ ー タ:        (Hex)"));
+        AddLabel(frame, "Label2", QT_TRANSLATE_NOOP("ui::frmMain", "デ ー タ:        (Hex)"));
     auto* data = Add<QLineEdit>(frame, "txtData");
     data->setText(QStringLiteral("FF"));
     dataLabel->setBuddy(data);
@@ -75,8 +77,9 @@ ModifyFrameControls AddModifyFrame(frmMain& main) {
     read->setText(frmMain::tr("PCﾊﾞｯﾌｧリード"));
     auto* write = Add<QPushButton>(frame, "CmdWrite");
     write->setText(frmMain::tr("PCﾊﾞｯﾌｧライト"));
-    QLabel* note = AddLabel(
-        frame, "Label5", QT_TRANSLATE_NOOP("frmMain", "ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。"));
+    QLabel* note =
+        AddLabel(frame, "Label5",
+                 QT_TRANSLATE_NOOP("ui::frmMain", "ﾊﾞｯﾌｧ修正のみ。ﾃﾞﾊﾞｲｽには書込みません。"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{address, data, program, eeprom, read, write})
         w->setFixedHeight(twips::toPixelsY(kRowHeight));
@@ -109,3 +112,5 @@ ModifyFrameControls AddModifyFrame(frmMain& main) {
             .read = read,
             .write = write};
 }
+
+}  // namespace ui

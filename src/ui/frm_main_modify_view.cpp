@@ -6,6 +6,8 @@
 #include "ui/frm_main.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 const ModifyFrameControls* BufferEditorWidgets::frame() const {
     const auto* main = windows_.window<frmMain>();
     return main ? &main->modifyFrame() : nullptr;
@@ -37,3 +39,5 @@ void BufferEditorWidgets::showLocation(views::Memory memory, const QString& addr
     (memory == views::Memory::Eeprom ? f->eeprom : f->program)->setChecked(true);
     f->address->setText(address);
 }
+
+}  // namespace ui

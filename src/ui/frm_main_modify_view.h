@@ -2,6 +2,8 @@
 
 #include "views/buffer_editor.h"
 
+namespace ui {
+
 class WindowRegistry;
 struct ModifyFrameControls;
 
@@ -22,3 +24,5 @@ private:
 
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

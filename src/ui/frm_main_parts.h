@@ -2,6 +2,8 @@
 
 #include "ui/frm_main.h"
 
+namespace ui {
+
 // The parts of the main window each area adds, one call each in frmMain's constructor.
 
 // Frame4 lock/fuse panel, memory-size labels in Frame1.
@@ -25,3 +27,5 @@ void AddWindowsMenus(frmMain& main);
 void AddLanguageMenu(frmMain& main);
 // Tab through Picture1 top to bottom (after every part).
 void AddTabOrder(frmMain& main);
+
+}  // namespace ui

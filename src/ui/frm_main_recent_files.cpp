@@ -12,6 +12,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
+namespace ui {
+
 namespace {
 
 const QString kRecentMenu = QStringLiteral("mnuFileRecent");
@@ -97,3 +99,5 @@ void AddRecentFiles(frmMain& main) {
     main.setAcceptDrops(true);
     main.installEventFilter(new FileDrop(main));
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/frm_main.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 namespace {
 // The text as given, CR LF included; the panel shows it on one line.
 constexpr const char* kGivenTextProperty = "mirethGivenText";
@@ -29,3 +31,5 @@ QString StatusBarWidgets::panelText(views::Panel panel) const {
     const QVariant given = label->property(kGivenTextProperty);
     return given.isValid() ? given.toString() : label->text();
 }
+
+}  // namespace ui

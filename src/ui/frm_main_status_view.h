@@ -2,6 +2,8 @@
 
 #include "views/status_bar.h"
 
+namespace ui {
+
 class WindowRegistry;
 
 // StatusBar over the main window's panels sbStatusBarPanel1..5.
@@ -15,3 +17,5 @@ public:
 private:
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

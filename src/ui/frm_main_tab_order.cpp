@@ -6,6 +6,8 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_parts.h"
 
+namespace ui {
+
 namespace {
 
 using views::PanelList;
@@ -33,3 +35,5 @@ void AddTabOrder(frmMain& main) {
           << modify.write;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
+
+}  // namespace ui

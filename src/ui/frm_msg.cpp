@@ -13,6 +13,8 @@
 #include "ui/font_fit.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 
 // The message label: a text with more lines than its place holds in the system's font (the
@@ -40,7 +42,7 @@ private:
                 area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, shown);
             return needed.height() <= area.height() && needed.width() <= area.width();
         };
-        const QFont candidate = ui::ShrunkFont(parentWidget()->font(), fits);
+        const QFont candidate = ShrunkFont(parentWidget()->font(), fits);
         if (candidate != font()) setFont(candidate);
     }
 
@@ -136,3 +138,5 @@ void frmMsg::closeEvent(QCloseEvent* event) {
     }
     QDialog::closeEvent(event);
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace ui {
+
 // The message and progress dialog: a label, a progress bar and a row of three buttons, any of
 // which closes it; only the middle OK button is ever shown. While a device operation runs,
 // 中止 (Cmd_abort) stands at the right end of the row, beside a shorter bar, and asks the
@@ -41,3 +43,5 @@ private:
     QPushButton* Cmd_abort_ = nullptr;
     QProgressBar* ProgBar_ = nullptr;
 };
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/frm_msg.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 namespace {
 constexpr qint64 kLargeStepParts = 8;  // a step of an eighth of the range or more is large
 
@@ -98,3 +100,5 @@ void MessageDialogWidgets::setProgressVisible(bool visible) {
 }
 
 void MessageDialogWidgets::close() { windows_.unload(frmMsg::kWindowId); }
+
+}  // namespace ui

@@ -7,6 +7,9 @@
 namespace common {
 class Clock;
 }
+
+namespace ui {
+
 class WindowRegistry;
 class frmMsg;
 
@@ -41,3 +44,5 @@ private:
     // When the progress bar last took a value.
     std::optional<double> barMovedAt_;
 };
+
+}  // namespace ui

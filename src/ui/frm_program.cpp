@@ -3,6 +3,8 @@
 #include "ui/frm_dump_view.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 frmProgram::frmProgram(QWidget* parent) : QWidget(parent) {
     setWindowTitle(frmProgram::tr("プログラムメモリ"));
     txtPrg_ = AddDumpView(this, QStringLiteral("txtPrg"));
@@ -10,3 +12,5 @@ frmProgram::frmProgram(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* NewProgramWindow(const frmMain* main) { return AddDumpWindowToMain(new frmProgram, main); }
+
+}  // namespace ui

@@ -5,6 +5,9 @@
 #include "ui/window_id.h"
 
 class QTextEdit;
+
+namespace ui {
+
 class frmMain;
 
 // The program-memory dump window: "avrhex.txt" in the view txtPrg.
@@ -23,3 +26,5 @@ private:
 
 // A new program-memory window, a child window of the main window's frame.
 QWidget* NewProgramWindow(const frmMain* main);
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "ui/frm_dump_view.h"
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 constexpr double kInitialWidth = 5600;
 constexpr double kInitialHeight = 3600;
@@ -44,3 +46,5 @@ QWidget* NewVerifyWindow(actions::Core& core, const frmMain* main) {
         PlaceInside(frame, frame->mdiArea()->viewport()->size());
     return window;
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/verify_report_view.h"
 #include "ui/window_id.h"
 
+namespace ui {
+
 class frmMain;
 
 // The verify window: the report "avrvfy.txt" in a fixed-pitch view that fills the window, its
@@ -27,3 +29,5 @@ private:
 
 // A new verify window, a child window of the main window's frame when there is one.
 QWidget* NewVerifyWindow(actions::Core& core, const frmMain* main);
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "ui/frm_verify.h"
 #include "ui/window_registry.h"
 
+namespace ui {
+
 void VerifyViewWidgets::showReport(const QString& report) {
     windows_.load(frmVerify::kWindowId);
     auto* window = windows_.window<frmVerify>();
@@ -16,3 +18,5 @@ void VerifyViewWidgets::showRows(const std::vector<views::VerifyRow>& rows,
                                  const QString& summary) {
     if (auto* window = windows_.window<frmVerify>()) window->rtVerify()->setRows(rows, summary);
 }
+
+}  // namespace ui

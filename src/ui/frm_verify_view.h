@@ -2,6 +2,8 @@
 
 #include "views/verify_view.h"
 
+namespace ui {
+
 class WindowRegistry;
 
 // VerifyView over the window frmVerify and its view rtVerify.
@@ -15,3 +17,5 @@ public:
 private:
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

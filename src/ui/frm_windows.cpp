@@ -10,6 +10,8 @@
 #include "ui/window_registry.h"
 #include "ui/windows.h"
 
+namespace ui {
+
 void RegisterWindows(WindowRegistry& windows, actions::Core& core) {
     windows.registerWindow(WindowId::frmMain,
                            [&core](WindowRegistry&) { return new frmMain(core); });
@@ -35,3 +37,5 @@ void RegisterWindows(WindowRegistry& windows, actions::Core& core) {
         return new Dialog_Update(core, s.window<frmMain>());
     });
 }
+
+}  // namespace ui

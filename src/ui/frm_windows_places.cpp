@@ -4,6 +4,8 @@
 
 #include "ui/window_registry.h"
 
+namespace ui {
+
 using views::PlacedWindow;
 
 namespace {
@@ -63,3 +65,5 @@ void WindowPlacesWidgets::setMainCaption(const QString& caption) {
 void WindowPlacesWidgets::closeAll() {
     for (const WindowId window : kAllWindows) windows_.unload(window);
 }
+
+}  // namespace ui

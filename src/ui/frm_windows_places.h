@@ -2,6 +2,8 @@
 
 #include "views/window_places.h"
 
+namespace ui {
+
 class WindowRegistry;
 
 // WindowPlaces over the program's windows.
@@ -23,3 +25,5 @@ public:
 private:
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

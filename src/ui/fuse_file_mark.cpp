@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 
+namespace ui {
+
 namespace {
 
-QString FromFileText() { return QCoreApplication::translate("frmMain", "%1 （%2 の値）"); }
+QString FromFileText() { return QCoreApplication::translate("ui::frmMain", "%1 （%2 の値）"); }
 QString FromFileDescriptionText() {
-    return QCoreApplication::translate("frmMain",
+    return QCoreApplication::translate("ui::frmMain",
                                        "ファイル %1 の値です。Lock＆Fuseライトで書込みます。");
 }
 
@@ -23,3 +25,5 @@ void MarkFileValues(const FusePanelControls& panel, const QString& fileName) {
     Mark(panel.fuseFrame, kFuseFrameTitle, fileName);
     Mark(panel.lockFrame, kLockFrameTitle, fileName);
 }
+
+}  // namespace ui

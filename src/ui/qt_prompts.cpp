@@ -8,6 +8,8 @@
 
 #include "ui/window_registry.h"
 
+namespace ui {
+
 namespace {
 
 using views::MessageAnswer;
@@ -88,3 +90,5 @@ bool PromptsWidgets::openExternal(const QString& urlOrPath) {
                                                                : QUrl::fromLocalFile(urlOrPath);
     return QDesktopServices::openUrl(url);
 }
+
+}  // namespace ui

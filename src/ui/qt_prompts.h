@@ -2,6 +2,8 @@
 
 #include "views/prompts.h"
 
+namespace ui {
+
 class WindowRegistry;
 
 // Message boxes and file dialogs of Qt, over the window that is in front.
@@ -17,3 +19,5 @@ public:
 private:
     WindowRegistry& windows_;
 };
+
+}  // namespace ui

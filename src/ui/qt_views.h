@@ -18,6 +18,8 @@ namespace common {
 class Clock;
 }
 
+namespace ui {
+
 // Every view of the program over its real windows, for the whole run.
 class QtViews {
 public:
@@ -55,3 +57,5 @@ public:
     AboutBoxWidgets about;
     DeviceIndexWidgets index;
 };
+
+}  // namespace ui

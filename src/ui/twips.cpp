@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace twips {
+namespace ui::twips {
 
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
@@ -35,4 +35,4 @@ views::TwipsRect fromPixels(const QRect& r) {
             fromPixelsY(r.height())};
 }
 
-}  // namespace twips
+}  // namespace ui::twips

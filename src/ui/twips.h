@@ -6,7 +6,7 @@
 
 // Twips (1/1440 inch) to pixels and back, through the primary screen's logical DPI. Every window
 // places its controls and itself through these.
-namespace twips {
+namespace ui::twips {
 
 int toPixelsX(double twips);
 int toPixelsY(double twips);
@@ -16,4 +16,4 @@ QRect toPixels(double left, double top, double width, double height);
 QRect toPixels(const views::TwipsRect& rect);
 views::TwipsRect fromPixels(const QRect& rect);
 
-}  // namespace twips
+}  // namespace ui::twips

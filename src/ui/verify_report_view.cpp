@@ -9,6 +9,8 @@
 
 #include "actions/verify_pick.h"
 
+namespace ui {
+
 VerifyReportView::VerifyReportView(actions::Core& core, QWidget* parent)
     : QTextEdit(parent), core_(core) {
     // A cursor the arrow keys move, so that a row can be reached without the mouse.
@@ -104,3 +106,5 @@ void VerifyReportView::placeSummary() {
     const int frame = frameWidth();
     summary_->setGeometry(frame, frame, width() - 2 * frame, viewportMargins().top());
 }
+
+}  // namespace ui

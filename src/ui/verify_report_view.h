@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace ui {
+
 // The verify window's view: the report as text, a summary line above it inside the view's frame
 // (so the view still fills the window), and the difference lines as rows to pick, with a click or
 // with Enter on the line the cursor stands on. The cursor's row is lit.
@@ -37,3 +39,5 @@ private:
     std::vector<views::VerifyRow> rows_;
     QLabel* summary_ = nullptr;
 };
+
+}  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/window_id.h"
 
+namespace ui {
+
 QString WindowName(WindowId window) {
     switch (window) {
         case WindowId::frmMain:
@@ -23,3 +25,5 @@ QString WindowName(WindowId window) {
     }
     return QStringLiteral("Dialog_Update");
 }
+
+}  // namespace ui

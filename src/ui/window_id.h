@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace ui {
+
 // The program's windows, as the window registry knows them.
 enum class WindowId {
     frmMain,
@@ -17,3 +19,5 @@ enum class WindowId {
 
 // The window's name ("frmMain", ...): its object name, which tests and UI automation find it by.
 QString WindowName(WindowId window);
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 
 #include "ui/twips.h"
 
+namespace ui {
+
 namespace {
 // A place that lies on no screen at all (a monitor removed since the last run) moves to the
 // top left of the primary screen, keeping its size.
@@ -147,3 +149,5 @@ QWidget* WindowRegistry::frameOf(WindowId id) const {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
     return w;
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "views/twips_rect.h"
 #include "views/window_places.h"
 
+namespace ui {
+
 // The program's windows. Each is made by its registered factory when first loaded and lives
 // until unloaded; a loaded window carries its name (WindowName) as its object name. Places are
 // in twips and stand for the outer frame; a child window's frame is its MDI sub-window.
@@ -47,3 +49,5 @@ private:
     std::map<WindowId, Factory> factories_;
     std::map<WindowId, QPointer<QWidget>> windows_;
 };
+
+}  // namespace ui

@@ -22,6 +22,8 @@
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
+using namespace ui;
+
 namespace {
 template <typename ClockType>
 class MessageDialogFixture : public WidgetFixture<ClockType> {

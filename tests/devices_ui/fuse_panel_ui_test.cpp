@@ -17,6 +17,8 @@
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
+using namespace ui;
+
 // Readable QString values in failure messages.
 
 namespace {

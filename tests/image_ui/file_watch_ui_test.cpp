@@ -15,6 +15,8 @@
 #include "support/widget_fixture.h"
 #include "ui/frm_main.h"
 
+using namespace ui;
+
 namespace {
 
 // The main window made with a file watch, as the program makes it.

@@ -22,6 +22,8 @@
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
+using namespace ui;
+
 namespace {
 
 using views::Memory;

@@ -23,6 +23,8 @@
 #include "ui/twips.h"
 #include "ui/window_registry.h"
 
+using namespace ui;
+
 namespace {
 
 constexpr WindowId kVerifyWindow = WindowId::frmVerify;

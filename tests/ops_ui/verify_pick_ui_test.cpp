@@ -29,6 +29,8 @@
 #include "update/update_texts.h"
 #include "views/device_panel.h"
 
+using namespace ui;
+
 namespace {
 
 class VerifyPickUi : public WidgetFixture<> {

@@ -24,28 +24,28 @@ protected:
     enum class MainWindow { Shown, NotShown };
 
     // `unloadedAfterTest` are unloaded in this order when each test ends (the main window last).
-    explicit WidgetFixture(std::vector<WindowId> unloadedAfterTest,
+    explicit WidgetFixture(std::vector<ui::WindowId> unloadedAfterTest,
                            MainWindow mainWindow = MainWindow::Shown)
         : unloadedAfterTest_(std::move(unloadedAfterTest)), mainWindow_(mainWindow) {}
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        RegisterWindows(windows, core);
+        ui::RegisterWindows(windows, core);
         core.services.views = views.bundle();
         core.services.clock = &clock;
         core.services.ProgramFolder = dir.path() + u'/';
         core.services.SettingsFile = dir.filePath(QStringLiteral("MirethV6.ini"));
-        if (mainWindow_ == MainWindow::Shown) windows.show(WindowId::frmMain);
+        if (mainWindow_ == MainWindow::Shown) windows.show(ui::WindowId::frmMain);
     }
     void TearDown() override {
-        for (const WindowId window : unloadedAfterTest_) windows.unload(window);
+        for (const ui::WindowId window : unloadedAfterTest_) windows.unload(window);
         QApplication::processEvents();
         update::ClosePorts(core);
     }
 
     // The control of that object name inside the loaded window, or nullptr.
     template <typename T>
-    T* windowChild(WindowId window, const char* name) const {
+    T* windowChild(ui::WindowId window, const char* name) const {
         QWidget* w = windows.window(window);
         return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -53,10 +53,10 @@ protected:
     QTemporaryDir dir;
     ClockType clock;
     actions::Core core;
-    WindowRegistry windows;
-    QtViews views{windows, clock};
+    ui::WindowRegistry windows;
+    ui::QtViews views{windows, clock};
 
 private:
-    std::vector<WindowId> unloadedAfterTest_;
+    std::vector<ui::WindowId> unloadedAfterTest_;
     MainWindow mainWindow_;
 };

@@ -15,6 +15,8 @@
 #include "texts_ui/window_texts.h"
 #include "ui/verify_report_view.h"
 
+using namespace ui;
+
 namespace {
 
 // Large-text floor: every text must read at least this well against what it is drawn on.

@@ -20,6 +20,8 @@
 #include "update/update_commands.h"
 #include "update/update_texts.h"
 
+using namespace ui;
+
 namespace {
 constexpr WindowId kMain = WindowId::frmMain;
 constexpr WindowId kWindows[] = {kMain,

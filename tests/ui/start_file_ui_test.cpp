@@ -15,6 +15,8 @@
 #include "support/example_files.h"
 #include "support/widget_fixture.h"
 
+using namespace ui;
+
 namespace {
 
 // The program started with a file on its command line: the start-up, then the file.

@@ -12,6 +12,8 @@
 #include "ui/frm_verify.h"
 #include "ui/window_registry.h"
 
+using namespace ui;
+
 namespace {
 
 class WindowRegistryUi : public WidgetFixture<> {

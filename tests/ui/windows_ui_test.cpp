@@ -33,6 +33,8 @@
 #include "ui/window_registry.h"
 #include "ui_core/fake_port.h"
 
+using namespace ui;
+
 namespace {
 
 constexpr WindowId kMain = WindowId::frmMain;

@@ -29,6 +29,8 @@
 #include "update/update_texts.h"
 #include "views/update_dialog.h"
 
+using namespace ui;
+
 namespace {
 
 class DialogUpdateUi : public WidgetFixture<> {
