@@ -37,13 +37,8 @@ protected:
         actions::OpenNamedFile(core, arguments.file);
         QApplication::processEvents();
     }
-    template <typename T>
-    T* child(WindowId window, const char* name) {
-        QWidget* w = windows.window(window);
-        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    }
     QString dump(WindowId window, const char* view) {
-        auto* text = child<QTextEdit>(window, view);
+        auto* text = windowChild<QTextEdit>(window, view);
         return text ? text->toPlainText() : QStringLiteral("<no dump window>");
     }
 };
@@ -58,7 +53,7 @@ TEST_F(StartFile, ACodeFileOpensWithItsDataFileInBothDumps) {
         << dump(WindowId::frmEEprom, "txtEEp").left(40).toStdString();
     EXPECT_EQ(windows.window(WindowId::frmEEprom)->windowTitle(),
               QStringLiteral("EEPROM : ") + ExampleFile(QStringLiteral("at90s2313_blink.eep")));
-    EXPECT_EQ(child<QLabel>(WindowId::frmMain, "sbStatusBarPanel1")->text(),
+    EXPECT_EQ(windowChild<QLabel>(WindowId::frmMain, "sbStatusBarPanel1")->text(),
               QStringLiteral("ファイルをオープンしました。"));
 }
 
@@ -66,10 +61,10 @@ TEST_F(StartFile, AMissingFileShowsTheOpenErrorAndTheWindowStaysUsable) {
     ASSERT_NO_FATAL_FAILURE(start(dir.filePath(QStringLiteral("missing.hex"))));
     ASSERT_TRUE(windows.isVisible(WindowId::frmMsg));
     EXPECT_TRUE(
-        child<QLabel>(WindowId::frmMsg, "txtMsg")
+        windowChild<QLabel>(WindowId::frmMsg, "txtMsg")
             ->text()
             .startsWith(QStringLiteral("指定されたファイルを開くことができませんでした。")));
-    EXPECT_TRUE(child<QLabel>(WindowId::frmMsg, "txtMsg")
+    EXPECT_TRUE(windowChild<QLabel>(WindowId::frmMsg, "txtMsg")
                     ->text()
                     .endsWith(QStringLiteral("ファイルがありません")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -87,7 +82,7 @@ TEST_F(StartFile, AMissingFileShowsTheOpenErrorAndTheWindowStaysUsable) {
     QWidget* main = windows.window(WindowId::frmMain);
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    auto* devices = child<QComboBox>(WindowId::frmMain, "Combo_device");
+    auto* devices = windowChild<QComboBox>(WindowId::frmMain, "Combo_device");
     ASSERT_NE(devices, nullptr);
     const int before = devices->currentIndex();
     // Down in the list, as the keyboard sends it, selects the next device.

@@ -53,10 +53,6 @@ protected:
         core.session.makePort = [this] { return std::make_unique<FakePort>(clock); };
     }
     frmMain* main() { return qobject_cast<frmMain*>(windows.window(kMain)); }
-    QWidget* child(WindowId window, const char* name) {
-        QWidget* w = windows.window(window);
-        return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-    }
     // Runs `act` as soon as the event loop of the next modal window runs.
     static void whenModal(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
     QString setting(const char* key) {
@@ -74,7 +70,7 @@ protected:
     }
     void selectDevice(const QString& text) {
         devices::FillDeviceList(*core.services.views.device);
-        auto* list = qobject_cast<QComboBox*>(child(kMain, "Combo_device"));
+        auto* list = qobject_cast<QComboBox*>(windowChild<QWidget>(kMain, "Combo_device"));
         ASSERT_NE(list, nullptr);
         devices::SelectDevice(core.selection, *core.services.views.device, list->findText(text));
         ASSERT_EQ(list->currentText(), text);
@@ -89,7 +85,7 @@ TEST_F(WindowsUi, FirstStartAsksForThePortModallyBeforeTheIndexAndTheSecondDoesN
         ASSERT_NE(dialog, nullptr);
         dialogWasModal = dialog->isModal() && dialog->isVisible();
         indexShownDuringDialog = windows.isVisible(kIndex);
-        qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->click();
+        qobject_cast<QPushButton*>(windowChild<QWidget>(kCom, "Command_cancel"))->click();
     });
     actions::Main(core);
 
@@ -152,7 +148,7 @@ TEST_F(WindowsUi, IndexWindowIsAFixedTopLevelPictureWhoseMarkersShowTheDevice) {
     actions::DUT_COLOR_CHANGE(core);
     const QImage picture = index->grab().toImage();
     for (const char* name : {"DUT_08", "DUT_20A", "DUT_20", "DUT_28", "DUT_40"}) {
-        QWidget* marker = child(kIndex, name);
+        QWidget* marker = windowChild<QWidget>(kIndex, name);
         ASSERT_NE(marker, nullptr) << name;
         const bool selected = QLatin1String(name) == QLatin1String("DUT_40");
         const QColor expected = selected ? QColor(192, 0, 0) : QColor(128, 128, 128);
@@ -189,21 +185,21 @@ TEST_F(WindowsUi, ComDialogHasItsControlsAndEscapeCancels) {
         for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(dialog->rect().contains(control->geometry()))
                 << qPrintable(control->objectName());
-        auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
+        auto* ports = qobject_cast<QComboBox*>(windowChild<QWidget>(kCom, "Combo_com"));
         EXPECT_FALSE(ports->isEditable());
         for (int i = 0; i < ports->count(); ++i) items << ports->itemText(i);
         EXPECT_EQ(ports->geometry(), twips::toPixels(1035, 270, 1095, 300));
-        EXPECT_EQ(qobject_cast<QLabel*>(child(kCom, "Label1"))->text(),
+        EXPECT_EQ(qobject_cast<QLabel*>(windowChild<QWidget>(kCom, "Label1"))->text(),
                   QStringLiteral("通信ポートを選んでください。"));
-        EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_ok"))->text(),
+        EXPECT_EQ(qobject_cast<QPushButton*>(windowChild<QWidget>(kCom, "Command_ok"))->text(),
                   QStringLiteral("OK"));
-        EXPECT_EQ(qobject_cast<QPushButton*>(child(kCom, "Command_cancel"))->text(),
+        EXPECT_EQ(qobject_cast<QPushButton*>(windowChild<QWidget>(kCom, "Command_cancel"))->text(),
                   QStringLiteral("CANCEL"));
         // Tab goes from the port number to OK, as the buttons are the next row down.
         QWidget* next = ports->nextInFocusChain();
         while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-        EXPECT_EQ(next, child(kCom, "Command_ok"));
-        if (auto* path = qobject_cast<QComboBox*>(child(kCom, "Combo_path")))
+        EXPECT_EQ(next, windowChild<QWidget>(kCom, "Command_ok"));
+        if (auto* path = qobject_cast<QComboBox*>(windowChild<QWidget>(kCom, "Combo_path")))
             pathEditable = path->isEditable();
         PressEscape(dialog);
     });
@@ -224,7 +220,7 @@ TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
     ASSERT_TRUE(dialog.isOpen());
     dialog.setPortChoices({QStringLiteral("????"), QStringLiteral("COM1"), QStringLiteral("COM2")});
     dialog.setChosenPort(2);
-    auto* ports = qobject_cast<QComboBox*>(child(kCom, "Combo_com"));
+    auto* ports = qobject_cast<QComboBox*>(windowChild<QWidget>(kCom, "Combo_com"));
     ASSERT_NE(ports, nullptr);
     EXPECT_EQ(ports->count(), 3);
     EXPECT_EQ(ports->currentText(), QStringLiteral("COM2"));
@@ -235,7 +231,7 @@ TEST_F(WindowsUi, PortDialogViewFillsAndReadsTheDialogsLists) {
             {QStringLiteral("/dev/ttyUSB0  (FT232R)"), QStringLiteral("/dev/ttyS0")});
         dialog.setChosenDevice(QStringLiteral("/dev/ttyS0"));
         dialog.setDeviceChoiceEnabled(false);
-        auto* devices = qobject_cast<QComboBox*>(child(kCom, "Combo_path"));
+        auto* devices = qobject_cast<QComboBox*>(windowChild<QWidget>(kCom, "Combo_path"));
         ASSERT_NE(devices, nullptr);
         EXPECT_EQ(devices->count(), 2);
         EXPECT_EQ(devices->currentText(), QStringLiteral("/dev/ttyS0"));
@@ -258,17 +254,18 @@ TEST_F(WindowsUi, AboutBoxFromTheHelpMenuIsModalOwnedAndClosesWithItsButton) {
         EXPECT_TRUE(about->isModal());
         EXPECT_EQ(about->parentWidget(), main());
         const WindowId about_ = WindowId::frmAbout;
-        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblVersion"))->text(),
+        EXPECT_EQ(qobject_cast<QLabel*>(windowChild<QWidget>(about_, "lblVersion"))->text(),
                   QStringLiteral("Version 6.5.5"));
-        EXPECT_EQ(qobject_cast<QLabel*>(child(about_, "lblTitle"))->text(),
+        EXPECT_EQ(qobject_cast<QLabel*>(windowChild<QWidget>(about_, "lblTitle"))->text(),
                   QStringLiteral("MirethV6"));
-        EXPECT_FALSE(qobject_cast<QLabel*>(child(about_, "picIcon"))->pixmap().isNull());
-        EXPECT_TRUE(qobject_cast<QLabel*>(child(about_, "lblLicence"))
+        EXPECT_FALSE(
+            qobject_cast<QLabel*>(windowChild<QWidget>(about_, "picIcon"))->pixmap().isNull());
+        EXPECT_TRUE(qobject_cast<QLabel*>(windowChild<QWidget>(about_, "lblLicence"))
                         ->text()
                         .contains(QStringLiteral("GPL-3.0-or-later")));
-        EXPECT_EQ(qobject_cast<QPushButton*>(child(about_, "Command1"))->text(),
+        EXPECT_EQ(qobject_cast<QPushButton*>(windowChild<QWidget>(about_, "Command1"))->text(),
                   QStringLiteral("サポートホームページへジャンプ"));
-        auto* ok = qobject_cast<QPushButton*>(child(about_, "cmdOK"));
+        auto* ok = qobject_cast<QPushButton*>(windowChild<QWidget>(about_, "cmdOK"));
         EXPECT_EQ(ok->text(), QStringLiteral("閉じる"));
         checked = true;
         ok->click();
@@ -374,7 +371,7 @@ TEST_F(WindowsUi, EveryControlTheKeyboardReachesHasAName) {
 // it shows must still reach a screen reader.
 TEST_F(WindowsUi, TheCalibrationLabelLetsScreenReadersHearWhatItShows) {
     windows.load(kMain);
-    QWidget* label = child(kMain, "Lbl_READCALIB");
+    QWidget* label = windowChild<QWidget>(kMain, "Lbl_READCALIB");
     ASSERT_NE(label, nullptr);
     for (const QString& shown : {QStringLiteral("A5 A7 9C 9E "), QStringLiteral("-")}) {
         views.device.showCalibration(shown);
@@ -394,9 +391,9 @@ const QWidget* PanelPart(const QWidget* control, const QWidget* panel) {
 
 TEST_F(WindowsUi, TabGoesThroughThePanelFromTopToBottom) {
     windows.show(kMain);
-    const QWidget* panel = child(kMain, "Picture1");
+    const QWidget* panel = windowChild<QWidget>(kMain, "Picture1");
     ASSERT_NE(panel, nullptr);
-    QWidget* start = child(kMain, "Cmd_btn_open");
+    QWidget* start = windowChild<QWidget>(kMain, "Cmd_btn_open");
     ASSERT_NE(start, nullptr);
     // The parts of the panel in the order Tab visits them, each part once.
     QList<const QWidget*> parts;
