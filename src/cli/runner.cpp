@@ -39,13 +39,12 @@ ExitCode Refuse(Report& report, Terminal& terminal, ExitCode code, const QString
     return code;
 }
 
-// A run whose settings could not be written: the board would be opened on a port the settings
-// do not name, so it is not opened at all.
-ExitCode RefuseUnsaved(Report& report, Terminal& terminal, const QString& why,
-                       const QString& file) {
-    report.outcome = {.kind = common::OutcomeKind::SaveFailed, .message = why, .file = file};
+// A run whose folder or settings could not be written: the board would be opened on a port the
+// settings do not name, so it is not opened at all.
+ExitCode RefuseUnsaved(Report& report, Terminal& terminal, const common::Outcome& unsaved) {
+    report.outcome = unsaved;
     report.exitCode = ExitCodeOf(report.outcome);
-    report.error = why;
+    report.error = unsaved.message;
     PrintReport(report, terminal);
     return report.exitCode;
 }
@@ -171,11 +170,16 @@ ExitCode Run(actions::Core& core, const Options& o, Terminal& terminal, Terminal
         return Refuse(report, terminal, ExitCode::Usage, why);
 
     RunFolder folder;
-    QString why;
-    if (!folder.take(PortFolderName(port.device), why))
-        return Refuse(report, terminal, ExitCode::NoBoard, why);
+    if (const common::Outcome taken = folder.take(PortFolderName(port.device)); !taken) {
+        if (taken.kind == common::OutcomeKind::SaveFailed)
+            return RefuseUnsaved(report, terminal, taken);
+        return Refuse(report, terminal, ExitCode::NoBoard, taken.message);
+    }
     if (const QString unsaved = PrepareState(core, o, folder, port); !unsaved.isEmpty())
-        return RefuseUnsaved(report, terminal, unsaved, core.services.SettingsFile);
+        return RefuseUnsaved(report, terminal,
+                             {.kind = common::OutcomeKind::SaveFailed,
+                              .message = unsaved,
+                              .file = core.services.SettingsFile});
     report.traceFile = common::TraceFilePath(core);
     terminal.note(QStringLiteral("%1 (COM%2), trace log %3")
                       .arg(port.device)

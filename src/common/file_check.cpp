@@ -17,14 +17,20 @@ QString FolderProblem(const QString& folder) {
         return QCoreApplication::translate("common", "フォルダ %1 がありません").arg(folder);
     if (!info.isDir())
         return QCoreApplication::translate("common", "%1 はフォルダではありません").arg(folder);
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
-    if (!probe.open())
+    if (const QString why = FolderWriteReason(folder); !why.isEmpty())
         return QCoreApplication::translate("common", "フォルダ %1 に書き込めません : %2")
-            .arg(folder, probe.errorString());
+            .arg(folder, why);
     return {};
 }
 
 }  // namespace
+
+QString FolderWriteReason(const QString& folder) {
+    // A full disk still makes the file; it is the byte written that it refuses.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
+    if (probe.open() && probe.write("\n", 1) == 1 && probe.flush()) return {};
+    return probe.errorString();
+}
 
 QString InputFileProblem(const QString& path) {
     const QFileInfo info(path);

@@ -6,6 +6,7 @@
 
 #include "cli_process.h"
 #include "support/boardsim_process.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -166,6 +167,27 @@ TEST_F(UnwritableSettings, AreRefusedBeforeTheBoardHearsAnything) {
     EXPECT_EQ(json.json()[QStringLiteral("status")].toString(), QStringLiteral("save-failed"));
     EXPECT_EQ(json.json()[QStringLiteral("file")].toString(), settings);
     EXPECT_EQ(TranscriptLetters(board.transcript), heard);
+}
+
+// A data folder that takes no byte more (a full disk): the run's lock cannot be made there, and
+// the run says so with the system's reason instead of blaming the port.
+TEST_F(UnwritableSettings, AFullDataFolderIsSaidWithTheSystemsReason) {
+    const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
+    Run full;
+    {
+        const FileSizeLimit limit(0);
+        full = run({QStringLiteral("detect"), QStringLiteral("--port"), board.pty,
+                    QStringLiteral("--device"), QStringLiteral("AT90S2313"),
+                    QStringLiteral("--json")});
+    }
+    EXPECT_EQ(full.code, 1) << full.err.toStdString();
+    EXPECT_EQ(full.json()[QStringLiteral("status")].toString(), QStringLiteral("save-failed"));
+    const QString error = full.json()[QStringLiteral("error")].toString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("cannot make the lock file in ")))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": File too large"))) << error.toStdString();
+    EXPECT_EQ(full.json()[QStringLiteral("reason")].toString(), QStringLiteral("File too large"));
+    EXPECT_TRUE(TranscriptLetters(board.transcript).isEmpty());
 }
 
 }  // namespace
