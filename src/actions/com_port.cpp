@@ -9,7 +9,6 @@
 #include "common/error_status.h"
 #include "common/settings.h"
 #include "common/trace.h"
-#include "link/connect.h"
 #include "link/main_port.h"
 #include "link/port_names.h"
 #include "ops/board_connection.h"

@@ -1,6 +1,5 @@
 #include "actions/recent_files.h"
 
-#include "actions/elf_file.h"
 #include "actions/file_commands.h"
 #include "common/messages.h"
 #include "common/settings.h"
@@ -35,13 +34,7 @@ void OpenFile(Core& core, const QString& path) {
         return;
     }
     // The open command's own steps, with this name in place of the dialog's answer.
-    core.images.CodeFileName = path;
-    core.images.DataFileName = PairedDataFileName(path);
-    core.images.CodeLoadPartial = true;
-    core.images.DataLoadPartial = true;
-    core.images.ReloadRequested = true;
-    mnuFileOpen_Click(core);
-    core.images.ReloadRequested = false;
+    OpenNamedFile(core, path);
 }
 
 QStringList RecentFiles(Core& core) {

@@ -14,7 +14,8 @@ constexpr int kOptionColumn = 30;
 const char* const kExitCodes =
     "Exit codes:\n"
     "  0    success\n"
-    "  1    the operation failed, or verify found differences\n"
+    "  1    the operation failed, verify found differences, or a file or folder could not be\n"
+    "       written (the settings, the port's data folder, the file a read saves)\n"
     "  2    bad usage, or a file that cannot be read (its file, line and reason are shown)\n"
     "  3    no board found, or the port cannot be opened (with the system's reason)\n"
     "  4    the chip in the socket is not the selected device, is protected, or is absent\n"

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <functional>
 
+#include "common/file_write.h"
+
 namespace cli {
 
 namespace {
@@ -43,9 +45,9 @@ bool WriteNumber(const QString& path, std::uint64_t number, QString& error) {
     }
     QSaveFile file(path);
     const QByteArray text = QByteArray::number(static_cast<qulonglong>(number)) + "\r\n";
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && common::WriteAll(file, text) && file.commit())
         return true;
-    error = path + QStringLiteral(": ") + file.errorString();
+    error = path + QStringLiteral(": ") + common::ReasonOf(file);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QLockFile>
 
 #include "cli/production_crc.h"
+#include "common/file_write.h"
 
 namespace cli {
 
@@ -81,8 +82,8 @@ bool ProductionLog::append(const ProductionRecord& record, QString& error) const
     const qint64 before = file.size();
     QByteArray line = ProductionLogLine(record);
     if (!EndsWithLineEnd(file)) line.prepend('\n');
-    if (file.write(line) == line.size() && file.flush()) return true;
-    error = file_ + QStringLiteral(": ") + file.errorString();
+    if (common::WriteAll(file, line)) return true;
+    error = file_ + QStringLiteral(": ") + common::ReasonOf(file);
     file.resize(before);  // no half line left behind for a reader to trip over
     return false;
 }

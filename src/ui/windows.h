@@ -8,7 +8,7 @@ namespace ui {
 
 class WindowRegistry;
 
-// Makes every window of the program known to the registry by its name; the windows work on
+// Makes every window of the program known to the registry by its `WindowId`; the windows work on
 // `core`, which outlives them.
 void RegisterWindows(WindowRegistry& windows, actions::Core& core);
 

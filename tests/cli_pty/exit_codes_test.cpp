@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "cli_process.h"
 #include "support/boardsim_process.h"
@@ -188,6 +189,44 @@ TEST_F(UnwritableSettings, AFullDataFolderIsSaidWithTheSystemsReason) {
     EXPECT_TRUE(error.endsWith(QStringLiteral(": File too large"))) << error.toStdString();
     EXPECT_EQ(full.json()[QStringLiteral("reason")].toString(), QStringLiteral("File too large"));
     EXPECT_TRUE(TranscriptLetters(board.transcript).isEmpty());
+}
+
+// Something in the way of the run's folder or its lock is named, and the board is not opened.
+TEST_F(UnwritableSettings, WhatStandsInTheWayOfTheRunFolderIsNamed) {
+    const Board& board = startBoard({QStringLiteral("--device"), QStringLiteral("AT90S2313")});
+    const QStringList detect{
+        QStringLiteral("detect"),   QStringLiteral("--port"),    board.pty,
+        QStringLiteral("--device"), QStringLiteral("AT90S2313"), QStringLiteral("--json")};
+    const Run first = run(detect);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    const QString folder =
+        QFileInfo(first.json()[QStringLiteral("traceFile")].toString()).absolutePath();
+    const QString lock = folder + QStringLiteral("/port.lock");
+    const QByteArray heard = TranscriptLetters(board.transcript);
+    const struct {
+        const char* why;
+        std::function<bool()> block;
+        QString reason;
+    } cases[] = {
+        {"a file where the folder should be",
+         [&] {
+             return QDir(folder).removeRecursively() && QFile(folder).open(QIODevice::WriteOnly);
+         },
+         folder + QStringLiteral(" is not a folder")},
+        {"a folder where the lock should be",
+         [&] { return QFile::remove(folder) && QDir().mkpath(lock); },
+         lock + QStringLiteral(" is not a regular file")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.block()) << c.why;
+        const Run refused = run(detect);
+        EXPECT_EQ(refused.code, 1) << c.why;
+        EXPECT_EQ(refused.json()[QStringLiteral("status")].toString(),
+                  QStringLiteral("save-failed"))
+            << c.why;
+        EXPECT_EQ(refused.json()[QStringLiteral("reason")].toString(), c.reason) << c.why;
+        EXPECT_EQ(TranscriptLetters(board.transcript), heard) << c.why;
+    }
 }
 
 }  // namespace
