@@ -112,8 +112,9 @@ Report RefusalReport(Report report, const Refusal& refused) {
 Report RunTurn(actions::Core& core, const Options& o, const devices::DeviceEntry& entry,
                Report report, Terminal& terminal, const InterruptWatch& interrupt) {
     if (const std::optional<Refusal> refused = PrepareCommand(core, o, entry)) {
-        // What the program said on the way (the reset-pin warning, say) comes first.
-        terminal.flush();
+        // What the program said on the way (the reset-pin warning, say) comes first; the
+        // refusal itself is the report's.
+        terminal.flushExcept(refused->outcome.message);
         return RefusalReport(report, *refused);
     }
     if (const QString cut = UnendedFile(core.images, o); !cut.isEmpty()) report.warnings << cut;
