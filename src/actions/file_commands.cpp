@@ -5,19 +5,17 @@
 #include <algorithm>
 
 #include "actions/elf_file.h"
+#include "actions/file_dialog.h"
 #include "actions/file_watch.h"
 #include "common/file_check.h"
 #include "common/messages.h"
-#include "common/settings.h"
 #include "common/text_file.h"
 #include "common/trace.h"
-#include "common/translated.h"
 #include "common/version.h"
 #include "image/dumps.h"
 #include "image/elf_reader.h"
 #include "image/file_exists.h"
 #include "image/hex_reader.h"
-#include "image/hex_writer.h"
 #include "image/images.h"
 #include "views/dump_views.h"
 #include "views/prompts.h"
@@ -26,57 +24,27 @@ namespace actions {
 
 namespace {
 
-// What the file dialog shows for one command. Filters are description|pattern pairs, patterns
-// separated by ";"; keepName: start with the name the dialog returned last.
-struct DialogSpec {
-    bool save;
-    const char* title;
-    const char* filter;
-    const char* settingsKey;
-    bool keepName;
-    const char* fileName;
-};
-
 constexpr DialogSpec kOpenDialog = {
-    false,
-    QT_TRANSLATE_NOOP("actions", "コードファイル ＆ データファイルを開く"),
-    "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
-    "OPEN_DIR",
-    true,
-    ""};
-constexpr DialogSpec kOpenCodeDialog = {false,
-                                        QT_TRANSLATE_NOOP("actions", "コードファイル(*.hex)を開く"),
-                                        "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
-                                        "OPEN_DIR",
-                                        false,
-                                        ""};
-constexpr DialogSpec kOpenDataDialog = {false,
-                                        QT_TRANSLATE_NOOP("actions", "データファイル(*.eep)を開く"),
-                                        "eep File|*.eep|All Files|*.*|",
-                                        "OPEN_DIR",
-                                        false,
-                                        ""};
-constexpr DialogSpec kSaveAsDialog = {
-    true,
-    QT_TRANSLATE_NOOP("actions", "コードファイル ＆ データファイルの保存"),
-    "Hex File|*.HEX|All Files|*.*|",
-    "SAVE_DIR",
-    true,
-    ""};
-constexpr DialogSpec kSaveAsCodeDialog = {
-    true,
-    QT_TRANSLATE_NOOP("actions", "コードファイル(*.hex)の保存"),
-    "Hex File|*.HEX|All Files|*.*|",
-    "SAVE_DIR",
-    false,
-    "*.hex"};
-constexpr DialogSpec kSaveAsDataDialog = {
-    true,
-    QT_TRANSLATE_NOOP("actions", "データファイル(*.eep)の保存"),
-    "Eep File|*.eep|All Files|*.*|",
-    "SAVE_DIR",
-    false,
-    "*.eep"};
+    .save = false,
+    .title = QT_TRANSLATE_NOOP("actions", "コードファイル ＆ データファイルを開く"),
+    .filter = "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
+    .settingsKey = "OPEN_DIR",
+    .keepName = true,
+    .fileName = ""};
+constexpr DialogSpec kOpenCodeDialog = {
+    .save = false,
+    .title = QT_TRANSLATE_NOOP("actions", "コードファイル(*.hex)を開く"),
+    .filter = "Hex File|*.hex;*.rom|ELF File|*.elf|All Files|*.*|",
+    .settingsKey = "OPEN_DIR",
+    .keepName = false,
+    .fileName = ""};
+constexpr DialogSpec kOpenDataDialog = {
+    .save = false,
+    .title = QT_TRANSLATE_NOOP("actions", "データファイル(*.eep)を開く"),
+    .filter = "eep File|*.eep|All Files|*.*|",
+    .settingsKey = "OPEN_DIR",
+    .keepName = false,
+    .fileName = ""};
 
 const QString kProgramCaption = QStringLiteral("Program : ");
 const QString kProgramNotFound = QStringLiteral("Program : Not found HEX file");
@@ -94,74 +62,6 @@ QString reloadUnsetText() {
 }
 QString openedText() {
     return QCoreApplication::translate("actions", "ファイルをオープンしました。");
-}
-QString notOpenResultText() {
-    return QCoreApplication::translate("actions", "ファイルがオープンされていません．");
-}
-QString notOpenStatusText() {
-    return QCoreApplication::translate("actions", "ファイルがオープンされていません");
-}
-QString savedText() { return QCoreApplication::translate("actions", "ファイルを保存しました．"); }
-QString overwriteText() {
-    return QCoreApplication::translate("actions", "ファイルが存在します。上書きしますか？");
-}
-QString partlyReadText() {
-    return QCoreApplication::translate("actions",
-                                       "開いたファイルが途中までしか読み込まれていないため、そのま"
-                                       "ま上書きすると読み込めなかった部分が"
-                                       "失われます。保存先を指定してください。");
-}
-
-// "Hex File|*.hex;*.rom|All Files|*.*|" -> "Hex File (*.hex *.rom);;All Files (*)"
-QString QtFilter(const char* filter) {
-    const QStringList parts = QString::fromUtf8(filter).split(u'|', Qt::SkipEmptyParts);
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
-        entries << parts[i] + QStringLiteral(" (") + patterns + u')';
-    }
-    return entries.join(QStringLiteral(";;"));
-}
-
-// Shows the dialog of one command; the chosen path, or empty when cancelled.
-QString AskFileName(Core& core, const DialogSpec& spec) {
-    if (!spec.keepName) core.FileDialogName = QString::fromUtf8(spec.fileName);
-    views::FileDialogSetup setup;
-    setup.save = spec.save;
-    setup.title = QCoreApplication::translate("actions", spec.title);
-    setup.filter = QtFilter(spec.filter);
-    setup.folder = common::ReadSetting(core, common::kSettingsSection,
-                                       QString::fromLatin1(spec.settingsKey), {});
-    setup.fileName = core.FileDialogName;
-    // The save commands ask about an existing file themselves.
-    setup.confirmOverwrite = false;
-    const QString chosen = core.services.views.prompts->chooseFile(setup);
-    if (!chosen.isEmpty()) core.FileDialogName = chosen;
-    return chosen;
-}
-
-void RememberFolder(Core& core, const char* key, const QString& path) {
-    common::WriteSetting(core, common::kSettingsSection, QString::fromLatin1(key), FolderOf(path));
-}
-
-// Asks before replacing an existing file; true to go on.
-bool MayOverwrite(Core& core, const QString& path) {
-    if (!image::FileExists(path)) return true;
-    return core.services.views.prompts->messageBox(views::MessageIcon::Information,
-                                                   views::MessageButtons::OkCancel,
-                                                   common::Translated("image", image::kSaveTitle),
-                                                   overwriteText()) != views::MessageAnswer::Cancel;
-}
-
-// A file the user has chosen to replace holds the image now, so saving over it loses nothing;
-// nor is the save a change made outside.
-void NoteSaved(Core& core, bool saved, const QString& target, const QString& loaded,
-               bool& partial) {
-    if (!saved || target != loaded) return;
-    partial = false;
-    NoteLoaded(core, target);
 }
 
 }  // namespace
@@ -319,72 +219,6 @@ void mnuFileOpenData_Click(Core& core) {
     const QString chosen = AskFileName(core, kOpenDataDialog);
     if (!chosen.isEmpty()) core.images.DataFileName = DataFileNameFor(chosen);
     OpenNamedData(core);
-}
-
-void mnuFileSave_Click(Core& core) {
-    if (core.images.CodeFileName.isEmpty()) {
-        common::ShowMessage(core, *core.services.views.message, common::MessageLayout::Result,
-                            notOpenResultText());
-        common::TraceLine(core, views::Panel::Message, notOpenStatusText());
-        return;
-    }
-    // Images from the compiler's ELF output are saved as an Intel HEX pair beside it, not over it.
-    if (NamesElfFile(core.images)) {
-        core.FileDialogName = HexFileNameFor(core.images.CodeFileName);
-        mnuFileSaveAs_Click(core);
-        return;
-    }
-    // Overwriting a file the images hold only part of would destroy the rest of it: the user
-    // names the target instead, and is asked before an existing file is replaced.
-    if (core.images.CodeLoadPartial || core.images.DataLoadPartial) {
-        // The user asked to overwrite: say why a dialog comes up instead.
-        core.services.views.prompts->messageBox(
-            views::MessageIcon::Information, views::MessageButtons::Ok,
-            common::Translated("image", image::kSaveTitle), partlyReadText());
-        mnuFileSaveAs_Click(core);
-        return;
-    }
-    core.images.CodeSaveFileName = core.images.CodeFileName;
-    core.images.DataSaveFileName = core.images.DataFileName;
-    const bool codeSaved = image::WriteCodeHex(core.images, *core.services.views.prompts);
-    const bool dataSaved = image::WriteDataHex(core.images, *core.services.views.prompts);
-    if (codeSaved) NoteLoaded(core, core.images.CodeFileName);
-    if (dataSaved) NoteLoaded(core, core.images.DataFileName);
-    // A failed save has shown its own message; the status must not say the files were saved.
-    if (codeSaved && dataSaved) common::TraceLine(core, views::Panel::Message, savedText());
-}
-
-void mnuFileSaveAs_Click(Core& core) {
-    const QString chosen = AskFileName(core, kSaveAsDialog);
-    if (chosen.isEmpty()) return;
-    core.images.CodeSaveFileName = chosen;
-    core.images.DataSaveFileName = DataFileNameFor(chosen);
-    if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
-    RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(core, image::WriteCodeHex(core.images, *core.services.views.prompts),
-              core.images.CodeSaveFileName, core.images.CodeFileName, core.images.CodeLoadPartial);
-    NoteSaved(core, image::WriteDataHex(core.images, *core.services.views.prompts),
-              core.images.DataSaveFileName, core.images.DataFileName, core.images.DataLoadPartial);
-}
-
-void mnuFileSaveAsCode_Click(Core& core) {
-    const QString chosen = AskFileName(core, kSaveAsCodeDialog);
-    if (chosen.isEmpty()) return;
-    core.images.CodeSaveFileName = chosen;
-    if (!MayOverwrite(core, core.images.CodeSaveFileName)) return;
-    RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(core, image::WriteCodeHex(core.images, *core.services.views.prompts),
-              core.images.CodeSaveFileName, core.images.CodeFileName, core.images.CodeLoadPartial);
-}
-
-void mnuFileSaveAsData_Click(Core& core) {
-    const QString chosen = AskFileName(core, kSaveAsDataDialog);
-    if (chosen.isEmpty()) return;
-    core.images.DataSaveFileName = DataFileNameFor(chosen);
-    if (!MayOverwrite(core, core.images.DataSaveFileName)) return;
-    RememberFolder(core, "SAVE_DIR", chosen);
-    NoteSaved(core, image::WriteDataHex(core.images, *core.services.views.prompts),
-              core.images.DataSaveFileName, core.images.DataFileName, core.images.DataLoadPartial);
 }
 
 }  // namespace actions
