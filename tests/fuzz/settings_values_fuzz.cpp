@@ -1,6 +1,7 @@
 // libFuzzer target: the settings file as a user may have edited it. The input is the whole INI
 // file; every value the program reads is read from it as the program reads it. A number read is
-// always finite, a port always has a device name.
+// always finite, a port always has a device name, and the file, in a folder that takes files,
+// always takes a new value.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int number = mireth::link::kFirstPortNumber; number <= mireth::link::kLastPortNumber;
          ++number)
         Check(!mireth::link::PortDeviceName(core, number).isEmpty());
+    Check(common::WriteSetting(core, common::kSettingsSection, QStringLiteral("ComNox"),
+                               QStringLiteral("7"))
+              .isEmpty());
+    Check(common::ReadSetting(core, common::kSettingsSection, QStringLiteral("ComNox"), QString()) ==
+          QStringLiteral("7"));
     return 0;
 }
