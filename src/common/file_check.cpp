@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "common/file_write.h"
 #include "common/translated.h"
 
 namespace common {
@@ -25,11 +26,11 @@ QString FolderProblem(const QString& folder) {
 
 }  // namespace
 
-QString FolderWriteReason(const QString& folder) {
-    // A full disk still makes the file; it is the byte written that it refuses.
+QString FolderWriteReason(const QString& folder, qint64 bytes) {
+    // A full disk still makes the file; it is the bytes written that it refuses.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
-    if (probe.open() && probe.write("\n", 1) == 1 && probe.flush()) return {};
-    return probe.errorString();
+    if (probe.open() && WriteAll(probe, QByteArray(bytes, '\n'))) return {};
+    return ReasonOf(probe);
 }
 
 QString InputFileProblem(const QString& path) {

@@ -20,9 +20,9 @@ QString InputFileProblem(const QString& path);
 // Why `path` cannot be saved: an existing folder or non-regular file, a file or folder that
 // cannot be written (with the system's reason); empty when a save may go ahead.
 QString OutputFileProblem(const QString& path);
-// What the system says when a file is made and written in `folder` (a full disk, a read-only
-// one); empty when it can be.
-QString FolderWriteReason(const QString& folder);
+// What the system says when a file of `bytes` is made and written in `folder` (a full disk, a
+// read-only one); empty when it can be.
+QString FolderWriteReason(const QString& folder, qint64 bytes = 1);
 // True when `path` names something that exists but is not a regular file (a folder, FIFO,
 // device): a save must never replace it.
 bool IsSpecialFile(const QString& path);

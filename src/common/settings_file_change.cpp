@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_check.h"
 #include "common/file_write.h"
 
 namespace common {
@@ -43,15 +44,18 @@ QString CopyToScratch(const QString& file, const QString& scratch) {
     return {};
 }
 
-// Qt does not give the reason of a write it lost or refused: writing onto the copy asks the
-// system again, with more than a settings file and its lock file take.
+// Far more than a settings file and its lock file take.
+constexpr qint64 kMoreThanASettingsFile = 64 * 1024;
+
+// QSettings neither says when it cut a write short nor why it refused one: a write of far more
+// than a settings file beside it asks the system. Empty when the folder had room for it.
+QString RoomProblem(const QString& copy) {
+    return FolderWriteReason(QFileInfo(copy).absolutePath(), kMoreThanASettingsFile);
+}
+
 QString ReasonOfLostWrite(const QString& copy) {
-    constexpr int kMoreThanASettingsFile = 64 * 1024;
-    QFile probe(copy);
-    if (probe.open(QIODevice::Append | QIODevice::Unbuffered) &&
-        WriteAll(probe, QByteArray(kMoreThanASettingsFile, '\n')))
-        return WriteErrorText();
-    return ReasonOf(probe);
+    const QString why = RoomProblem(copy);
+    return why.isEmpty() ? WriteErrorText() : why;
 }
 
 // Later than `file` as it is now, so that QSettings reads the new file afresh even when it has
@@ -80,26 +84,18 @@ void Apply(QSettings& settings, const QString& path, const std::optional<QString
         settings.remove(path);
 }
 
-QVariantMap KeysOf(const QSettings& settings) {
-    QVariantMap keys;
-    for (const QString& key : settings.allKeys()) keys.insert(key, settings.value(key));
-    return keys;
-}
-
-// The copy holds the change and every other key as it was: a write the disk cut short loses
-// the keys after the cut or ends a value early. A key QSettings spells anew when it rewrites a
-// hand-edited file (one outside any section) is not held against it.
-bool HoldsChange(const QVariantMap& read, const QVariantMap& expected, const QString& path) {
-    if (read.size() < expected.size() || read.value(path) != expected.value(path)) return false;
-    for (auto key = expected.cbegin(); key != expected.cend(); ++key)
-        if (read.contains(key.key()) && read.value(key.key()) != key.value()) return false;
-    return true;
+// The copy holds the change. Nothing else of it is compared: QSettings rewrites a hand-edited
+// file in a form of its own (a value with control characters or commas written another way, a
+// line it could not read left out), and room for the whole file (RoomProblem) is the proof that
+// no part of it was cut.
+bool HoldsChange(const QSettings& read, const QString& path, const std::optional<QString>& value) {
+    return value ? read.value(path) == QVariant(*value) : !read.contains(path);
 }
 
 // A copy of `file` with the change made, read back under a new name: that name when it holds
-// the change into `expected`, else empty with `reason`. No copy is left behind on a failure.
+// the change, else empty with `reason`. No copy is left behind on a failure.
 QString ChangedCopy(const QString& file, const QString& path, const std::optional<QString>& value,
-                    const QVariantMap& expected, QString& reason) {
+                    QString& reason) {
     const QString scratch = ScratchName(file);
     reason = CopyToScratch(file, scratch);
     if (!reason.isEmpty()) return {};
@@ -120,8 +116,13 @@ QString ChangedCopy(const QString& file, const QString& path, const std::optiona
         QFile::remove(scratch);
         return {};
     }
-    if (!HoldsChange(KeysOf(QSettings(checked, QSettings::IniFormat)), expected, path)) {
+    if (!HoldsChange(QSettings(checked, QSettings::IniFormat), path, value)) {
         reason = ReasonOfLostWrite(checked);
+        QFile::remove(checked);
+        return {};
+    }
+    if (const QString why = RoomProblem(checked); !why.isEmpty()) {
+        reason = why;
         QFile::remove(checked);
         return {};
     }
@@ -132,20 +133,15 @@ QString ChangedCopy(const QString& file, const QString& path, const std::optiona
 
 // QSettings takes a write the disk cut short (or the commit lost) for done, and puts the cut
 // file in place of the old one. So the change is made on a copy, the copy is read back under a
-// new name, and only a copy that holds every key replaces the file, by a rename: on any
-// failure the old file stays as it was.
+// new name, and only a copy that holds the change, written where there was room for all of it,
+// replaces the file, by a rename: on any failure the old file stays as it was.
 QString ChangeSettingsFile(const QString& file, const QString& path,
                            const std::optional<QString>& value) {
-    QVariantMap expected = KeysOf(QSettings(file, QSettings::IniFormat));
-    if (value)
-        expected.insert(path, *value);
-    else
-        expected.remove(path);
     const QString replaced = FileToReplace(file);
     QDir().mkpath(QFileInfo(replaced).absolutePath());
 
     QString reason;
-    const QString checked = ChangedCopy(replaced, path, value, expected, reason);
+    const QString checked = ChangedCopy(replaced, path, value, reason);
     if (checked.isEmpty()) return reason;
     MakeNewer(checked, replaced);
     std::error_code error;

@@ -165,6 +165,9 @@ TEST_F(SettingsTest, AHandEditedFileWithUnreadableLinesStillTakesValues) {
         {"a line of words", "[Settings]\nOPEN_DIR=/tmp\njust words\n"},
         {"control bytes", "[Settings]\nOPEN_DIR=/tmp\n\x01\x02\x7f\n"},
         {"a key before any section", "A=1\n[Settings]\nOPEN_DIR=/tmp\n"},
+        {"a value QSettings writes in a form of its own",
+         QByteArrayLiteral(
+             "[Settings]\nOPEN_DIR=/tmp\n[Ports]\nCOM1=   '\0\0uoted, with comma\"\n")},
     };
     for (const auto& c : cases) {
         QFile file(core.services.SettingsFile);
