@@ -44,13 +44,13 @@ QString CopyToScratch(const QString& file, const QString& scratch) {
     return {};
 }
 
-// Far more than a settings file and its lock file take.
-constexpr qint64 kMoreThanASettingsFile = 64 * 1024;
-
-// QSettings neither says when it cut a write short nor why it refused one: a write of far more
-// than a settings file beside it asks the system. Empty when the folder had room for it.
+// QSettings neither says when it cut a write short nor why it refused one: a write beside the
+// copy of more than the copy holds asks the system. A disk that filled up refuses it, and so
+// does a file size limit the copy was cut at. Empty when the folder had room for it.
 QString RoomProblem(const QString& copy) {
-    return FolderWriteReason(QFileInfo(copy).absolutePath(), kMoreThanASettingsFile);
+    constexpr qint64 kMoreThanALine = 4096;
+    const QFileInfo info(copy);
+    return FolderWriteReason(info.absolutePath(), info.size() + kMoreThanALine);
 }
 
 QString ReasonOfLostWrite(const QString& copy) {
