@@ -1,6 +1,7 @@
 #include "common/file_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -28,8 +29,13 @@ QString FolderProblem(const QString& folder) {
 
 QString FolderWriteReason(const QString& folder, qint64 bytes) {
     // A full disk still makes the file; it is the bytes written that it refuses.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
-    if (probe.open() && WriteAll(probe, QByteArray(bytes, '\n'))) return {};
+    QTemporaryFile made(QDir(folder).filePath(QStringLiteral(".mireth-XXXXXX")));
+    if (!made.open()) return ReasonOf(made);
+    // Unbuffered, so that the write the system refuses is the one that says why.
+    QFile probe(made.fileName());
+    if (probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        WriteAll(probe, QByteArray(bytes, '\n')))
+        return {};
     return ReasonOf(probe);
 }
 

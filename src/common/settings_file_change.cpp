@@ -45,12 +45,12 @@ QString CopyToScratch(const QString& file, const QString& scratch) {
 }
 
 // QSettings neither says when it cut a write short nor why it refused one: a write beside the
-// copy of more than the copy holds asks the system. A disk that filled up refuses it, and so
-// does a file size limit the copy was cut at. Empty when the folder had room for it.
+// copy of one byte more than the copy holds asks the system. A write cut short was cut where
+// the disk or a file size limit refused the next byte, and that write is refused the same way.
+// Empty when the folder had room for it.
 QString RoomProblem(const QString& copy) {
-    constexpr qint64 kMoreThanALine = 4096;
     const QFileInfo info(copy);
-    return FolderWriteReason(info.absolutePath(), info.size() + kMoreThanALine);
+    return FolderWriteReason(info.absolutePath(), info.size() + 1);
 }
 
 QString ReasonOfLostWrite(const QString& copy) {
